@@ -17,3 +17,7 @@ void StopSound(int slot);         // stops it with no completion event
 // Takes the slot's next pending event: 1 with the code set, 0 when none is left.
 int TakeSoundEvent(int slot, int32_t* code);
 int IsSoundPlaying(int slot);
+
+// Checks the slots for files that ended and posts their completion messages; called by
+// PumpMessages so that notices reach the game only through the pump.
+void PollSounds();
