@@ -82,3 +82,8 @@ int WritePngRgb(const char* path, const uint8_t* rgb, int width, int height) {
     if (!path || !rgb || width < 1 || height < 1) return -1;
     return stbi_write_png(path, width, height, 3, rgb, width * 3) ? 0 : -1;
 }
+
+int WriteJpegRgb(const char* path, const uint8_t* rgb, int width, int height, int quality) {
+    if (!path || !rgb || width < 1 || height < 1 || quality < 1 || quality > 100) return -1;
+    return stbi_write_jpg(path, width, height, 3, rgb, quality) ? 0 : -1;
+}
