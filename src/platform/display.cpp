@@ -3,6 +3,7 @@
 // kept and crisp nearest-neighbour pixels. Also the mouse's way back from window to frame pixels.
 #include <SDL.h>
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,15 +33,19 @@ void BuildPaletteLookup(const uint8_t* palette, uint32_t lookup[256]) {
 
 void ConvertFrameToRgb32(const uint8_t* pixels, size_t count, const uint32_t lookup[256], uint32_t* out) {
     size_t i = 0;
+    // Eight pixels per load: one 64-bit read feeds eight table lookups (lowest byte first).
+    static_assert(std::endian::native == std::endian::little);
     for (; i + 8 <= count; i += 8) {
-        out[i] = lookup[pixels[i]];
-        out[i + 1] = lookup[pixels[i + 1]];
-        out[i + 2] = lookup[pixels[i + 2]];
-        out[i + 3] = lookup[pixels[i + 3]];
-        out[i + 4] = lookup[pixels[i + 4]];
-        out[i + 5] = lookup[pixels[i + 5]];
-        out[i + 6] = lookup[pixels[i + 6]];
-        out[i + 7] = lookup[pixels[i + 7]];
+        uint64_t eight;
+        memcpy(&eight, pixels + i, 8);
+        out[i] = lookup[eight & 0xFF];
+        out[i + 1] = lookup[(eight >> 8) & 0xFF];
+        out[i + 2] = lookup[(eight >> 16) & 0xFF];
+        out[i + 3] = lookup[(eight >> 24) & 0xFF];
+        out[i + 4] = lookup[(eight >> 32) & 0xFF];
+        out[i + 5] = lookup[(eight >> 40) & 0xFF];
+        out[i + 6] = lookup[(eight >> 48) & 0xFF];
+        out[i + 7] = lookup[eight >> 56];
     }
     for (; i < count; ++i) out[i] = lookup[pixels[i]];
 }
