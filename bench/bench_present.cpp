@@ -22,7 +22,8 @@ static void BM_ConvertFrame1920x1080(benchmark::State& state) {
     std::vector<uint8_t> frame = MakeFrame(1920, 1080);
     std::vector<uint32_t> out(frame.size());
     uint8_t palette[768];
-    for (int i = 0; i < 768; ++i) palette[i] = (uint8_t)(i * 7);
+    for (int i = 0; i < 768; ++i)
+        palette[i] = (uint8_t)(i * 7);
     uint32_t lookup[256];
     for (auto _ : state) {
         BuildPaletteLookup(palette, lookup);

@@ -47,7 +47,8 @@ void ConvertFrameToRgb32(const uint8_t* pixels, size_t count, const uint32_t loo
         out[i + 6] = lookup[(eight >> 48) & 0xFF];
         out[i + 7] = lookup[eight >> 56];
     }
-    for (; i < count; ++i) out[i] = lookup[pixels[i]];
+    for (; i < count; ++i)
+        out[i] = lookup[pixels[i]];
 }
 
 LetterboxRect ComputeLetterbox(int outWidth, int outHeight, int frameWidth, int frameHeight) {
@@ -65,10 +66,12 @@ LetterboxRect ComputeLetterbox(int outWidth, int outHeight, int frameWidth, int 
     return {(int)((outWidth - width) / 2), (int)((outHeight - height) / 2), (int)width, (int)height};
 }
 
-static int ClampInt(int64_t value, int low, int high) { return value < low ? low : value > high ? high : (int)value; }
+static int ClampInt(int64_t value, int low, int high) {
+    return value < low ? low : value > high ? high : (int)value;
+}
 
-void UnscalePoint(int outX, int outY, int outWidth, int outHeight, int frameWidth, int frameHeight, int* frameX,
-                  int* frameY) {
+void UnscalePoint(int outX, int outY, int outWidth, int outHeight, int frameWidth, int frameHeight,
+                  int* frameX, int* frameY) {
     LetterboxRect box = ComputeLetterbox(outWidth, outHeight, frameWidth, frameHeight);
     if (box.width <= 0 || box.height <= 0) {
         *frameX = 0;
@@ -117,7 +120,9 @@ void DestroyDisplayWindow() {
     gTextureWidth = gTextureHeight = 0;
 }
 
-SDL_Window* DisplayWindowHandle() { return gSdlWindow; }
+SDL_Window* DisplayWindowHandle() {
+    return gSdlWindow;
+}
 
 // Follows the display mode the game set: full screen (scaled to the desktop) or a window of the
 // frame's size, changed only when the mode changes so the player's own resizing is kept.
@@ -142,8 +147,8 @@ static void ShowFrameOnDisplay() {
     if (!gRenderer || gFrame.empty()) return;
     if (!gTexture || gTextureWidth != gFrameWidth || gTextureHeight != gFrameHeight) {
         if (gTexture) SDL_DestroyTexture(gTexture);
-        gTexture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, gFrameWidth,
-                                     gFrameHeight);
+        gTexture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     gFrameWidth, gFrameHeight);
         if (!gTexture) return;
         gTextureWidth = gFrameWidth;
         gTextureHeight = gFrameHeight;
@@ -159,7 +164,9 @@ static void ShowFrameOnDisplay() {
     SDL_RenderPresent(gRenderer);
 }
 
-void RepresentLastFrame() { ShowFrameOnDisplay(); }
+void RepresentLastFrame() {
+    ShowFrameOnDisplay();
+}
 
 void PresentPixels(const uint8_t* pixels, int width, int height) {
     if (!pixels || width <= 0 || height <= 0 || width > 16384 || height > 16384) return;

@@ -25,7 +25,8 @@ TEST(DisplayedLayer, StartsPresentsPumpsAndShutsDown) {
     PostWindowMessage(0x0555, 1, 2);
     PumpMessages();
     bool seen = false;
-    for (const SeenMessage& message : gSeen) seen |= message.message == 0x0555;
+    for (const SeenMessage& message : gSeen)
+        seen |= message.message == 0x0555;
     EXPECT_TRUE(seen);
     int width = 0, height = 0;
     const uint8_t* rgb = LastFrameRgb(&width, &height);
