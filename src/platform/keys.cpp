@@ -79,6 +79,21 @@ static const KeyPair kNamedKeys[] = {
     {SDLK_RIGHTBRACKET, KEY_OEM_6},
     {SDLK_QUOTE, KEY_OEM_7},
     {SDLK_QUOTEDBL, KEY_OEM_7},
+    // Keys that type a shifted symbol on some layouts: the key of the symbol's US position.
+    {SDLK_EXCLAIM, KEY_0 + 1},
+    {SDLK_AT, KEY_0 + 2},
+    {SDLK_HASH, KEY_0 + 3},
+    {SDLK_DOLLAR, KEY_0 + 4},
+    {SDLK_PERCENT, KEY_0 + 5},
+    {SDLK_CARET, KEY_0 + 6},
+    {SDLK_AMPERSAND, KEY_0 + 7},
+    {SDLK_ASTERISK, KEY_0 + 8},
+    {SDLK_LEFTPAREN, KEY_9},
+    {SDLK_RIGHTPAREN, KEY_0},
+    {'{', KEY_OEM_4},
+    {'}', KEY_OEM_6},
+    {'|', KEY_OEM_5},
+    {'~', KEY_OEM_3},
 };
 
 int VirtualKeyForSdlKey(int32_t keycode) {

@@ -316,6 +316,10 @@ static void TranslateSdlEvents() {
             case SDL_WINDOWEVENT_CLOSE:
                 RequestWindowClose();
                 break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: // key-ups after this go elsewhere: forget held keys
+                memset(gKeyDown, 0, sizeof gKeyDown);
+                gButtonState = 0;
+                break;
             default:
                 break;
             }

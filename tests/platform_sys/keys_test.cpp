@@ -21,6 +21,7 @@ TEST(KeyTable, NamesGiveVirtualKeysAndCharacters) {
         {"/", 0xBF, '/'},        {"`", 0xC0, '`'},        {"[", 0xDB, '['},           {"\\", 0xDC, '\\'},
         {"]", 0xDD, ']'},        {"'", 0xDE, '\''},       {"Left Shift", 0x10, 0},    {"Shift", 0x10, 0},
         {"Right Ctrl", 0x11, 0}, {"65", 0x41, 'a'},       {"0x70", 0x70, 0},          {"13", 0x0D, 13},
+        {"!", 0x31, '!'},        {"(", 0x39, '('},        {"?", 0xBF, '?'},           {"{", 0xDB, '{'},
     };
     for (const Case& c : cases) {
         int character = -1;
