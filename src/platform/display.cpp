@@ -93,7 +93,9 @@ int CreateDisplayWindow(const char* title, int width, int height) {
         fprintf(stderr, "cannot create the window: %s\n", SDL_GetError());
         return -1;
     }
-    gRenderer = SDL_CreateRenderer(gSdlWindow, -1, SDL_RENDERER_PRESENTVSYNC);
+    // No vertical sync: the game paces itself with its own sleeps and presents several times per
+    // loop pass, which waiting for the display's refresh would slow down.
+    gRenderer = SDL_CreateRenderer(gSdlWindow, -1, SDL_RENDERER_ACCELERATED);
     if (!gRenderer) gRenderer = SDL_CreateRenderer(gSdlWindow, -1, 0);
     if (!gRenderer) {
         fprintf(stderr, "cannot create a renderer: %s\n", SDL_GetError());
