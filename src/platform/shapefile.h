@@ -9,20 +9,20 @@
 
 #pragma pack(push, 1)
 struct ShapeFileHeader {
-    char magic[4];              // "ZKSH"
+    char magic[4]; // "ZKSH"
     uint32_t frameCount;
     // then frameCount x uint32_t: offset of each frame from the start of the file
 };
 struct ShapeFrameHeader {
     uint16_t width;
-    uint16_t height;            // a frame of width or height 0 is an empty (filler) frame
-    int16_t hotX;               // the point the scaled/rotated draw puts at (x, y); plain draw ignores it
+    uint16_t height; // a frame of width or height 0 is an empty (filler) frame
+    int16_t hotX;    // the point the scaled/rotated draw puts at (x, y); plain draw ignores it
     int16_t hotY;
     // then height x uint32_t: offset of each row from the start of this frame header
 };
 struct ShapeRunHeader {
-    uint16_t skip;              // transparent pixels before the run
-    uint16_t count;             // opaque pixels that follow this header
+    uint16_t skip;  // transparent pixels before the run
+    uint16_t count; // opaque pixels that follow this header
 };
 // A row: uint16_t runCount, then runCount x {ShapeRunHeader, count pixel bytes}.
 #pragma pack(pop)
@@ -31,7 +31,7 @@ static_assert(sizeof(ShapeFrameHeader) == 8);
 static_assert(sizeof(ShapeRunHeader) == 4);
 
 inline constexpr int SHAPE_MAX_FRAMES = 65535;
-inline constexpr int SHAPE_MAX_FRAME_SIZE = 4096;   // width and height limit
+inline constexpr int SHAPE_MAX_FRAME_SIZE = 4096; // width and height limit
 
 // One frame for the writer: width x height bytes row by row.
 // Which pixels are transparent: opaque[i] == 0 when opaque is given; otherwise pixels equal to
@@ -39,11 +39,11 @@ inline constexpr int SHAPE_MAX_FRAME_SIZE = 4096;   // width and height limit
 struct ShapeFrameImage {
     int width;
     int height;
-    int hotX;                   // usually width / 2, height / 2: the centre for sprites
+    int hotX; // usually width / 2, height / 2: the centre for sprites
     int hotY;
-    const uint8_t* pixels;      // may be null for an empty frame
-    const uint8_t* opaque;      // null or width x height bytes, 0 = transparent
-    int transparentIndex;       // -1 = none
+    const uint8_t* pixels; // may be null for an empty frame
+    const uint8_t* opaque; // null or width x height bytes, 0 = transparent
+    int transparentIndex;  // -1 = none
 };
 
 // Builds a whole shape file from frames[frameCount] (frameCount may be 0). Returns 0 and fills
