@@ -4,6 +4,7 @@
 #include "platform/shapefile.h"
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include "platform/gfx.h"
 #include "platform/gfx_internal.h"
 
@@ -89,6 +90,25 @@ void DrawRow(const GfxTarget& t, const uint8_t* row, int64_t left, int64_t wy, c
     }
 }
 
+// The common case of a row wholly inside the clip rectangle: no per-run clipping.
+template <bool Translate> void DrawRowUnclipped(uint8_t* dst, const uint8_t* row, const uint8_t* table) {
+    uint16_t runs = ReadU16(row);
+    const uint8_t* p = row + 2;
+    for (int r = 0; r < runs; ++r) {
+        uint16_t skip = ReadU16(p), count = ReadU16(p + 2);
+        p += 4;
+        dst += skip;
+        if (Translate) {
+            for (int i = 0; i < count; ++i)
+                dst[i] = table[p[i]];
+        } else {
+            std::memcpy(dst, p, count);
+        }
+        dst += count;
+        p += count;
+    }
+}
+
 template <bool Translate>
 void DrawFrameRows(const PaneRec* pane, const uint8_t* shape, int frame, int x, int y, const uint8_t* table) {
     const uint8_t* f = FindFrame(shape, frame);
@@ -100,6 +120,12 @@ void DrawFrameRows(const PaneRec* pane, const uint8_t* shape, int frame, int x, 
     int64_t first = t.clipY1 - top, last = t.clipY2 - top;
     if (first < 0) first = 0;
     if (last > int64_t(h.height) - 1) last = int64_t(h.height) - 1;
+    if (left >= t.clipX1 && left + h.width - 1 <= t.clipX2) {
+        for (int64_t row = first; row <= last; ++row)
+            DrawRowUnclipped<Translate>(t.pixels + (top + row) * t.stride + left, FrameRow(f, int(row)),
+                                        table);
+        return;
+    }
     for (int64_t row = first; row <= last; ++row)
         DrawRow<Translate>(t, FrameRow(f, int(row)), left, top + row, table);
 }
@@ -226,16 +252,38 @@ void DrawShapeTransformed(const PaneRec* pane, const uint8_t* shape, int frame, 
     UnpackFrame(f, h, unpacked);
     // Inverse map of a target pixel centre (px, py): u = R(-a) (p - c), source = u / scale + hot.
     const double ux = c / sx, uy = s / sx, vx = -s / sy, vy = c / sy;
+    const double w = h.width, hgt = h.height;
     for (int wy = y1; wy <= y2; ++wy) {
         double dy = wy + 0.5 - cy, dx0 = x1 + 0.5 - cx;
-        double srcX = (dx0 * ux + dy * uy) + h.hotX, srcY = (dx0 * vx + dy * vy) + h.hotY;
-        uint8_t* dst = t.pixels + int64_t(wy) * t.stride;
-        for (int wx = x1; wx <= x2; ++wx, srcX += ux, srcY += vx) {
-            if (srcX < 0.0 || srcY < 0.0 || srcX >= h.width || srcY >= h.height) continue;
-            uint16_t v = unpacked[size_t(srcY) * h.width + size_t(srcX)];
+        double srcX0 = (dx0 * ux + dy * uy) + h.hotX, srcY0 = (dx0 * vx + dy * vy) + h.hotY;
+        // The columns whose source lies inside the frame: 0 <= src0 + step * i < size on both axes.
+        double lo = 0.0, hi = double(x2 - x1);
+        auto narrow = [&](double start, double step, double size) {
+            if (step == 0.0) {
+                if (start < 0.0 || start >= size) hi = -1.0;
+                return;
+            }
+            double a = (0.0 - start) / step, b = (size - start) / step;
+            if (a > b) std::swap(a, b);
+            lo = a - 1.0 > lo ? a - 1.0 : lo;
+            hi = b + 1.0 < hi ? b + 1.0 : hi;
+        };
+        narrow(srcX0, ux, w);
+        narrow(srcY0, vx, hgt);
+        if (lo > hi) continue;
+        int i0 = int(std::ceil(lo)), i1 = int(std::floor(hi));
+        // 16.16 fixed point from here on; the bounds test stays as the last word on safety.
+        int64_t fx = std::llround((srcX0 + ux * i0) * 65536.0),
+                fy = std::llround((srcY0 + vx * i0) * 65536.0);
+        const int64_t stepX = std::llround(ux * 65536.0), stepY = std::llround(vx * 65536.0);
+        const int64_t limitX = int64_t(h.width) << 16, limitY = int64_t(h.height) << 16;
+        uint8_t* dst = t.pixels + int64_t(wy) * t.stride + x1;
+        for (int i = i0; i <= i1; ++i, fx += stepX, fy += stepY) {
+            if (fx < 0 || fy < 0 || fx >= limitX || fy >= limitY) continue;
+            uint16_t v = unpacked[size_t(fy >> 16) * h.width + size_t(fx >> 16)];
             if (!v) continue;
             uint8_t colour = uint8_t(v);
-            dst[wx] = table ? table[colour] : colour;
+            dst[i] = table ? table[colour] : colour;
         }
     }
 }
