@@ -148,6 +148,11 @@ TEST(GfxPrimitives, CopyBetweenPanesMovesTheRectangle) {
     CopyPane(source.pane, 0, 0, source.pane, 1, 1);
     EXPECT_EQ(ReadPixel(source.pane, 1, 1), 0);
     EXPECT_EQ(ReadPixel(source.pane, 7, 7), 6 * 8 + 6);
+    // And the other way: up and to the left.
+    CopyPane(source.pane, 1, 1, source.pane, 0, 0);
+    EXPECT_EQ(ReadPixel(source.pane, 0, 0), 0);
+    EXPECT_EQ(ReadPixel(source.pane, 6, 6), 6 * 8 + 6);
+    EXPECT_EQ(ReadPixel(source.pane, 3, 2), 1 * 8 + 2);
 }
 
 TEST(GfxPalette, EntriesAndDisplayMode) {
