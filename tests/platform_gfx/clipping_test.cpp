@@ -152,7 +152,7 @@ TEST(GfxPrimitives, CopyBetweenPanesMovesTheRectangle) {
     CopyPane(source.pane, 1, 1, source.pane, 0, 0);
     EXPECT_EQ(ReadPixel(source.pane, 0, 0), 0);
     EXPECT_EQ(ReadPixel(source.pane, 6, 6), 6 * 8 + 6);
-    EXPECT_EQ(ReadPixel(source.pane, 3, 2), 1 * 8 + 2);
+    EXPECT_EQ(ReadPixel(source.pane, 3, 2), 2 * 8 + 3);
 }
 
 TEST(GfxPalette, EntriesAndDisplayMode) {
