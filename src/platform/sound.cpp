@@ -105,7 +105,7 @@ float* ConvertToDevice(const SDL_AudioSpec& wav, const Uint8* data, Uint32 lengt
     size_t capacity = (size_t)length * (size_t)(convert.len_mult > 0 ? convert.len_mult : 1);
     convert.buf = (Uint8*)malloc(capacity > 0 ? capacity : 1);
     if (!convert.buf) return nullptr;
-    memcpy(convert.buf, data, length);
+    if (length > 0) memcpy(convert.buf, data, length);
     if (convert.needed && SDL_ConvertAudio(&convert) != 0) {
         free(convert.buf);
         return nullptr;
@@ -128,13 +128,21 @@ float SoundVolumeGain(int volume) {
     return powf(10.0f, (float)volume / 2000.0f); // hundredths of a decibel of amplitude
 }
 
+// Closes the device and the audio part of SDL; the slots must hold no samples any more.
+static void ShutAudioDevice() {
+    if (gDevice) SDL_CloseAudioDevice(gDevice);
+    gDevice = 0;
+    if (gAudioSubsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gAudioSubsystemStarted = 0;
+}
+
 int OpenAudio() {
     if (gDevice) return 1;
     if (IsHeadlessMode() || IsDummyDriver(getenv("SDL_AUDIODRIVER"))) return 0;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     gAudioSubsystemStarted = 1;
     if (IsDummyDriver(SDL_GetCurrentAudioDriver())) {
-        CloseAudio();
+        ShutAudioDevice();
         return 0;
     }
     SDL_AudioSpec wanted;
@@ -147,7 +155,7 @@ int OpenAudio() {
     // Sounds already "playing" on the silent device keep their clock-measured end.
     gDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &gDeviceFormat, 0);
     if (!gDevice) {
-        CloseAudio();
+        ShutAudioDevice();
         return 0;
     }
     SDL_PauseAudioDevice(gDevice, 0);
@@ -157,10 +165,7 @@ int OpenAudio() {
 void CloseAudio() {
     for (int slot = 0; slot < SOUND_SLOTS; slot++)
         StopSound(slot);
-    if (gDevice) SDL_CloseAudioDevice(gDevice);
-    gDevice = 0;
-    if (gAudioSubsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    gAudioSubsystemStarted = 0;
+    ShutAudioDevice();
 }
 
 int StartSound(int slot, const char* gamePath, int volume, uint32_t message) {

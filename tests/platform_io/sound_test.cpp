@@ -1,7 +1,11 @@
 // Sound slots on the silent device: completion notices come only through the message pump, on the
 // virtual clock, and a slot is free again once its notice has been posted.
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "iofixture.h"
@@ -160,4 +164,57 @@ TEST(SoundVolume, HundredthsOfADecibelBecomeALinearGain) {
                  {-4000, 0.01f}, {-9999, 1.0012e-5f}, {-10000, 0.0f},    {-20000, 0.0f}};
     for (const Case& c : cases)
         EXPECT_NEAR(SoundVolumeGain(c.volume), c.gain, c.gain * 1e-4f + 1e-9f) << c.volume;
+}
+
+// The real mixer, on SDL's disk driver: it writes what the device plays into a file, as fast as it
+// can. The file shows the converted sound at its gain; the end is still announced by the pump.
+using SoundDeviceTest = TempFolderTest;
+
+TEST_F(SoundDeviceTest, RealDeviceMixesAtTheVolumeAndAnnouncesTheEnd) {
+    std::string wav = MakeWav(0);
+    std::string constant = MakeWav(50);
+    for (size_t i = 44; i < constant.size(); i += 2) {
+        constant[i] = 0;
+        constant[i + 1] = 0x40; // 16384: half of full scale
+    }
+    WriteText("fx.wav", constant);
+    WriteText("empty.wav", wav);
+    std::string output = (folder_ / "device.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    SetHeadlessMode(0);
+    int opened = OpenAudio();
+    SetHeadlessMode(1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(opened, 1);
+    SetMainWindowProc(RecordMessage);
+    gDelivered.clear();
+
+    ASSERT_EQ(StartSound(4, "FX.WAV", -600, MSG_SOUND_FIRST + 4), 1);
+    ASSERT_EQ(StartSound(5, "Empty.wav", 0, MSG_SOUND_FIRST + 5), 1);
+    for (int i = 0; i < 2000 && gDelivered.size() < 2; i++) {
+        PumpMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    int32_t code = 0;
+    EXPECT_EQ(TakeSoundEvent(4, &code), 1);
+    EXPECT_EQ(code, SOUND_EVENT_COMPLETE);
+    EXPECT_EQ(IsSoundPlaying(4), 0);
+    CloseAudio();
+    SetMainWindowProc(nullptr);
+    ASSERT_EQ(gDelivered.size(), 2u);
+
+    std::string raw = ReadText(output);
+    std::vector<float> samples(raw.size() / sizeof(float));
+    memcpy(samples.data(), raw.data(), samples.size() * sizeof(float));
+    std::vector<float> loud;
+    for (float sample : samples)
+        if (sample > 0.1f) loud.push_back(sample);
+    // 50 ms at 44100 frames a second in stereo, at half scale times the gain of -6 dB (the
+    // resampler rings a little at the edges, so the level is the median).
+    EXPECT_NEAR((double)loud.size(), 4410.0, 60.0);
+    ASSERT_FALSE(loud.empty());
+    std::nth_element(loud.begin(), loud.begin() + loud.size() / 2, loud.end());
+    EXPECT_NEAR(loud[loud.size() / 2], 0.5f * SoundVolumeGain(-600), 0.005f);
 }
