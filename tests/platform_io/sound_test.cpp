@@ -77,9 +77,10 @@ TEST_F(SoundTest, CompletionArrivesOnlyThroughThePump) {
     EXPECT_EQ(IsSoundPlaying(3), 1);
     int32_t code = 0;
     AdvanceVirtualClock(99);
-    PumpMessages();
+    PollSounds(); // (the headless pump moves the virtual clock on by itself, so poll directly)
     EXPECT_TRUE(gDelivered.empty());
     EXPECT_EQ(IsSoundPlaying(3), 1);
+    EXPECT_EQ(TakeSoundEvent(3, &code), 0);
 
     AdvanceVirtualClock(1);
     EXPECT_EQ(TakeSoundEvent(3, &code), 0); // the end is noticed by the poll, not by the clock alone
