@@ -183,7 +183,7 @@ TEST_F(SoundDeviceTest, RealDeviceMixesAtTheVolumeAndAnnouncesTheEnd) {
     std::string output = (folder_ / "device.raw").string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1); // 1 ms a buffer: much faster than real time, yet bounded
     SetHeadlessMode(0);
     int opened = OpenAudio();
     SetHeadlessMode(1);
@@ -207,6 +207,7 @@ TEST_F(SoundDeviceTest, RealDeviceMixesAtTheVolumeAndAnnouncesTheEnd) {
     ASSERT_EQ(gDelivered.size(), 2u);
 
     std::string raw = ReadText(output);
+    EXPECT_LT(raw.size(), 4u << 20);
     std::vector<float> samples(raw.size() / sizeof(float));
     memcpy(samples.data(), raw.data(), samples.size() * sizeof(float));
     std::vector<float> loud;
