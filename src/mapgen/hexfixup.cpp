@@ -185,6 +185,7 @@ void SettleDeepWater(int x, int y, const WaterRun& run) {
     if (woodBridge && roadPiece) hex.flags |= HEX_WOOD_BRIDGE | (rails ? HEX_RAILWAY : 0u);
     if (stoneBridge && rails && (roadPiece || pavedPiece)) hex.flags |= HEX_STONE_BRIDGE | HEX_RAILWAY;
     if (stoneBridge && !rails && pavedPiece) hex.flags |= HEX_STONE_BRIDGE;
+    DropWaterSlope(hex, TerIdAt(x, y));
 
     for (int d = 0; d < 6; ++d) {
         int nx, ny;

@@ -23,7 +23,7 @@ int16_t PageTile(int type, int frame) {
 void BuildHexEdges(int x, int y) {
     EdgeRec& edge = HexEdge(x, y);
     edge.count = 0;
-    for (int16_t& tile : edge.tile) tile = -1;
+    for (int i = 0; i < 6; ++i) edge.tile[i] = -1;
     const TerrainTypeRec& own = TerrainType(TerIdAt(x, y));
     if (own.edgePriority < 0) return;
     const int ownKey = EdgeKey(own);
