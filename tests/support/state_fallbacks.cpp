@@ -41,3 +41,6 @@ __attribute__((weak)) long ReadWholeFile(const char* gamePath, void* buffer, siz
     std::fclose(f);
     return got == static_cast<size_t>(size) ? size : -1;
 }
+
+// Called by the game-state fixture so that this file is always linked into its tests.
+void LinkStateFallbacks() {}
