@@ -2,7 +2,6 @@
 // the draws decides the course of a game, so a draw is made only where a rule reaches it.
 #include "data/random.h"
 #include "data/gamestate.h"
-#include "platform/clock.h"
 
 RandomState gRandomState;
 
@@ -10,8 +9,6 @@ void SeedRandom(uint32_t seed) {
     gRandomState.low = seed * 22695477u + 1u;
     gRandomState.high = 0;
 }
-
-void SeedRandomFromClock() { SeedRandom(ClockMs()); }
 
 int32_t NextRandom31() {
     uint64_t s = (static_cast<uint64_t>(gRandomState.high) << 32) | gRandomState.low;
