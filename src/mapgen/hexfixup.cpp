@@ -129,10 +129,10 @@ void DropWaterSlope(BlockRec& hex, int terId) {
 }
 
 void MakeShore(int x, int y, int shoreType) {
-    BlockRec& hex = HexRec(x, y);
+    BlockRec& hex = BlockAt(x, y);
     hex.height = -1;
-    TerrainTile(x, y) = RandomBaseTile(shoreType);
-    TerId(x, y) = static_cast<int16_t>(shoreType);
+    TerrainAt(x, y) = RandomBaseTile(shoreType);
+    TerIdAt(x, y) = static_cast<int16_t>(shoreType);
     DropWaterSlope(hex, shoreType);
 }
 
@@ -143,23 +143,23 @@ struct WaterRun {
 };
 
 void MakeStreamMouth(int nx, int ny, const WaterRun& run) {
-    TerrainTile(nx, ny) = StreamTileToWaterTile(RiverTile(nx, ny));
-    RiverTile(nx, ny) = -1;
-    TerId(nx, ny) = static_cast<int16_t>(run.mouthType);
-    HexRec(nx, ny).height = -1;
-    DropWaterSlope(HexRec(nx, ny), run.mouthType);
+    TerrainAt(nx, ny) = StreamTileToWaterTile(RiverAt(nx, ny));
+    RiverAt(nx, ny) = -1;
+    TerIdAt(nx, ny) = static_cast<int16_t>(run.mouthType);
+    BlockAt(nx, ny).height = -1;
+    DropWaterSlope(BlockAt(nx, ny), run.mouthType);
     for (int d = 0; d < 6; ++d) {
         int mx, my;
         NeighbourHex(d, nx, ny, &mx, &my);
         if (IsOffMapHex(mx, my)) continue;
         const int t = TerIdAt(mx, my);
-        if (HexRec(mx, my).height < 0 && (t == kWaterType || t == kFrozenMouthType)) continue;
+        if (BlockAt(mx, my).height < 0 && (t == kWaterType || t == kFrozenMouthType)) continue;
         MakeShore(mx, my, run.shoreType);
     }
 }
 
 void SettleDeepWater(int x, int y, const WaterRun& run) {
-    BlockRec& hex = HexRec(x, y);
+    BlockRec& hex = BlockAt(x, y);
     const bool woodBridge = (hex.flags & HEX_WOOD_BRIDGE) != 0;
     const bool stoneBridge = !woodBridge && (hex.flags & HEX_STONE_BRIDGE) != 0;
     const bool rails = (hex.flags & (HEX_RAILWAY | HEX_TRAMLINES)) != 0;
@@ -168,20 +168,20 @@ void SettleDeepWater(int x, int y, const WaterRun& run) {
     hex.obstacle = 0;
     if (run.freezes) {
         if (hex.height > -3 || (hex.height == -3 && gWideRiver)) {
-            TerrainTile(x, y) = RandomBaseTile(kThickIceType);
-            TerId(x, y) = kThickIceType;
+            TerrainAt(x, y) = RandomBaseTile(kThickIceType);
+            TerIdAt(x, y) = kThickIceType;
             hex.flags &= ~HEX_WATER;
             hex.height = -2;
         }
     } else {
-        TerrainTile(x, y) = RandomBaseTile(kWaterType);
-        TerId(x, y) = kWaterType;
+        TerrainAt(x, y) = RandomBaseTile(kWaterType);
+        TerIdAt(x, y) = kWaterType;
         hex.flags = HEX_WATER;
         // Whatever ground it was, water of this type never lies below -3.
         if (hex.height < -3) hex.height = -3;
     }
-    const bool roadPiece = RoadTile(x, y) >= 0;
-    const bool pavedPiece = PavedTile(x, y) >= 0;
+    const bool roadPiece = RoadAt(x, y) >= 0;
+    const bool pavedPiece = PavedAt(x, y) >= 0;
     if (woodBridge && roadPiece) hex.flags |= HEX_WOOD_BRIDGE | (rails ? HEX_RAILWAY : 0u);
     if (stoneBridge && rails && (roadPiece || pavedPiece)) hex.flags |= HEX_STONE_BRIDGE | HEX_RAILWAY;
     if (stoneBridge && !rails && pavedPiece) hex.flags |= HEX_STONE_BRIDGE;
@@ -191,15 +191,15 @@ void SettleDeepWater(int x, int y, const WaterRun& run) {
         int nx, ny;
         NeighbourHex(d, x, y, &nx, &ny);
         if (IsOffMapHex(nx, ny)) continue;
-        const int16_t piece = RiverTile(nx, ny);
+        const int16_t piece = RiverAt(nx, ny);
         if (IsStreamPieceTile(piece)) {
             MakeStreamMouth(nx, ny, run);
-        } else if (HexRec(nx, ny).height >= 0) {
+        } else if (BlockAt(nx, ny).height >= 0) {
             // Dry ground, with no line or with a hedgerow or trench piece, becomes shore.
             MakeShore(nx, ny, run.shoreType);
         }
         if (!run.freezes) {
-            BlockRec& n = HexRec(nx, ny);
+            BlockRec& n = BlockAt(nx, ny);
             n.flags |= HEX_WATER;
             DropWaterSlope(n, TerIdAt(nx, ny));
         }
@@ -207,7 +207,7 @@ void SettleDeepWater(int x, int y, const WaterRun& run) {
 }
 
 void SettleHex(int x, int y, const WaterRun& run) {
-    BlockRec& hex = HexRec(x, y);
+    BlockRec& hex = BlockAt(x, y);
     if ((hex.flags & HEX_STREAM) && hex.height >= 0) {
         hex.height = -1;
         hex.obstacle = 0;
@@ -224,18 +224,18 @@ void SettleHex(int x, int y, const WaterRun& run) {
 }
 
 bool IsOpenWaterCentre(int x, int y) {
-    if (TerIdAt(x, y) != kWaterType || HexRec(x, y).height > -3) return false;
+    if (TerIdAt(x, y) != kWaterType || BlockAt(x, y).height > -3) return false;
     for (int d = 0; d < 6; ++d) {
         int nx, ny;
         NeighbourHex(d, x, y, &nx, &ny);
         if (IsOffMapHex(nx, ny)) continue;
-        if (HexRec(nx, ny).height != -3) return false;
+        if (BlockAt(nx, ny).height != -3) return false;
     }
     return true;
 }
 
-uint8_t gOpenWaterMark[kMapHexes];
-int16_t gBuildingKind[kMapHexes];
+uint8_t gOpenWaterMark[MAP_HEXES];
+int16_t gBuildingKind[MAP_HEXES];
 
 // Kind of building (1 wooden, 2 stone) and footprint row of a gPaved tile; false for no building.
 bool BuildingOfTile(int16_t tile, int* row, int* kind) {
@@ -272,10 +272,10 @@ void LevelHex(int x, int y) {
         int nx, ny;
         NeighbourHex(d, x, y, &nx, &ny);
         if (IsOffMapHex(nx, ny) || KindAt(nx, ny) != 0) continue;
-        sum += HexRec(nx, ny).height;
+        sum += BlockAt(nx, ny).height;
         ++count;
     }
-    HexRec(x, y).height = static_cast<int16_t>(count ? sum / count : 0);
+    BlockAt(x, y).height = static_cast<int16_t>(count ? sum / count : 0);
     KindAt(x, y) = 0;
 }
 
@@ -299,7 +299,7 @@ void NormaliseMapHexes() {
                         : kStreamMouthType;
     for (int x = 0; x < gMaxX; ++x)
         for (int y = 0; y < gMaxY; ++y)
-            if (HasFlag(x, y, HEX_FIELD)) HexRec(x, y).treeKind = 0;
+            if (HasFlag(x, y, HEX_FIELD)) BlockAt(x, y).treeKind = 0;
     for (int x = 0; x < gMaxX; ++x)
         for (int y = 0; y < gMaxY; ++y) SettleHex(x, y, run);
     for (int x = 0; x < gMaxX; ++x)
@@ -307,8 +307,8 @@ void NormaliseMapHexes() {
     for (int x = 0; x < gMaxX; ++x) {
         for (int y = 0; y < gMaxY; ++y) {
             if (!gOpenWaterMark[HexIndex(x, y)] || TerIdAt(x, y) != kWaterType) continue;
-            TerrainTile(x, y) = RandomBaseTile(kOpenWaterType);
-            TerId(x, y) = kOpenWaterType;
+            TerrainAt(x, y) = RandomBaseTile(kOpenWaterType);
+            TerIdAt(x, y) = kOpenWaterType;
         }
     }
 }
@@ -319,7 +319,7 @@ void SyncBuildingHexes() {
     for (int x = 0; x < gMaxX; ++x) {
         for (int y = 0; y < gMaxY; ++y) {
             int row, kind;
-            if (BuildingOfTile(PavedTile(x, y), &row, &kind)) ClaimFootprint(x, y, row, kind);
+            if (BuildingOfTile(PavedAt(x, y), &row, &kind)) ClaimFootprint(x, y, row, kind);
         }
     }
     // Rough ground holds no building whatever its graphic; it counts as open ground.
@@ -330,7 +330,7 @@ void SyncBuildingHexes() {
     // a second run finds nothing to change.
     for (int x = 0; x < gMaxX; ++x) {
         for (int y = 0; y < gMaxY; ++y) {
-            BlockRec& hex = HexRec(x, y);
+            BlockRec& hex = BlockAt(x, y);
             if (KindAt(x, y) != 0 || !(hex.flags & kBuildingBits)) continue;
             hex.flags &= ~kBuildingBits;
             hex.obstacle = 0;
@@ -342,7 +342,7 @@ void SyncBuildingHexes() {
         for (int y = 0; y < gMaxY; ++y) {
             const int kind = KindAt(x, y);
             if (kind == 0) continue;
-            BlockRec& hex = HexRec(x, y);
+            BlockRec& hex = BlockAt(x, y);
             if (!(hex.flags & kBuildingBits)) {
                 if (kind == 1) {
                     hex.flags |= HEX_WOOD_BUILDING;
@@ -358,7 +358,7 @@ void SyncBuildingHexes() {
     }
     for (int x = 0; x < gMaxX; ++x) {
         for (int y = 0; y < gMaxY; ++y) {
-            BlockRec& hex = HexRec(x, y);
+            BlockRec& hex = BlockAt(x, y);
             if ((hex.flags & kBuildingBits) == kBuildingBits) hex.flags &= ~HEX_WOOD_BUILDING;
         }
     }

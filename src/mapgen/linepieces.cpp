@@ -97,7 +97,7 @@ int16_t PickWaterPiece(int x, int y, int* joinDir, WaterTileFn tileOf, bool* con
         int nx, ny;
         NeighbourHex(i, x, y, &nx, &ny);
         if (IsOffMapHex(nx, ny)) continue;
-        const int16_t v = RiverTile(nx, ny);
+        const int16_t v = RiverAt(nx, ny);
         const int towardsUs = Bit(OppositeDirection(i));
         bool joins = false;
         for (int r = 0; r < kWaterPieceCount && !joins; ++r)
@@ -139,7 +139,7 @@ struct RoadPickerRule {
 };
 
 bool IsWaterGround(int x, int y) {
-    if (HexRec(x, y).height < 0) return true;
+    if (BlockAt(x, y).height < 0) return true;
     switch (TerIdAt(x, y)) {
     case 10: case 30: case 333: case 11: case 432: case 431: case 40: return true;
     default: return false;
@@ -163,7 +163,7 @@ int16_t PickRoadPiece(int x, int y, int* joinDir, const RoadPickerRule& rule) {
     for (int i = 0; i < 6; ++i) {
         int nx, ny;
         NeighbourHex(i, x, y, &nx, &ny);
-        const int16_t layers[3] = {RoadTileOr(nx, ny), PavedTileOr(nx, ny), FieldTileOr(nx, ny)};
+        const int16_t layers[3] = {RoadAtOr(nx, ny), PavedAtOr(nx, ny), FieldAtOr(nx, ny)};
         const int towardsUs = Bit(OppositeDirection(i));
         bool joins = false;
         for (int16_t v : layers) {
@@ -257,7 +257,7 @@ void RefitKind(int x, int y, uint32_t need, uint32_t refuse, int16_t (*pick)(int
         if (tile != -1) layer(hx, hy) = tile;
     };
     auto qualifies = [&](int hx, int hy) {
-        const uint32_t f = HexRec(hx, hy).flags;
+        const uint32_t f = BlockAt(hx, hy).flags;
         return (f & need) != 0 && (f & refuse) == 0;
     };
     if (!qualifies(x, y)) return;
@@ -265,7 +265,7 @@ void RefitKind(int x, int y, uint32_t need, uint32_t refuse, int16_t (*pick)(int
     for (int d = 0; d < 6; ++d) {
         int nx, ny;
         NeighbourHex(d, x, y, &nx, &ny);
-        if (IsInStorage(nx, ny) && qualifies(nx, ny)) refit(nx, ny);
+        if (IsStoreHex(nx, ny) && qualifies(nx, ny)) refit(nx, ny);
     }
 }
 
@@ -334,10 +334,10 @@ int16_t PickRailTile(int x, int y, int* joinDir) { return PickRoadPiece(x, y, jo
 int16_t PickTramTile(int x, int y, int* joinDir) { return PickRoadPiece(x, y, joinDir, kTramRule); }
 
 void MergeRoadPieces(int x, int y) {
-    int16_t& paved = PavedTile(x, y);
-    int16_t& road = RoadTile(x, y);
-    int16_t& field = FieldTile(x, y);
-    const uint32_t flags = HexRec(x, y).flags;
+    int16_t& paved = PavedAt(x, y);
+    int16_t& road = RoadAt(x, y);
+    int16_t& field = FieldAt(x, y);
+    const uint32_t flags = BlockAt(x, y).flags;
     for (const Junction& j : kJunctions) {
         const int16_t a = RailTileId(j.a), b = RailTileId(j.b);
         if (IsPair(paved, road, a, b) && !(flags & HEX_SECONDARY_ROAD)) {
@@ -356,9 +356,9 @@ void MergeRoadPieces(int x, int y) {
 void RefitLineTiles() {
     for (int x = 1; x <= gMaxX - 2; ++x) {
         for (int y = 1; y <= gMaxY - 2; ++y) {
-            RefitKind(x, y, HEX_PAVED_ROAD, 0, PickPavedTile, PavedTile);
-            RefitKind(x, y, HEX_SECONDARY_ROAD, 0, PickSecondaryTile, RoadTile);
-            RefitKind(x, y, HEX_RAILWAY, HEX_SECONDARY_ROAD, PickRailTile, RoadTile);
+            RefitKind(x, y, HEX_PAVED_ROAD, 0, PickPavedTile, PavedAt);
+            RefitKind(x, y, HEX_SECONDARY_ROAD, 0, PickSecondaryTile, RoadAt);
+            RefitKind(x, y, HEX_RAILWAY, HEX_SECONDARY_ROAD, PickRailTile, RoadAt);
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "mapgen/terrainedges.h"
 #include "mapgen/mapaccess.h"
 #include "mapgen/terraintypes.h"
+#include "ui/textcolour.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ int16_t PageTile(int type, int frame) {
 }
 
 void BuildHexEdges(int x, int y) {
-    EdgeRec& edge = HexEdge(x, y);
+    EdgeRec& edge = EdgeAt(x, y);
     edge.count = 0;
     for (int i = 0; i < 6; ++i) edge.tile[i] = -1;
     const TerrainTypeRec& own = TerrainType(TerIdAt(x, y));
@@ -57,7 +58,7 @@ void BuildHexEdges(int x, int y) {
         if (own.level == bRec.level) {
             e = bRec.family >= 0 ? bRec.family : b;
         } else if (own.level < bRec.level) {
-            BlockRec& hex = HexRec(x, y);
+            BlockRec& hex = BlockAt(x, y);
             if (hex.height >= 0) hex.height = static_cast<int16_t>(bRec.level * 10 - 5);
             hex.flags |= HEX_SLOPE;
         }

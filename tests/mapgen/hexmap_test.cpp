@@ -8,7 +8,7 @@ namespace {
 using HexMapTest = MapTest;
 
 void ScribbleOverMap() {
-    for (int i = 0; i < kMapHexes; ++i) {
+    for (int i = 0; i < MAP_HEXES; ++i) {
         gTerrain[i] = 1234;
         gTerId[i] = 5;
         gRiver[i] = gRoad[i] = gPaved[i] = gField[i] = gSmoke[i] = 77;
@@ -26,8 +26,8 @@ TEST_F(HexMapTest, ClearMapLeavesEveryHexOfTheStorageBare) {
     EXPECT_EQ(gTreeChoice, 1);
     EXPECT_EQ(gCropChoice, 1);
     EXPECT_EQ(gGroundChoice, 1);
-    for (int x = 0; x < kMapCols; ++x) {
-        for (int y = 0; y < kMapRows; ++y) {
+    for (int x = 0; x < MAP_STORE_X; ++x) {
+        for (int y = 0; y < MAP_STORE_Y; ++y) {
             const int i = HexIndex(x, y);
             ASSERT_EQ(gTerId[i], 18) << x << "," << y;
             const bool border = x == 0 || y == 0 || x == gMaxX - 1 || y == gMaxY - 1;
@@ -76,11 +76,11 @@ TEST_F(HexMapTest, BorderRingOfASmallMap) {
     int border = 0, interior = 0;
     for (int x = 0; x < gMaxX; ++x) {
         for (int y = 0; y < gMaxY; ++y) {
-            const bool isBorder = PageOf(TerrainTile(x, y)) == 28;
+            const bool isBorder = PageOf(TerrainAt(x, y)) == 28;
             EXPECT_EQ(isBorder, IsOffMapHex(x, y) == 1) << x << "," << y;
             if (isBorder) {
-                EXPECT_GE(FrameOf(TerrainTile(x, y)), 31);
-                EXPECT_LE(FrameOf(TerrainTile(x, y)), 35);
+                EXPECT_GE(FrameOf(TerrainAt(x, y)), 31);
+                EXPECT_LE(FrameOf(TerrainAt(x, y)), 35);
             }
             (isBorder ? border : interior)++;
         }
@@ -91,12 +91,12 @@ TEST_F(HexMapTest, BorderRingOfASmallMap) {
 
 TEST_F(HexMapTest, BorderTakesTheTypeOfItsInnerNeighbourAndCarriesNoEdges) {
     MakeClearMap(20, 20);
-    TerId(1, 1) = 5;
-    TerId(18, 18) = 12;
-    TerId(1, 7) = 22;
-    TerId(7, 1) = 36;
+    TerIdAt(1, 1) = 5;
+    TerIdAt(18, 18) = 12;
+    TerIdAt(1, 7) = 22;
+    TerIdAt(7, 1) = 36;
     // A hill next to the border would cast edges over it.
-    for (int y = 1; y < 19; ++y) TerId(1, y) = TerId(1, y) == 1 ? 2 : TerId(1, y);
+    for (int y = 1; y < 19; ++y) TerIdAt(1, y) = TerIdAt(1, y) == 1 ? 2 : TerIdAt(1, y);
     PaintMapBorder();
     EXPECT_EQ(TerIdAt(0, 0), 5);
     EXPECT_EQ(TerIdAt(19, 19), 12);
@@ -106,14 +106,14 @@ TEST_F(HexMapTest, BorderTakesTheTypeOfItsInnerNeighbourAndCarriesNoEdges) {
     for (int x = 0; x < 20; ++x) {
         for (int y = 0; y < 20; ++y) {
             if (!IsOffMapHex(x, y)) continue;
-            EXPECT_EQ(+HexEdge(x, y).count, 0) << x << "," << y;
-            EXPECT_EQ(RoadTile(x, y), -1);
-            EXPECT_EQ(PavedTile(x, y), -1);
-            EXPECT_EQ(RiverTile(x, y), -1);
-            EXPECT_EQ(FieldTile(x, y), -1);
+            EXPECT_EQ(+EdgeAt(x, y).count, 0) << x << "," << y;
+            EXPECT_EQ(RoadAt(x, y), -1);
+            EXPECT_EQ(PavedAt(x, y), -1);
+            EXPECT_EQ(RiverAt(x, y), -1);
+            EXPECT_EQ(FieldAt(x, y), -1);
         }
     }
-    EXPECT_GT(+HexEdge(2, 5).count, 0); // the inner ground does get edges from the hill column
+    EXPECT_GT(+EdgeAt(2, 5).count, 0); // the inner ground does get edges from the hill column
 }
 
 TEST_F(HexMapTest, MapSizeCheckRefusesSizesOutsideTheStorage) {
@@ -126,40 +126,40 @@ TEST_F(HexMapTest, MapSizeCheckRefusesSizesOutsideTheStorage) {
     for (const Row& r : rows) EXPECT_EQ(IsMapSizeAllowed(r.x, r.y), r.ok) << r.x << "x" << r.y;
 
     gMaxX = 170;
-    HexRec(3, 3).text = 120;
+    BlockAt(3, 3).text = 120;
     EXPECT_EQ(CheckLoadedMap(), 0);
-    EXPECT_EQ(+HexRec(3, 3).text, 120); // a refused map is left as it came
+    EXPECT_EQ(+BlockAt(3, 3).text, 120); // a refused map is left as it came
 }
 
 TEST_F(HexMapTest, LoadedMapRepairsOutOfRangeValues) {
-    HexRec(3, 3).text = 120;
-    HexRec(3, 4).text = 99;
-    TerId(4, 4) = 599;
-    TerId(4, 5) = -1;
-    TerId(159, 199) = 32000;
-    TerId(4, 6) = 598;
-    HexEdge(5, 5).count = 7;
-    HexEdge(5, 6).count = 6;
+    BlockAt(3, 3).text = 120;
+    BlockAt(3, 4).text = 99;
+    TerIdAt(4, 4) = 599;
+    TerIdAt(4, 5) = -1;
+    TerIdAt(159, 199) = 32000;
+    TerIdAt(4, 6) = 598;
+    EdgeAt(5, 5).count = 7;
+    EdgeAt(5, 6).count = 6;
     std::memset(gMapText[7], 'A', sizeof(gMapText[7]));
     EXPECT_EQ(CheckLoadedMap(), 1);
-    EXPECT_EQ(+HexRec(3, 3).text, 0);
-    EXPECT_EQ(+HexRec(3, 4).text, 99);
+    EXPECT_EQ(+BlockAt(3, 3).text, 0);
+    EXPECT_EQ(+BlockAt(3, 4).text, 99);
     EXPECT_EQ(TerIdAt(4, 4), gBaseTerrain);
     EXPECT_EQ(TerIdAt(4, 5), gBaseTerrain);
     EXPECT_EQ(TerIdAt(159, 199), gBaseTerrain);
     EXPECT_EQ(TerIdAt(4, 6), 598);
-    EXPECT_EQ(+HexEdge(5, 5).count, 0);
-    EXPECT_EQ(+HexEdge(5, 6).count, 6);
+    EXPECT_EQ(+EdgeAt(5, 5).count, 0);
+    EXPECT_EQ(+EdgeAt(5, 6).count, 6);
     EXPECT_EQ(std::strlen(gMapText[7]), 63u);
 }
 
 TEST_F(HexMapTest, NeighbourReadsOutsideTheStorageHoldNothing) {
-    RiverTile(0, 0) = 5;
-    EXPECT_EQ(RiverTileOr(-1, 0), -1);
-    EXPECT_EQ(RoadTileOr(160, 5), -1);
-    EXPECT_EQ(PavedTileOr(5, 200), -1);
-    EXPECT_EQ(FieldTileOr(5, -1), -1);
-    EXPECT_EQ(RiverTileOr(0, 0), 5);
+    RiverAt(0, 0) = 5;
+    EXPECT_EQ(RiverAtOr(-1, 0), -1);
+    EXPECT_EQ(RoadAtOr(160, 5), -1);
+    EXPECT_EQ(PavedAtOr(5, 200), -1);
+    EXPECT_EQ(FieldAtOr(5, -1), -1);
+    EXPECT_EQ(RiverAtOr(0, 0), 5);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ void SurroundWithWater(int mask, int16_t (*tileOf)(int)) {
         if (!(mask & (1 << d))) continue;
         int nx, ny;
         NeighbourHex(d, kCx, kCy, &nx, &ny);
-        RiverTile(nx, ny) = tileOf(straight[d]);
+        RiverAt(nx, ny) = tileOf(straight[d]);
     }
 }
 
@@ -29,7 +29,7 @@ void SurroundWithRoads(int mask, int kind) {
         int nx, ny;
         NeighbourHex(d, kCx, kCy, &nx, &ny);
         const int code = straight[d] + (kind == kRoadPaved || kind == kRoadTramline ? 52 : 0);
-        (kind == kRoadPaved ? PavedTile(nx, ny) : RoadTile(nx, ny)) = RoadPieceTile(kind, code);
+        (kind == kRoadPaved ? PavedAt(nx, ny) : RoadAt(nx, ny)) = RoadPieceTile(kind, code);
     }
 }
 
@@ -152,11 +152,11 @@ TEST_F(LinePieceTest, RoadPickersForEveryNeighbourSet) {
         EXPECT_EQ(PickSecondaryTile(kCx, kCy, &join), r.secondary < 0 ? -1 : RailTileId(r.secondary))
             << "mask " << r.mask;
         EXPECT_EQ(join, r.secondaryJoin) << "mask " << r.mask;
-        HexRec(kCx, kCy).height = -2;
+        BlockAt(kCx, kCy).height = -2;
         EXPECT_EQ(PickSecondaryTile(kCx, kCy, &join), r.bridge < 0 ? -1 : RailTileId(r.bridge)) << "mask " << r.mask;
         EXPECT_EQ(join, r.bridgeJoin) << "mask " << r.mask;
-        HexRec(kCx, kCy).height = 0;
-        TerId(kCx, kCy) = 11; // a stream hex is water ground too
+        BlockAt(kCx, kCy).height = 0;
+        TerIdAt(kCx, kCy) = 11; // a stream hex is water ground too
         EXPECT_EQ(PickSecondaryTile(kCx, kCy, &join), r.bridge < 0 ? -1 : RailTileId(r.bridge)) << "mask " << r.mask;
 
         MakeClearMap(20, 20);
@@ -180,28 +180,28 @@ TEST_F(LinePieceTest, PickerEdgeCases) {
     MakeClearMap(20, 20);
     int nx, ny;
     NeighbourHex(0, kCx, kCy, &nx, &ny);
-    RiverTile(nx, ny) = StreamTileId(160);
+    RiverAt(nx, ny) = StreamTileId(160);
     EXPECT_EQ(PickStreamTile(kCx, kCy, &join), -1);
     EXPECT_EQ(join, 99);
     // Hedgerow pieces are not stream pieces.
-    RiverTile(nx, ny) = HedgeTileId(133);
+    RiverAt(nx, ny) = HedgeTileId(133);
     EXPECT_EQ(PickStreamTile(kCx, kCy, &join), -1);
     EXPECT_EQ(PickHedgeTile(kCx, kCy, &join), HedgeTileId(133));
     EXPECT_EQ(join, 0);
     // Row 0 and the last row take fixed connections.
     MakeClearMap(20, 20);
     EXPECT_EQ(PickPavedTile(5, 0, &join), -1);
-    HexRec(5, 0).height = -2;
+    BlockAt(5, 0).height = -2;
     EXPECT_EQ(PickPavedTile(5, 0, &join), RailTileId(1028));
     EXPECT_EQ(join, 1);
-    HexRec(5, 19).height = -2;
+    BlockAt(5, 19).height = -2;
     EXPECT_EQ(PickSecondaryTile(5, 19, &join), RailTileId(976));
     EXPECT_EQ(join, 4);
     // Tramline bridges are taken from the railway half of page 57.
     MakeClearMap(20, 20);
     SurroundWithRoads((1 << 0) | (1 << 3), kRoadTramline);
     EXPECT_EQ(PickTramTile(kCx, kCy, &join), RailTileId(936 + 52) + 8250);
-    TerId(kCx, kCy) = 40;
+    TerIdAt(kCx, kCy) = 40;
     EXPECT_EQ(PickTramTile(kCx, kCy, &join), RailTileId(974) + 8250);
 }
 
@@ -211,11 +211,11 @@ TEST_F(LinePieceTest, ColumnBridgesAndRoadPiecesOfOtherLayers) {
     // the three layers.
     int nx, ny;
     NeighbourHex(1, kCx, kCy, &nx, &ny);
-    FieldTile(nx, ny) = RailTileId(952);
+    FieldAt(nx, ny) = RailTileId(952);
     NeighbourHex(5, kCx, kCy, &nx, &ny);
-    PavedTile(nx, ny) = RailTileId(937);
+    PavedAt(nx, ny) = RailTileId(937);
     EXPECT_EQ(PickSecondaryTile(kCx, kCy, &join), RailTileId(954));
-    HexRec(kCx, kCy).height = -3;
+    BlockAt(kCx, kCy).height = -3;
     EXPECT_EQ(PickSecondaryTile(kCx, kCy, &join), RailTileId(978));
     EXPECT_EQ(join, 1);
 }
@@ -232,49 +232,49 @@ TEST_F(LinePieceTest, PickersAtTheEdgeOfTheStorageReadNothingOutside) {
 
 TEST_F(LinePieceTest, HedgeAndTrenchPickersOnAHexWithoutConnection) {
     int join;
-    HexRec(kCx, kCy).flags = HEX_BUILDING | HEX_WOOD_BUILDING;
-    HexRec(kCx, kCy).obstacle = 20;
-    RoadTile(kCx, kCy) = 500;
+    BlockAt(kCx, kCy).flags = HEX_BUILDING | HEX_WOOD_BUILDING;
+    BlockAt(kCx, kCy).obstacle = 20;
+    RoadAt(kCx, kCy) = 500;
     EXPECT_EQ(PickTrenchTile(kCx, kCy, &join), -1);
-    EXPECT_EQ(+HexRec(kCx, kCy).flags, 0u);
-    EXPECT_EQ(+HexRec(kCx, kCy).obstacle, 0);
-    EXPECT_EQ(RoadTile(kCx, kCy), -1);
-    HexRec(kCx, kCy).flags = HEX_WOOD_BUILDING;
-    HexRec(kCx, kCy).height = -1;
+    EXPECT_EQ(+BlockAt(kCx, kCy).flags, 0u);
+    EXPECT_EQ(+BlockAt(kCx, kCy).obstacle, 0);
+    EXPECT_EQ(RoadAt(kCx, kCy), -1);
+    BlockAt(kCx, kCy).flags = HEX_WOOD_BUILDING;
+    BlockAt(kCx, kCy).height = -1;
     EXPECT_EQ(PickHedgeTile(kCx, kCy, &join), -1);
-    EXPECT_EQ(+HexRec(kCx, kCy).flags, 0u);
+    EXPECT_EQ(+BlockAt(kCx, kCy).flags, 0u);
 }
 
 TEST_F(LinePieceTest, JunctionsMergeTwoPieces) {
-    PavedTile(5, 5) = RailTileId(989);
-    RoadTile(5, 5) = RailTileId(988);
+    PavedAt(5, 5) = RailTileId(989);
+    RoadAt(5, 5) = RailTileId(988);
     MergeRoadPieces(5, 5);
-    EXPECT_EQ(PavedTile(5, 5), RailTileId(990));
-    EXPECT_EQ(RoadTile(5, 5), -1);
+    EXPECT_EQ(PavedAt(5, 5), RailTileId(990));
+    EXPECT_EQ(RoadAt(5, 5), -1);
 
-    PavedTile(6, 5) = RailTileId(989);
-    RoadTile(6, 5) = RailTileId(988);
-    HexRec(6, 5).flags = HEX_SECONDARY_ROAD;
+    PavedAt(6, 5) = RailTileId(989);
+    RoadAt(6, 5) = RailTileId(988);
+    BlockAt(6, 5).flags = HEX_SECONDARY_ROAD;
     MergeRoadPieces(6, 5);
-    EXPECT_EQ(PavedTile(6, 5), RailTileId(989));
-    EXPECT_EQ(RoadTile(6, 5), RailTileId(988));
+    EXPECT_EQ(PavedAt(6, 5), RailTileId(989));
+    EXPECT_EQ(RoadAt(6, 5), RailTileId(988));
 
-    FieldTile(7, 5) = RailTileId(944);
-    RoadTile(7, 5) = RailTileId(936);
+    FieldAt(7, 5) = RailTileId(944);
+    RoadAt(7, 5) = RailTileId(936);
     MergeRoadPieces(7, 5);
-    EXPECT_EQ(RoadTile(7, 5), RailTileId(983));
-    EXPECT_EQ(FieldTile(7, 5), -1);
+    EXPECT_EQ(RoadAt(7, 5), RailTileId(983));
+    EXPECT_EQ(FieldAt(7, 5), -1);
 
-    FieldTile(8, 5) = RailTileId(944);
-    RoadTile(8, 5) = RailTileId(936);
-    HexRec(8, 5).flags = HEX_PAVED_ROAD;
+    FieldAt(8, 5) = RailTileId(944);
+    RoadAt(8, 5) = RailTileId(936);
+    BlockAt(8, 5).flags = HEX_PAVED_ROAD;
     MergeRoadPieces(8, 5);
-    EXPECT_EQ(RoadTile(8, 5), RailTileId(936));
+    EXPECT_EQ(RoadAt(8, 5), RailTileId(936));
 
-    RoadTile(9, 5) = RailTileId(936);
-    PavedTile(9, 5) = RailTileId(936);
+    RoadAt(9, 5) = RailTileId(936);
+    PavedAt(9, 5) = RailTileId(936);
     MergeRoadPieces(9, 5);
-    EXPECT_EQ(RoadTile(9, 5), RailTileId(936));
+    EXPECT_EQ(RoadAt(9, 5), RailTileId(936));
 }
 
 TEST_F(LinePieceTest, JunctionJoinsEveryDirectionOfItsPair) {
@@ -288,22 +288,22 @@ TEST_F(LinePieceTest, RefitRepicksRoadsIncludingBorderNeighbours) {
     MakeClearMap(20, 20);
     // A secondary road along row 6 from the border at x 0 to x 4, drawn with wrong pieces.
     for (int x = 0; x <= 4; ++x) {
-        HexRec(x, 6).flags |= HEX_SECONDARY_ROAD;
-        RoadTile(x, 6) = RailTileId(x == 0 ? 936 : 937);
+        BlockAt(x, 6).flags |= HEX_SECONDARY_ROAD;
+        RoadAt(x, 6) = RailTileId(x == 0 ? 936 : 937);
     }
     RefitLineTiles();
-    EXPECT_EQ(RoadTile(1, 6), RailTileId(936));
-    EXPECT_EQ(RoadTile(2, 6), RailTileId(936));
-    EXPECT_EQ(RoadTile(4, 6), RailTileId(936)); // one connection: runs straight on
-    EXPECT_EQ(RoadTile(0, 6), RailTileId(936)); // the border hex is re-picked as a neighbour
+    EXPECT_EQ(RoadAt(1, 6), RailTileId(936));
+    EXPECT_EQ(RoadAt(2, 6), RailTileId(936));
+    EXPECT_EQ(RoadAt(4, 6), RailTileId(936)); // one connection: runs straight on
+    EXPECT_EQ(RoadAt(0, 6), RailTileId(936)); // the border hex is re-picked as a neighbour
     // A railway on a secondary road hex is left to the road.
-    HexRec(8, 8).flags = HEX_RAILWAY | HEX_SECONDARY_ROAD;
-    RoadTile(8, 8) = 77;
-    HexRec(8, 12).flags = HEX_RAILWAY;
-    RoadTile(8, 12) = 77;
+    BlockAt(8, 8).flags = HEX_RAILWAY | HEX_SECONDARY_ROAD;
+    RoadAt(8, 8) = 77;
+    BlockAt(8, 12).flags = HEX_RAILWAY;
+    RoadAt(8, 12) = 77;
     RefitLineTiles();
-    EXPECT_EQ(RoadTile(8, 8), 77); // no piece fits: the old tile stays
-    EXPECT_EQ(RoadTile(8, 12), 77);
+    EXPECT_EQ(RoadAt(8, 8), 77); // no piece fits: the old tile stays
+    EXPECT_EQ(RoadAt(8, 12), 77);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "mapgen/mapaccess.h"
 #include "mapgen/mapsettings.h"
 #include "mapgen/terraintypes.h"
+#include "support/state_fallbacks.h"
 
 inline void ResetBattleSettings(int climate = kClimateSummer, int month = 6) {
     gScenario.climate = static_cast<uint8_t>(climate);
@@ -30,6 +31,8 @@ inline void MakeClearMap(int cols, int rows, int baseTerrain = 1) {
 class MapTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        LinkStateFallbacks();
+        ResetGameState();
         SeedRandom(12345);
         ResetTerrainTypeTable();
         ResetBattleSettings();
@@ -37,8 +40,8 @@ protected:
     }
     // Sets ground type and height of one hex without any other change.
     static void SetGround(int x, int y, int type, int height) {
-        TerId(x, y) = static_cast<int16_t>(type);
-        HexRec(x, y).height = static_cast<int16_t>(height);
+        TerIdAt(x, y) = static_cast<int16_t>(type);
+        BlockAt(x, y).height = static_cast<int16_t>(height);
     }
     static int PageOf(int tile) { return tile / kTilesPerPage; }
     static int FrameOf(int tile) { return tile % kTilesPerPage; }

@@ -1,6 +1,7 @@
 // Edge overlays, slopes, and the tile ids of line piece codes.
 #include "mapgen/terrainedges.h"
 #include "mapfixture.h"
+#include "ui/textcolour.h"
 
 namespace {
 
@@ -11,12 +12,12 @@ void SetNeighbours(int x, int y, int mask, int type) {
         if (!(mask & (1 << d))) continue;
         int nx, ny;
         NeighbourHex(d, x, y, &nx, &ny);
-        TerId(nx, ny) = static_cast<int16_t>(type);
+        TerIdAt(nx, ny) = static_cast<int16_t>(type);
     }
 }
 
 std::vector<int> EdgeTiles(int x, int y) {
-    const EdgeRec& e = HexEdge(x, y);
+    const EdgeRec& e = EdgeAt(x, y);
     std::vector<int> tiles;
     for (int i = 0; i < e.count; ++i) tiles.push_back(e.tile[i]);
     return tiles;
@@ -67,36 +68,36 @@ TEST_F(EdgeTest, LowerKeysAreDrawnFirst) {
 
 TEST_F(EdgeTest, SameOrLowerKeysAndTheBorderCastNothing) {
     SetNeighbours(8, 8, 63, 1);
-    TerId(8, 8) = 5;
+    TerIdAt(8, 8) = 5;
     BuildTerrainEdges();
-    EXPECT_EQ(+HexEdge(8, 8).count, 0);
+    EXPECT_EQ(+EdgeAt(8, 8).count, 0);
     // A hex next to the border: the border never casts.
-    TerId(0, 5) = 40;
-    TerId(1, 5) = 1;
+    TerIdAt(0, 5) = 40;
+    TerIdAt(1, 5) = 1;
     BuildTerrainEdges();
-    EXPECT_EQ(+HexEdge(1, 5).count, 0);
+    EXPECT_EQ(+EdgeAt(1, 5).count, 0);
     // Types that cast no edges receive none either.
-    TerId(10, 10) = 17;
+    TerIdAt(10, 10) = 17;
     SetNeighbours(10, 10, 63, 40);
     BuildTerrainEdges();
-    EXPECT_EQ(+HexEdge(10, 10).count, 0);
+    EXPECT_EQ(+EdgeAt(10, 10).count, 0);
 }
 
 TEST_F(EdgeTest, HillFootBecomesSlope) {
-    HexRec(8, 8).height = 3;
+    BlockAt(8, 8).height = 3;
     SetNeighbours(8, 8, 1 << 0, 3); // level 2 of summer ground
-    HexRec(12, 12).height = -2;
+    BlockAt(12, 12).height = -2;
     SetNeighbours(12, 12, 1 << 3, 3);
     BuildTerrainEdges();
-    EXPECT_EQ(+HexRec(8, 8).height, 15);
+    EXPECT_EQ(+BlockAt(8, 8).height, 15);
     EXPECT_TRUE(HasFlag(8, 8, HEX_SLOPE));
     EXPECT_EQ(EdgeTiles(8, 8), std::vector<int>{1 * 250 + 4});
-    EXPECT_EQ(+HexRec(12, 12).height, -2);
+    EXPECT_EQ(+BlockAt(12, 12).height, -2);
     EXPECT_TRUE(HasFlag(12, 12, HEX_SLOPE));
 }
 
 TEST_F(EdgeTest, SameLevelDifferentGroundsDrawTheFlatFamilyEdges) {
-    TerId(8, 8) = 3;                 // summer ground level 2, priority 22
+    TerIdAt(8, 8) = 3;                 // summer ground level 2, priority 22
     SetNeighbours(8, 8, 1 << 0, 7);  // rough level 2, priority 62, page 3
     BuildTerrainEdges();
     EXPECT_EQ(EdgeTiles(8, 8), std::vector<int>{2 * 250 + 4}); // family 5's page 2
@@ -114,7 +115,7 @@ TEST_F(EdgeTest, RelocatedEdgeFramesAndTheHighestType) {
     EXPECT_EQ(EdgeTileId(433, 30), 78 * 250 + 110);
     // Type 168 sits at level 35 and casts over every lower type, hills included.
     MakeClearMap(20, 20);
-    TerId(8, 8) = 68;
+    TerIdAt(8, 8) = 68;
     SetNeighbours(8, 8, 63, 168);
     BuildTerrainEdges();
     EXPECT_EQ(EdgeTiles(8, 8), std::vector<int>{36 * 250 + 30});

@@ -122,9 +122,9 @@ TEST_F(TerrainTypeTest, RoughAndPaddyClasses) {
     }
     EXPECT_EQ(rough, 80);
     EXPECT_EQ(paddy, 48);
-    TerId(5, 5) = 70;
-    TerId(6, 5) = 262;
-    TerId(7, 5) = 279;
+    TerIdAt(5, 5) = 70;
+    TerIdAt(6, 5) = 262;
+    TerIdAt(7, 5) = 279;
     EXPECT_EQ(IsRoughTerrainType(5, 5), 1);
     EXPECT_EQ(IsRoughTerrainType(6, 5), 0);
     EXPECT_EQ(IsPaddyGroupType(6, 5), 0);
