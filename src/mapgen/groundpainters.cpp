@@ -52,7 +52,7 @@ void ScatterBankTerrain(int x, int y, int s, int p, int r) {
     for (int d = 0; d < 6; ++d) {
         int nx, ny;
         NeighbourHex(d, x, y, &nx, &ny);
-        if (nx < 1 || nx > gMaxX - 1 || ny < 0 || ny > gMaxY - 1) continue;
+        if (nx < 1 || nx > MapCols() - 1 || ny < 0 || ny > MapRows() - 1) continue;
         if (HasFlag(nx, ny, HEX_WATER)) continue;
         if (RandomBelow(20) >= gGenStreams) continue;
         LayGround(nx, ny, s);
@@ -68,6 +68,7 @@ void ScatterBankTerrain(int x, int y, int s, int p, int r) {
 }
 
 void ClearHexBuilding(int x, int y) {
+    if (!IsStoreHex(x, y)) return;
     BlockRec& hex = BlockAt(x, y);
     for (uint32_t bit : {HEX_BUILDING, HEX_WOOD_BUILDING}) {
         if (!(hex.flags & bit)) continue;
@@ -80,6 +81,7 @@ void ClearHexBuilding(int x, int y) {
 }
 
 void PaintScrubGroundHex(int x, int y) {
+    if (!IsStoreHex(x, y)) return;
     BlockRec& hex = BlockAt(x, y);
     if (hex.height < 0) return;
     const int c = HexLevel(x, y);
@@ -99,6 +101,7 @@ void PaintScrubGroundHex(int x, int y) {
 }
 
 void PaintMudGroundHex(int x, int y) {
+    if (!IsStoreHex(x, y)) return;
     BlockRec& hex = BlockAt(x, y);
     if (hex.height < 0) return;
     const int c = HexLevel(x, y);
@@ -111,6 +114,7 @@ void PaintMudGroundHex(int x, int y) {
 }
 
 void PaintLightGroundHex(int x, int y, int kind) {
+    if (!IsStoreHex(x, y)) return;
     BlockRec& hex = BlockAt(x, y);
     if (hex.height < 0 || kind < 2) return;
     const int c = HexLevel(x, y);
@@ -124,6 +128,7 @@ void PaintLightGroundHex(int x, int y, int kind) {
 }
 
 void PaintWoodlandGroundHex(int x, int y) {
+    if (!IsStoreHex(x, y)) return;
     BlockRec& hex = BlockAt(x, y);
     if (hex.height < 0 || RiverAt(x, y) != -1) return;
     if (hex.flags & (HEX_PAVED_ROAD | HEX_SECONDARY_ROAD)) return;

@@ -297,15 +297,15 @@ void NormaliseMapHexes() {
     run.mouthType = (BattleClimate() == kClimateWinter && !gJungle && !gBeach && IsWinterMonth(BattleMonth()))
                         ? kFrozenMouthType
                         : kStreamMouthType;
-    for (int x = 0; x < gMaxX; ++x)
-        for (int y = 0; y < gMaxY; ++y)
+    for (int x = 0; x < MapCols(); ++x)
+        for (int y = 0; y < MapRows(); ++y)
             if (HasFlag(x, y, HEX_FIELD)) BlockAt(x, y).treeKind = 0;
-    for (int x = 0; x < gMaxX; ++x)
-        for (int y = 0; y < gMaxY; ++y) SettleHex(x, y, run);
-    for (int x = 0; x < gMaxX; ++x)
-        for (int y = 0; y < gMaxY; ++y) gOpenWaterMark[HexIndex(x, y)] = IsOpenWaterCentre(x, y) ? 1 : 0;
-    for (int x = 0; x < gMaxX; ++x) {
-        for (int y = 0; y < gMaxY; ++y) {
+    for (int x = 0; x < MapCols(); ++x)
+        for (int y = 0; y < MapRows(); ++y) SettleHex(x, y, run);
+    for (int x = 0; x < MapCols(); ++x)
+        for (int y = 0; y < MapRows(); ++y) gOpenWaterMark[HexIndex(x, y)] = IsOpenWaterCentre(x, y) ? 1 : 0;
+    for (int x = 0; x < MapCols(); ++x) {
+        for (int y = 0; y < MapRows(); ++y) {
             if (!gOpenWaterMark[HexIndex(x, y)] || TerIdAt(x, y) != kWaterType) continue;
             TerrainAt(x, y) = RandomBaseTile(kOpenWaterType);
             TerIdAt(x, y) = kOpenWaterType;
@@ -314,22 +314,22 @@ void NormaliseMapHexes() {
 }
 
 void SyncBuildingHexes() {
-    for (int x = 0; x < gMaxX; ++x)
-        for (int y = 0; y < gMaxY; ++y) KindAt(x, y) = 0;
-    for (int x = 0; x < gMaxX; ++x) {
-        for (int y = 0; y < gMaxY; ++y) {
+    for (int x = 0; x < MapCols(); ++x)
+        for (int y = 0; y < MapRows(); ++y) KindAt(x, y) = 0;
+    for (int x = 0; x < MapCols(); ++x) {
+        for (int y = 0; y < MapRows(); ++y) {
             int row, kind;
             if (BuildingOfTile(PavedAt(x, y), &row, &kind)) ClaimFootprint(x, y, row, kind);
         }
     }
     // Rough ground holds no building whatever its graphic; it counts as open ground.
-    for (int x = 0; x < gMaxX; ++x)
-        for (int y = 0; y < gMaxY; ++y)
+    for (int x = 0; x < MapCols(); ++x)
+        for (int y = 0; y < MapRows(); ++y)
             if (HasFlag(x, y, HEX_ROUGH)) KindAt(x, y) = 0;
     // Flags without a building first, so that the buildings are levelled to settled ground and
     // a second run finds nothing to change.
-    for (int x = 0; x < gMaxX; ++x) {
-        for (int y = 0; y < gMaxY; ++y) {
+    for (int x = 0; x < MapCols(); ++x) {
+        for (int y = 0; y < MapRows(); ++y) {
             BlockRec& hex = BlockAt(x, y);
             if (KindAt(x, y) != 0 || !(hex.flags & kBuildingBits)) continue;
             hex.flags &= ~kBuildingBits;
@@ -338,8 +338,8 @@ void SyncBuildingHexes() {
             LevelHex(x, y);
         }
     }
-    for (int x = 0; x < gMaxX; ++x) {
-        for (int y = 0; y < gMaxY; ++y) {
+    for (int x = 0; x < MapCols(); ++x) {
+        for (int y = 0; y < MapRows(); ++y) {
             const int kind = KindAt(x, y);
             if (kind == 0) continue;
             BlockRec& hex = BlockAt(x, y);
@@ -356,8 +356,8 @@ void SyncBuildingHexes() {
             LevelHex(x, y);
         }
     }
-    for (int x = 0; x < gMaxX; ++x) {
-        for (int y = 0; y < gMaxY; ++y) {
+    for (int x = 0; x < MapCols(); ++x) {
+        for (int y = 0; y < MapRows(); ++y) {
             BlockRec& hex = BlockAt(x, y);
             if ((hex.flags & kBuildingBits) == kBuildingBits) hex.flags &= ~HEX_WOOD_BUILDING;
         }

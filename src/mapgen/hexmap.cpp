@@ -56,8 +56,9 @@ void ClearMap() {
 void ClearMapForCampaign() { ClearMap(); }
 
 void PaintMapBorder() {
-    const int right = gMaxX - 1;
-    const int bottom = gMaxY - 1;
+    const int right = MapCols() - 1;
+    const int bottom = MapRows() - 1;
+    if (right < 2 || bottom < 2) return;
     for (int y = 0; y <= bottom; ++y) {
         PaintBorderHex(0, y, 1, y);
         PaintBorderHex(right, y, right - 1, y);

@@ -90,6 +90,8 @@ using WaterTileFn = int16_t (*)(int);
 
 int16_t PickWaterPiece(int x, int y, int* joinDir, WaterTileFn tileOf, bool* connected) {
     *joinDir = 99;
+    *connected = false;
+    if (!IsStoreHex(x, y)) return -1;
     int16_t pieceTile[kWaterPieceCount];
     for (int r = 0; r < kWaterPieceCount; ++r) pieceTile[r] = tileOf(kWaterPieces[r].code);
     int slots[3] = {kNone, kNone, kNone};
@@ -159,6 +161,7 @@ int16_t RoadRowTile(int kind, int row) { return RoadPieceTile(kind, RoadRow(row)
 
 int16_t PickRoadPiece(int x, int y, int* joinDir, const RoadPickerRule& rule) {
     *joinDir = 99;
+    if (!IsStoreHex(x, y)) return -1;
     int c[4] = {kNone, kNone, kNone, kNone};
     for (int i = 0; i < 6; ++i) {
         int nx, ny;
@@ -180,7 +183,7 @@ int16_t PickRoadPiece(int x, int y, int* joinDir, const RoadPickerRule& rule) {
     }
     if (y == 0) {
         c[0] = SE, c[1] = SW, c[2] = kNone, c[3] = kNone;
-    } else if (y >= gMaxY - 1) {
+    } else if (y >= MapRows() - 1) {
         c[0] = NW, c[1] = NE, c[2] = kNone, c[3] = kNone;
     }
     int set = 0;
@@ -317,14 +320,14 @@ int16_t PickStreamTile(int x, int y, int* joinDir) {
 int16_t PickHedgeTile(int x, int y, int* joinDir) {
     bool connected;
     const int16_t tile = PickWaterPiece(x, y, joinDir, HedgeTileId, &connected);
-    if (!connected && (HasFlag(x, y, HEX_BUILDING) || HasFlag(x, y, HEX_WOOD_BUILDING))) ClearHexBuilding(x, y);
+    if (!connected && IsStoreHex(x, y) && (HasFlag(x, y, HEX_BUILDING) || HasFlag(x, y, HEX_WOOD_BUILDING))) ClearHexBuilding(x, y);
     return tile;
 }
 
 int16_t PickTrenchTile(int x, int y, int* joinDir) {
     bool connected;
     const int16_t tile = PickWaterPiece(x, y, joinDir, TrenchTileId, &connected);
-    if (!connected && (HasFlag(x, y, HEX_BUILDING) || HasFlag(x, y, HEX_WOOD_BUILDING))) ClearHexBuilding(x, y);
+    if (!connected && IsStoreHex(x, y) && (HasFlag(x, y, HEX_BUILDING) || HasFlag(x, y, HEX_WOOD_BUILDING))) ClearHexBuilding(x, y);
     return tile;
 }
 
@@ -334,6 +337,7 @@ int16_t PickRailTile(int x, int y, int* joinDir) { return PickRoadPiece(x, y, jo
 int16_t PickTramTile(int x, int y, int* joinDir) { return PickRoadPiece(x, y, joinDir, kTramRule); }
 
 void MergeRoadPieces(int x, int y) {
+    if (!IsStoreHex(x, y)) return;
     int16_t& paved = PavedAt(x, y);
     int16_t& road = RoadAt(x, y);
     int16_t& field = FieldAt(x, y);
@@ -354,8 +358,8 @@ void MergeRoadPieces(int x, int y) {
 }
 
 void RefitLineTiles() {
-    for (int x = 1; x <= gMaxX - 2; ++x) {
-        for (int y = 1; y <= gMaxY - 2; ++y) {
+    for (int x = 1; x <= MapCols() - 2; ++x) {
+        for (int y = 1; y <= MapRows() - 2; ++y) {
             RefitKind(x, y, HEX_PAVED_ROAD, 0, PickPavedTile, PavedAt);
             RefitKind(x, y, HEX_SECONDARY_ROAD, 0, PickSecondaryTile, RoadAt);
             RefitKind(x, y, HEX_RAILWAY, HEX_SECONDARY_ROAD, PickRailTile, RoadAt);

@@ -23,6 +23,10 @@ inline void NeighbourHex(int d, int x, int y, int* nx, int* ny) {
     StepHex(d, 1, *nx, *ny);
 }
 
+// The map size in play, limited to the storage (a size from outside is checked where it enters).
+inline int MapCols() { return gMaxX < 0 ? 0 : (gMaxX > MAP_STORE_X ? int(MAP_STORE_X) : int(gMaxX)); }
+inline int MapRows() { return gMaxY < 0 ? 0 : (gMaxY > MAP_STORE_Y ? int(MAP_STORE_Y) : int(gMaxY)); }
+
 inline int OppositeDirection(int d) { return (d + 3) % 6; }
 
 // Hill level of a hex: height / 10 limited to 0..15.

@@ -84,8 +84,8 @@ int16_t EdgeTileId(int t, int arc) {
 }
 
 void BuildTerrainEdges() {
-    for (int x = 0; x < gMaxX; ++x)
-        for (int y = 0; y < gMaxY; ++y) BuildHexEdges(x, y);
+    for (int x = 0; x < MapCols(); ++x)
+        for (int y = 0; y < MapRows(); ++y) BuildHexEdges(x, y);
 }
 
 int16_t StreamTileId(int code) {

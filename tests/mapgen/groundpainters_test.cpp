@@ -76,6 +76,15 @@ TEST_F(PainterTest, LightGroundKeepsTheHillLevel) {
     EXPECT_EQ(+BlockAt(7, 6).flags, HEX_TREES | HEX_ROUGH);
 }
 
+TEST_F(PainterTest, PaintersIgnoreHexesOutsideTheStorage) {
+    PaintMudGroundHex(-1, 3);
+    PaintScrubGroundHex(160, 3);
+    PaintLightGroundHex(3, 200, 2);
+    PaintWoodlandGroundHex(-5, -5);
+    ClearHexBuilding(170, 0);
+    SUCCEED();
+}
+
 TEST_F(PainterTest, MudGround) {
     BlockAt(5, 5).height = 164; // levels stop at 15
     FillHex(5, 5);

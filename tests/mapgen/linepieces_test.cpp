@@ -228,6 +228,11 @@ TEST_F(LinePieceTest, PickersAtTheEdgeOfTheStorageReadNothingOutside) {
     EXPECT_EQ(PickSecondaryTile(0, 199, &join), -1);
     EXPECT_EQ(PickStreamTile(159, 0, &join), -1);
     EXPECT_EQ(PickHedgeTile(0, 0, &join), -1);
+    // Hexes outside the storage hold nothing and are never written.
+    EXPECT_EQ(PickStreamTile(-1, 5, &join), -1);
+    EXPECT_EQ(PickTrenchTile(160, 5, &join), -1);
+    EXPECT_EQ(PickRailTile(5, 200, &join), -1);
+    MergeRoadPieces(-1, -1);
 }
 
 TEST_F(LinePieceTest, HedgeAndTrenchPickersOnAHexWithoutConnection) {
