@@ -54,9 +54,15 @@ void RunFixUp(benchmark::State& state, void (*pass)()) {
     state.SetLabel("160 x 200 hexes");
 }
 
-void BM_NormaliseMapHexes(benchmark::State& state) { RunFixUp(state, NormaliseMapHexes); }
-void BM_SyncBuildingHexes(benchmark::State& state) { RunFixUp(state, SyncBuildingHexes); }
-void BM_BuildTerrainEdges(benchmark::State& state) { RunFixUp(state, BuildTerrainEdges); }
+void BM_NormaliseMapHexes(benchmark::State& state) {
+    RunFixUp(state, NormaliseMapHexes);
+}
+void BM_SyncBuildingHexes(benchmark::State& state) {
+    RunFixUp(state, SyncBuildingHexes);
+}
+void BM_BuildTerrainEdges(benchmark::State& state) {
+    RunFixUp(state, BuildTerrainEdges);
+}
 void BM_FullMapFixUp(benchmark::State& state) {
     RunFixUp(state, [] {
         NormaliseMapHexes();

@@ -118,8 +118,10 @@ void PaintLightGroundHex(int x, int y, int kind) {
     BlockRec& hex = BlockAt(x, y);
     if (hex.height < 0 || kind < 2) return;
     const int c = HexLevel(x, y);
-    if (kind == 2) LayGround(x, y, kLightSnowFamily + c);
-    else if (kind == 3) LayGround(x, y, kScrubGrassFamily + c);
+    if (kind == 2)
+        LayGround(x, y, kLightSnowFamily + c);
+    else if (kind == 3)
+        LayGround(x, y, kScrubGrassFamily + c);
     hex.flags = 0;
     ClearOverlays(x, y);
     hex.height = static_cast<int16_t>(c * 10 + RandomBelow(2));
@@ -136,11 +138,16 @@ void PaintWoodlandGroundHex(int x, int y) {
     const int month = BattleMonth();
     const int zone = BattleZone();
     int f = -1;
-    if (climate == kClimateWinter && gAridTerrain == 0 && zone < 3 && month >= 3 && month <= 12) f = 518;
-    else if (climate == kClimateWinter && (month == 1 || month == 2)) f = 153;
-    else if (climate == kClimateDesert || gAridTerrain == 1) f = -1;
-    else if (climate == kClimateSummer && zone < 3) f = 518;
-    else if (climate == kClimateSummer && zone == 3) f = 534;
+    if (climate == kClimateWinter && gAridTerrain == 0 && zone < 3 && month >= 3 && month <= 12)
+        f = 518;
+    else if (climate == kClimateWinter && (month == 1 || month == 2))
+        f = 153;
+    else if (climate == kClimateDesert || gAridTerrain == 1)
+        f = -1;
+    else if (climate == kClimateSummer && zone < 3)
+        f = 518;
+    else if (climate == kClimateSummer && zone == 3)
+        f = 534;
     if (f < 0) return;
     const int c = HexLevel(x, y);
     LayGround(x, y, f + c);

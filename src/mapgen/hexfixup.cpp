@@ -81,25 +81,45 @@ constexpr int kFrozenMouthPage = 78;
 
 constexpr uint32_t kBuildingBits = HEX_BUILDING | HEX_WOOD_BUILDING;
 
-bool IsWinterMonth(int month) { return month == 12 || month == 1 || month == 2; }
+bool IsWinterMonth(int month) {
+    return month == 12 || month == 1 || month == 2;
+}
 
 int ChooseShoreType() {
     const int climate = BattleClimate();
     const int month = BattleMonth();
     const int location = BattleLocation();
     int shore = 466;
-    if (climate == kClimateWinter && !gJungle && (month == 1 || month == 2)) shore = kThickIceType;
-    else if (location == 100 && gJungle) shore = 285;
-    else if (location == 84) shore = 366;
+    if (climate == kClimateWinter && !gJungle && (month == 1 || month == 2))
+        shore = kThickIceType;
+    else if (location == 100 && gJungle)
+        shore = 285;
+    else if (location == 84)
+        shore = 366;
     if (climate == kClimateDesert) {
         switch (location) {
-        case 148: case 153: case 171: case 145: case 20: case 34: case 72: case 159: case 174:
+        case 148:
+        case 153:
+        case 171:
+        case 145:
+        case 20:
+        case 34:
+        case 72:
+        case 159:
+        case 174:
             shore = 434;
             break;
-        case 140: case 143: case 146: case 150: case 151: case 154: case 162:
+        case 140:
+        case 143:
+        case 146:
+        case 150:
+        case 151:
+        case 154:
+        case 162:
             shore = 366;
             break;
-        case 155: case 161:
+        case 155:
+        case 161:
             shore = 350;
             break;
         default:
@@ -243,16 +263,28 @@ bool BuildingOfTile(int16_t tile, int* row, int* kind) {
     const int page = tile / kTilesPerPage;
     const int frame = tile % kTilesPerPage;
     switch (page) {
-    case 26: *row = frame; *kind = 1; break;
-    case 27: *row = frame + 9; *kind = 2; break;
+    case 26:
+        *row = frame;
+        *kind = 1;
+        break;
+    case 27:
+        *row = frame + 9;
+        *kind = 2;
+        break;
     case 25:
-    case 29: *row = 59; *kind = frame < 30 ? 2 : 1; break; // single houses 0..29 are stone
-    default: return false;
+    case 29:
+        *row = 59;
+        *kind = frame < 30 ? 2 : 1;
+        break; // single houses 0..29 are stone
+    default:
+        return false;
     }
     return *row < 60;
 }
 
-int16_t& KindAt(int x, int y) { return gBuildingKind[HexIndex(x, y)]; }
+int16_t& KindAt(int x, int y) {
+    return gBuildingKind[HexIndex(x, y)];
+}
 
 void ClaimFootprint(int x, int y, int row, int kind) {
     for (int c = 0; c < 12; ++c) {
@@ -301,9 +333,11 @@ void NormaliseMapHexes() {
         for (int y = 0; y < MapRows(); ++y)
             if (HasFlag(x, y, HEX_FIELD)) BlockAt(x, y).treeKind = 0;
     for (int x = 0; x < MapCols(); ++x)
-        for (int y = 0; y < MapRows(); ++y) SettleHex(x, y, run);
+        for (int y = 0; y < MapRows(); ++y)
+            SettleHex(x, y, run);
     for (int x = 0; x < MapCols(); ++x)
-        for (int y = 0; y < MapRows(); ++y) gOpenWaterMark[HexIndex(x, y)] = IsOpenWaterCentre(x, y) ? 1 : 0;
+        for (int y = 0; y < MapRows(); ++y)
+            gOpenWaterMark[HexIndex(x, y)] = IsOpenWaterCentre(x, y) ? 1 : 0;
     for (int x = 0; x < MapCols(); ++x) {
         for (int y = 0; y < MapRows(); ++y) {
             if (!gOpenWaterMark[HexIndex(x, y)] || TerIdAt(x, y) != kWaterType) continue;
@@ -315,7 +349,8 @@ void NormaliseMapHexes() {
 
 void SyncBuildingHexes() {
     for (int x = 0; x < MapCols(); ++x)
-        for (int y = 0; y < MapRows(); ++y) KindAt(x, y) = 0;
+        for (int y = 0; y < MapRows(); ++y)
+            KindAt(x, y) = 0;
     for (int x = 0; x < MapCols(); ++x) {
         for (int y = 0; y < MapRows(); ++y) {
             int row, kind;

@@ -31,7 +31,8 @@ void ClearMap() {
     gTreeChoice = 1;
     gCropChoice = 1;
     gGroundChoice = 1;
-    for (int slot = kFirstObjectSlot; slot <= kLastLocSlot; ++slot) RemoveLoc(slot);
+    for (int slot = kFirstObjectSlot; slot <= kLastLocSlot; ++slot)
+        RemoveLoc(slot);
     const int base = IsValidTerrainType(gBaseTerrain) ? gBaseTerrain : 1;
     const TerrainTypeRec& rec = TerrainType(base);
     for (int x = 0; x < MAP_STORE_X; ++x) {
@@ -53,7 +54,9 @@ void ClearMap() {
     PaintMapBorder();
 }
 
-void ClearMapForCampaign() { ClearMap(); }
+void ClearMapForCampaign() {
+    ClearMap();
+}
 
 void PaintMapBorder() {
     const int right = MapCols() - 1;
@@ -89,7 +92,8 @@ void RepairMapBlocks() {
         if (!IsValidTerrainType(gTerId[i])) gTerId[i] = gBaseTerrain;
         if (gEdge[i].count > 6) gEdge[i].count = 0;
     }
-    for (auto& text : gMapText) text[sizeof(text) - 1] = '\0';
+    for (auto& text : gMapText)
+        text[sizeof(text) - 1] = '\0';
 }
 
 int CheckLoadedMap() {

@@ -106,7 +106,7 @@ TEST_F(PainterTest, ScrubGroundByClimate) {
         std::vector<int> families; // 0: the ground is kept
     };
     const Row rows[] = {
-        {kClimateDesert, 6, {450}}, {kClimateWinter, 5, {484}}, {kClimateWinter, 12, {0}},
+        {kClimateDesert, 6, {450}}, {kClimateWinter, 5, {484}},           {kClimateWinter, 12, {0}},
         {kClimateWinter, 2, {0}},   {kClimateSummer, 7, {450, 484, 500}},
     };
     for (const Row& r : rows) {
@@ -127,7 +127,8 @@ TEST_F(PainterTest, ScrubGroundByClimate) {
                 EXPECT_EQ(+h.height, 25);
             } else {
                 bool known = false;
-                for (int f : r.families) known |= t == f + 2;
+                for (int f : r.families)
+                    known |= t == f + 2;
                 EXPECT_TRUE(known) << t;
                 EXPECT_GE(+h.height, 21);
                 EXPECT_LE(+h.height, 23);

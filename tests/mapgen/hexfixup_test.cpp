@@ -10,7 +10,7 @@
 namespace {
 
 class FixUpTest : public MapTest {
-protected:
+  protected:
     static void Lake(int x, int y, int height = -3) {
         SetGround(x, y, 40, height);
         BlockAt(x, y).flags = HEX_WATER;
@@ -54,10 +54,17 @@ void ExpectSameMap(const MapSnapshot& a, const MapSnapshot& b) {
     for (int i = 0; i < MAP_HEXES && differences < 10; ++i) {
         if (a.flags[i] == b.flags[i] && a.heights[i] == b.heights[i] && a.terIds[i] == b.terIds[i]) continue;
         ++differences;
-        ADD_FAILURE() << "hex " << i / MAP_STORE_Y << "," << i % MAP_STORE_Y << ": flags " << std::hex << a.flags[i]
-                      << " -> " << b.flags[i] << std::dec << ", height " << a.heights[i] << " -> " << b.heights[i]
-                      << ", type " << a.terIds[i] << " -> " << b.terIds[i];
+        ADD_FAILURE() << "hex " << i / MAP_STORE_Y << "," << i % MAP_STORE_Y << ": flags " << std::hex
+                      << a.flags[i] << " -> " << b.flags[i] << std::dec << ", height " << a.heights[i]
+                      << " -> " << b.heights[i] << ", type " << a.terIds[i] << " -> " << b.terIds[i];
     }
+}
+
+// Runs the pass once more and expects no flag, height or terrain id to change.
+void ExpectSecondRunChangesNothing(void (*pass)()) {
+    const MapSnapshot first = MapSnapshot::Take();
+    pass();
+    ExpectSameMap(first, MapSnapshot::Take());
 }
 
 // ---- NormaliseMapHexes ----
@@ -73,6 +80,7 @@ TEST_F(FixUpTest, StreamBedSinksAndLosesItsSlope) {
     EXPECT_EQ(+h.obstacle, 0);
     EXPECT_EQ(+h.density, 0);
     EXPECT_EQ(+h.flags, HEX_STREAM);
+    ExpectSecondRunChangesNothing(NormaliseMapHexes);
 }
 
 TEST_F(FixUpTest, SlopesVanishFromWaterOnly) {
@@ -89,6 +97,7 @@ TEST_F(FixUpTest, SlopesVanishFromWaterOnly) {
     EXPECT_EQ(+BlockAt(6, 5).flags, 0u);
     EXPECT_EQ(+BlockAt(7, 5).flags, HEX_SWAMP);
     EXPECT_EQ(+BlockAt(8, 5).flags, HEX_SLOPE);
+    ExpectSecondRunChangesNothing(NormaliseMapHexes);
 }
 
 TEST_F(FixUpTest, BuildingCover) {
@@ -147,13 +156,14 @@ TEST_F(FixUpTest, DeepWaterKeepsOnlyWaterAndItsBridges) {
     NormaliseMapHexes();
     EXPECT_EQ(TerIdAt(8, 8), 40);
     EXPECT_EQ(+BlockAt(8, 8).height, -3);
+    ExpectSecondRunChangesNothing(NormaliseMapHexes);
 }
 
 TEST_F(FixUpTest, ShoreRoundDeepWater) {
     Lake(8, 8);
-    SetGround(9, 8, 12, 25);     // dry, east
+    SetGround(9, 8, 12, 25); // dry, east
     BlockAt(9, 8).flags = HEX_SLOPE;
-    SetGround(7, 8, 10, -2);     // swamp, west: stays as it is but gets water
+    SetGround(7, 8, 10, -2); // swamp, west: stays as it is but gets water
     BlockAt(7, 8).flags = HEX_SWAMP;
     NormaliseMapHexes();
     EXPECT_EQ(TerIdAt(9, 8), 466);
@@ -163,8 +173,10 @@ TEST_F(FixUpTest, ShoreRoundDeepWater) {
     EXPECT_EQ(TerIdAt(7, 8), 10);
     EXPECT_EQ(+BlockAt(7, 8).height, -2);
     EXPECT_EQ(+BlockAt(7, 8).flags, HEX_SWAMP | HEX_WATER);
-    for (auto [nx, ny] : Neighbours(8, 8)) EXPECT_TRUE(HasFlag(nx, ny, HEX_WATER));
+    for (auto [nx, ny] : Neighbours(8, 8))
+        EXPECT_TRUE(HasFlag(nx, ny, HEX_WATER));
     EXPECT_FALSE(HasFlag(10, 8, HEX_WATER));
+    ExpectSecondRunChangesNothing(NormaliseMapHexes);
 }
 
 TEST_F(FixUpTest, ShoreTypeBySettings) {
@@ -172,10 +184,10 @@ TEST_F(FixUpTest, ShoreTypeBySettings) {
         int climate, month, location, jungle, shore;
     };
     const Row rows[] = {
-        {kClimateSummer, 6, 0, 0, 466},  {kClimateWinter, 1, 0, 0, 431},   {kClimateWinter, 1, 0, 1, 466},
-        {kClimateWinter, 3, 84, 0, 366}, {kClimateSummer, 6, 100, 1, 285}, {kClimateSummer, 6, 100, 0, 466},
+        {kClimateSummer, 6, 0, 0, 466},   {kClimateWinter, 1, 0, 0, 431},   {kClimateWinter, 1, 0, 1, 466},
+        {kClimateWinter, 3, 84, 0, 366},  {kClimateSummer, 6, 100, 1, 285}, {kClimateSummer, 6, 100, 0, 466},
         {kClimateDesert, 6, 148, 0, 434}, {kClimateDesert, 6, 151, 0, 366}, {kClimateDesert, 6, 161, 0, 350},
-        {kClimateDesert, 6, 84, 0, 366}, {kClimateSummer, 6, 148, 0, 466},
+        {kClimateDesert, 6, 84, 0, 366},  {kClimateSummer, 6, 148, 0, 466},
     };
     for (const Row& r : rows) {
         MakeClearMap(20, 20);
@@ -241,6 +253,7 @@ TEST_F(FixUpTest, IceInTheColdMonths) {
         EXPECT_EQ(TerIdAt(8, 8), 40) << variant;
         EXPECT_EQ(+BlockAt(8, 8).height, -1) << variant;
     }
+    ExpectSecondRunChangesNothing(NormaliseMapHexes);
 }
 
 TEST_F(FixUpTest, StreamMouths) {
@@ -265,14 +278,15 @@ TEST_F(FixUpTest, StreamMouths) {
     }
     EXPECT_EQ(TerIdAt(8, 8), 40);
     EXPECT_EQ(+BlockAt(11, 8).height, 20);
+    ExpectSecondRunChangesNothing(NormaliseMapHexes);
 }
 
 TEST_F(FixUpTest, WinterMouthsAndPiecesThatAreNoStream) {
     ResetBattleSettings(kClimateWinter, 12);
     Lake(8, 8);
     RiverAt(9, 8) = static_cast<int16_t>(77 * 250 + 14); // a frozen stream piece
-    RiverAt(7, 8) = StreamTileId(133);                 // December: an open stream piece
-    RiverAt(8, 7) = HedgeTileId(133);                  // a hedgerow piece
+    RiverAt(7, 8) = StreamTileId(133);                   // December: an open stream piece
+    RiverAt(8, 7) = HedgeTileId(133);                    // a hedgerow piece
     BlockAt(8, 7).height = 10;
     NormaliseMapHexes();
     EXPECT_EQ(TerrainAt(9, 8), 78 * 250 + 14);
@@ -286,6 +300,7 @@ TEST_F(FixUpTest, WinterMouthsAndPiecesThatAreNoStream) {
     EXPECT_EQ(StreamTileToWaterTile(static_cast<int16_t>(6 * 250 + 7)), 34 * 250 + 7);
     EXPECT_EQ(StreamTileToWaterTile(static_cast<int16_t>(77 * 250 + 7)), 78 * 250 + 7);
     EXPECT_EQ(StreamTileToWaterTile(-1), -1);
+    ExpectSecondRunChangesNothing(NormaliseMapHexes);
 }
 
 TEST_F(FixUpTest, OpenWaterOnlyInTheMiddleOfLargeWater) {
@@ -296,12 +311,14 @@ TEST_F(FixUpTest, OpenWaterOnlyInTheMiddleOfLargeWater) {
     EXPECT_EQ(TerIdAt(10, 10), 550);
     EXPECT_EQ(PageOf(TerrainAt(10, 10)), 97);
     EXPECT_EQ(+BlockAt(10, 10).height, -3);
-    for (auto [nx, ny] : Neighbours(10, 10)) EXPECT_EQ(TerIdAt(nx, ny), 40);
+    for (auto [nx, ny] : Neighbours(10, 10))
+        EXPECT_EQ(TerIdAt(nx, ny), 40);
     // Next to the border: the border does not count against it.
     Pond(2, 2);
     Lake(1, 1);
     NormaliseMapHexes();
     EXPECT_EQ(TerIdAt(2, 2), 550);
+    ExpectSecondRunChangesNothing(NormaliseMapHexes);
 }
 
 TEST_F(FixUpTest, FieldsLoseTheirTreeKind) {
@@ -315,9 +332,11 @@ TEST_F(FixUpTest, FieldsLoseTheirTreeKind) {
 }
 
 TEST_F(FixUpTest, FreeMapTextSlot) {
-    for (auto& t : gMapText) t[0] = '\0';
+    for (auto& t : gMapText)
+        t[0] = '\0';
     EXPECT_EQ(FindFreeMapTextSlot(), 1);
-    for (int s = 0; s < 100; ++s) std::strcpy(gMapText[s], "x");
+    for (int s = 0; s < 100; ++s)
+        std::strcpy(gMapText[s], "x");
     gMapText[0][0] = '\0';
     EXPECT_EQ(FindFreeMapTextSlot(), -1);
     gMapText[57][0] = '\0';
@@ -342,8 +361,10 @@ TEST_F(FixUpTest, MultiHexGraphicClaimsItsFootprint) {
     EXPECT_FALSE(HasFlag(8, 10, HEX_BUILDING));
     int claimed = 0;
     for (int x = 0; x < gMaxX; ++x)
-        for (int y = 0; y < gMaxY; ++y) claimed += HasFlag(x, y, HEX_BUILDING | HEX_WOOD_BUILDING);
+        for (int y = 0; y < gMaxY; ++y)
+            claimed += HasFlag(x, y, HEX_BUILDING | HEX_WOOD_BUILDING);
     EXPECT_EQ(claimed, 4);
+    ExpectSecondRunChangesNothing(SyncBuildingHexes);
 }
 
 TEST_F(FixUpTest, BuildingKindsFromTheGraphicPage) {
@@ -353,10 +374,14 @@ TEST_F(FixUpTest, BuildingKindsFromTheGraphicPage) {
         int obstacleLow, obstacleHigh;
     };
     const Row rows[] = {
-        {29 * 250 + 10, HEX_BUILDING, 20, 20},      {29 * 250 + 40, HEX_WOOD_BUILDING, 14, 18},
-        {25 * 250 + 29, HEX_BUILDING, 20, 20},      {25 * 250 + 30, HEX_WOOD_BUILDING, 14, 18},
-        {26 * 250 + 3, HEX_WOOD_BUILDING, 14, 18},  {24 * 250 + 3, 0, 0, 0},
-        {26 * 250 + 60, 0, 0, 0},                   {27 * 250 + 51, 0, 0, 0},
+        {29 * 250 + 10, HEX_BUILDING, 20, 20},
+        {29 * 250 + 40, HEX_WOOD_BUILDING, 14, 18},
+        {25 * 250 + 29, HEX_BUILDING, 20, 20},
+        {25 * 250 + 30, HEX_WOOD_BUILDING, 14, 18},
+        {26 * 250 + 3, HEX_WOOD_BUILDING, 14, 18},
+        {24 * 250 + 3, 0, 0, 0},
+        {26 * 250 + 60, 0, 0, 0},
+        {27 * 250 + 51, 0, 0, 0},
     };
     for (const Row& r : rows) {
         MakeClearMap(20, 20);
@@ -380,8 +405,8 @@ TEST_F(FixUpTest, BuildingKindsFromTheGraphicPage) {
 }
 
 TEST_F(FixUpTest, ExistingFlagsStayAndStaleOnesGo) {
-    PavedAt(8, 8) = 29 * 250 + 40;           // wooden single house
-    BlockAt(8, 8).flags = HEX_BUILDING;          // laid as stone: kept
+    PavedAt(8, 8) = 29 * 250 + 40;      // wooden single house
+    BlockAt(8, 8).flags = HEX_BUILDING; // laid as stone: kept
     BlockAt(8, 8).obstacle = 22;
     BlockAt(8, 8).density = 130;
     PavedAt(12, 8) = 29 * 250 + 5;
@@ -389,7 +414,7 @@ TEST_F(FixUpTest, ExistingFlagsStayAndStaleOnesGo) {
     BlockAt(4, 4).flags = HEX_WOOD_BUILDING | HEX_TREES; // no graphic
     BlockAt(4, 4).obstacle = 16;
     BlockAt(4, 4).density = 100;
-    PavedAt(15, 15) = 29 * 250 + 5;            // a graphic on rough ground
+    PavedAt(15, 15) = 29 * 250 + 5; // a graphic on rough ground
     BlockAt(15, 15).flags = HEX_BUILDING | HEX_ROUGH;
     PavedAt(15, 10) = 29 * 250 + 5;
     BlockAt(15, 10).flags = HEX_ROUGH;
@@ -404,6 +429,7 @@ TEST_F(FixUpTest, ExistingFlagsStayAndStaleOnesGo) {
     EXPECT_EQ(+BlockAt(15, 15).flags, HEX_ROUGH);
     EXPECT_EQ(PavedAt(15, 15), 29 * 250 + 5);
     EXPECT_EQ(+BlockAt(15, 10).flags, HEX_ROUGH);
+    ExpectSecondRunChangesNothing(SyncBuildingHexes);
 }
 
 TEST_F(FixUpTest, BuildingsAreLevelledToTheOpenGroundRoundThem) {
@@ -412,12 +438,15 @@ TEST_F(FixUpTest, BuildingsAreLevelledToTheOpenGroundRoundThem) {
     BlockAt(8, 8).height = 40;
     const int heights[6] = {10, 11, 12, 13, 14, 15};
     int d = 0;
-    for (auto [nx, ny] : Neighbours(8, 8)) BlockAt(nx, ny).height = static_cast<int16_t>(heights[d++]);
+    for (auto [nx, ny] : Neighbours(8, 8))
+        BlockAt(nx, ny).height = static_cast<int16_t>(heights[d++]);
     // Two houses side by side: the first levelled counts as open ground for the second.
     PavedAt(4, 12) = 29 * 250 + 5;
     PavedAt(5, 12) = 29 * 250 + 5;
-    for (auto [nx, ny] : Neighbours(4, 12)) BlockAt(nx, ny).height = 6;
-    for (auto [nx, ny] : Neighbours(5, 12)) BlockAt(nx, ny).height = 6;
+    for (auto [nx, ny] : Neighbours(4, 12))
+        BlockAt(nx, ny).height = 6;
+    for (auto [nx, ny] : Neighbours(5, 12))
+        BlockAt(nx, ny).height = 6;
     BlockAt(4, 12).height = 30;
     BlockAt(5, 12).height = 60;
     // A stale flag next to the first house is settled before the house is levelled.
@@ -432,6 +461,7 @@ TEST_F(FixUpTest, BuildingsAreLevelledToTheOpenGroundRoundThem) {
     EXPECT_EQ(+BlockAt(4, 12).height, 5);
     // (5, 12): 6, 6, 6, 6, the settled 3 and the levelled house at 5.
     EXPECT_EQ(+BlockAt(5, 12).height, 5);
+    ExpectSecondRunChangesNothing(SyncBuildingHexes);
 }
 
 TEST_F(FixUpTest, SecondRunChangesNothingOnHandMadeMaps) {
@@ -439,9 +469,9 @@ TEST_F(FixUpTest, SecondRunChangesNothingOnHandMadeMaps) {
     struct Battle {
         int climate, month, wideRiver, frozen, location;
     };
-    const Battle battles[] = {{kClimateSummer, 6, 0, 0, 0},   {kClimateWinter, 1, 0, 0, 0},
-                              {kClimateWinter, 1, 1, 1, 0},   {kClimateWinter, 2, 1, 0, 0},
-                              {kClimateWinter, 12, 0, 0, 0},  {kClimateDesert, 6, 0, 0, 148}};
+    const Battle battles[] = {{kClimateSummer, 6, 0, 0, 0},  {kClimateWinter, 1, 0, 0, 0},
+                              {kClimateWinter, 1, 1, 1, 0},  {kClimateWinter, 2, 1, 0, 0},
+                              {kClimateWinter, 12, 0, 0, 0}, {kClimateDesert, 6, 0, 0, 148}};
     for (const Battle& b : battles) {
         SeedRandom(99);
         MakeClearMap(60, 50);
@@ -452,9 +482,10 @@ TEST_F(FixUpTest, SecondRunChangesNothingOnHandMadeMaps) {
         std::mt19937 rng(7);
         auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
         const int types[] = {1, 2, 3, 12, 5, 10, 40, 40, 40, 431, 56, 26, 168};
-        const uint32_t bits[] = {HEX_STREAM, HEX_WATER, HEX_SLOPE, HEX_BUILDING, HEX_WOOD_BUILDING,
-                                 HEX_WOOD_BRIDGE, HEX_STONE_BRIDGE, HEX_RAILWAY, HEX_TRAMLINES,
-                                 HEX_FIELD, HEX_ROUGH, HEX_TREES, HEX_SWAMP};
+        const uint32_t bits[] = {HEX_STREAM,        HEX_WATER,       HEX_SLOPE,        HEX_BUILDING,
+                                 HEX_WOOD_BUILDING, HEX_WOOD_BRIDGE, HEX_STONE_BRIDGE, HEX_RAILWAY,
+                                 HEX_TRAMLINES,     HEX_FIELD,       HEX_ROUGH,        HEX_TREES,
+                                 HEX_SWAMP};
         for (int x = 0; x < gMaxX; ++x) {
             for (int y = 0; y < gMaxY; ++y) {
                 BlockRec& h = BlockAt(x, y);
@@ -464,15 +495,17 @@ TEST_F(FixUpTest, SecondRunChangesNothingOnHandMadeMaps) {
                 for (uint32_t bit : bits)
                     if (pick(6) == 0) h.flags |= bit;
                 const int river = pick(8);
-                RiverAt(x, y) = river == 0 ? StreamTileId(133 + pick(10))
-                                  : river == 1 ? static_cast<int16_t>(77 * 250 + pick(23))
-                                  : river == 2 ? HedgeTileId(133) : int16_t(-1);
+                RiverAt(x, y) = river == 0   ? StreamTileId(133 + pick(10))
+                                : river == 1 ? static_cast<int16_t>(77 * 250 + pick(23))
+                                : river == 2 ? HedgeTileId(133)
+                                             : int16_t(-1);
                 RoadAt(x, y) = pick(5) == 0 ? RailTileId(974) : -1;
                 const int paved = pick(12);
-                PavedAt(x, y) = paved == 0 ? static_cast<int16_t>(27 * 250 + pick(47))
-                                  : paved == 1 ? static_cast<int16_t>(29 * 250 + pick(100))
-                                  : paved == 2 ? static_cast<int16_t>(26 * 250 + pick(9))
-                                  : paved == 3 ? RailTileId(1026) : int16_t(-1);
+                PavedAt(x, y) = paved == 0   ? static_cast<int16_t>(27 * 250 + pick(47))
+                                : paved == 1 ? static_cast<int16_t>(29 * 250 + pick(100))
+                                : paved == 2 ? static_cast<int16_t>(26 * 250 + pick(9))
+                                : paved == 3 ? RailTileId(1026)
+                                             : int16_t(-1);
             }
         }
         Pond(20, 20);

@@ -96,7 +96,8 @@ TEST_F(HexMapTest, BorderTakesTheTypeOfItsInnerNeighbourAndCarriesNoEdges) {
     TerIdAt(1, 7) = 22;
     TerIdAt(7, 1) = 36;
     // A hill next to the border would cast edges over it.
-    for (int y = 1; y < 19; ++y) TerIdAt(1, y) = TerIdAt(1, y) == 1 ? 2 : TerIdAt(1, y);
+    for (int y = 1; y < 19; ++y)
+        TerIdAt(1, y) = TerIdAt(1, y) == 1 ? 2 : TerIdAt(1, y);
     PaintMapBorder();
     EXPECT_EQ(TerIdAt(0, 0), 5);
     EXPECT_EQ(TerIdAt(19, 19), 12);
@@ -121,9 +122,10 @@ TEST_F(HexMapTest, MapSizeCheckRefusesSizesOutsideTheStorage) {
         int x, y;
         bool ok;
     };
-    const Row rows[] = {{20, 20, true}, {160, 200, true}, {19, 100, false}, {161, 100, false},
-                        {100, 19, false}, {100, 201, false}, {-5, 50, false}, {100, 100, true}};
-    for (const Row& r : rows) EXPECT_EQ(IsMapSizeAllowed(r.x, r.y), r.ok) << r.x << "x" << r.y;
+    const Row rows[] = {{20, 20, true},   {160, 200, true},  {19, 100, false}, {161, 100, false},
+                        {100, 19, false}, {100, 201, false}, {-5, 50, false},  {100, 100, true}};
+    for (const Row& r : rows)
+        EXPECT_EQ(IsMapSizeAllowed(r.x, r.y), r.ok) << r.x << "x" << r.y;
 
     gMaxX = 170;
     BlockAt(3, 3).text = 120;

@@ -29,7 +29,7 @@ inline void MakeClearMap(int cols, int rows, int baseTerrain = 1) {
 }
 
 class MapTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         LinkStateFallbacks();
         ResetGameState();

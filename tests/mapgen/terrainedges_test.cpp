@@ -19,7 +19,8 @@ void SetNeighbours(int x, int y, int mask, int type) {
 std::vector<int> EdgeTiles(int x, int y) {
     const EdgeRec& e = EdgeAt(x, y);
     std::vector<int> tiles;
-    for (int i = 0; i < e.count; ++i) tiles.push_back(e.tile[i]);
+    for (int i = 0; i < e.count; ++i)
+        tiles.push_back(e.tile[i]);
     return tiles;
 }
 
@@ -44,16 +45,17 @@ TEST_F(EdgeTest, CoverOfNeighbourSets) {
         std::vector<int> frames;
     };
     const Row rows[] = {
-        {63, {30}},         {9, {4, 1}},        {1, {4}},           {3, {11}},
-        {7, {17}},          {0b110110, {9, 6}},  {0b101101, {10, 7}}, {62, {25}},
-        {0b010101, {4, 2, 0}},
+        {63, {30}},          {9, {4, 1}}, {1, {4}},
+        {3, {11}},           {7, {17}},   {0b110110, {9, 6}},
+        {0b101101, {10, 7}}, {62, {25}},  {0b010101, {4, 2, 0}},
     };
     for (const Row& r : rows) {
         MakeClearMap(20, 20);
         SetNeighbours(8, 8, r.mask, 5);
         BuildTerrainEdges();
         std::vector<int> expected;
-        for (int f : r.frames) expected.push_back(2 * 250 + f);
+        for (int f : r.frames)
+            expected.push_back(2 * 250 + f);
         EXPECT_EQ(EdgeTiles(8, 8), expected) << "mask " << r.mask;
     }
 }
@@ -97,8 +99,8 @@ TEST_F(EdgeTest, HillFootBecomesSlope) {
 }
 
 TEST_F(EdgeTest, SameLevelDifferentGroundsDrawTheFlatFamilyEdges) {
-    TerIdAt(8, 8) = 3;                 // summer ground level 2, priority 22
-    SetNeighbours(8, 8, 1 << 0, 7);  // rough level 2, priority 62, page 3
+    TerIdAt(8, 8) = 3;              // summer ground level 2, priority 22
+    SetNeighbours(8, 8, 1 << 0, 7); // rough level 2, priority 62, page 3
     BuildTerrainEdges();
     EXPECT_EQ(EdgeTiles(8, 8), std::vector<int>{2 * 250 + 4}); // family 5's page 2
     EXPECT_FALSE(HasFlag(8, 8, HEX_SLOPE));

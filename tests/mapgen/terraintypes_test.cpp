@@ -12,15 +12,15 @@ TEST_F(TerrainTypeTest, RecordsOfNamedTypes) {
         int id, priority, frameBase, variants, family, level, page;
     };
     const Row rows[] = {
-        {0, 0, 0, 0, -1, 0, 23},      {1, 22, 0, 35, 1, 0, 0},       {4, 22, 0, 35, 1, 3, 1},
-        {57, 22, 0, 35, 1, 4, 1},     {68, 22, 0, 35, 1, 15, 1},     {9, 95, 0, 5, -1, 0, 4},
-        {169, 95, 0, 5, 9, 1, 39},    {11, -1, 0, 0, -1, 0, 6},      {16, -1, 0, 0, -1, 0, 24},
-        {40, 120, 0, 5, 40, 0, 22},   {43, 120, 0, 5, 40, 3, 22},    {45, -1, 0, 9, -1, 45, 26},
-        {46, -1, 0, 23, -1, 46, 27},  {47, 50, 0, 5, 47, 0, 28},     {51, -1, 0, 100, -1, 0, 29},
-        {56, 110, 80, 5, 26, 0, 34},  {168, 56, 0, 35, 153, 35, 36}, {230, 88, 0, 5, -1, 0, 42},
-        {245, 88, 0, 5, 230, 15, 43}, {415, 103, 0, 40, -1, 0, 74},  {416, 103, 0, 30, 415, 1, 75},
-        {431, 119, 0, 10, 431, 0, 76}, {432, -1, 0, 0, -1, 0, 77},   {433, 109, 80, 5, 431, 0, 78},
-        {550, 121, 0, 5, 550, 0, 97}, {551, 102, 80, 5, -1, 0, 4},   {566, 102, 80, 5, 551, 15, 39},
+        {0, 0, 0, 0, -1, 0, 23},       {1, 22, 0, 35, 1, 0, 0},        {4, 22, 0, 35, 1, 3, 1},
+        {57, 22, 0, 35, 1, 4, 1},      {68, 22, 0, 35, 1, 15, 1},      {9, 95, 0, 5, -1, 0, 4},
+        {169, 95, 0, 5, 9, 1, 39},     {11, -1, 0, 0, -1, 0, 6},       {16, -1, 0, 0, -1, 0, 24},
+        {40, 120, 0, 5, 40, 0, 22},    {43, 120, 0, 5, 40, 3, 22},     {45, -1, 0, 9, -1, 45, 26},
+        {46, -1, 0, 23, -1, 46, 27},   {47, 50, 0, 5, 47, 0, 28},      {51, -1, 0, 100, -1, 0, 29},
+        {56, 110, 80, 5, 26, 0, 34},   {168, 56, 0, 35, 153, 35, 36},  {230, 88, 0, 5, -1, 0, 42},
+        {245, 88, 0, 5, 230, 15, 43},  {415, 103, 0, 40, -1, 0, 74},   {416, 103, 0, 30, 415, 1, 75},
+        {431, 119, 0, 10, 431, 0, 76}, {432, -1, 0, 0, -1, 0, 77},     {433, 109, 80, 5, 431, 0, 78},
+        {550, 121, 0, 5, 550, 0, 97},  {551, 102, 80, 5, -1, 0, 4},    {566, 102, 80, 5, 551, 15, 39},
         {583, 42, 80, 35, 583, 0, 70}, {598, 42, 80, 35, 583, 15, 71},
     };
     for (const Row& r : rows) {
@@ -42,7 +42,8 @@ TEST_F(TerrainTypeTest, EveryIdUpTo598IsFilledAndTheRestIsEmpty) {
     }
     for (int t = 599; t < kTerrainTypeCount; ++t) {
         const TerrainTypeRec& rec = TerrainType(t);
-        EXPECT_EQ(+rec.page | rec.variantCount | rec.edgePriority | rec.family | rec.level | rec.edgeFrameBase, 0)
+        EXPECT_EQ(
+            +rec.page | rec.variantCount | rec.edgePriority | rec.family | rec.level | rec.edgeFrameBase, 0)
             << t;
     }
 }
@@ -62,12 +63,13 @@ TEST_F(TerrainTypeTest, FamilyMembersFollowEachLayout) {
         int family, level, id;
     };
     const Row rows[] = {
-        {1, 0, 1},     {1, 3, 4},     {1, 4, 57},    {1, 15, 68},   {36, 4, 129},  {32, 4, 141},
-        {26, 15, 128}, {9, 0, 9},     {9, 1, 169},   {9, 15, 183},  {31, 1, 199},  {55, 1, 184},
+        {1, 0, 1},     {1, 3, 4},      {1, 4, 57},    {1, 15, 68},    {36, 4, 129}, {32, 4, 141},
+        {26, 15, 128}, {9, 0, 9},      {9, 1, 169},   {9, 15, 183},   {31, 1, 199}, {55, 1, 184},
         {55, 15, 198}, {153, 15, 168}, {246, 7, 253}, {583, 15, 598}, {40, 3, 43},  {40, 4, -1},
-        {431, 1, -1},  {1, 16, -1},   {17, 0, -1},
+        {431, 1, -1},  {1, 16, -1},    {17, 0, -1},
     };
-    for (const Row& r : rows) EXPECT_EQ(TerrainFamilyMember(r.family, r.level), r.id) << r.family << "/" << r.level;
+    for (const Row& r : rows)
+        EXPECT_EQ(TerrainFamilyMember(r.family, r.level), r.id) << r.family << "/" << r.level;
     // Every member found names its family and its level (168 aside, which sits at level 35).
     for (int f : {1, 5, 12, 18, 22, 26, 32, 36, 9, 31, 55, 153, 214, 246, 285, 450, 534, 551, 567, 583}) {
         for (int level = 1; level < 15; ++level) {
@@ -75,7 +77,10 @@ TEST_F(TerrainTypeTest, FamilyMembersFollowEachLayout) {
             ASSERT_GT(id, 0);
             EXPECT_EQ(+TerrainType(id).family, f) << id;
             EXPECT_EQ(+TerrainType(id).level, level) << id;
-            EXPECT_EQ(+TerrainType(id).page, TerrainType(f).page + (f == 9 || f == 551 ? 35 : f == 31 ? 24 : f == 55 ? 7 : 1))
+            EXPECT_EQ(+TerrainType(id).page, TerrainType(f).page + (f == 9 || f == 551 ? 35
+                                                                    : f == 31          ? 24
+                                                                    : f == 55          ? 7
+                                                                                       : 1))
                 << id;
         }
     }
