@@ -7,12 +7,10 @@
 #include <cstring>
 
 int16_t gBaseTerrain = 1;
-uint8_t gTownArea[160 * 200];
+uint8_t gTownArea[MAP_HEXES];
 
 namespace {
 
-constexpr int kFirstObjectSlot = 1000;
-constexpr int kLastLocSlot = 31999;
 constexpr int kBorderType = 47;
 
 void PaintBorderHex(int x, int y, int innerX, int innerY) {

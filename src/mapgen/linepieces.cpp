@@ -201,6 +201,11 @@ int16_t RoadRowTile(int kind, int row) {
     return RoadPieceTile(kind, RoadRow(row).code + KindCodeOffset(kind));
 }
 
+// Bridges of the pickers: the tramline takes the railway's bridge graphics.
+int16_t BridgeRowTile(int kind, int row) {
+    return RoadPieceTile(kind, RoadRow(row).code + (kind == kRoadPaved ? kPavedCodeOffset : 0));
+}
+
 int16_t PickRoadPiece(int x, int y, int* joinDir, const RoadPickerRule& rule) {
     *joinDir = 99;
     if (!IsStoreHex(x, y)) return -1;
@@ -237,15 +242,13 @@ int16_t PickRoadPiece(int x, int y, int* joinDir, const RoadPickerRule& rule) {
         for (int row : {kRowColumnBridgeSwNw, kRowColumnBridgeSeNe}) {
             if (RoadRowMask(row) == pair) {
                 *joinDir = c[0];
-                return RoadPieceTile(rule.kind,
-                                     RoadRow(row).code + (rule.kind == kRoadPaved ? kPavedCodeOffset : 0));
+                return BridgeRowTile(rule.kind, row);
             }
         }
         for (int row = kRowStraightBridgeFirst; row <= kRowStraightBridgeLast; ++row) {
             if (c[0] != kNone && (RoadRowMask(row) & Bit(c[0]))) {
                 *joinDir = c[0];
-                return RoadPieceTile(rule.kind,
-                                     RoadRow(row).code + (rule.kind == kRoadPaved ? kPavedCodeOffset : 0));
+                return BridgeRowTile(rule.kind, row);
             }
         }
     }
