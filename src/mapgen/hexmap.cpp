@@ -29,7 +29,7 @@ void ClearMap() {
     gTreeChoice = 1;
     gCropChoice = 1;
     gGroundChoice = 1;
-    for (int slot = kFirstObjectSlot; slot <= kLastLocSlot; ++slot)
+    for (int slot = LOC_WRECK_BASE; slot <= LOC_LAST; ++slot)
         RemoveLoc(slot);
     const int base = IsValidTerrainType(gBaseTerrain) ? gBaseTerrain : 1;
     const TerrainTypeRec& rec = TerrainType(base);
