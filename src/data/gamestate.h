@@ -127,6 +127,11 @@ inline uint8_t& LosAt(int observer, int target) {
     return gLosList[observer * MAX_UNITS + target];
 }
 
+// The mission name table: the four missions, then "East Front" and "West Front".
+extern const char* const gMissionNames[6];
+// A stored year byte (year - 1900) as the screens show it: "19%.2d" below 100, "20%.2d" above.
+void FormatBattleYear(int yearByte, char* out, int outSize);
+
 // Resets every block to its state at program start (all zero), then gives the unit, location
 // and leader tables their empty values (ClearUnitTables). For tests and the program reset.
 void ResetGameState();

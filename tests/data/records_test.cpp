@@ -227,3 +227,17 @@ TEST_F(ChunkState, ResetLeavesLocationsOffTheMap) {
         EXPECT_EQ(+gLoc[n].icon, -1);
     }
 }
+
+TEST_F(ChunkState, BattleHeaderTexts) {
+    char text[8];
+    FormatBattleYear(125, text, sizeof text);
+    EXPECT_STREQ(text, "2025");
+    FormatBattleYear(100, text, sizeof text);
+    EXPECT_STREQ(text, "2000");
+    FormatBattleYear(46, text, sizeof text);
+    EXPECT_STREQ(text, "1946");
+    EXPECT_STREQ(gMissionNames[MISSION_DEFEND], "Defend");
+    EXPECT_STREQ(gMissionNames[5], "West Front");
+    gScenario.difficulty = static_cast<int8_t>(253);
+    EXPECT_EQ(+gScenario.difficulty, -3);
+}
