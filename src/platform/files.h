@@ -11,7 +11,7 @@
 int ResolveGamePath(const char* gamePath, char* out, size_t outSize);
 
 int GameFileExists(const char* gamePath);
-long GameFileSize(const char* gamePath); // -1 when missing
+long GameFileSize(const char* gamePath);    // -1 when missing
 
 // Reads the whole file into buffer (at most capacity bytes). Returns the size read, -1 when
 // missing or unreadable, -2 when the file is larger than capacity (nothing is read then).
@@ -26,7 +26,7 @@ int WriteWholeFileAtomic(const char* gamePath, const void* data, size_t size);
 // Test hook: makes the next n atomic writes fail half-way (simulates a full disk or a crash).
 void FailNextAtomicWrites(int n);
 
-int MakeGameFolder(const char* gamePath); // creates the folder (and parents); 0 = exists now
-int RemoveGameFile(const char* gamePath); // 0 = removed
-int RenameGameFile(const char* fromPath, const char* toPath); // 0 = renamed (replaces the target)
-int CurrentFolder(char* out, size_t outSize);                 // 0 = copied
+int MakeGameFolder(const char* gamePath);   // creates the folder (and parents); 0 = exists now
+int RemoveGameFile(const char* gamePath);   // 0 = removed
+int RenameGameFile(const char* fromPath, const char* toPath);  // 0 = renamed (replaces the target)
+int CurrentFolder(char* out, size_t outSize);  // 0 = copied

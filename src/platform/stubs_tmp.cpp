@@ -1,9 +1,5 @@
 // Temporary definitions until the layer's files land.
 #include "platform/sys.h"
 static int gHeadless;
-void SetHeadlessMode(int on) {
-    gHeadless = on;
-}
-int IsHeadlessMode() {
-    return gHeadless;
-}
+void SetHeadlessMode(int on) { gHeadless = on; }
+int IsHeadlessMode() { return gHeadless; }
