@@ -33,7 +33,9 @@ const uint8_t* LoadOobFile(int nation) {
     return gOobFile;
 }
 
-void ForgetOobFile() { gOobFileNum = -1; }
+void ForgetOobFile() {
+    gOobFileNum = -1;
+}
 
 int FindOobUnitSlot(int32_t key) {
     for (int t = 0; t < MAX_OOB_UNITS; ++t)
@@ -136,9 +138,12 @@ static void FillOobUnit(OobUnitRec& t, const uint8_t* f, int32_t key, int u) {
         t.weaponSound[i] = f[OobUnitWeaponSoundAt(u, i)];
     }
     t.speed = f[OOB_UNIT_SPEED + u];
-    for (int j = 0; j < 14; ++j) t.armour[j] = f[OobUnitArmourAt(u, j)];
-    for (int j = 0; j < 7; ++j) t.era[j] = f[OobUnitEraAt(u, j)];
-    for (int j = 0; j < 6; ++j) t.slope[j] = f[OobUnitSlopeAt(u, j)];
+    for (int j = 0; j < 14; ++j)
+        t.armour[j] = f[OobUnitArmourAt(u, j)];
+    for (int j = 0; j < 7; ++j)
+        t.era[j] = f[OobUnitEraAt(u, j)];
+    for (int j = 0; j < 6; ++j)
+        t.slope[j] = f[OobUnitSlopeAt(u, j)];
     t.radioChance = f[OOB_UNIT_RADIO + u];
     t.startYear = f[OOB_UNIT_START_YEAR + u];
     t.endYear = f[OOB_UNIT_END_YEAR + u];
@@ -167,7 +172,8 @@ static void FillOobUnit(OobUnitRec& t, const uint8_t* f, int32_t key, int u) {
     t.iconWinter = OobWord(f, OobUnitWordAt(OOB_UNIT_ICON_WINTER, u));
     t.iconDesert = OobWord(f, OobUnitWordAt(OOB_UNIT_ICON_DESERT, u));
     int cat = gClassCategory[t.unitClass];
-    if (cat == CAT_INFANTRY || cat == CAT_INFANTRY_SUPPORT || cat == CAT_OFFMAP_SUPPORT) t.smokeDischargers = 0;
+    if (cat == CAT_INFANTRY || cat == CAT_INFANTRY_SUPPORT || cat == CAT_OFFMAP_SUPPORT)
+        t.smokeDischargers = 0;
 }
 
 int LoadOobUnit(int unit, int nation, int entry) {

@@ -10,7 +10,9 @@
 
 enum : int { EVENT_PAUSE = 10 };
 
-void SeedRandomFromClock() { SeedRandom(ClockMs()); }
+void SeedRandomFromClock() {
+    SeedRandom(ClockMs());
+}
 
 void DelayMs(uint32_t ms) {
     if (!gDisplayOn) return;

@@ -13,4 +13,6 @@ __attribute__((weak)) void CreateUnitLeader(int, int, int rank, int unit) {
     leader.inUse = 1;
 }
 
-__attribute__((weak)) int32_t ScaleCostByRatings(int, int, int cost) { return cost; }
+__attribute__((weak)) int32_t ScaleCostByRatings(int, int, int cost) {
+    return cost;
+}
