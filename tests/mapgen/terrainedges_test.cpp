@@ -68,6 +68,18 @@ TEST_F(EdgeTest, LowerKeysAreDrawnFirst) {
     EXPECT_EQ(EdgeTiles(8, 8), (std::vector<int>{7 * 250 + 11, 2 * 250 + 1}));
 }
 
+TEST_F(EdgeTest, SixDifferentNeighboursGiveSixTilesInKeyOrder) {
+    // Priorities: 62 (5), 44 (12), 120 (40), 95 (9), 53 (18), 79 (10); all above summer ground.
+    const int types[6] = {5, 12, 40, 9, 18, 10};
+    for (int d = 0; d < 6; ++d)
+        SetNeighbours(8, 8, 1 << d, types[d]);
+    BuildTerrainEdges();
+    // Single sides d are arcs 4, 5, 0, 1, 2, 3 for d = 0..5.
+    const std::vector<int> want = {7 * 250 + 5, 10 * 250 + 2, 2 * 250 + 4,
+                                   5 * 250 + 3, 4 * 250 + 1,  22 * 250 + 0};
+    EXPECT_EQ(EdgeTiles(8, 8), want);
+}
+
 TEST_F(EdgeTest, SameOrLowerKeysAndTheBorderCastNothing) {
     SetNeighbours(8, 8, 63, 1);
     TerIdAt(8, 8) = 5;
