@@ -184,7 +184,8 @@ int ArenaSize() { return gArenaSize; }
 void SetArenaOutOfMemoryHook(ArenaOutOfMemoryHook hook) { gOutOfMemoryHook = hook; }
 
 uint8_t* AllocFromArena(size_t n) {
-    if (!gArenaReady || n == 0 || gFreeHead == 0) return nullptr;
+    // An empty free list is not a refusal: the arena may be full of shapes that can be evicted.
+    if (!gArenaReady || n == 0) return nullptr;
     if (n > (size_t)gArenaSize) return nullptr;
     uint32_t need = (uint32_t)n + kOverhead;
     int16_t failures = 0;
