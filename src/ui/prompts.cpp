@@ -106,9 +106,9 @@ long ParseNumber(const char* text) {
     if (*p == '+' || *p == '-') negative = *p++ == '-';
     long long value = 0;
     for (; *p >= '0' && *p <= '9'; ++p) {
-        if (value < (long long)LONG_MAX) value = value * 10 + (*p - '0');
+        const int digit = *p - '0';
+        value = value > ((long long)LONG_MAX - digit) / 10 ? (long long)LONG_MAX : value * 10 + digit;
     }
-    if (value > (long long)LONG_MAX) value = LONG_MAX;
     return negative ? -(long)value : (long)value;
 }
 
