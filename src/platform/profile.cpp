@@ -65,7 +65,7 @@ int LoadProfile(const char* path, ProfileText* profile) {
         size_t length = end - start;
         if (length > 0 && text[start + length - 1] == '\r') {
             length--;
-            crlf = 1;
+            if (end < text.size()) crlf = 1;
         }
         profile->lines.push_back({start, length});
         start = end + 1;
@@ -232,8 +232,10 @@ int WriteProfileString(const char* section, const char* key, const char* value, 
         size_t cut = after.start + after.length;
         // Keep the line end of the line we insert after, then add ours.
         size_t lineEnd = cut;
-        if (lineEnd < text.size() && text[lineEnd] == '\r') lineEnd++;
-        if (lineEnd < text.size() && text[lineEnd] == '\n') lineEnd++;
+        if (text.compare(lineEnd, 2, "\r\n") == 0)
+            lineEnd += 2;
+        else if (lineEnd < text.size() && text[lineEnd] == '\n')
+            lineEnd++;
         result.append(text, 0, lineEnd);
         if (lineEnd == cut) result += newline; // the file ended without a line end
         result += key;

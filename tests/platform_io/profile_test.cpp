@@ -145,3 +145,29 @@ TEST_F(ProfileTest, WritingRefusesTextThatWouldBreakTheFile) {
     EXPECT_EQ(WriteProfileString("A", "", "2", "p.ini"), 0);
     EXPECT_EQ(ReadText("p.ini"), "[A]\nk=1\n");
 }
+
+TEST_F(ProfileTest, WrittenKeysReadBackWhateverTheLineEnds) {
+    struct Case {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"", "[S]\nK=new\n"},
+        {"\xEF\xBB\xBF", "\xEF\xBB\xBF\n[S]\nK=new\n"},
+        {"[S]", "[S]\nK=new\n"},
+        {"[S]\r", "[S]\nK=new\n\r"}, // a lone carriage return is no line end
+        {"[S]\r\n", "[S]\r\nK=new\r\n"},
+        {"[s]\nk=old", "[s]\nk=new"},
+        {"[S]\n\n\n", "[S]\nK=new\n\n\n"},
+        {"[S]\nk=1\n[T]\n[S]\nk=2\n", "[S]\nk=new\n[T]\n[S]\nk=2\n"},
+        {"[S]\nj=1\n[T]\n[S]\nk=2\n", "[S]\nj=1\n[T]\n[S]\nk=new\n"},
+        {"k=outside\n[S]\n", "k=outside\n[S]\nK=new\n"},
+    };
+    for (const Case& c : cases) {
+        WriteText("odd.ini", c.before);
+        ASSERT_EQ(WriteProfileString("S", "K", "new", "odd.ini"), 1) << c.before;
+        EXPECT_EQ(ReadText("odd.ini"), c.after) << c.before;
+        char out[16];
+        ReadProfileString("s", "k", "", out, sizeof out, "odd.ini");
+        EXPECT_STREQ(out, "new") << c.before;
+    }
+}

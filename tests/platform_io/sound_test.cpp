@@ -77,9 +77,10 @@ TEST_F(SoundTest, CompletionArrivesOnlyThroughThePump) {
     EXPECT_EQ(IsSoundPlaying(3), 1);
     int32_t code = 0;
     AdvanceVirtualClock(99);
-    PumpMessages();
+    PollSounds(); // (the headless pump moves the virtual clock on by itself, so poll directly)
     EXPECT_TRUE(gDelivered.empty());
     EXPECT_EQ(IsSoundPlaying(3), 1);
+    EXPECT_EQ(TakeSoundEvent(3, &code), 0);
 
     AdvanceVirtualClock(1);
     EXPECT_EQ(TakeSoundEvent(3, &code), 0); // the end is noticed by the poll, not by the clock alone
@@ -182,7 +183,7 @@ TEST_F(SoundDeviceTest, RealDeviceMixesAtTheVolumeAndAnnouncesTheEnd) {
     std::string output = (folder_ / "device.raw").string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1); // 1 ms a buffer: much faster than real time, yet bounded
     SetHeadlessMode(0);
     int opened = OpenAudio();
     SetHeadlessMode(1);
@@ -206,6 +207,7 @@ TEST_F(SoundDeviceTest, RealDeviceMixesAtTheVolumeAndAnnouncesTheEnd) {
     ASSERT_EQ(gDelivered.size(), 2u);
 
     std::string raw = ReadText(output);
+    EXPECT_LT(raw.size(), 4u << 20);
     std::vector<float> samples(raw.size() / sizeof(float));
     memcpy(samples.data(), raw.data(), samples.size() * sizeof(float));
     std::vector<float> loud;
