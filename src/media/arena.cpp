@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr uint32_t kHeader = 12;     // size, next, previous
-constexpr uint32_t kOverhead = 13;   // header and guard byte
-constexpr uint32_t kBase = 4;        // first node offset; 0 is the null offset
+constexpr uint32_t kHeader = 12;   // size, next, previous
+constexpr uint32_t kOverhead = 13; // header and guard byte
+constexpr uint32_t kBase = 4;      // first node offset; 0 is the null offset
 constexpr int16_t kFailureLimit = 1;
 constexpr uint8_t kGuardUsed = 'w';
 constexpr uint8_t kGuardFree = 'f';
@@ -40,13 +40,27 @@ void WriteLe32(uint32_t offset, uint32_t value) {
     p[3] = (uint8_t)(value >> 24);
 }
 
-uint32_t ArenaEnd() { return kBase + (uint32_t)gArenaSize; }
-uint32_t NodeSize(uint32_t node) { return ReadLe32(node); }
-uint32_t NodeNext(uint32_t node) { return ReadLe32(node + 4); }
-uint32_t NodePrev(uint32_t node) { return ReadLe32(node + 8); }
-void SetNodeSize(uint32_t node, uint32_t v) { WriteLe32(node, v); }
-void SetNodeNext(uint32_t node, uint32_t v) { WriteLe32(node + 4, v); }
-void SetNodePrev(uint32_t node, uint32_t v) { WriteLe32(node + 8, v); }
+uint32_t ArenaEnd() {
+    return kBase + (uint32_t)gArenaSize;
+}
+uint32_t NodeSize(uint32_t node) {
+    return ReadLe32(node);
+}
+uint32_t NodeNext(uint32_t node) {
+    return ReadLe32(node + 4);
+}
+uint32_t NodePrev(uint32_t node) {
+    return ReadLe32(node + 8);
+}
+void SetNodeSize(uint32_t node, uint32_t v) {
+    WriteLe32(node, v);
+}
+void SetNodeNext(uint32_t node, uint32_t v) {
+    WriteLe32(node + 4, v);
+}
+void SetNodePrev(uint32_t node, uint32_t v) {
+    WriteLe32(node + 8, v);
+}
 
 // A node offset that can be read safely: its header and its whole extent lie inside the arena.
 bool IsSaneNode(uint32_t node) {
@@ -56,7 +70,9 @@ bool IsSaneNode(uint32_t node) {
 }
 
 // Upper bound on the nodes a list can hold; a longer walk means a damaged (cyclic) list.
-uint32_t MaxNodes() { return (uint32_t)gArenaSize / kHeader + 1; }
+uint32_t MaxNodes() {
+    return (uint32_t)gArenaSize / kHeader + 1;
+}
 
 void PushHead(uint32_t& head, uint32_t node) {
     SetNodePrev(node, 0);
@@ -68,8 +84,10 @@ void PushHead(uint32_t& head, uint32_t node) {
 void Unlink(uint32_t& head, uint32_t node) {
     uint32_t next = NodeNext(node);
     uint32_t prev = NodePrev(node);
-    if (prev != 0) SetNodeNext(prev, next);
-    else head = next;
+    if (prev != 0)
+        SetNodeNext(prev, next);
+    else
+        head = next;
     if (next != 0) SetNodePrev(next, prev);
     SetNodeNext(node, 0);
     SetNodePrev(node, 0);
@@ -102,7 +120,9 @@ void RecomputeTotals() {
     gUsedTotal = SumList(gUsedHead, true);
 }
 
-bool TotalsAddUp() { return gFreeTotal >= 0 && gUsedTotal >= 0 && gFreeTotal + gUsedTotal == gArenaSize; }
+bool TotalsAddUp() {
+    return gFreeTotal >= 0 && gUsedTotal >= 0 && gFreeTotal + gUsedTotal == gArenaSize;
+}
 
 // Best fit: the smallest free node of at least need bytes, the first of equal sizes in list order.
 uint32_t FindBestFit(uint32_t need) {
@@ -121,7 +141,8 @@ uint32_t FindBestFit(uint32_t need) {
 }
 
 uint32_t DataToNode(const uint8_t* data) {
-    if (gArenaBlock == nullptr || data < gArenaBlock + kBase + kHeader || data >= gArenaBlock + ArenaEnd()) return 0;
+    if (gArenaBlock == nullptr || data < gArenaBlock + kBase + kHeader || data >= gArenaBlock + ArenaEnd())
+        return 0;
     return (uint32_t)(data - gArenaBlock) - kHeader;
 }
 
@@ -178,10 +199,16 @@ void ReleaseArena() {
     gFreeTotal = gUsedTotal = 0;
 }
 
-bool IsArenaReady() { return gArenaReady != 0; }
-int ArenaSize() { return gArenaSize; }
+bool IsArenaReady() {
+    return gArenaReady != 0;
+}
+int ArenaSize() {
+    return gArenaSize;
+}
 
-void SetArenaOutOfMemoryHook(ArenaOutOfMemoryHook hook) { gOutOfMemoryHook = hook; }
+void SetArenaOutOfMemoryHook(ArenaOutOfMemoryHook hook) {
+    gOutOfMemoryHook = hook;
+}
 
 uint8_t* AllocFromArena(size_t n) {
     // An empty free list is not a refusal: the arena may be full of shapes that can be evicted.

@@ -45,8 +45,8 @@ int LoadGameFonts() {
     if (gFontFile1 == nullptr) return FONT_FAILURE_EXIT;
     // The value at offset 12 names the glyph value that shows as colour 255; it indexes a
     // 256-entry table, so anything outside 0..255 makes the font unusable.
-    uint32_t value = (uint32_t)gFontFile1[12] | (uint32_t)gFontFile1[13] << 8 | (uint32_t)gFontFile1[14] << 16 |
-                     (uint32_t)gFontFile1[15] << 24;
+    uint32_t value = (uint32_t)gFontFile1[12] | (uint32_t)gFontFile1[13] << 8 |
+                     (uint32_t)gFontFile1[14] << 16 | (uint32_t)gFontFile1[15] << 24;
     if (value > 255) return FONT_FAILURE_EXIT;
     SetUpColourTables((int)value);
     struct {
@@ -71,7 +71,8 @@ int LoadGameFonts() {
 
 void RegisterShapeCaches() {
     gIconVxrBase = RegisterVxrBlock(ICON_SHAPES, -1, gIconShape, 1);
-    for (int z = 0; z < TERRAIN_ZOOMS; ++z) gTerrainVxrBase[z] = RegisterVxrBlock(TERRAIN_SHAPES, -1, gTerrainShape[z], 1);
+    for (int z = 0; z < TERRAIN_ZOOMS; ++z)
+        gTerrainVxrBase[z] = RegisterVxrBlock(TERRAIN_SHAPES, -1, gTerrainShape[z], 1);
 }
 
 void BuildShapePath(char* path, int base, int index) {

@@ -33,6 +33,6 @@ extern int gTerrainVxrBase[TERRAIN_ZOOMS];
 // offset 12 is a font failure: the result is FONT_FAILURE_EXIT (the caller ends the process
 // with it); 0 when every font is loaded.
 int LoadGameFonts();
-uint8_t* LoadFontFile(const char* path);   // arena block of a checked font file, or null
+uint8_t* LoadFontFile(const char* path); // arena block of a checked font file, or null
 void RegisterShapeCaches();
 void BuildShapePath(char* path, int base, int index);

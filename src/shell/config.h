@@ -4,10 +4,10 @@
 #pragma once
 #include <cstdint>
 
-extern int gBigScreenMode;      // 2 = use the whole desktop size, 0 = the requested size
-extern uint8_t gFullScreen;     // full-screen mode
+extern int gBigScreenMode;  // 2 = use the whole desktop size, 0 = the requested size
+extern uint8_t gFullScreen; // full-screen mode
 extern int gWorkAreaWidth, gWorkAreaHeight;
 extern int gFrameWidth;
-extern int gDesktopWidth, gDesktopHeight;   // -1 until taken in big-screen mode
-extern int gDelayAdjust;        // milliseconds added to the message delay
-extern uint8_t gUseLargeFont;   // the default text font is zkfont9 instead of zkfont4
+extern int gDesktopWidth, gDesktopHeight; // -1 until taken in big-screen mode
+extern int gDelayAdjust;                  // milliseconds added to the message delay
+extern uint8_t gUseLargeFont;             // the default text font is zkfont9 instead of zkfont4

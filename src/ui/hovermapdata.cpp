@@ -4,14 +4,24 @@
 
 #include "ui/text.h"
 
-int FindHoverUnit(int, int, int) { return -1; }
+int FindHoverUnit(int, int, int) {
+    return -1;
+}
 
-void PrintHoverHexInfo(int hexX, int hexY) { PrintTextAt(277, 0, "Hex %d,%d  ", hexX, hexY); }
+void PrintHoverHexInfo(int hexX, int hexY) {
+    PrintTextAt(277, 0, "Hex %d,%d  ", hexX, hexY);
+}
 
-void PrintHoverUnitInfo(int unit) { PrintTextAt(35, 0, "Unit %d  ", unit); }
+void PrintHoverUnitInfo(int unit) {
+    PrintTextAt(35, 0, "Unit %d  ", unit);
+}
 
-bool HoverHexWantsGunsight(int, int) { return false; }
+bool HoverHexWantsGunsight(int, int) {
+    return false;
+}
 
-bool HoverUnitWantsGunsight(int) { return false; }
+bool HoverUnitWantsGunsight(int) {
+    return false;
+}
 
 void EndAirAttackRunOnHover() {}

@@ -9,8 +9,8 @@ extern int16_t gKey;
 extern int gArrowKeys[4];
 extern int gMouseX, gMouseY;
 extern int gLeftButton, gRightButton, gMiddleButton;
-extern uint8_t gAnyButtonPressed;   // set by every press, cleared by the screens that wait for one
-extern uint8_t gClickPending;       // a left click is latched at gClickX, gClickY
+extern uint8_t gAnyButtonPressed; // set by every press, cleared by the screens that wait for one
+extern uint8_t gClickPending;     // a left click is latched at gClickX, gClickY
 extern int gClickX, gClickY;
 
 using MouseButtonHook = void (*)();

@@ -15,7 +15,9 @@ namespace {
 using namespace toolkit_test;
 
 std::vector<std::string> gDrawn;
-void CaptureText(const PaneRec*, int, int, const uint8_t*, const char* text) { gDrawn.push_back(text ? text : ""); }
+void CaptureText(const PaneRec*, int, int, const uint8_t*, const char* text) {
+    gDrawn.push_back(text ? text : "");
+}
 
 class HoverHelpTest : public ToolkitTest {
   protected:
@@ -25,7 +27,8 @@ class HoverHelpTest : public ToolkitTest {
     }
     void TearDown() override {
         SetTextDrawHook(nullptr);
-        for (int k = PANE_POPUP_FIRST; k <= PANE_POPUP_LAST; ++k) ClosePopupPane(k);
+        for (int k = PANE_POPUP_FIRST; k <= PANE_POPUP_LAST; ++k)
+            ClosePopupPane(k);
         CloseMenu(&gMenu);
         ToolkitTest::TearDown();
     }
@@ -40,14 +43,14 @@ class HoverHelpTest : public ToolkitTest {
 TEST_F(HoverHelpTest, TooltipsAreCountedReusedAndCut) {
     EXPECT_EQ(SetTooltip(5, "%s", "First"), 1);
     EXPECT_EQ(SetTooltip(6, "Second %d", 2), 2);
-    EXPECT_EQ(SetTooltip(5, "%s", "Replaced"), 2);   // in place
+    EXPECT_EQ(SetTooltip(5, "%s", "Replaced"), 2); // in place
     EXPECT_STREQ(gTooltip[0].text, "Replaced");
     EXPECT_STREQ(FindTooltip(6), "Second 2");
     const std::string longText(150, 'h');
     SetTooltip(7, "%s", longText.c_str());
     EXPECT_EQ(std::string(FindTooltip(7)), std::string(99, 'h'));
     EXPECT_EQ(FindTooltip(8), nullptr);
-    EXPECT_EQ(SetTooltip(0, "free marker"), 3);   // id 0 marks a free entry: not stored
+    EXPECT_EQ(SetTooltip(0, "free marker"), 3); // id 0 marks a free entry: not stored
     // A freed entry in the middle is reused before the end grows.
     gTooltip[1].id = 0;
     EXPECT_EQ(SetTooltip(9, "nine"), 3);
@@ -58,7 +61,8 @@ TEST_F(HoverHelpTest, TooltipsAreCountedReusedAndCut) {
 }
 
 TEST_F(HoverHelpTest, AFullTableStoresNothing) {
-    for (int i = 1; i <= TOOLTIP_ENTRIES; ++i) ASSERT_EQ(SetTooltip(i, "t%d", i), i);
+    for (int i = 1; i <= TOOLTIP_ENTRIES; ++i)
+        ASSERT_EQ(SetTooltip(i, "t%d", i), i);
     EXPECT_EQ(SetTooltip(5000, "no room"), TOOLTIP_ENTRIES);
     EXPECT_EQ(FindTooltip(5000), nullptr);
     EXPECT_EQ(SetTooltip(999, "room for an id already there"), TOOLTIP_ENTRIES);
@@ -104,16 +108,17 @@ TEST_F(HoverHelpTest, TheHelpLineShowsTheHoveredButtonsTextOnlyWhenTheMouseMoves
     PollMenus(1);
     ShowHoverHelp(0, 0);
     EXPECT_EQ(gDrawn.back(), "Changed");
-    EXPECT_EQ(gCurrentPane, PANE_SCREEN);   // restored
+    EXPECT_EQ(gCurrentPane, PANE_SCREEN); // restored
 }
 
 TEST_F(HoverHelpTest, PopupPanesRunOutAfterTwentyAndSlotsAreReused) {
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(OpenPopupPane(10 + i, 10, 60 + i, 40), PANE_POPUP_FIRST + i);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(OpenPopupPane(10 + i, 10, 60 + i, 40), PANE_POPUP_FIRST + i);
     EXPECT_EQ(OpenPopupPane(0, 0, 10, 10), -1);
     EXPECT_EQ(gPaneRect[12].x1, 12);
     EXPECT_EQ(gPaneBounds[12].x2, 61);
     ClosePopupPane(14);
-    ClosePopupPane(5);    // not a pop-up slot: ignored
+    ClosePopupPane(5); // not a pop-up slot: ignored
     ClosePopupPane(30);
     EXPECT_NE(gPane[5], nullptr);
     EXPECT_EQ(OpenPopupPane(1, 1, 5, 5), 14);
