@@ -3,5 +3,8 @@
 #pragma once
 #include "platform/gfx.h"
 
+// Records one event of the given type with its items in order; always 0.
+int RecordEvent(int type, ...);
+
 // Fills the pane with the colour; the fill is recorded for replays when a channel records.
 void ClearPane(const PaneRec* pane, int colour);

@@ -117,12 +117,6 @@ bool AddShapeButtonWithLabel(MenuRec* menu, int id, int x, int y, const uint8_t*
     return true;
 }
 
-void SetMainColours(int t0, int t1, int t2, int t3, int t4, int t5) {
-    const int colours[COLOUR_TABLES] = {t0, t1, t2, t3, t4, t5};
-    for (int t = 0; t < COLOUR_TABLES; ++t)
-        gColourTable[t][9] = (uint8_t)colours[t];
-}
-
 } // namespace
 
 int TakeMenuSlot() {
@@ -527,30 +521,30 @@ int PollMenus(uint8_t takeInput) {
     return result;
 }
 
-void SetDefaultColours() {
-    SetMainColours(10, 11, 14, 15, 13, 118);
+namespace {
+
+// Main colours of tables 0..5 for the default colours (row 0) and schemes 1..8.
+const uint8_t kColourSchemes[9][COLOUR_TABLES] = {
+    {10, 11, 14, 15, 13, 118},   {11, 10, 14, 15, 13, 118},     {13, 13, 14, 15, 11, 118},
+    {243, 242, 241, 0, 118, 15}, {11, 11, 14, 15, 13, 118},     {99, 99, 40, 118, 241, 14},
+    {40, 40, 99, 118, 241, 14},  {118, 118, 240, 125, 241, 14}, {240, 240, 241, 243, 118, 15},
+};
+
+void ApplyColourScheme(int k) {
+    for (int t = 0; t < COLOUR_TABLES; ++t)
+        gColourTable[t][9] = kColourSchemes[k][t];
 }
-void SetColourScheme1() {
-    SetMainColours(11, 10, 14, 15, 13, 118);
-}
-void SetColourScheme2() {
-    SetMainColours(13, 13, 14, 15, 11, 118);
-}
-void SetColourScheme3() {
-    SetMainColours(243, 242, 241, 0, 118, 15);
-}
-void SetColourScheme4() {
-    SetMainColours(11, 11, 14, 15, 13, 118);
-}
-void SetColourScheme5() {
-    SetMainColours(99, 99, 40, 118, 241, 14);
-}
-void SetColourScheme6() {
-    SetMainColours(40, 40, 99, 118, 241, 14);
-}
-void SetColourScheme7() {
-    SetMainColours(118, 118, 240, 125, 241, 14);
-}
-void SetColourScheme8() {
-    SetMainColours(240, 240, 241, 243, 118, 15);
-}
+
+} // namespace
+
+// clang-format off
+void SetDefaultColours() { ApplyColourScheme(0); }
+void SetColourScheme1() { ApplyColourScheme(1); }
+void SetColourScheme2() { ApplyColourScheme(2); }
+void SetColourScheme3() { ApplyColourScheme(3); }
+void SetColourScheme4() { ApplyColourScheme(4); }
+void SetColourScheme5() { ApplyColourScheme(5); }
+void SetColourScheme6() { ApplyColourScheme(6); }
+void SetColourScheme7() { ApplyColourScheme(7); }
+void SetColourScheme8() { ApplyColourScheme(8); }
+// clang-format on

@@ -1,4 +1,5 @@
 // Stand-in pauses: both pump messages and serve the menus without taking input while they wait.
+// Weak, so the game-data subsystem's own definitions replace them without a link clash.
 #include "data/pauses.h"
 
 #include "platform/clock.h"
@@ -7,7 +8,7 @@
 #include "ui/menus.h"
 #include "ui/screen.h"
 
-void DelayMs(uint32_t ms) {
+__attribute__((weak)) void DelayMs(uint32_t ms) {
     if (!gDisplayOn) return;
     const uint32_t start = ClockMs();
     do {
@@ -18,7 +19,7 @@ void DelayMs(uint32_t ms) {
     } while ((uint32_t)(ClockMs() - start) < ms);
 }
 
-void WaitInputOrTimeout(uint32_t ms) {
+__attribute__((weak)) void WaitInputOrTimeout(uint32_t ms) {
     if (!gDisplayOn) return;
     ClearClicks();
     gKey = 0;
