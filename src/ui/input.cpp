@@ -11,6 +11,7 @@ int gLeftButton, gRightButton, gMiddleButton;
 uint8_t gAnyButtonPressed;
 uint8_t gClickPending;
 int gClickX, gClickY;
+uint8_t gRepaintRequest;
 MouseButtonHook gMouseButtonHook;
 
 void RecordMouseButton(int left, int right, int middle) {
@@ -69,6 +70,9 @@ int RecordInputMessage(uint32_t message, uintptr_t wparam, intptr_t lparam) {
         takePosition();
         RecordMouseButton(0, 0, 1);
         return 1;
+    case MSG_PAINT:
+        gRepaintRequest = 1;
+        return 0; // the default procedure still sees it
     default:
         return 0;
     }
