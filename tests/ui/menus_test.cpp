@@ -69,7 +69,9 @@ TEST_F(MenusTest, ASecondClickBeforeTheMenusLookKeepsTheFirstPosition) {
 }
 
 int gButtonHookCalls;
-void CountButtonHook() { ++gButtonHookCalls; }
+void CountButtonHook() {
+    ++gButtonHookCalls;
+}
 
 TEST_F(MenusTest, EachMouseButtonSetsItsOwnFlagAndOnlyTheLeftOneLatchesAClick) {
     struct Case {
