@@ -231,7 +231,8 @@ void RebuildUnitTables(int hardware) {
 int32_t ComputeUnitValue(int u, int allowTimesFive) {
     if (!IsUnitSlot(u)) return 1;
     const UnitRec& unit = gUnit[u];
-    int64_t v = ScaleCostByRatings(unit.morale, unit.experience, unit.cost);
+    int64_t v = ScaleCostByRatings(static_cast<int16_t>(unit.morale), static_cast<int16_t>(unit.experience),
+                                   static_cast<int16_t>(unit.cost > 32767 ? 32767 : unit.cost));
     if (allowTimesFive && gSpecialBattle >= 4) v *= 5;
     if (v < 1) v = 1;
     if (v > INT32_MAX) v = INT32_MAX;

@@ -210,6 +210,7 @@ TEST_F(Oob, UnitValueIsAtLeastOne) {
     gUnit[u].morale = 60;
     gUnit[u].experience = 70;
     int32_t scaled = ScaleCostByRatings(60, 70, 50);
+    ASSERT_GE(scaled, 1);
     EXPECT_EQ(ComputeUnitValue(u, 1), scaled < 1 ? 1 : scaled);
     gSpecialBattle = 4;
     EXPECT_EQ(ComputeUnitValue(u, 1), scaled * 5 < 1 ? 1 : scaled * 5);
