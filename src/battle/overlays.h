@@ -3,3 +3,5 @@
 
 // Places the ID tag (gLoc 4221 + u) of every unit on the map on its hex, removes the others.
 void PlaceUnitIdTags();
+// Clears the dark-hex marks of the whole map.
+void ClearDarkHexes();

@@ -6,7 +6,6 @@
 #include "data/hexgeometry.h"
 #include "rules/movement/lineofsight.h"
 
-enum : int { EVENT_LOCATION = 4 };
 
 int RenumberHexStack(int x, int y) {
     if (IsOffMapHex(x, y)) return 0;

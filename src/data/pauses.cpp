@@ -9,7 +9,6 @@
 #include "ui/menus.h"
 #include "ui/screen.h"
 
-enum : int { EVENT_PAUSE = 10 };
 
 void SeedRandomFromClock() {
     SeedRandom(ClockMs());

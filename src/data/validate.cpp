@@ -61,6 +61,12 @@ void RepairFormation(FormRec& form) {
 
 } // namespace
 
+int RepairUnitRecord(UnitRec& unit) {
+    gRepairs = 0;
+    RepairUnit(unit);
+    return gRepairs;
+}
+
 int RepairLoadedGameState(int16_t baseTerrain) {
     if (gMaxX < 20 || gMaxX > MAP_STORE_X || gMaxY < 20 || gMaxY > MAP_STORE_Y) return -1;
     gRepairs = 0;
