@@ -254,7 +254,10 @@ bool ReplayOneEvent(int channel) {
     if (rec == nullptr) return false;
     RecCursor in = CursorOf(channel, rec);
     ReplayEvent ev;
-    if (!in.Long(&ev.type)) return false; // the end of what was written
+    if (!in.Long(&ev.type)) {
+        rec->read = in.end; // the end of what was written (a cut type word is dropped)
+        return false;
+    }
     if (ev.type == EVENT_END) {
         rec->read = in.pos;
         return false;
