@@ -280,11 +280,10 @@ void RunAnimationLoop() {
         return;
     }
     for (uint32_t ticks = 0; IsAnimationActive() && ticks < ANIM_MAX_TICKS;) {
-        const uint32_t now = ClockMs();
-        const int32_t wait = static_cast<int32_t>(gNextTickMs - now);
-        if (wait > 0) {
-            PumpMessages();
-            SleepMs(static_cast<uint32_t>(wait));
+        if (static_cast<int32_t>(gNextTickMs - ClockMs()) > 0) {
+            PumpMessages(); // window messages are served; no input is handled meanwhile
+            const int32_t wait = static_cast<int32_t>(gNextTickMs - ClockMs());
+            if (wait > 0) SleepMs(static_cast<uint32_t>(wait));
             continue;
         }
         RunAnimationTick();

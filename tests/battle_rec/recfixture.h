@@ -44,6 +44,8 @@ class RecTest : public toolkit_test::ToolkitTest {
         SelectFont(gDefaultFont);
         ASSERT_EQ(InitVxrCache(5000, AllocFromArena, FreeToArena, GetDataFileSize, BuildShapePath, ReadWholeFile),
                   5000);
+        std::memset(gIconShape, 0, sizeof gIconShape); // no shape of an earlier test's arena
+        std::memset(gTerrainShape, 0, sizeof gTerrainShape);
         RegisterShapeCaches();
         toolkit_test::WriteFile("game data/graphics/anim0000.shp",
                                 toolkit_test::MakeShapeFile(3, 4, 4, kProjectileColour));
