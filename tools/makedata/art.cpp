@@ -141,7 +141,7 @@ void FillArtPolygon(ArtImage* image, const std::vector<int>& points, int colour)
 
 void DrawArtBevel(ArtImage* image, int x, int y, int w, int h, int face, int top, int left, int bottom, int right,
                   int depth) {
-    FillArtRect(image, x, y, w, h, face);
+    if (face >= 0) FillArtRect(image, x, y, w, h, face);
     for (int d = 0; d < depth; d++) {
         FillArtRect(image, x + d, y + d, w - 2 * d, 1, top);
         FillArtRect(image, x + d, y + d, 1, h - 2 * d, left);
