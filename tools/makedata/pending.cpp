@@ -1,4 +1,0 @@
-#include "makedata.h"
-int GeneratePictures(const char*) { return 0; }
-int GenerateCursors(const char*) { return 0; }
-int GenerateSplash(const char*) { return 0; }
