@@ -1,5 +1,5 @@
-// Music tracks track01..track09.wav: short pieces composed by a small seeded sequencer,
-// marches (brass melody, bass, snare and bass drum) and calm pieces (pads, bells, flute)
+// Music tracks track01..track09.wav: short compositions made by a small seeded sequencer,
+// marches (brass melody, bass, snare and bass drum) and calm tunes (pads, bells, flute)
 // over fixed chord progressions, with a light echo for space.
 // Synthesis loops run millions of samples: optimise them even in debug builds.
 #pragma GCC optimize("O2")

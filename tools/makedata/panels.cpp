@@ -1,4 +1,4 @@
-// Backdrops and panel pieces of the screens.
+// Backdrops and panel elements of the screens.
 #pragma GCC optimize("O2")
 #include "panels.h"
 #include "makedata.h"

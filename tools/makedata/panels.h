@@ -1,4 +1,4 @@
-// Full-screen backdrops and panel pieces: brushed steel with rivets, sunken display insets
+// Full-screen backdrops and panel elements: brushed steel with rivets, sunken display insets
 // where the screens print, raised plates for buttons.
 #pragma once
 #include "art.h"
