@@ -10,13 +10,13 @@
 
 namespace {
 
-void IconPainterAdapter(ArtImage* image, int x, int y, int w, int h, int kind) { PaintIcon(image, x, y, w, h, kind); }
 
+// The flag grid spans x 50..585, y 36..266; the mission, control, map and date controls sit below.
 ArtImage SetupBackdrop() {
-    const PanelRect plates[4] = {{12, 244, 204, 226}, {216, 244, 208, 226}, {424, 244, 204, 226}, {8, 8, 624, 232}};
-    ArtImage image = MakeBackdrop(plates, 4, nullptr, 0, 21);
-    PaintInset(&image, 18, 16, 604, 214);   // the flag grid
-    PaintInset(&image, 66, 3, 506, 14);     // help line
+    const PanelRect plates[3] = {{12, 278, 204, 194}, {216, 244, 208, 228}, {424, 278, 204, 194}};
+    ArtImage image = MakeBackdrop(plates, 3, nullptr, 0, 21);
+    PaintInset(&image, 42, 30, 556, 240);   // the flag grid
+    PaintInset(&image, 66, 4, 506, 14);     // help line
     return image;
 }
 
@@ -83,8 +83,8 @@ int GenerateBattleShapes(const char* outDir) {
     PutButtonFrames(&frames, 253, 100, 22, BUTTON_PLAIN);   // paging, Continue, Password, Exit
     PutButtonFrames(&frames, 258, 76, 22, BUTTON_PLAIN);    // Custom, Random, map size
     PutFrame(&frames, 274, Box(32, 20));
-    PutButtonFrames(&frames, 275, 11, 11, BUTTON_PLAIN, IconPainterAdapter, ICON_UP);
-    PutButtonFrames(&frames, 280, 11, 11, BUTTON_PLAIN, IconPainterAdapter, ICON_DOWN);
+    PutButtonFrames(&frames, 275, 11, 11, BUTTON_PLAIN, PaintIcon, ICON_UP);
+    PutButtonFrames(&frames, 280, 11, 11, BUTTON_PLAIN, PaintIcon, ICON_DOWN);
     PutFrame(&frames, 285, Box(60, 22));
     {
         const PanelRect insets[1] = {{70, 50, 500, 360}};

@@ -9,8 +9,6 @@
 
 namespace {
 
-void IconPainterAdapter(ArtImage* image, int x, int y, int w, int h, int kind) { PaintIcon(image, x, y, w, h, kind); }
-void ZoneArrowAdapter(ArtImage* image, int x, int y, int w, int h, int dir) { PaintZoneArrow(image, x, y, w, h, dir); }
 
 // An arrow picture drawn on a paging button: transparent around the arrow.
 ArtImage ArrowPicture(int kind) {
@@ -54,19 +52,19 @@ int WriteMenuButtons3(const char* outDir) {
     std::vector<ArtImage> frames;
     PutButtonFrames(&frames, 0, 40, 16, BUTTON_PLAIN);
     PutButtonFrames(&frames, 5, 40, 16, BUTTON_PLAIN);
-    PutButtonFrames(&frames, 10, 28, 16, BUTTON_PLAIN, IconPainterAdapter, ICON_SHIFT_FIRE);
-    PutButtonFrames(&frames, 15, 28, 16, BUTTON_PLAIN, IconPainterAdapter, ICON_CLUSTER);
-    for (int k = 0; k < 6; k++) PutButtonFrames(&frames, 20 + 5 * k, 24, 16, BUTTON_PLAIN, ZoneArrowAdapter, k);
+    PutButtonFrames(&frames, 10, 28, 16, BUTTON_PLAIN, PaintIcon, ICON_SHIFT_FIRE);
+    PutButtonFrames(&frames, 15, 28, 16, BUTTON_PLAIN, PaintIcon, ICON_CLUSTER);
+    for (int k = 0; k < 6; k++) PutButtonFrames(&frames, 20 + 5 * k, 24, 16, BUTTON_PLAIN, PaintZoneArrow, k);
     return WriteShapeFrames(outDir, "graphics/menubut3.shp", frames);
 }
 
 int WritePzButtons(const char* outDir) {
     std::vector<ArtImage> frames;
-    PutButtonFrames(&frames, 40, 30, 28, BUTTON_PLAIN, IconPainterAdapter, ICON_CLEAR_WAYPOINTS);
+    PutButtonFrames(&frames, 40, 30, 28, BUTTON_PLAIN, PaintIcon, ICON_CLEAR_WAYPOINTS);
     const int build[8] = {ICON_MINES_ADD,  ICON_MINES_REMOVE,  ICON_TEETH_ADD, ICON_TEETH_REMOVE,
                           ICON_TRENCH_ADD, ICON_TRENCH_REMOVE, ICON_WIRE_ADD,  ICON_WIRE_REMOVE};
     // The BUILD groups are four frames apart: each group's greyed frame is the next group's first.
-    for (int k = 7; k >= 0; k--) PutButtonFrames(&frames, 144 + 4 * k, 30, 28, BUTTON_PLAIN, IconPainterAdapter, build[k]);
+    for (int k = 7; k >= 0; k--) PutButtonFrames(&frames, 144 + 4 * k, 30, 28, BUTTON_PLAIN, PaintIcon, build[k]);
     FillMissingFrames(&frames, 177, 30, 28);
     return WriteShapeFrames(outDir, "graphics/pzbut.shp", frames);
 }

@@ -55,8 +55,12 @@ ArtImage MakeBackdrop(const PanelRect* plates, int plateCount, const PanelRect* 
 ArtImage MakeBattleFrame(int kind) {
     ArtImage image = MakeArtImage(640, 480, 0);
     PaintSteel(&image, 0, 0, 640, 480, 40 + kind);
-    // The help line along the top.
-    PaintInset(&image, 66, 3, 506, 14);
+    // The help line along the top, and a deep panel in the top-left corner that the map covers
+    // on the battle screen: the message panel draws this frame at its own origin as a backdrop.
+    PaintInset(&image, 2, 2, 636, 14);
+    FillArtRect(&image, 0, 18, 534, 24, PAL_PANEL_DEEP);
+    FillArtRect(&image, 0, 0, 534, 18, PAL_PANEL_DEEP);
+    DrawArtRect(&image, 0, 0, 534, 42, PAL_PANEL_MID);
     // The map area: the same steel, with a dark edge where the map sits.
     DrawArtRect(&image, 0, 18, 534, 420, 1);
     // Right command panel: raised, with a groove every 30 px behind the button rows.

@@ -11,7 +11,6 @@
 
 namespace {
 
-void IconPainterAdapter(ArtImage* image, int x, int y, int w, int h, int kind) { PaintIcon(image, x, y, w, h, kind); }
 
 struct BackdropPlan {
     const char* fileName;
@@ -87,8 +86,8 @@ int WriteCampaignTextButtons(const char* outDir) {
     std::vector<ArtImage> frames;
     FillMissingFrames(&frames, 20, 60, 20);
     PutButtonFrames(&frames, 20, 110, 24, BUTTON_LARGE);   // continue and Exit
-    PutButtonFrames(&frames, 25, 40, 24, BUTTON_LARGE, IconPainterAdapter, ICON_PREVIOUS);
-    PutButtonFrames(&frames, 30, 40, 24, BUTTON_LARGE, IconPainterAdapter, ICON_NEXT);
+    PutButtonFrames(&frames, 25, 40, 24, BUTTON_LARGE, PaintIcon, ICON_PREVIOUS);
+    PutButtonFrames(&frames, 30, 40, 24, BUTTON_LARGE, PaintIcon, ICON_NEXT);
     return WriteShapeFrames(outDir, "graphics/mbtopen.shp", frames);
 }
 
@@ -127,8 +126,8 @@ int WritePreferenceShapes(const char* outDir) {
     ArtImage box = MakeArtImage(60, 20, 0);
     PaintInset(&box, 2, 2, 56, 16);
     PutFrame(&frames, 3, box);
-    PutButtonFrames(&frames, 4, 20, 20, BUTTON_PLAIN, IconPainterAdapter, ICON_UP);
-    PutButtonFrames(&frames, 9, 20, 20, BUTTON_PLAIN, IconPainterAdapter, ICON_DOWN);
+    PutButtonFrames(&frames, 4, 20, 20, BUTTON_PLAIN, PaintIcon, ICON_UP);
+    PutButtonFrames(&frames, 9, 20, 20, BUTTON_PLAIN, PaintIcon, ICON_DOWN);
     for (int k = 0; k < 5; k++) PutFrame(&frames, 14 + k, Selector(k));
     PutFrame(&frames, 19, MakeButtonState(60, 20, BUTTON_PLAIN, 0, nullptr, 0));
     PutFrame(&frames, 20, MakeButtonState(60, 20, BUTTON_PLAIN, 0, nullptr, 0));

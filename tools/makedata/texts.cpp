@@ -44,9 +44,10 @@ const char* const kHelpTexts[6] = {
     "The END button leaves the game to be finished later without ending the turn.",
     // 2 GAME HELP
     "THE ORDERS PHASE**"
-    "Click a unit of your side to make it the current unit. Click a hex to move it there; the move "
-    "radius shows how far it can go this turn. Right-click to turn the unit or its turret. A unit that "
-    "has a target fires with Fire.**"
+    "Left-click a unit of your side to make it the current unit; its move radius shows how far it can "
+    "go this turn. Left-click an empty hex to move the current unit there, or an enemy to fire at it. "
+    "Right-click a hex to turn the unit and its turret towards it, or an enemy to aim at it and see the "
+    "chance to hit. Right-click the current unit's own hex for its information screen.**"
     "COMMAND BAR KEYS*"
     "N next unit, P last unit, G next formation headquarters, L load or unload, Y firing range, "
     "B bombardment and air missions, R rally (reduce suppression), F fire, T set target, Z area fire, "
@@ -54,7 +55,7 @@ const char* const kHelpTexts[6] = {
     "menu, E encyclopaedia, S save game, Q end the orders phase, / end the game, V replay the last "
     "turn, ? this help.**"
     "TEXT BUTTONS*"
-    "Preferences (P) changes the game options. Unit View (}) shows every hex the unit can see. "
+    "Preferences changes the game options. Unit View (}) shows every hex the unit can see. "
     "Rally Hex (^) sets the rally point of the formation. Scenario Info (~) shows the battle summary.**"
     "FIRE AND SPOTTING*"
     "A unit can only fire at what its side has spotted. Hit chances depend on range, the firer's "
