@@ -25,7 +25,7 @@ struct FontPlan {
 // Role of each font (the roles the screens name without a file): title = zkfont1,
 // heading = zkfont6, list and template name = zkfont4, mission panel = font2.
 const FontPlan kPlans[FONT_COUNT] = {
-    {"font1.dat", "DejaVuSansCondensed.ttf", 8, 8, 1},
+    {"font1.dat", "DejaVuSansCondensed.ttf", 8, 8, 2},
     {"font2.dat", "DejaVuSansCondensed.ttf", 9, 9, 2},
     {"zkfont4.dat", "DejaVuSans.ttf", 10, 11, 2},
     {"zkfont9.dat", "DejaVuSans.ttf", 12, 13, 3},
@@ -73,10 +73,11 @@ bool RasteriseFont(const FontPlan& plan, DataFont* font) {
         std::vector<uint8_t>& cells = font->glyphs[i];
         cells.assign((size_t)width * font->height, 0);
         if (character == 127) continue;   // DEL draws as a blank of its width
-        // Ink that would fall below the cell (underscore, deep descenders) moves up into it.
+        // A mark that would fall mostly below the cell (the underscore) moves up into it;
+        // descenders that reach a little further are cut instead, so letters keep their shape.
         int top = font->baseline - slot->bitmap_top;
         int overflow = top + (int)bitmap.rows - font->height;
-        if (overflow > 0) top -= overflow < top ? overflow : (top > 0 ? top : 0);
+        if (overflow > 0 && 2 * overflow >= (int)bitmap.rows) top -= overflow < top ? overflow : (top > 0 ? top : 0);
         for (int row = 0; row < (int)bitmap.rows; row++) {
             int y = top + row;
             if (y < 0 || y >= font->height) continue;
