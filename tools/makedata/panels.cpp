@@ -13,8 +13,10 @@ void PaintSteel(ArtImage* image, int x, int y, int w, int h, int seed) {
         for (int xx = x; xx < x + w; xx++) {
             int c = rowTone;
             int r = DataRandomBelow(&random, 64);
-            if (r == 0) c = 4;
-            else if (r == 1) c = 1;
+            if (r == 0)
+                c = 4;
+            else if (r == 1)
+                c = 1;
             PutArtPixel(image, xx, yy, c);
         }
     }
@@ -40,15 +42,18 @@ void PaintPlate(ArtImage* image, int x, int y, int w, int h) {
     PaintRivets(image, x, y, w, h);
 }
 
-ArtImage MakeBackdrop(const PanelRect* plates, int plateCount, const PanelRect* insets, int insetCount, int seed) {
+ArtImage MakeBackdrop(const PanelRect* plates, int plateCount, const PanelRect* insets, int insetCount,
+                      int seed) {
     ArtImage image = MakeArtImage(640, 480, 0);
     PaintSteel(&image, 0, 0, 640, 480, seed);
     for (int d = 0; d < 3; d++) {
         DrawArtRect(&image, d, d, 640 - 2 * d, 480 - 2 * d, d == 1 ? 5 : 1);
     }
     PaintRivets(&image, 3, 3, 634, 474);
-    for (int i = 0; i < plateCount; i++) PaintPlate(&image, plates[i].x, plates[i].y, plates[i].w, plates[i].h);
-    for (int i = 0; i < insetCount; i++) PaintInset(&image, insets[i].x, insets[i].y, insets[i].w, insets[i].h);
+    for (int i = 0; i < plateCount; i++)
+        PaintPlate(&image, plates[i].x, plates[i].y, plates[i].w, plates[i].h);
+    for (int i = 0; i < insetCount; i++)
+        PaintInset(&image, insets[i].x, insets[i].y, insets[i].w, insets[i].h);
     return image;
 }
 
@@ -66,13 +71,15 @@ ArtImage MakeBattleFrame(int kind) {
     // Right command panel: raised, with a groove every 30 px behind the button rows.
     int panelTone = kind == 1 ? 4 : (kind == 2 || kind == 3 ? 5 : (kind == 12 ? 3 : 3));
     DrawArtBevel(&image, 534, 18, 106, 420, panelTone, 6, 6, 1, 1, 2);
-    for (int y = 24; y < 430; y += 30) FillArtRect(&image, 540, y, 94, 1, 2);
+    for (int y = 24; y < 430; y += 30)
+        FillArtRect(&image, 540, y, 94, 1, 2);
     PaintRivets(&image, 534, 18, 106, 420);
     // Message panel along the bottom.
     PaintInset(&image, 4, 441, 526, 36);
     DrawArtBevel(&image, 534, 438, 106, 42, 3, 5, 5, 1, 1, 2);
-    if (kind == 3 || kind == 2) {   // the PBEM security screens carry a warning stripe
-        for (int x = 540; x < 634; x += 8) FillArtPolygon(&image, {x, 470, x + 4, 470, x + 8, 446, x + 4, 446}, PAL_HIGHLIGHT);
+    if (kind == 3 || kind == 2) { // the PBEM security screens carry a warning stripe
+        for (int x = 540; x < 634; x += 8)
+            FillArtPolygon(&image, {x, 470, x + 4, 470, x + 8, 446, x + 4, 446}, PAL_HIGHLIGHT);
     }
     return image;
 }

@@ -121,7 +121,8 @@ const char* const kQuotes[100] = {
     "Every battle is won twice: once in the planning, once in the mud.*  - a brigade major",
     "Never let the enemy choose where you stand.*  - a gunner's maxim",
     "Reserves are the only part of a plan you can still change.*  - a divisional commander",
-    "Smoke hides you from the enemy and from your own mistakes, but only for a while.*  - an infantry officer",
+    "Smoke hides you from the enemy and from your own mistakes, but only for a while.*  - an infantry "
+    "officer",
     "The radio is silent exactly when you need it most.*  - a signaller",
     "A tank is a very fast way to become a very large target.*  - a recruit's observation",
     "The best ambush is the one the enemy never hears about.*  - a scout",
@@ -163,14 +164,16 @@ const char* const kQuotes[100] = {
     "Rain falls on both sides. Only one side complains about it.*  - a sergeant",
     "There are old pilots, bold pilots, and very few old infantrymen who were bold.*  - a veteran's joke",
     "Headquarters knows everything, an hour too late.*  - a company commander",
-    "Ammunition goes forward, the wounded come back, and the truck drivers win the war.*  - a logistics officer",
+    "Ammunition goes forward, the wounded come back, and the truck drivers win the war.*  - a logistics "
+    "officer",
     "Never volunteer, unless the alternative is worse.*  - a private's wisdom",
     "The mine you did not clear is the one you will remember.*  - a pioneer",
     "One rifle in the right place outweighs a battalion in the wrong one.*  - a tactics instructor",
     "Soldiers fight for the men beside them, not for the flag above them.*  - a veteran",
     "The enemy's worst day is the day he underestimates you.*  - a staff officer",
     "Patience is a weapon with unlimited range.*  - a sniper",
-    "In battle the simple things become difficult, and the difficult things become impossible.*  - a staff college lecture",
+    "In battle the simple things become difficult, and the difficult things become impossible.*  - a staff "
+    "college lecture",
     "A brave man dies once. A careless one keeps dying all afternoon.*  - a sergeant major",
     "Forests eat armies. Cities digest them.*  - a military historian",
     "Fire and movement: one shoots while the other runs. Then you swap.*  - basic training",
@@ -183,7 +186,8 @@ const char* const kQuotes[100] = {
     "An honest report is worth more than a brave one.*  - an intelligence officer",
     "Good morale is a hot meal, dry socks and a leader who knows your name.*  - a regimental sergeant major",
     "Do not attack the strong point. Make it irrelevant.*  - a tactics instructor",
-    "The battle is not over when the firing stops. It is over when the last soldier comes home.*  - a chaplain",
+    "The battle is not over when the firing stops. It is over when the last soldier comes home.*  - a "
+    "chaplain",
     "Every village looks empty until the first shot.*  - an infantry officer",
     "A well-sited machine gun can stop a morning's worth of plans.*  - a machine gunner",
     "The man who carries the radio carries the company.*  - a company commander",
@@ -267,7 +271,7 @@ const char* const kExtraBattlePages[10] = {
     "here.**His soldiers will remember him.",
 };
 
-}  // namespace
+} // namespace
 
 int GenerateTexts(const char* outDir) {
     int result = 0;
