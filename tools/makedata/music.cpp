@@ -146,6 +146,7 @@ Samples ComposeTrack(const TrackPlan& plan) {
                                        : MakeVoice(bell, 5, 0.005, 0.6, 0.0, 0.3, true);
     Voice padVoice = MakeVoice(pad, 3, plan.march ? 0.05 : 0.6, 1.0, 0.8, plan.march ? 0.2 : 0.9, false);
     Voice bassVoice = MakeVoice(bass, 3, 0.01, 0.3, 0.5, 0.1, false);
+    Voice arpeggioVoice = MakeVoice(bell, 5, 0.004, 0.35, 0.0, 0.2, true);
 
     const int bars = 16;
     double beat = 60.0 / plan.tempo;
@@ -232,6 +233,11 @@ Samples ComposeTrack(const TrackPlan& plan) {
                             PlayDrum(&out, barStart + (b + k / 4.0) * beat, true, 0.1, &random);
                 }
             } else {
+                // A soft arpeggio of the chord in eighths keeps the calm tunes moving.
+                static const int kArpeggio[8] = {0, 2, 4, 7, 4, 2, 4, 2};
+                for (int step = 0; step < 8; step++)
+                    PlayNote(&out, arpeggioVoice, ScaleNote(plan, chord + kArpeggio[step]) - 12,
+                             barStart + step * beat / 2, beat / 2, step == 0 ? 0.09 : 0.06, 0);
                 PlayNote(&out, bassVoice, bassNote, barStart, 2 * beat, 0.18, 0);
                 PlayNote(&out, bassVoice, bassNote + 7, barStart + 2 * beat, 2 * beat, 0.14, 0);
             }
