@@ -114,8 +114,8 @@ TEST_F(MapViewTest, StackedUnitsShareTheCell) {
     SetZoomLevel(4);
     PlaceUnit(2, 0, kOwnHex, kEnemyIcon, 0);
     PlaceUnit(3, 0, kOwnHex, kOwnIcon, 0);
-    EXPECT_EQ(gLoc[2].stackIndex, 1);
-    EXPECT_EQ(gLoc[3].stackCount, 3);
+    EXPECT_EQ((int)gLoc[2].stackIndex, 1);
+    EXPECT_EQ((int)gLoc[3].stackCount, 3);
     CentreViewOnHex(8, 8, 0, 0);
     // Three units at zoom 4 stand 53 * k / 4 below the cell top: 13, 26 and 39.
     int px, py;

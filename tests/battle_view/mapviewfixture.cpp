@@ -140,7 +140,7 @@ void MapViewTest::PlaceUnit(int u, int side, Hex hex, int icon, int hidden) {
     UnitRec& unit = gUnit[u];
     unit.inUse = 1;
     unit.side = (uint8_t)side;
-    unit.unitClass = 1; // a tank: ground mobility
+    unit.unitClass = 1; // infantry: a ground unit
     unit.carrier = -1;
     unit.formation = -1;
     unit.hullAngle = 0;
