@@ -16,8 +16,6 @@
 #include "shell/animconfig_standin.h"
 #include "ui/screen.h"
 
-uint8_t gFireSound = 0;
-
 namespace {
 
 enum : int { MG_SPRITE = 1561, LONG_BURST_SPRITE = 6415, MAX_BURST = 9, MAX_PROJECTILES = 3 };

@@ -14,7 +14,6 @@
 #include "ui/screen.h"
 #include "ui/text.h"
 
-int16_t gLinkMode = LINK_NONE;
 uint32_t gLinkTimeoutMs = 60000;
 
 static thread_local const LinkPort* tLinkPort = nullptr;
@@ -262,6 +261,7 @@ bool ReceiveLinkData(int role) {
 
 static void SendLinkStateFrom(int station) {
     if (!OpenRecChannel(LINK_SEND_CHANNEL_SIZE, REC_CHANNEL_LINK_SEND, 0)) return;
+    gRecLinkForwarder = SendRecBytesToLink;
     EnableRecChannel(REC_CHANNEL_LINK_SEND);
     RecordSnapshot();
     if (station == LINK_FIRST_STATION) {

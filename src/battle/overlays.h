@@ -1,7 +1,16 @@
-// Map overlays: objective flags, dug-in markers and unit ID tags on the map.
+// Map overlays: dark hexes (out of sight, outside the front arc), unit ID tags, dug-in markers,
+// objective flags, the terrain words of the hex information line and blast circles.
 #pragma once
 
+void ClearDarkHexes();
+void ShadeHexesOutOfSight(int unit);
+void ShadeHexesOutsideArc(int unit);
+bool IsInFrontArc(int unit, int x, int y);
 // Places the ID tag (gLoc 4221 + u) of every unit on the map on its hex, removes the others.
 void PlaceUnitIdTags();
-// Clears the dark-hex marks of the whole map.
-void ClearDarkHexes();
+// Turn 0 of an assaulting or defending side: its units dig in where the ground allows.
+void DigInUnits(int side);
+void ShowObjectiveFlags(int present, int toggle);
+// The terrain words of the hex, printed at the text cursor.
+void PrintHexTerrain(int x, int y);
+void DrawCircleAroundHex(int x, int y, int radius, int colour);

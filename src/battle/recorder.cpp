@@ -16,6 +16,11 @@
 #include "ui/text.h"
 
 uint8_t gReplaying = 0;
+// The link role and the impact sound live here with the stream writer that reads them, so that
+// recording needs neither the link protocol nor the animations.
+int16_t gLinkMode = LINK_NONE;
+uint8_t gFireSound = 0;
+RecLinkForwarder gRecLinkForwarder = nullptr;
 RecChannelRec gLinkReceiveChannel;
 
 #define REC_BLOCK(block) {(void*)&(block), (int32_t)sizeof(block)}
@@ -65,7 +70,8 @@ static bool ReserveRecRoom(int c, int64_t n) {
 static void CopyToChannel(int c, const void* data, int32_t n) {
     RecChannelRec* rec = RecChannelAt(c);
     std::memcpy(gRecBuffer[c] + rec->write, data, static_cast<size_t>(n));
-    if (c == REC_CHANNEL_LINK_SEND && gLinkMode != 0) SendRecBytesToLink(gRecBuffer[c] + rec->write, n);
+    if (c == REC_CHANNEL_LINK_SEND && gLinkMode != 0 && gRecLinkForwarder != nullptr)
+        gRecLinkForwarder(gRecBuffer[c] + rec->write, n);
     rec->write += n;
 }
 

@@ -49,6 +49,9 @@ extern const RecBlockRec gRecBlockTable[REC_BLOCK_ENTRIES + 1]; // ended by a ze
 
 extern uint8_t gReplaying; // 1 while a replay runs: nothing is recorded
 extern RecChannelRec gLinkReceiveChannel;
+// While a link is up, every item written to the link send channel is handed to this sender.
+using RecLinkForwarder = bool (*)(const void* data, int32_t n);
+extern RecLinkForwarder gRecLinkForwarder;
 
 // Channel 0..4 (4 = the link receive channel), null outside.
 RecChannelRec* RecChannelAt(int channel);

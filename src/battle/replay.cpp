@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "battle/fireanimation.h"
+#include "battle/battlestate.h"
+#include "battle/mapdraw.h"
 #include "battle/mapview.h"
 #include "battle/overlays.h"
 #include "battle/recorder.h"

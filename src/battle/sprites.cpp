@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/mapview.h"
 #include "media/arena.h"
 #include "media/datafiles.h"
 #include "media/resources.h"
@@ -30,6 +29,7 @@ QueueEntry gAnimLayer[ANIM_SLOTS];
 int gQueueLength = 0, gLayerLength = 0;
 uint32_t gAppliedTicks = 0;
 int16_t gCacheRefs[ICON_SHAPES];
+alignas(16) uint8_t gAnimWork[4096]; // work area of the scaled drawing (the library needs none here)
 
 GfxWindow gBackupWindow = 0;
 PaneRec* gBackupPane = nullptr;
@@ -97,7 +97,7 @@ void DrawAnimations() {
         const AnimSlotRec& s = gAnimSlot[gAnimLayer[i].slot];
         if (!s.inUse || !IsValidIndex(s, s.current) || s.shown < 0 || s.shown >= ANIM_END_FRAME) continue;
         if (s.shown >= ShapeFrameCount(s.shape)) continue;
-        DrawShapeTransformed(s.pane, s.shape, s.shown, s.x, s.y, gSpriteWork, s.angle, s.xScale, s.yScale, 0);
+        DrawShapeTransformed(s.pane, s.shape, s.shown, s.x, s.y, gAnimWork, s.angle, s.xScale, s.yScale, 0);
     }
 }
 

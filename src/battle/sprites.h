@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "battle/animation.h"
 #include "platform/gfx.h"
 
 enum : int {
@@ -60,12 +61,9 @@ void UnlockCacheFileIfUnused(int file);
 void GiveFrameListsToSlots(int slot); // -1 every slot in use
 void ReleaseAnimSlot(int slot);
 void ClearAllAnimations();
-bool IsAnimationActive();
 void ResetAnimationClock();
 int FindFreeAnimSlot();
 
-// The loop: while an animation is active, one tick per Graphdelay milliseconds.
-void RunAnimationLoop();
 // The loop's steps, for callers that drive the ticks themselves.
 bool BeginAnimationLoop();
 void RunAnimationTick();

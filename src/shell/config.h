@@ -11,3 +11,5 @@ extern int gFrameWidth;
 extern int gDesktopWidth, gDesktopHeight; // -1 until taken in big-screen mode
 extern int gDelayAdjust;                  // milliseconds added to the message delay
 extern uint8_t gUseLargeFont;             // the default text font is zkfont9 instead of zkfont4
+extern int gScrollSensitivity; // pixels from a screen edge at which the mouse scrolls the map
+extern int gScrollSpeed;       // milliseconds waited after each scroll step

@@ -8,8 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#include "battle/battlestate.h"
 #include "battle/fireanimation.h"
 #include "battle/linkexchange.h"
+#include "battle/mapdraw.h"
 #include "battle/mapview.h"
 #include "battle/recorder.h"
 #include "battle/replay.h"

@@ -44,12 +44,14 @@ class ReplayTest : public RecTest {
 };
 
 // Side 0's turn: a message, a view move, a shot with its sound, a move, a destruction.
-void PlayScriptedTurn(int firer, int target) {
+// Answers the view origin that the view move left.
+std::pair<int, int> PlayScriptedTurn(int firer, int target) {
     StartTurnRecording(0);
     HookTextRecording(1);
     gTextColour = 14;
     DrawTextOnPane(gPane[PANE_MESSAGE], 4, 6, gColourTable[0], "Unit 0 firing");
     CentreViewOnHex(8, 3, 0, 0);
+    const std::pair<int, int> view{gViewX, gViewY};
     AnimateWeaponFire(3, 3, 8, 3, 1, 1526, -1);
     PlayBattleSound(4);
     PlaceLoc(firer, 4, 3);
@@ -61,12 +63,13 @@ void PlayScriptedTurn(int firer, int target) {
     DelayMs(50);
     PlayBattleSound(22);
     HookTextRecording(0);
+    return view;
 }
 
 TEST_F(ReplayTest, AScriptedTurnReplaysItsTextsViewMovesAndSoundsAndLeavesTheTablesAsTheyWere) {
     const int firer = AddUnit(0, 3, 3);
     const int target = AddUnit(1, 8, 3);
-    PlayScriptedTurn(firer, target);
+    const std::pair<int, int> view = PlayScriptedTurn(firer, target);
     ASSERT_GT(gRecChannel[0].write, 0);
 
     // Side 1's orders phase, later: the view elsewhere, side 1 recording its own turn.
@@ -81,7 +84,7 @@ TEST_F(ReplayTest, AScriptedTurnReplaysItsTextsViewMovesAndSoundsAndLeavesTheTab
     ASSERT_TRUE(ReplayLastTurn(1));
 
     const std::vector<Seen> expected = {
-        {EVENT_TEXT, PANE_MESSAGE, 13}, {EVENT_VIEW_ORIGIN, 2, -2},     {EVENT_FIRE, 3, 3},
+        {EVENT_TEXT, PANE_MESSAGE, 13}, {EVENT_VIEW_ORIGIN, view.first, view.second},     {EVENT_FIRE, 3, 3},
         {EVENT_SOUND, 4, 0},            {EVENT_TEXT, PANE_MESSAGE, 16}, {EVENT_SOUND, 22, 0},
     };
     EXPECT_EQ(expected, gSeen);
