@@ -20,10 +20,6 @@ namespace {
 
 enum : int { MG_SPRITE = 1561, LONG_BURST_SPRITE = 6415, MAX_BURST = 9, MAX_PROJECTILES = 3 };
 
-const uint8_t* CellRow() {
-    return gCellTable[gZoom >= 0 && gZoom < 6 ? gZoom : 4];
-}
-
 bool IsGuidedClass(int c) {
     return c == 12 || c == 13 || c == 16 || c == 17 || c == 20 || c == 21 || c == 27;
 }
@@ -50,13 +46,12 @@ void HexCellPixel(int x, int y, int* px, int* py) {
 bool UnitPixel(int u, int* px, int* py) {
     if (!IsUnitSlot(u) || u >= gUnitCount) return false;
     const LocRec& loc = gLoc[u];
-    const uint8_t* row = CellRow();
     int cx = 0, cy = 0;
     HexCellPixel(loc.x, loc.y, &cx, &cy);
     const int n = loc.stackCount < 1 ? 1 : loc.stackCount;
     const int k = loc.stackIndex < n ? loc.stackIndex : n - 1;
-    *px = cx + (row[0] + 1) / 2;
-    *py = cy + (row[2] + 1) * (k + 1) / (n + 1);
+    *px = cx + CellCentreX();
+    *py = cy + (CellByte(2) + 1) * (k + 1) / (n + 1);
     return true;
 }
 
@@ -84,18 +79,17 @@ int AnimateProjectile(int x1, int y1, int x2, int y2, int exact, int sprite, int
         sprites = MAX_PROJECTILES;
     }
     speed = AtLeastOne(speed);
-    const uint8_t* row = CellRow();
-    const int w = row[0], h = row[2];
+    const int w = CellByte(0), h = CellByte(2);
     int sx = 0, sy = 0, tx = 0, ty = 0;
     if (x1 >= 0 && y1 >= 0) {
         if (IsOffMapHex(x1, y1) || IsOffMapHex(x2, y2)) return 0;
         HexCellPixel(x1, y1, &sx, &sy);
-        sx += (w + 1) / 2;
-        sy += (h + 1) / 2;
+        sx += CellCentreX();
+        sy += CellCentreY();
         HexCellPixel(x2, y2, &tx, &ty);
         if (exact) {
-            tx += (w + 1) / 2;
-            ty += (h + 1) / 2;
+            tx += CellCentreX();
+            ty += CellCentreY();
         } else {
             tx += w / 2 - RandomBelow(static_cast<int16_t>(w));
             ty += h / 2 - RandomBelow(static_cast<int16_t>(h));
@@ -168,7 +162,7 @@ void AnimateExplosion(int x, int y, int sprite, int count, int spread, int sound
         gFireSound = static_cast<uint8_t>(SoundBySprite(sprite, false));
     }
     const int frames = sprite == LONG_BURST_SPRITE ? 31 : 14;
-    const int colStep = CellRow()[0];
+    const int colStep = CellColumnStep();
     const int half = spread > 0 ? (spread - 1) * colStep + colStep / 2 : 0;
     int d = 1;
     bool started = false;
@@ -225,11 +219,10 @@ void AnimateWeaponFire(int x1, int y1, int x2, int y2, int exact, int sprite, in
 }
 
 void DrawHexLineInColour(int x1, int y1, int x2, int y2, int colour) {
-    const uint8_t* row = CellRow();
     int ax = 0, ay = 0, bx = 0, by = 0;
     HexCellPixel(x1, y1, &ax, &ay);
     HexCellPixel(x2, y2, &bx, &by);
-    const int cx = (row[0] + 1) / 2, cy = (row[2] + 1) / 2;
+    const int cx = CellCentreX(), cy = CellCentreY();
     DrawLine(PaneAt(PANE_MAP), ax + cx, ay + cy, bx + cx, by + cy, colour);
 }
 
