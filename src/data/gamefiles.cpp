@@ -347,7 +347,7 @@ bool CheckStaged(Staging& staging, int type) {
 
 // Replaces the blocks; the recorder bytes get fresh channel buffers. False when a recorder
 // buffer cannot be had (checked before any block is replaced).
-bool CommitStaged(Staging& staging, LoadedBlocks& loaded) {
+bool CommitStaged(Staging& staging, int type, LoadedBlocks& loaded) {
     uint8_t* recorder[2] = {nullptr, nullptr};
     for (StagedChunk& c : staging.chunks) {
         if (!IsRecorderChunk(c.id)) continue;
@@ -357,6 +357,8 @@ bool CommitStaged(Staging& staging, LoadedBlocks& loaded) {
     }
     ResetRecorderForLoad();
     ClearAllOpFireFilters();
+    // A PBEM game or tournament file brings its own security record or none.
+    if (type == GAMEFILE_PBEM || type == GAMEFILE_TOURNAMENT) std::memset(&gPbemBlock, 0, sizeof gPbemBlock);
     for (StagedChunk& c : staging.chunks) {
         ChunkRec& chunk = gChunkTable[c.index];
         loaded.Mark(c.id);
@@ -385,7 +387,7 @@ int LoadGameFileImage(int type, const uint8_t* data, size_t size, const int32_t*
     if (!StageChunks(data, size, list, type, staging)) return 0;
     if (!CheckStaged(staging, type)) return 0;
     LoadedBlocks loaded;
-    if (!CommitStaged(staging, loaded)) return 0;
+    if (!CommitStaged(staging, type, loaded)) return 0;
     RepairLoadedState(loaded);
     return 1;
 }

@@ -77,60 +77,41 @@ static void WriteComment(const char* path, const char* buffer) {
     WriteWholeFileAtomic(path, whole, COMMENT_BYTES);
 }
 
-static void SaveCommentPath(char* path, size_t size, int slot, int pbem) {
-    if (pbem)
-        std::snprintf(path, size, "PBEM Games/ZkEml%.3d.cmt", slot);
-    else
-        std::snprintf(path, size, "saved games/ZkSv%3.3d.cmt", slot);
+// The description file of a slot of each kind and the buffer it is read into.
+enum CommentKind { COMMENT_SAVE, COMMENT_PBEM, COMMENT_MAP, COMMENT_SCENARIO, COMMENT_TOURNAMENT };
+
+static const struct {
+    const char* format;
+    char* buffer;
+} kComments[] = {
+    {"saved games/ZkSv%3.3d.cmt", gSaveComment},   {"PBEM Games/ZkEml%.3d.cmt", gSaveComment},
+    {"maps/zkmap%2.2d.cmt", gMapComment},          {"scenarios/zkscn%3.3d.cmt", gScenarioComment},
+    {"Tournaments/ZkTScn%3.3d.cmt", gTournamentComment},
+};
+
+static void ReadSlotComment(CommentKind kind, int slot) {
+    char path[64];
+    std::snprintf(path, sizeof path, kComments[kind].format, slot);
+    ReadComment(path, kComments[kind].buffer);
 }
 
-void ReadSaveComment(int slot, int pbem) {
+static void WriteSlotComment(CommentKind kind, int slot) {
     char path[64];
-    SaveCommentPath(path, sizeof path, slot, pbem);
-    ReadComment(path, gSaveComment);
+    std::snprintf(path, sizeof path, kComments[kind].format, slot);
+    WriteComment(path, kComments[kind].buffer);
 }
 
-void WriteSaveComment(int slot, int pbem) {
-    char path[64];
-    SaveCommentPath(path, sizeof path, slot, pbem);
-    WriteComment(path, gSaveComment);
-}
-
-void ReadMapComment(int slot) {
-    char path[64];
-    std::snprintf(path, sizeof path, "maps/zkmap%2.2d.cmt", slot);
-    ReadComment(path, gMapComment);
-}
-
-void WriteMapComment(int slot) {
-    char path[64];
-    std::snprintf(path, sizeof path, "maps/zkmap%2.2d.cmt", slot);
-    WriteComment(path, gMapComment);
-}
-
-void ReadScenarioComment(int slot) {
-    char path[64];
-    std::snprintf(path, sizeof path, "scenarios/zkscn%3.3d.cmt", slot);
-    ReadComment(path, gScenarioComment);
-}
-
-void WriteScenarioComment(int slot) {
-    char path[64];
-    std::snprintf(path, sizeof path, "scenarios/zkscn%3.3d.cmt", slot);
-    WriteComment(path, gScenarioComment);
-}
+void ReadSaveComment(int slot, int pbem) { ReadSlotComment(pbem ? COMMENT_PBEM : COMMENT_SAVE, slot); }
+void WriteSaveComment(int slot, int pbem) { WriteSlotComment(pbem ? COMMENT_PBEM : COMMENT_SAVE, slot); }
+void ReadMapComment(int slot) { ReadSlotComment(COMMENT_MAP, slot); }
+void WriteMapComment(int slot) { WriteSlotComment(COMMENT_MAP, slot); }
+void ReadScenarioComment(int slot) { ReadSlotComment(COMMENT_SCENARIO, slot); }
+void WriteScenarioComment(int slot) { WriteSlotComment(COMMENT_SCENARIO, slot); }
+void WriteTournamentComment(int slot) { WriteSlotComment(COMMENT_TOURNAMENT, slot); }
 
 void ReadTournamentComment(int slot) {
-    char path[64];
-    std::snprintf(path, sizeof path, "Tournaments/ZkTScn%3.3d.cmt", slot);
-    ReadComment(path, gTournamentComment);
+    ReadSlotComment(COMMENT_TOURNAMENT, slot);
     if (gTournamentComment[0] == 0) std::snprintf(gTournamentComment, COMMENT_BYTES, "Tournament-%d (empty)", slot);
-}
-
-void WriteTournamentComment(int slot) {
-    char path[64];
-    std::snprintf(path, sizeof path, "Tournaments/ZkTScn%3.3d.cmt", slot);
-    WriteComment(path, gTournamentComment);
 }
 
 void FormatAutoDescription(char* buffer, const char* special) {

@@ -489,16 +489,6 @@ TEST_F(ContainerTest, ASaveFailingHalfWayLeavesThePreviousFile) {
     EXPECT_FALSE(fs::exists(GamePath(GAMEFILE_SAVED, 10))) << "no partial file under the real name";
 }
 
-TEST_F(ContainerTest, PbemPasswordsRestrictWhatCanBeSaved) {
-    MarkPasswordSet(0);
-    EXPECT_EQ(WriteGameFile(GAMEFILE_SCENARIO, 1, 0, nullptr), 0);
-    EXPECT_EQ(WriteGameFile(GAMEFILE_SAVED, 1, 0, nullptr), 0);
-    EXPECT_EQ(WriteGameFile(GAMEFILE_TOURNAMENT, 1, 0, nullptr), 0);
-    EXPECT_FALSE(fs::exists("scenarios"));
-    EXPECT_EQ(WriteGameFile(GAMEFILE_PBEM, 1, 0, nullptr), 1);
-    EXPECT_EQ(WriteGameFile(GAMEFILE_PBEM, -1, 0, nullptr), 0);
-}
-
 TEST_F(ContainerTest, PbemFileMarkAndScrambleFollowTheSides) {
     MarkPasswordSet(1);
     gComputerSide = 2;

@@ -93,6 +93,19 @@ TEST_F(FileScreensTest, EscInTheEditorCancelsTheSave) {
     EXPECT_FALSE(std::filesystem::exists("saved games/ZkSv001.cmt"));
 }
 
+TEST_F(FileScreensTest, PbemPasswordsRestrictWhatCanBeSaved) {
+    gEmail.password[0][0] = 1;
+    // Each refusal shows its message in the message panel and waits for a key.
+    Script("key Enter\nwait 30\nkey Enter\nwait 30\nkey Enter\nwait 30\nkey Enter\nwait 30\nkey Enter\nwait 30\nkey Enter\n");
+    EXPECT_EQ(WriteGameFile(GAMEFILE_SCENARIO, 1, 0, nullptr), 0);
+    EXPECT_EQ(WriteGameFile(GAMEFILE_SAVED, 1, 0, nullptr), 0);
+    EXPECT_EQ(WriteGameFile(GAMEFILE_TOURNAMENT, 1, 0, nullptr), 0);
+    EXPECT_FALSE(std::filesystem::exists("scenarios"));
+    EXPECT_FALSE(std::filesystem::exists("saved games"));
+    EXPECT_EQ(WriteGameFile(GAMEFILE_PBEM, 1, 0, nullptr), 1);
+    EXPECT_EQ(WriteGameFile(GAMEFILE_PBEM, -1, 0, nullptr), 0);
+}
+
 TEST_F(FileScreensTest, DescriptionFilesAreBoundedOnRead) {
     std::vector<uint8_t> junk(300, 'x');
     WriteFile("maps/zkmap07.cmt", junk);
