@@ -29,10 +29,12 @@ void ShowPbemSecurityReport(int waitKey) {
     if (gPBEMMode == PBEM_BASIC_MODE) {
         PrintTextAt(5, 5, "Basic PBEM Security Mode");
     } else {
-        PrintTextAt(5, 5, "Player 1 (%s): Loads: %3.3d, Quits: %3.3d Fails: %3.3d", NationName(gScenario.nation[0]),
-                    gPbemSecurity.loads[0], gPbemSecurity.quits[0], gPbemSecurity.fails[0]);
-        PrintTextAt(5, 25, "Player 2 (%s): : Loads: %3.3d, Quits: %3.3d Fails: %3.3d", NationName(gScenario.nation[1]),
-                    gPbemSecurity.loads[1], gPbemSecurity.quits[1], gPbemSecurity.fails[1]);
+        PrintTextAt(5, 5, "Player 1 (%s): Loads: %3.3d, Quits: %3.3d Fails: %3.3d",
+                    NationName(gScenario.nation[0]), gPbemSecurity.loads[0], gPbemSecurity.quits[0],
+                    gPbemSecurity.fails[0]);
+        PrintTextAt(5, 25, "Player 2 (%s): : Loads: %3.3d, Quits: %3.3d Fails: %3.3d",
+                    NationName(gScenario.nation[1]), gPbemSecurity.loads[1], gPbemSecurity.quits[1],
+                    gPbemSecurity.fails[1]);
     }
     if (waitKey) {
         PrintTextAt(320, 15, "Press any key to continue game...");

@@ -8,13 +8,21 @@
 
 extern int16_t gBaseTerrain;
 
-bool IsLoadableMapSize(int32_t maxX, int32_t maxY) { return maxX >= 20 && maxX <= 160 && maxY >= 20 && maxY <= 200; }
+bool IsLoadableMapSize(int32_t maxX, int32_t maxY) {
+    return maxX >= 20 && maxX <= 160 && maxY >= 20 && maxY <= 200;
+}
 
-static int16_t UnitLink(int16_t v) { return (v >= -1 && v < MAX_UNITS) ? v : static_cast<int16_t>(-1); }
+static int16_t UnitLink(int16_t v) {
+    return (v >= -1 && v < MAX_UNITS) ? v : static_cast<int16_t>(-1);
+}
 
-static bool OnMap(int x, int y) { return x >= 0 && x < gMaxX && y >= 0 && y < gMaxY; }
+static bool OnMap(int x, int y) {
+    return x >= 0 && x < gMaxX && y >= 0 && y < gMaxY;
+}
 
-static void Terminate(char* text, size_t size) { text[size - 1] = 0; }
+static void Terminate(char* text, size_t size) {
+    text[size - 1] = 0;
+}
 
 static void RepairUnits() {
     for (int u = 0; u < MAX_UNITS; ++u) {
@@ -114,7 +122,8 @@ void RepairLoadedState(const LoadedBlocks& loaded) {
     if (loaded.Has(30)) Terminate(gMapName, sizeof gMapName);
     if (loaded.Has(31)) Terminate(gScenName, sizeof gScenName);
     if (loaded.Has(54))
-        for (auto& text : gMapText) Terminate(text, MAP_TEXT_LEN);
+        for (auto& text : gMapText)
+            Terminate(text, MAP_TEXT_LEN);
     if (loaded.Has(55)) {
         Terminate(gPbemBlock.folderP1, sizeof gPbemBlock.folderP1);
         Terminate(gPbemBlock.folderP2, sizeof gPbemBlock.folderP2);

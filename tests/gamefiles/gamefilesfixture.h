@@ -22,7 +22,9 @@
 
 namespace fs = std::filesystem;
 
-inline bool IsFixedBlock(const ChunkRec& c) { return c.id != 49 && c.id != 50 && c.address && c.size > 0; }
+inline bool IsFixedBlock(const ChunkRec& c) {
+    return c.id != 49 && c.id != 50 && c.address && c.size > 0;
+}
 
 // Every fixed block, by id, as bytes.
 inline std::vector<uint8_t> BlockBytes(int32_t id) {
@@ -38,7 +40,8 @@ inline std::string StateChecksum() {
     for (const ChunkRec& c : gChunkTable) {
         if (c.id == 0) break;
         if (!IsFixedBlock(c)) continue;
-        crypto_generichash_update(&state, static_cast<const uint8_t*>(c.address), static_cast<size_t>(c.size));
+        crypto_generichash_update(&state, static_cast<const uint8_t*>(c.address),
+                                  static_cast<size_t>(c.size));
     }
     for (int k = 0; k < REC_CHANNELS; ++k) {
         uint8_t present = gRecBuffer[k] != nullptr;
@@ -78,9 +81,11 @@ inline void FillValidState(uint32_t seed) {
     std::memset(gRecChannel, 0, sizeof gRecChannel);
     OldgAllowed = 0;
     OldgSpent = 0;
-    for (auto& b : gRecBuffer) b = nullptr;
+    for (auto& b : gRecBuffer)
+        b = nullptr;
     LoadedBlocks all;
-    for (int id = 0; id < 64; ++id) all.Mark(id);
+    for (int id = 0; id < 64; ++id)
+        all.Mark(id);
     RepairLoadedState(all);
 }
 
@@ -110,7 +115,7 @@ inline void MarkPasswordSet(int side) {
 }
 
 class GameFilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         LinkStateFallbacks();
         std::random_device seed;
@@ -126,7 +131,8 @@ protected:
         SeedRandom(1);
     }
     void TearDown() override {
-        for (auto& b : gRecBuffer) b = nullptr;
+        for (auto& b : gRecBuffer)
+            b = nullptr;
         fs::current_path(previous_);
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
