@@ -90,8 +90,14 @@ inline void FillValidState(uint32_t seed) {
 }
 
 inline std::vector<uint8_t> FileBytes(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return bytes;
+    bytes.resize(static_cast<size_t>(size));
     std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 inline void PutFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
