@@ -7,7 +7,9 @@
 
 #include "battle/fireanimation.h"
 #include "battle/linkexchange.h"
+#include "battle/recorderbuffers.h"
 #include "battle/mapview.h"
+#include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "media/arena.h"
 #include "media/recorderallowed_standin.h"
@@ -40,6 +42,52 @@ const RecBlockRec gRecBlockTable[REC_BLOCK_ENTRIES + 1] = {
 };
 #undef REC_BLOCK
 static_assert(sizeof(ScenarioRec) == 594);
+static_assert(REC_TURN_CHANNEL_SIZE == REC_BUFFER_BYTES, "a loaded channel gets the size of a turn channel");
+
+// The arena block each channel owns (at most one per channel, whoever took it: the channel's
+// opening or a game load), so that a load that replaces gRecBuffer never loses a block.
+static uint8_t* gOwnedBuffer[REC_ALL_CHANNELS];
+static int32_t gOwnedSize[REC_ALL_CHANNELS];
+static uint8_t* gRetiredBuffer[REC_ALL_CHANNELS]; // replaced while still in use; freed later
+
+static void FreeRetiredBuffer(int c) {
+    if (gRetiredBuffer[c] != nullptr && gRetiredBuffer[c] != gRecBuffer[c]) {
+        FreeToArena(gRetiredBuffer[c]);
+        gRetiredBuffer[c] = nullptr;
+    }
+}
+
+// A zero-filled block of at least size bytes owned by the channel; the channel's own block when
+// it is large enough. The block in use stays valid until the next call.
+static uint8_t* TakeChannelBlock(int c, int32_t size) {
+    FreeRetiredBuffer(c);
+    if (gOwnedBuffer[c] != nullptr && gOwnedSize[c] >= size) {
+        if (gOwnedBuffer[c] != gRecBuffer[c]) std::memset(gOwnedBuffer[c], 0, static_cast<size_t>(gOwnedSize[c]));
+        return gOwnedBuffer[c];
+    }
+    uint8_t* block = CallocFromArena(static_cast<size_t>(size), 1);
+    if (block == nullptr) return nullptr;
+    if (gOwnedBuffer[c] != nullptr) {
+        if (gOwnedBuffer[c] == gRecBuffer[c]) gRetiredBuffer[c] = gOwnedBuffer[c];
+        else FreeToArena(gOwnedBuffer[c]);
+    }
+    gOwnedBuffer[c] = block;
+    gOwnedSize[c] = size;
+    return block;
+}
+
+int IsRecorderAvailable() {
+    return gRecorderAllowed ? 1 : 0;
+}
+
+uint8_t* TakeRecorderBuffer(int channel) {
+    if (channel != 0 && channel != 1) return nullptr;
+    // The live stream of the channel stays untouched until the load commits: its block is handed
+    // back as it is (the loaded bytes go over it and reads stop at the loaded write position).
+    if (gOwnedBuffer[channel] != nullptr && gOwnedSize[channel] >= REC_TURN_CHANNEL_SIZE)
+        return gOwnedBuffer[channel];
+    return TakeChannelBlock(channel, REC_TURN_CHANNEL_SIZE);
+}
 
 RecChannelRec* RecChannelAt(int channel) {
     if (channel >= 0 && channel < REC_CHANNELS) return &gRecChannel[channel];
@@ -219,7 +267,7 @@ bool OpenRecChannel(int32_t size, int channel, int recording) {
     if (rec == nullptr) return false;
     if (rec->open && gRecBuffer[channel] != nullptr) return true;
     if (size <= REC_END_RESERVE) return false;
-    uint8_t* buffer = CallocFromArena(static_cast<size_t>(size), 1);
+    uint8_t* buffer = TakeChannelBlock(channel, size);
     if (buffer == nullptr) {
         rec->open = 0;
         rec->recording = 0;
@@ -237,7 +285,10 @@ bool OpenRecChannel(int32_t size, int channel, int recording) {
 void CloseRecChannel(int channel) {
     RecChannelRec* rec = RecChannelAt(channel);
     if (rec == nullptr) return;
-    if (gRecBuffer[channel] != nullptr) FreeToArena(gRecBuffer[channel]);
+    if (gOwnedBuffer[channel] != nullptr) FreeToArena(gOwnedBuffer[channel]);
+    if (gRetiredBuffer[channel] != nullptr) FreeToArena(gRetiredBuffer[channel]);
+    gOwnedBuffer[channel] = gRetiredBuffer[channel] = nullptr;
+    gOwnedSize[channel] = 0;
     gRecBuffer[channel] = nullptr;
     rec->open = rec->recording = 0;
     rec->buffer = 0;
