@@ -3,6 +3,7 @@
 #include "recfixture.h"
 
 #include "data/locations.h"
+#include "battle/recorderbuffers.h"
 #include "data/pauses.h"
 
 namespace {
@@ -173,6 +174,36 @@ TEST_F(RecTest, PlacingALocationAndABattleSoundAreRecorded) {
     EXPECT_EQ(EVENT_LOCATION, type);
     std::memcpy(&type, s.data() + s.size() - 6, 4);
     EXPECT_EQ(EVENT_SOUND, type);
+}
+
+} // namespace
+
+namespace {
+
+using namespace rec_test;
+
+TEST_F(RecTest, EachChannelOwnsOneBlockWhoeverTookIt) {
+    const int usedBefore = SumUsedArena();
+    StartTurnRecording(0);
+    uint8_t* live = RecChannelBuffer(0);
+    ASSERT_NE(nullptr, live);
+    const int usedWithTurn = SumUsedArena();
+    EXPECT_EQ(live, TakeRecorderBuffer(0)) << "a load reuses the channel's block";
+    uint8_t* other = TakeRecorderBuffer(1);
+    ASSERT_NE(nullptr, other);
+    EXPECT_EQ(other, TakeRecorderBuffer(1)) << "taken twice, still one block";
+    const int usedWithBoth = SumUsedArena();
+    EXPECT_GT(usedWithBoth, usedWithTurn);
+    // A load brought channel 1 back without its bytes: opening it takes the block it owns.
+    gRecBuffer[1] = nullptr;
+    ASSERT_TRUE(OpenRecChannel(1000, 1, 1));
+    EXPECT_EQ(other, RecChannelBuffer(1));
+    EXPECT_EQ(usedWithBoth, SumUsedArena());
+    EXPECT_EQ(nullptr, TakeRecorderBuffer(2));
+    CloseRecChannel(0);
+    CloseRecChannel(1);
+    EXPECT_EQ(usedBefore, SumUsedArena());
+    EXPECT_EQ(1, IsRecorderAvailable());
 }
 
 } // namespace
