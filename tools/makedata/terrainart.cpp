@@ -1,0 +1,230 @@
+// Hex cell geometry, seamless hex masks, noise, colour ramps, strokes and the shape writer of
+// the battlefield art (terrain pages, object icons and animation sprites).
+#include "terrainart.h"
+#include "makedata.h"
+#include "palettedata.h"
+#include "platform/shapefile.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Column step, row step and odd-row shift of the map view's cell table; the corner height is
+// the table's, except at zoom 5 where it is cut by one so that the hexagon fits the 85-pixel box.
+const ZoomCell kZoomCells[kZoomLevels] = {
+    {11, 7, 6, 3, 12, 11, 11.0 / 52.0},  {23, 18, 12, 5, 24, 24, 23.0 / 52.0}, {35, 27, 18, 8, 36, 36, 35.0 / 52.0},
+    {47, 36, 24, 11, 48, 48, 47.0 / 52.0}, {52, 44, 26, 13, 53, 57, 1.0},     {78, 66, 39, 19, 79, 85, 1.5},
+};
+
+// Side mask of each edge arc.
+const int kArcMasks[31] = {4,  8,  16, 32, 1,  2,  6,  12, 24, 48, 33, 3,  14, 28, 56, 49,
+                           35, 7,  30, 60, 57, 51, 39, 15, 31, 62, 61, 59, 55, 47, 63};
+
+std::vector<uint8_t> gHexMasks[kZoomLevels];
+
+// The hexagon of a cell. Its top corner lies at colStep - oddShift and its bottom corner at
+// oddShift, so that the hexagon shifted by (colStep, 0) and (oddShift, rowStep) meets itself
+// edge to edge: the hexagons of the grid partition the plane.
+bool InsideHexagon(int zoom, double x, double y) {
+    const ZoomCell& c = kZoomCells[zoom];
+    const double a = c.colStep - c.oddShift, b = c.oddShift, h = c.corner, w = c.colStep, r = c.rowStep;
+    if (x <= 0 || x >= w) return false;
+    double top = x <= a ? h - h * x / a : h * (x - a) / (w - a);
+    double bottom = x <= b ? r + h * x / b : r + h - h * (x - b) / (w - b);
+    return y > top && y < bottom;
+}
+
+float gNoise[4][256 * 256];
+bool gNoiseBuilt;
+
+void BuildNoise() {
+    // Four tables of smooth value noise with lattice spacing 16, each periodic over 256.
+    for (int t = 0; t < 4; t++) {
+        float lattice[16][16];
+        for (int j = 0; j < 16; j++)
+            for (int i = 0; i < 16; i++) lattice[j][i] = (float)ArtHashUnit(i, j, 977 + t);
+        for (int y = 0; y < 256; y++) {
+            for (int x = 0; x < 256; x++) {
+                int i = x / 16, j = y / 16;
+                float fx = (x % 16) / 16.0f, fy = (y % 16) / 16.0f;
+                fx = fx * fx * (3 - 2 * fx);
+                fy = fy * fy * (3 - 2 * fy);
+                float v00 = lattice[j][i], v10 = lattice[j][(i + 1) % 16];
+                float v01 = lattice[(j + 1) % 16][i], v11 = lattice[(j + 1) % 16][(i + 1) % 16];
+                float top = v00 + (v10 - v00) * fx, bottom = v01 + (v11 - v01) * fx;
+                gNoise[t][y * 256 + x] = top + (bottom - top) * fy;
+            }
+        }
+    }
+    gNoiseBuilt = true;
+}
+
+}  // namespace
+
+const ZoomCell& ZoomCellOf(int zoom) { return kZoomCells[zoom < 0 || zoom >= kZoomLevels ? 4 : zoom]; }
+
+void HexCorner(int zoom, int k, double* x, double* y) {
+    const ZoomCell& c = ZoomCellOf(zoom);
+    const double px[6] = {(double)c.colStep, (double)c.colStep, (double)c.oddShift, 0, 0,
+                          (double)(c.colStep - c.oddShift)};
+    const double py[6] = {(double)c.corner, (double)c.rowStep, (double)(c.rowStep + c.corner), (double)c.rowStep,
+                          (double)c.corner, 0};
+    *x = px[k % 6];
+    *y = py[k % 6];
+}
+
+void HexSideMidpoint(int zoom, int d, double* x, double* y) {
+    double x1, y1, x2, y2;
+    HexCorner(zoom, d, &x1, &y1);
+    HexCorner(zoom, d + 1, &x2, &y2);
+    *x = (x1 + x2) / 2;
+    *y = (y1 + y2) / 2;
+}
+
+void HexCentre(int zoom, double* x, double* y) {
+    const ZoomCell& c = ZoomCellOf(zoom);
+    *x = c.colStep / 2.0;
+    *y = (c.rowStep + c.corner) / 2.0;
+}
+
+const uint8_t* HexMaskOf(int zoom) {
+    zoom = zoom < 0 || zoom >= kZoomLevels ? 4 : zoom;
+    std::vector<uint8_t>& mask = gHexMasks[zoom];
+    if (mask.empty()) {
+        const ZoomCell& c = kZoomCells[zoom];
+        mask.assign((size_t)c.boxW * c.boxH, 0);
+        // Pixel centres nudged by tiny, unequal amounts never fall on an edge, so each pixel
+        // lies in exactly one hexagon of the grid.
+        for (int y = 0; y < c.boxH; y++)
+            for (int x = 0; x < c.boxW; x++)
+                mask[(size_t)y * c.boxW + x] = InsideHexagon(zoom, x + 0.5 + 1e-4, y + 0.5 + 3e-7) ? 1 : 0;
+    }
+    return mask.data();
+}
+
+void HexSideDistance(int zoom, int d, double x, double y, double* distance, double* along) {
+    double x1, y1, x2, y2;
+    HexCorner(zoom, d, &x1, &y1);
+    HexCorner(zoom, d + 1, &x2, &y2);
+    double dx = x2 - x1, dy = y2 - y1, length = std::sqrt(dx * dx + dy * dy);
+    // Inward normal: the sides run clockwise on screen, so inward is to the right of travel.
+    double nx = -dy / length, ny = dx / length;
+    *distance = (x - x1) * nx + (y - y1) * ny;
+    *along = ((x - x1) * dx + (y - y1) * dy) / (length * length);
+}
+
+ArtImage MakeTileImage(int zoom) {
+    const ZoomCell& c = ZoomCellOf(zoom);
+    return MakeArtImage(c.boxW, c.boxH, -1);
+}
+
+void ClipImageToHex(ArtImage* image, int zoom) {
+    const ZoomCell& c = ZoomCellOf(zoom);
+    const uint8_t* mask = HexMaskOf(zoom);
+    for (int y = 0; y < image->height; y++)
+        for (int x = 0; x < image->width; x++)
+            if (x >= c.boxW || y >= c.boxH || !mask[(size_t)y * c.boxW + x]) PutArtPixel(image, x, y, -1);
+}
+
+int ArcSideMask(int arc) { return arc >= 0 && arc < 31 ? kArcMasks[arc] : 0; }
+
+uint32_t ArtHash(uint32_t a, uint32_t b, uint32_t c) {
+    uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return h;
+}
+
+double ArtHashUnit(uint32_t a, uint32_t b, uint32_t c) { return ArtHash(a, b, c) / 4294967296.0; }
+
+double SmoothNoise(double x, double y, uint32_t seed) {
+    if (!gNoiseBuilt) BuildNoise();
+    const float* table = gNoise[seed & 3];
+    int ox = (int)((seed >> 2) & 255), oy = (int)((seed >> 10) & 255);
+    int ix = ((int)std::floor(x) + ox) & 255, iy = ((int)std::floor(y) + oy) & 255;
+    return table[iy * 256 + ix];
+}
+
+ColourRamp MakeColourRamp(int r0, int g0, int b0, int r1, int g1, int b1, int count, int first, int last) {
+    ColourRamp ramp{};
+    ramp.count = std::clamp(count, 1, 16);
+    for (int i = 0; i < ramp.count; i++) {
+        double t = ramp.count == 1 ? 0 : (double)i / (ramp.count - 1);
+        ramp.entry[i] = (uint8_t)NearestPaletteColour((int)(r0 + (r1 - r0) * t), (int)(g0 + (g1 - g0) * t),
+                                                      (int)(b0 + (b1 - b0) * t), first, last);
+    }
+    return ramp;
+}
+
+int RampEntry(const ColourRamp& ramp, double t) {
+    int i = (int)(t * ramp.count);
+    return ramp.entry[std::clamp(i, 0, ramp.count - 1)];
+}
+
+int PaletteNear(int r, int g, int b) { return NearestPaletteColour(r, g, b, 16, 111); }
+
+StrokePath CurvePath(double ax, double ay, double cx, double cy, double bx, double by) {
+    StrokePath path;
+    double length = std::hypot(cx - ax, cy - ay) + std::hypot(bx - cx, by - cy);
+    int steps = std::max(2, (int)(length * 2));
+    for (int i = 0; i <= steps; i++) {
+        double t = (double)i / steps, u = 1 - t;
+        path.x.push_back(u * u * ax + 2 * u * t * cx + t * t * bx);
+        path.y.push_back(u * u * ay + 2 * u * t * cy + t * t * by);
+    }
+    return path;
+}
+
+StrokePath StraightPath(double ax, double ay, double bx, double by) {
+    return CurvePath(ax, ay, (ax + bx) / 2, (ay + by) / 2, bx, by);
+}
+
+void StampPath(ArtImage* image, const StrokePath& path, double radius, int colour) {
+    int reach = (int)std::ceil(radius);
+    for (size_t i = 0; i < path.x.size(); i++) {
+        int cx = (int)std::floor(path.x[i]), cy = (int)std::floor(path.y[i]);
+        for (int y = cy - reach; y <= cy + reach; y++)
+            for (int x = cx - reach; x <= cx + reach; x++) {
+                double dx = x + 0.5 - path.x[i], dy = y + 0.5 - path.y[i];
+                if (dx * dx + dy * dy <= radius * radius) PutArtPixel(image, x, y, colour);
+            }
+    }
+}
+
+void StampPathTextured(ArtImage* image, const StrokePath& path, double radius, const ColourRamp& ramp,
+                       double lightT, double darkT, uint32_t seed, double grain) {
+    int reach = (int)std::ceil(radius);
+    for (size_t i = 0; i < path.x.size(); i++) {
+        int cx = (int)std::floor(path.x[i]), cy = (int)std::floor(path.y[i]);
+        for (int y = cy - reach; y <= cy + reach; y++)
+            for (int x = cx - reach; x <= cx + reach; x++) {
+                double dx = x + 0.5 - path.x[i], dy = y + 0.5 - path.y[i];
+                if (dx * dx + dy * dy > radius * radius) continue;
+                double n = SmoothNoise(x * grain, y * grain, seed) * 0.7 + ArtHashUnit(x, y, seed) * 0.3;
+                PutArtPixel(image, x, y, RampEntry(ramp, lightT + (darkT - lightT) * n));
+            }
+    }
+}
+
+int WriteArtShapeFile(const char* outDir, const char* relPath, const std::vector<ArtImage>& frames) {
+    std::vector<ShapeFrameImage> images(frames.size());
+    for (size_t i = 0; i < frames.size(); i++) {
+        const ArtImage& f = frames[i];
+        images[i] = ShapeFrameImage{f.width, f.height, f.hotX, f.hotY, f.pixels.empty() ? nullptr : f.pixels.data(),
+                                    f.opaque.empty() ? nullptr : f.opaque.data(), -1};
+    }
+    std::vector<uint8_t> file;
+    if (BuildShapeFile(images.data(), (int)images.size(), file) != 0) {
+        std::fprintf(stderr, "makedata: cannot build shape %s\n", relPath);
+        return -1;
+    }
+    return WriteDataFile(outDir, relPath, file.data(), file.size());
+}
+
+void TerrainPagePath(char* buffer, int size, int page, int zoom) {
+    std::snprintf(buffer, (size_t)size, "graphics/ter%2.2dz%1.1d.shp", page, zoom);
+}
