@@ -2,7 +2,11 @@
 // icon0015: the impact explosions; icon0018: plan and target markers; icon0064: charges and
 // the close-in weapon burst) and the projectile sprites of anim0000. All are sprites drawn at
 // their centre and scaled by the zoom level, so they are drawn at full size (zoom level 4).
+// The art touches some eighty million pixels; the loops are optimised even in debug builds so
+// that the data folder still generates in seconds.
+#pragma GCC optimize("O2")
 #include "terrain.h"
+#include "art.h"
 #include "terrainart.h"
 #include "palettedata.h"
 #include <algorithm>
@@ -360,7 +364,7 @@ ArtImage DrawProjectile(int frame) {
 int WriteIconFile(const char* outDir, const char* relPath, int count, ArtImage (*draw)(int)) {
     std::vector<ArtImage> frames;
     for (int f = 0; f < count; f++) frames.push_back(draw(f));
-    return WriteArtShapeFile(outDir, relPath, frames);
+    return WriteShapeFrames(outDir, relPath, frames);
 }
 
 }  // namespace

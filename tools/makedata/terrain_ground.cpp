@@ -1,5 +1,8 @@
 // Whole-hex ground of every look (grass, crops, earth, sand, snow, mud, water, paving, the map
 // border) and the edge graphics with which one ground spills over the sides of its neighbour.
+// The art touches some eighty million pixels; the loops are optimised even in debug builds so
+// that the data folder still generates in seconds.
+#pragma GCC optimize("O2")
 #include "terrain_internal.h"
 #include "palettedata.h"
 #include <algorithm>
@@ -302,25 +305,37 @@ ArtImage DrawGroundEdge(int look, int zoom, int arc, bool hill) {
     EnsureRamps(look, hill);
     const ZoomCell& c = ZoomCellOf(zoom);
     const std::vector<uint8_t>& band = EdgeBand(zoom, arc);
+    const uint8_t* mask = HexMaskOf(zoom);
+    // All edges of a ground share one texture, drawn once per look and zoom level.
+    static ArtImage texture[kLookCount][2][kZoomLevels];
+    ArtImage& source = texture[look][hill][zoom];
+    if (source.width == 0) {
+        source = MakeTileImage(zoom);
+        const uint32_t seed = ArtHash((uint32_t)look, 1000u, hill ? 7 : 3);
+        for (int y = 0; y < c.boxH; y++)
+            for (int x = 0; x < c.boxW; x++) PutArtPixel(&source, x, y, GroundPixel(look, hill, zoom, x, y, seed));
+    }
     ArtImage image = MakeTileImage(zoom);
-    const uint32_t seed = ArtHash((uint32_t)look, 1000u + (uint32_t)arc, hill ? 7 : 3);
     const bool water = look == kLookWater || look == kLookOpenWater || look == kLookShallow;
     const int bank = PaletteNear(150, 122, 80);
+    const int fringe = RampEntry(gRamps[look][hill], 0.9);
     for (int y = 0; y < c.boxH; y++) {
         for (int x = 0; x < c.boxW; x++) {
-            if (!band[(size_t)y * c.boxW + x]) continue;
+            const size_t at = (size_t)y * c.boxW + x;
+            if (!band[at]) continue;
             // A pixel of the band next to uncovered ground is its rim: water gets a muddy bank
             // there, other grounds a darker fringe that shows where they end.
             bool rim = false;
-            for (int k = 0; k < 4 && !rim; k++) {
-                int nx = x + (k == 0) - (k == 1), ny = y + (k == 2) - (k == 3);
-                if (nx >= 0 && ny >= 0 && nx < c.boxW && ny < c.boxH && HexMaskOf(zoom)[(size_t)ny * c.boxW + nx] &&
-                    !band[(size_t)ny * c.boxW + nx])
-                    rim = true;
+            if (zoom >= 1) {
+                const int nx[4] = {x + 1, x - 1, x, x}, ny[4] = {y, y, y + 1, y - 1};
+                for (int k = 0; k < 4 && !rim; k++)
+                    if (nx[k] >= 0 && ny[k] >= 0 && nx[k] < c.boxW && ny[k] < c.boxH) {
+                        const size_t n = (size_t)ny[k] * c.boxW + nx[k];
+                        rim = mask[n] && !band[n];
+                    }
             }
-            int colour = GroundPixel(look, hill, zoom, x, y, seed);
-            if (rim && zoom >= 1) colour = water ? bank : RampEntry(gRamps[look][hill], 0.9);
-            PutArtPixel(&image, x, y, colour);
+            image.pixels[at] = rim ? (uint8_t)(water ? bank : fringe) : source.pixels[at];
+            image.opaque[at] = 1;
         }
     }
     return image;

@@ -1,6 +1,9 @@
 // Line pieces: streams, frozen streams, hedgerows and trench lines (23 pieces), stream mouths,
 // and the 41 road, railway and tramline pieces with their bridges and broken bridges. Each
 // piece runs from the middle of every side it joins, so the pieces of neighbouring hexes meet.
+// The art touches some eighty million pixels; the loops are optimised even in debug builds so
+// that the data folder still generates in seconds.
+#pragma GCC optimize("O2")
 #include "terrain_internal.h"
 #include "palettedata.h"
 #include <algorithm>
@@ -144,16 +147,11 @@ StrokePath OffsetPath(const StrokePath& path, double offset) {
 int WaterEntryAt(int x, int y) { return PAL_WATER + ((x + 2 * y) / 2 % 8 + 8) % 8; }
 
 void StampWater(ArtImage* image, const std::vector<StrokePath>& paths, double radius) {
-    int reach = (int)std::ceil(radius);
-    for (const StrokePath& p : paths)
-        for (size_t i = 0; i < p.x.size(); i++) {
-            int cx = (int)std::floor(p.x[i]), cy = (int)std::floor(p.y[i]);
-            for (int y = cy - reach; y <= cy + reach; y++)
-                for (int x = cx - reach; x <= cx + reach; x++) {
-                    double dx = x + 0.5 - p.x[i], dy = y + 0.5 - p.y[i];
-                    if (dx * dx + dy * dy <= radius * radius) PutArtPixel(image, x, y, WaterEntryAt(x, y));
-                }
-        }
+    // Stamp in one water entry, then spread the cycled entries by position.
+    for (const StrokePath& p : paths) StampPath(image, p, radius, PAL_WATER);
+    for (int y = 0; y < image->height; y++)
+        for (int x = 0; x < image->width; x++)
+            if (GetArtPixel(*image, x, y) == PAL_WATER) PutArtPixel(image, x, y, WaterEntryAt(x, y));
 }
 
 // A bushy line: many small round shrubs along the path, lit from the upper left.

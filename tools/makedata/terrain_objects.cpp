@@ -2,6 +2,9 @@
 // groves, single-hex houses, multi-hex buildings on their footprints, smoke and fire, and the
 // map cursor. Objects are seen from above and lit from the upper left; the map view adds their
 // shadows.
+// The art touches some eighty million pixels; the loops are optimised even in debug builds so
+// that the data folder still generates in seconds.
+#pragma GCC optimize("O2")
 #include "terrain_internal.h"
 #include "mapgen/hexfixup.h"
 #include "palettedata.h"

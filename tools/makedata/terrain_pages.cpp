@@ -1,8 +1,12 @@
 // The terrain pages 0..97: what each page shows, how many frames it holds (every frame the
 // terrain type table, the line pieces and the map view can select), and the writing of each
 // page at the six zoom levels.
+// The art touches some eighty million pixels; the loops are optimised even in debug builds so
+// that the data folder still generates in seconds.
+#pragma GCC optimize("O2")
 #include "terrain.h"
 #include "terrain_internal.h"
+#include "art.h"
 #include "mapgen/terraintypes.h"
 #include <algorithm>
 #include <cstdio>
@@ -146,7 +150,7 @@ int GenerateTerrainPages(const char* outDir) {
             for (int frame = 0; frame < count; frame++) frames.push_back(DrawPageFrame(page, zoom, frame));
             char path[64];
             TerrainPagePath(path, sizeof path, page, zoom);
-            failed |= WriteArtShapeFile(outDir, path, frames);
+            failed |= WriteShapeFrames(outDir, path, frames);
         }
     }
     return failed ? -1 : 0;

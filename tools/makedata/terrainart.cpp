@@ -1,9 +1,11 @@
 // Hex cell geometry, seamless hex masks, noise, colour ramps, strokes and the shape writer of
 // the battlefield art (terrain pages, object icons and animation sprites).
+// The art touches some eighty million pixels; the loops are optimised even in debug builds so
+// that the data folder still generates in seconds.
+#pragma GCC optimize("O2")
 #include "terrainart.h"
 #include "makedata.h"
 #include "palettedata.h"
-#include "platform/shapefile.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -183,46 +185,50 @@ StrokePath StraightPath(double ax, double ay, double bx, double by) {
     return CurvePath(ax, ay, (ax + bx) / 2, (ay + by) / 2, bx, by);
 }
 
-void StampPath(ArtImage* image, const StrokePath& path, double radius, int colour) {
-    int reach = (int)std::ceil(radius);
+namespace {
+
+// Pixels within radius of the path, each once.
+std::vector<uint8_t> PathCoverage(const ArtImage& image, const StrokePath& path, double radius) {
+    std::vector<uint8_t> cover((size_t)image.width * image.height, 0);
+    const int reach = (int)std::ceil(radius);
+    double lastX = -1e9, lastY = -1e9;
+    const double spacing = std::max(0.4, std::min(1.0, radius * 0.5));
     for (size_t i = 0; i < path.x.size(); i++) {
-        int cx = (int)std::floor(path.x[i]), cy = (int)std::floor(path.y[i]);
-        for (int y = cy - reach; y <= cy + reach; y++)
-            for (int x = cx - reach; x <= cx + reach; x++) {
-                double dx = x + 0.5 - path.x[i], dy = y + 0.5 - path.y[i];
-                if (dx * dx + dy * dy <= radius * radius) PutArtPixel(image, x, y, colour);
+        if (i + 1 < path.x.size() && std::hypot(path.x[i] - lastX, path.y[i] - lastY) < spacing) continue;
+        lastX = path.x[i];
+        lastY = path.y[i];
+        const int cx = (int)std::floor(lastX), cy = (int)std::floor(lastY);
+        for (int y = std::max(0, cy - reach); y <= std::min(image.height - 1, cy + reach); y++)
+            for (int x = std::max(0, cx - reach); x <= std::min(image.width - 1, cx + reach); x++) {
+                const double dx = x + 0.5 - lastX, dy = y + 0.5 - lastY;
+                if (dx * dx + dy * dy <= radius * radius) cover[(size_t)y * image.width + x] = 1;
             }
     }
+    return cover;
+}
+
+}  // namespace
+
+void StampPath(ArtImage* image, const StrokePath& path, double radius, int colour) {
+    const std::vector<uint8_t> cover = PathCoverage(*image, path, radius);
+    for (size_t i = 0; i < cover.size(); i++)
+        if (cover[i]) {
+            image->pixels[i] = (uint8_t)colour;
+            image->opaque[i] = 1;
+        }
 }
 
 void StampPathTextured(ArtImage* image, const StrokePath& path, double radius, const ColourRamp& ramp,
                        double lightT, double darkT, uint32_t seed, double grain) {
-    int reach = (int)std::ceil(radius);
-    for (size_t i = 0; i < path.x.size(); i++) {
-        int cx = (int)std::floor(path.x[i]), cy = (int)std::floor(path.y[i]);
-        for (int y = cy - reach; y <= cy + reach; y++)
-            for (int x = cx - reach; x <= cx + reach; x++) {
-                double dx = x + 0.5 - path.x[i], dy = y + 0.5 - path.y[i];
-                if (dx * dx + dy * dy > radius * radius) continue;
-                double n = SmoothNoise(x * grain, y * grain, seed) * 0.7 + ArtHashUnit(x, y, seed) * 0.3;
-                PutArtPixel(image, x, y, RampEntry(ramp, lightT + (darkT - lightT) * n));
-            }
-    }
-}
-
-int WriteArtShapeFile(const char* outDir, const char* relPath, const std::vector<ArtImage>& frames) {
-    std::vector<ShapeFrameImage> images(frames.size());
-    for (size_t i = 0; i < frames.size(); i++) {
-        const ArtImage& f = frames[i];
-        images[i] = ShapeFrameImage{f.width, f.height, f.hotX, f.hotY, f.pixels.empty() ? nullptr : f.pixels.data(),
-                                    f.opaque.empty() ? nullptr : f.opaque.data(), -1};
-    }
-    std::vector<uint8_t> file;
-    if (BuildShapeFile(images.data(), (int)images.size(), file) != 0) {
-        std::fprintf(stderr, "makedata: cannot build shape %s\n", relPath);
-        return -1;
-    }
-    return WriteDataFile(outDir, relPath, file.data(), file.size());
+    const std::vector<uint8_t> cover = PathCoverage(*image, path, radius);
+    for (int y = 0; y < image->height; y++)
+        for (int x = 0; x < image->width; x++) {
+            const size_t i = (size_t)y * image->width + x;
+            if (!cover[i]) continue;
+            double n = SmoothNoise(x * grain, y * grain, seed) * 0.7 + ArtHashUnit(x, y, seed) * 0.3;
+            image->pixels[i] = (uint8_t)RampEntry(ramp, lightT + (darkT - lightT) * n);
+            image->opaque[i] = 1;
+        }
 }
 
 void TerrainPagePath(char* buffer, int size, int page, int zoom) {

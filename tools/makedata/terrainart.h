@@ -1,7 +1,7 @@
 // Shared services of the battlefield art: the hex cell of each of the six zoom levels and the
 // exact pixel mask that tiles the map without seams, the arcs of hex sides that edge graphics
 // cover, smooth noise, colour ramps against the game palette, curved strokes for line pieces,
-// and the writer of terrain and sprite shape files.
+// and the file names of the terrain pages.
 #pragma once
 #include "art.h"
 #include <cstdint>
@@ -62,7 +62,5 @@ void StampPath(ArtImage* image, const StrokePath& path, double radius, int colou
 void StampPathTextured(ArtImage* image, const StrokePath& path, double radius, const ColourRamp& ramp,
                        double lightT, double darkT, uint32_t seed, double grain);
 
-// Writes frames as one shape file (hot spots as the images give them).
-int WriteArtShapeFile(const char* outDir, const char* relPath, const std::vector<ArtImage>& frames);
 // "graphics/ter%2.2dz%1.1d.shp"
 void TerrainPagePath(char* buffer, int size, int page, int zoom);
