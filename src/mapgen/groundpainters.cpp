@@ -15,23 +15,23 @@ constexpr int kLightSnowFamily = 567;
 constexpr int kScrubGrassFamily = 583;
 
 void ClearOverlays(int x, int y) {
-    HexRec(x, y).smoke = 0;
-    SmokeTile(x, y) = -1;
-    RiverTile(x, y) = -1;
-    RoadTile(x, y) = -1;
-    PavedTile(x, y) = -1;
-    FieldTile(x, y) = -1;
+    BlockAt(x, y).smoke = 0;
+    SmokeTileAt(x, y) = -1;
+    RiverAt(x, y) = -1;
+    RoadAt(x, y) = -1;
+    PavedAt(x, y) = -1;
+    FieldAt(x, y) = -1;
 }
 
 void LayGround(int x, int y, int type) {
-    TerrainTile(x, y) = RandomBaseTile(type);
-    TerId(x, y) = static_cast<int16_t>(type);
+    TerrainAt(x, y) = RandomBaseTile(type);
+    TerIdAt(x, y) = static_cast<int16_t>(type);
 }
 
 // Bare ground of family f at level c: no flags, no cover, a fine height step of 1..3.
 void PaintGroundFamily(int x, int y, int f, int c) {
     LayGround(x, y, f + c);
-    BlockRec& hex = HexRec(x, y);
+    BlockRec& hex = BlockAt(x, y);
     hex.flags = 0;
     hex.height = static_cast<int16_t>(c * 10 + RollDie(3));
     hex.obstacle = 0;
@@ -52,35 +52,37 @@ void ScatterBankTerrain(int x, int y, int s, int p, int r) {
     for (int d = 0; d < 6; ++d) {
         int nx, ny;
         NeighbourHex(d, x, y, &nx, &ny);
-        if (nx < 1 || nx > gMaxX - 1 || ny < 0 || ny > gMaxY - 1) continue;
+        if (nx < 1 || nx > MapCols() - 1 || ny < 0 || ny > MapRows() - 1) continue;
         if (HasFlag(nx, ny, HEX_WATER)) continue;
         if (RandomBelow(20) >= gGenStreams) continue;
         LayGround(nx, ny, s);
-        BlockRec& hex = HexRec(nx, ny);
+        BlockRec& hex = BlockAt(nx, ny);
         if (s == p) {
             hex.height = -2;
             hex.flags |= HEX_SWAMP;
         } else if (s == r) {
             hex.flags |= HEX_ROUGH;
         }
-        if (!(hex.flags & HEX_STREAM)) RiverTile(nx, ny) = -1;
+        if (!(hex.flags & HEX_STREAM)) RiverAt(nx, ny) = -1;
     }
 }
 
 void ClearHexBuilding(int x, int y) {
-    BlockRec& hex = HexRec(x, y);
+    if (!IsStoreHex(x, y)) return;
+    BlockRec& hex = BlockAt(x, y);
     for (uint32_t bit : {HEX_BUILDING, HEX_WOOD_BUILDING}) {
         if (!(hex.flags & bit)) continue;
         hex.obstacle = 0;
         hex.density = 0;
         hex.flags &= ~bit;
-        RoadTile(x, y) = -1;
-        PavedTile(x, y) = -1;
+        RoadAt(x, y) = -1;
+        PavedAt(x, y) = -1;
     }
 }
 
 void PaintScrubGroundHex(int x, int y) {
-    BlockRec& hex = HexRec(x, y);
+    if (!IsStoreHex(x, y)) return;
+    BlockRec& hex = BlockAt(x, y);
     if (hex.height < 0) return;
     const int c = HexLevel(x, y);
     hex.flags = 0;
@@ -99,7 +101,8 @@ void PaintScrubGroundHex(int x, int y) {
 }
 
 void PaintMudGroundHex(int x, int y) {
-    BlockRec& hex = HexRec(x, y);
+    if (!IsStoreHex(x, y)) return;
+    BlockRec& hex = BlockAt(x, y);
     if (hex.height < 0) return;
     const int c = HexLevel(x, y);
     LayGround(x, y, kMudFamily + c);
@@ -111,11 +114,14 @@ void PaintMudGroundHex(int x, int y) {
 }
 
 void PaintLightGroundHex(int x, int y, int kind) {
-    BlockRec& hex = HexRec(x, y);
+    if (!IsStoreHex(x, y)) return;
+    BlockRec& hex = BlockAt(x, y);
     if (hex.height < 0 || kind < 2) return;
     const int c = HexLevel(x, y);
-    if (kind == 2) LayGround(x, y, kLightSnowFamily + c);
-    else if (kind == 3) LayGround(x, y, kScrubGrassFamily + c);
+    if (kind == 2)
+        LayGround(x, y, kLightSnowFamily + c);
+    else if (kind == 3)
+        LayGround(x, y, kScrubGrassFamily + c);
     hex.flags = 0;
     ClearOverlays(x, y);
     hex.height = static_cast<int16_t>(c * 10 + RandomBelow(2));
@@ -124,18 +130,24 @@ void PaintLightGroundHex(int x, int y, int kind) {
 }
 
 void PaintWoodlandGroundHex(int x, int y) {
-    BlockRec& hex = HexRec(x, y);
-    if (hex.height < 0 || RiverTile(x, y) != -1) return;
+    if (!IsStoreHex(x, y)) return;
+    BlockRec& hex = BlockAt(x, y);
+    if (hex.height < 0 || RiverAt(x, y) != -1) return;
     if (hex.flags & (HEX_PAVED_ROAD | HEX_SECONDARY_ROAD)) return;
     const int climate = BattleClimate();
     const int month = BattleMonth();
     const int zone = BattleZone();
     int f = -1;
-    if (climate == kClimateWinter && gAridTerrain == 0 && zone < 3 && month >= 3 && month <= 12) f = 518;
-    else if (climate == kClimateWinter && (month == 1 || month == 2)) f = 153;
-    else if (climate == kClimateDesert || gAridTerrain == 1) f = -1;
-    else if (climate == kClimateSummer && zone < 3) f = 518;
-    else if (climate == kClimateSummer && zone == 3) f = 534;
+    if (climate == kClimateWinter && gAridTerrain == 0 && zone < 3 && month >= 3 && month <= 12)
+        f = 518;
+    else if (climate == kClimateWinter && (month == 1 || month == 2))
+        f = 153;
+    else if (climate == kClimateDesert || gAridTerrain == 1)
+        f = -1;
+    else if (climate == kClimateSummer && zone < 3)
+        f = 518;
+    else if (climate == kClimateSummer && zone == 3)
+        f = 534;
     if (f < 0) return;
     const int c = HexLevel(x, y);
     LayGround(x, y, f + c);

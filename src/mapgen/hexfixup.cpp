@@ -81,25 +81,45 @@ constexpr int kFrozenMouthPage = 78;
 
 constexpr uint32_t kBuildingBits = HEX_BUILDING | HEX_WOOD_BUILDING;
 
-bool IsWinterMonth(int month) { return month == 12 || month == 1 || month == 2; }
+bool IsWinterMonth(int month) {
+    return month == 12 || month == 1 || month == 2;
+}
 
 int ChooseShoreType() {
     const int climate = BattleClimate();
     const int month = BattleMonth();
     const int location = BattleLocation();
     int shore = 466;
-    if (climate == kClimateWinter && !gJungle && (month == 1 || month == 2)) shore = kThickIceType;
-    else if (location == 100 && gJungle) shore = 285;
-    else if (location == 84) shore = 366;
+    if (climate == kClimateWinter && !gJungle && (month == 1 || month == 2))
+        shore = kThickIceType;
+    else if (location == 100 && gJungle)
+        shore = 285;
+    else if (location == 84)
+        shore = 366;
     if (climate == kClimateDesert) {
         switch (location) {
-        case 148: case 153: case 171: case 145: case 20: case 34: case 72: case 159: case 174:
+        case 148:
+        case 153:
+        case 171:
+        case 145:
+        case 20:
+        case 34:
+        case 72:
+        case 159:
+        case 174:
             shore = 434;
             break;
-        case 140: case 143: case 146: case 150: case 151: case 154: case 162:
+        case 140:
+        case 143:
+        case 146:
+        case 150:
+        case 151:
+        case 154:
+        case 162:
             shore = 366;
             break;
-        case 155: case 161:
+        case 155:
+        case 161:
             shore = 350;
             break;
         default:
@@ -129,10 +149,10 @@ void DropWaterSlope(BlockRec& hex, int terId) {
 }
 
 void MakeShore(int x, int y, int shoreType) {
-    BlockRec& hex = HexRec(x, y);
+    BlockRec& hex = BlockAt(x, y);
     hex.height = -1;
-    TerrainTile(x, y) = RandomBaseTile(shoreType);
-    TerId(x, y) = static_cast<int16_t>(shoreType);
+    TerrainAt(x, y) = RandomBaseTile(shoreType);
+    TerIdAt(x, y) = static_cast<int16_t>(shoreType);
     DropWaterSlope(hex, shoreType);
 }
 
@@ -143,23 +163,23 @@ struct WaterRun {
 };
 
 void MakeStreamMouth(int nx, int ny, const WaterRun& run) {
-    TerrainTile(nx, ny) = StreamTileToWaterTile(RiverTile(nx, ny));
-    RiverTile(nx, ny) = -1;
-    TerId(nx, ny) = static_cast<int16_t>(run.mouthType);
-    HexRec(nx, ny).height = -1;
-    DropWaterSlope(HexRec(nx, ny), run.mouthType);
+    TerrainAt(nx, ny) = StreamTileToWaterTile(RiverAt(nx, ny));
+    RiverAt(nx, ny) = -1;
+    TerIdAt(nx, ny) = static_cast<int16_t>(run.mouthType);
+    BlockAt(nx, ny).height = -1;
+    DropWaterSlope(BlockAt(nx, ny), run.mouthType);
     for (int d = 0; d < 6; ++d) {
         int mx, my;
         NeighbourHex(d, nx, ny, &mx, &my);
         if (IsOffMapHex(mx, my)) continue;
         const int t = TerIdAt(mx, my);
-        if (HexRec(mx, my).height < 0 && (t == kWaterType || t == kFrozenMouthType)) continue;
+        if (BlockAt(mx, my).height < 0 && (t == kWaterType || t == kFrozenMouthType)) continue;
         MakeShore(mx, my, run.shoreType);
     }
 }
 
 void SettleDeepWater(int x, int y, const WaterRun& run) {
-    BlockRec& hex = HexRec(x, y);
+    BlockRec& hex = BlockAt(x, y);
     const bool woodBridge = (hex.flags & HEX_WOOD_BRIDGE) != 0;
     const bool stoneBridge = !woodBridge && (hex.flags & HEX_STONE_BRIDGE) != 0;
     const bool rails = (hex.flags & (HEX_RAILWAY | HEX_TRAMLINES)) != 0;
@@ -168,37 +188,38 @@ void SettleDeepWater(int x, int y, const WaterRun& run) {
     hex.obstacle = 0;
     if (run.freezes) {
         if (hex.height > -3 || (hex.height == -3 && gWideRiver)) {
-            TerrainTile(x, y) = RandomBaseTile(kThickIceType);
-            TerId(x, y) = kThickIceType;
+            TerrainAt(x, y) = RandomBaseTile(kThickIceType);
+            TerIdAt(x, y) = kThickIceType;
             hex.flags &= ~HEX_WATER;
             hex.height = -2;
         }
     } else {
-        TerrainTile(x, y) = RandomBaseTile(kWaterType);
-        TerId(x, y) = kWaterType;
+        TerrainAt(x, y) = RandomBaseTile(kWaterType);
+        TerIdAt(x, y) = kWaterType;
         hex.flags = HEX_WATER;
         // Whatever ground it was, water of this type never lies below -3.
         if (hex.height < -3) hex.height = -3;
     }
-    const bool roadPiece = RoadTile(x, y) >= 0;
-    const bool pavedPiece = PavedTile(x, y) >= 0;
+    const bool roadPiece = RoadAt(x, y) >= 0;
+    const bool pavedPiece = PavedAt(x, y) >= 0;
     if (woodBridge && roadPiece) hex.flags |= HEX_WOOD_BRIDGE | (rails ? HEX_RAILWAY : 0u);
     if (stoneBridge && rails && (roadPiece || pavedPiece)) hex.flags |= HEX_STONE_BRIDGE | HEX_RAILWAY;
     if (stoneBridge && !rails && pavedPiece) hex.flags |= HEX_STONE_BRIDGE;
+    DropWaterSlope(hex, TerIdAt(x, y));
 
     for (int d = 0; d < 6; ++d) {
         int nx, ny;
         NeighbourHex(d, x, y, &nx, &ny);
         if (IsOffMapHex(nx, ny)) continue;
-        const int16_t piece = RiverTile(nx, ny);
+        const int16_t piece = RiverAt(nx, ny);
         if (IsStreamPieceTile(piece)) {
             MakeStreamMouth(nx, ny, run);
-        } else if (HexRec(nx, ny).height >= 0) {
+        } else if (BlockAt(nx, ny).height >= 0) {
             // Dry ground, with no line or with a hedgerow or trench piece, becomes shore.
             MakeShore(nx, ny, run.shoreType);
         }
         if (!run.freezes) {
-            BlockRec& n = HexRec(nx, ny);
+            BlockRec& n = BlockAt(nx, ny);
             n.flags |= HEX_WATER;
             DropWaterSlope(n, TerIdAt(nx, ny));
         }
@@ -206,7 +227,7 @@ void SettleDeepWater(int x, int y, const WaterRun& run) {
 }
 
 void SettleHex(int x, int y, const WaterRun& run) {
-    BlockRec& hex = HexRec(x, y);
+    BlockRec& hex = BlockAt(x, y);
     if ((hex.flags & HEX_STREAM) && hex.height >= 0) {
         hex.height = -1;
         hex.obstacle = 0;
@@ -223,18 +244,18 @@ void SettleHex(int x, int y, const WaterRun& run) {
 }
 
 bool IsOpenWaterCentre(int x, int y) {
-    if (TerIdAt(x, y) != kWaterType || HexRec(x, y).height > -3) return false;
+    if (TerIdAt(x, y) != kWaterType || BlockAt(x, y).height > -3) return false;
     for (int d = 0; d < 6; ++d) {
         int nx, ny;
         NeighbourHex(d, x, y, &nx, &ny);
         if (IsOffMapHex(nx, ny)) continue;
-        if (HexRec(nx, ny).height != -3) return false;
+        if (BlockAt(nx, ny).height != -3) return false;
     }
     return true;
 }
 
-uint8_t gOpenWaterMark[kMapHexes];
-int16_t gBuildingKind[kMapHexes];
+uint8_t gOpenWaterMark[MAP_HEXES];
+int16_t gBuildingKind[MAP_HEXES];
 
 // Kind of building (1 wooden, 2 stone) and footprint row of a gPaved tile; false for no building.
 bool BuildingOfTile(int16_t tile, int* row, int* kind) {
@@ -242,16 +263,28 @@ bool BuildingOfTile(int16_t tile, int* row, int* kind) {
     const int page = tile / kTilesPerPage;
     const int frame = tile % kTilesPerPage;
     switch (page) {
-    case 26: *row = frame; *kind = 1; break;
-    case 27: *row = frame + 9; *kind = 2; break;
+    case 26:
+        *row = frame;
+        *kind = 1;
+        break;
+    case 27:
+        *row = frame + 9;
+        *kind = 2;
+        break;
     case 25:
-    case 29: *row = 59; *kind = frame < 30 ? 2 : 1; break; // single houses 0..29 are stone
-    default: return false;
+    case 29:
+        *row = 59;
+        *kind = frame < 30 ? 2 : 1;
+        break; // single houses 0..29 are stone
+    default:
+        return false;
     }
     return *row < 60;
 }
 
-int16_t& KindAt(int x, int y) { return gBuildingKind[HexIndex(x, y)]; }
+int16_t& KindAt(int x, int y) {
+    return gBuildingKind[HexIndex(x, y)];
+}
 
 void ClaimFootprint(int x, int y, int row, int kind) {
     for (int c = 0; c < 12; ++c) {
@@ -271,10 +304,10 @@ void LevelHex(int x, int y) {
         int nx, ny;
         NeighbourHex(d, x, y, &nx, &ny);
         if (IsOffMapHex(nx, ny) || KindAt(nx, ny) != 0) continue;
-        sum += HexRec(nx, ny).height;
+        sum += BlockAt(nx, ny).height;
         ++count;
     }
-    HexRec(x, y).height = static_cast<int16_t>(count ? sum / count : 0);
+    BlockAt(x, y).height = static_cast<int16_t>(count ? sum / count : 0);
     KindAt(x, y) = 0;
 }
 
@@ -296,40 +329,43 @@ void NormaliseMapHexes() {
     run.mouthType = (BattleClimate() == kClimateWinter && !gJungle && !gBeach && IsWinterMonth(BattleMonth()))
                         ? kFrozenMouthType
                         : kStreamMouthType;
-    for (int x = 0; x < gMaxX; ++x)
-        for (int y = 0; y < gMaxY; ++y)
-            if (HasFlag(x, y, HEX_FIELD)) HexRec(x, y).treeKind = 0;
-    for (int x = 0; x < gMaxX; ++x)
-        for (int y = 0; y < gMaxY; ++y) SettleHex(x, y, run);
-    for (int x = 0; x < gMaxX; ++x)
-        for (int y = 0; y < gMaxY; ++y) gOpenWaterMark[HexIndex(x, y)] = IsOpenWaterCentre(x, y) ? 1 : 0;
-    for (int x = 0; x < gMaxX; ++x) {
-        for (int y = 0; y < gMaxY; ++y) {
+    for (int x = 0; x < MapCols(); ++x)
+        for (int y = 0; y < MapRows(); ++y)
+            if (HasFlag(x, y, HEX_FIELD)) BlockAt(x, y).treeKind = 0;
+    for (int x = 0; x < MapCols(); ++x)
+        for (int y = 0; y < MapRows(); ++y)
+            SettleHex(x, y, run);
+    for (int x = 0; x < MapCols(); ++x)
+        for (int y = 0; y < MapRows(); ++y)
+            gOpenWaterMark[HexIndex(x, y)] = IsOpenWaterCentre(x, y) ? 1 : 0;
+    for (int x = 0; x < MapCols(); ++x) {
+        for (int y = 0; y < MapRows(); ++y) {
             if (!gOpenWaterMark[HexIndex(x, y)] || TerIdAt(x, y) != kWaterType) continue;
-            TerrainTile(x, y) = RandomBaseTile(kOpenWaterType);
-            TerId(x, y) = kOpenWaterType;
+            TerrainAt(x, y) = RandomBaseTile(kOpenWaterType);
+            TerIdAt(x, y) = kOpenWaterType;
         }
     }
 }
 
 void SyncBuildingHexes() {
-    for (int x = 0; x < gMaxX; ++x)
-        for (int y = 0; y < gMaxY; ++y) KindAt(x, y) = 0;
-    for (int x = 0; x < gMaxX; ++x) {
-        for (int y = 0; y < gMaxY; ++y) {
+    for (int x = 0; x < MapCols(); ++x)
+        for (int y = 0; y < MapRows(); ++y)
+            KindAt(x, y) = 0;
+    for (int x = 0; x < MapCols(); ++x) {
+        for (int y = 0; y < MapRows(); ++y) {
             int row, kind;
-            if (BuildingOfTile(PavedTile(x, y), &row, &kind)) ClaimFootprint(x, y, row, kind);
+            if (BuildingOfTile(PavedAt(x, y), &row, &kind)) ClaimFootprint(x, y, row, kind);
         }
     }
     // Rough ground holds no building whatever its graphic; it counts as open ground.
-    for (int x = 0; x < gMaxX; ++x)
-        for (int y = 0; y < gMaxY; ++y)
+    for (int x = 0; x < MapCols(); ++x)
+        for (int y = 0; y < MapRows(); ++y)
             if (HasFlag(x, y, HEX_ROUGH)) KindAt(x, y) = 0;
     // Flags without a building first, so that the buildings are levelled to settled ground and
     // a second run finds nothing to change.
-    for (int x = 0; x < gMaxX; ++x) {
-        for (int y = 0; y < gMaxY; ++y) {
-            BlockRec& hex = HexRec(x, y);
+    for (int x = 0; x < MapCols(); ++x) {
+        for (int y = 0; y < MapRows(); ++y) {
+            BlockRec& hex = BlockAt(x, y);
             if (KindAt(x, y) != 0 || !(hex.flags & kBuildingBits)) continue;
             hex.flags &= ~kBuildingBits;
             hex.obstacle = 0;
@@ -337,11 +373,11 @@ void SyncBuildingHexes() {
             LevelHex(x, y);
         }
     }
-    for (int x = 0; x < gMaxX; ++x) {
-        for (int y = 0; y < gMaxY; ++y) {
+    for (int x = 0; x < MapCols(); ++x) {
+        for (int y = 0; y < MapRows(); ++y) {
             const int kind = KindAt(x, y);
             if (kind == 0) continue;
-            BlockRec& hex = HexRec(x, y);
+            BlockRec& hex = BlockAt(x, y);
             if (!(hex.flags & kBuildingBits)) {
                 if (kind == 1) {
                     hex.flags |= HEX_WOOD_BUILDING;
@@ -355,9 +391,9 @@ void SyncBuildingHexes() {
             LevelHex(x, y);
         }
     }
-    for (int x = 0; x < gMaxX; ++x) {
-        for (int y = 0; y < gMaxY; ++y) {
-            BlockRec& hex = HexRec(x, y);
+    for (int x = 0; x < MapCols(); ++x) {
+        for (int y = 0; y < MapRows(); ++y) {
+            BlockRec& hex = BlockAt(x, y);
             if ((hex.flags & kBuildingBits) == kBuildingBits) hex.flags &= ~HEX_WOOD_BUILDING;
         }
     }

@@ -7,21 +7,19 @@
 #include <cstring>
 
 int16_t gBaseTerrain = 1;
-uint8_t gTownArea[160 * 200];
+uint8_t gTownArea[MAP_HEXES];
 
 namespace {
 
-constexpr int kFirstObjectSlot = 1000;
-constexpr int kLastLocSlot = 31999;
 constexpr int kBorderType = 47;
 
 void PaintBorderHex(int x, int y, int innerX, int innerY) {
-    RoadTile(x, y) = -1;
-    PavedTile(x, y) = -1;
-    RiverTile(x, y) = -1;
-    FieldTile(x, y) = -1;
-    TerrainTile(x, y) = RandomBaseTile(kBorderType);
-    TerId(x, y) = TerId(innerX, innerY);
+    RoadAt(x, y) = -1;
+    PavedAt(x, y) = -1;
+    RiverAt(x, y) = -1;
+    FieldAt(x, y) = -1;
+    TerrainAt(x, y) = RandomBaseTile(kBorderType);
+    TerIdAt(x, y) = TerIdAt(innerX, innerY);
 }
 
 } // namespace
@@ -31,11 +29,12 @@ void ClearMap() {
     gTreeChoice = 1;
     gCropChoice = 1;
     gGroundChoice = 1;
-    for (int slot = kFirstObjectSlot; slot <= kLastLocSlot; ++slot) RemoveLoc(slot);
+    for (int slot = LOC_WRECK_BASE; slot <= LOC_LAST; ++slot)
+        RemoveLoc(slot);
     const int base = IsValidTerrainType(gBaseTerrain) ? gBaseTerrain : 1;
     const TerrainTypeRec& rec = TerrainType(base);
-    for (int x = 0; x < kMapCols; ++x) {
-        for (int y = 0; y < kMapRows; ++y) {
+    for (int x = 0; x < MAP_STORE_X; ++x) {
+        for (int y = 0; y < MAP_STORE_Y; ++y) {
             const int i = HexIndex(x, y);
             gTerrain[i] = static_cast<int16_t>(rec.page * kTilesPerPage + 31 + RandomBelow(rec.variantCount));
             gTerId[i] = static_cast<int16_t>(base);
@@ -53,11 +52,14 @@ void ClearMap() {
     PaintMapBorder();
 }
 
-void ClearMapForCampaign() { ClearMap(); }
+void ClearMapForCampaign() {
+    ClearMap();
+}
 
 void PaintMapBorder() {
-    const int right = gMaxX - 1;
-    const int bottom = gMaxY - 1;
+    const int right = MapCols() - 1;
+    const int bottom = MapRows() - 1;
+    if (right < 2 || bottom < 2) return;
     for (int y = 0; y <= bottom; ++y) {
         PaintBorderHex(0, y, 1, y);
         PaintBorderHex(right, y, right - 1, y);
@@ -68,27 +70,28 @@ void PaintMapBorder() {
     }
     BuildTerrainEdges();
     for (int y = 0; y <= bottom; ++y) {
-        HexEdge(0, y).count = 0;
-        HexEdge(right, y).count = 0;
+        EdgeAt(0, y).count = 0;
+        EdgeAt(right, y).count = 0;
     }
     for (int x = 0; x <= right; ++x) {
-        HexEdge(x, 0).count = 0;
-        HexEdge(x, bottom).count = 0;
+        EdgeAt(x, 0).count = 0;
+        EdgeAt(x, bottom).count = 0;
     }
 }
 
 bool IsMapSizeAllowed(int32_t maxX, int32_t maxY) {
-    return maxX >= kMinMapCols && maxX <= kMapCols && maxY >= kMinMapRows && maxY <= kMapRows;
+    return maxX >= kMinMapCols && maxX <= MAP_STORE_X && maxY >= kMinMapRows && maxY <= MAP_STORE_Y;
 }
 
 void RepairMapBlocks() {
     if (!IsValidTerrainType(gBaseTerrain)) gBaseTerrain = 1;
-    for (int i = 0; i < kMapHexes; ++i) {
+    for (int i = 0; i < MAP_HEXES; ++i) {
         if (gBlock[i].text > 99) gBlock[i].text = 0;
         if (!IsValidTerrainType(gTerId[i])) gTerId[i] = gBaseTerrain;
         if (gEdge[i].count > 6) gEdge[i].count = 0;
     }
-    for (auto& text : gMapText) text[sizeof(text) - 1] = '\0';
+    for (auto& text : gMapText)
+        text[sizeof(text) - 1] = '\0';
 }
 
 int CheckLoadedMap() {

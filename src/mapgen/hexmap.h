@@ -2,9 +2,10 @@
 // check every loaded map passes before it is used.
 #pragma once
 #include <cstdint>
+#include "data/records.h"
 
 extern int16_t gBaseTerrain;         // level-0 type of the bare ground of the current map
-extern uint8_t gTownArea[160 * 200]; // 1 inside a settlement square; never stored
+extern uint8_t gTownArea[MAP_HEXES]; // 1 inside a settlement square; never stored
 
 constexpr int kMinMapCols = 20;
 constexpr int kMinMapRows = 20;

@@ -16,8 +16,8 @@ int RoadPieceJoins(int baseCode); // base codes 936..985
 // codes are base + 52).
 int WaterLinePiece(int d, int turn);
 int RoadLinePiece(int kind, int d, int turn);
-int RoadBridgePiece(int kind, int d);  // a line crossing water in direction d
-int RoadColumnPiece(int kind, int y);  // a line running straight down one column, on row y
+int RoadBridgePiece(int kind, int d); // a line crossing water in direction d
+int RoadColumnPiece(int kind, int y); // a line running straight down one column, on row y
 // Tile of a road code of the kind (the code as the tables above give it).
 int16_t RoadPieceTile(int kind, int code);
 

@@ -10,4 +10,6 @@ int16_t gTreeChoice = 1;
 int16_t gCropChoice = 1;
 int16_t gGroundChoice = 1;
 
-int IsRiverFrozen() { return gRiverFrozen; }
+int IsRiverFrozen() {
+    return gRiverFrozen;
+}

@@ -4,10 +4,10 @@
 #pragma once
 #include <cstdint>
 
-extern int16_t gJungle;       // the generated map is jungle
-extern int16_t gGenStreams;   // generator's stream level, read by the bank scatter
-extern uint8_t gRiverFrozen;  // the river of a river-crossing map freezes to thick ice
-extern uint8_t gAridTerrain;  // the location asks for arid ground
+extern int16_t gJungle;      // the generated map is jungle
+extern int16_t gGenStreams;  // generator's stream level, read by the bank scatter
+extern uint8_t gRiverFrozen; // the river of a river-crossing map freezes to thick ice
+extern uint8_t gAridTerrain; // the location asks for arid ground
 
 // Map editor brush choices, reset to 1 with the map.
 extern int16_t gOrchardChoice;

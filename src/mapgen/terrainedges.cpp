@@ -2,13 +2,16 @@
 #include "mapgen/terrainedges.h"
 #include "mapgen/mapaccess.h"
 #include "mapgen/terraintypes.h"
+#include "ui/textcolour.h"
 
 namespace {
 
-constexpr uint8_t kArcMask[31] = {4,  8,  16, 32, 1,  2,  6,  12, 24, 48, 33, 3,  14, 28, 56, 49,
-                                  35, 7,  30, 60, 57, 51, 39, 15, 31, 62, 61, 59, 55, 47, 63};
+constexpr uint8_t kArcMask[31] = {4,  8, 16, 32, 1,  2,  6,  12, 24, 48, 33, 3,  14, 28, 56, 49,
+                                  35, 7, 30, 60, 57, 51, 39, 15, 31, 62, 61, 59, 55, 47, 63};
 
-int EdgeKey(const TerrainTypeRec& rec) { return rec.edgePriority + rec.level * 1000; }
+int EdgeKey(const TerrainTypeRec& rec) {
+    return rec.edgePriority + rec.level * 1000;
+}
 
 int WaterPieceFrame(int code) {
     int frame = code - 133;
@@ -21,9 +24,10 @@ int16_t PageTile(int type, int frame) {
 }
 
 void BuildHexEdges(int x, int y) {
-    EdgeRec& edge = HexEdge(x, y);
+    EdgeRec& edge = EdgeAt(x, y);
     edge.count = 0;
-    for (int16_t& tile : edge.tile) tile = -1;
+    for (int i = 0; i < 6; ++i)
+        edge.tile[i] = -1;
     const TerrainTypeRec& own = TerrainType(TerIdAt(x, y));
     if (own.edgePriority < 0) return;
     const int ownKey = EdgeKey(own);
@@ -57,7 +61,7 @@ void BuildHexEdges(int x, int y) {
         if (own.level == bRec.level) {
             e = bRec.family >= 0 ? bRec.family : b;
         } else if (own.level < bRec.level) {
-            BlockRec& hex = HexRec(x, y);
+            BlockRec& hex = BlockAt(x, y);
             if (hex.height >= 0) hex.height = static_cast<int16_t>(bRec.level * 10 - 5);
             hex.flags |= HEX_SLOPE;
         }
@@ -73,7 +77,9 @@ void BuildHexEdges(int x, int y) {
 
 } // namespace
 
-int EdgeArcMask(int arc) { return arc >= 0 && arc <= 30 ? kArcMask[arc] : 0; }
+int EdgeArcMask(int arc) {
+    return arc >= 0 && arc <= 30 ? kArcMask[arc] : 0;
+}
 
 int16_t EdgeTileId(int t, int arc) {
     const TerrainTypeRec& rec = TerrainType(t);
@@ -83,8 +89,9 @@ int16_t EdgeTileId(int t, int arc) {
 }
 
 void BuildTerrainEdges() {
-    for (int x = 0; x < gMaxX; ++x)
-        for (int y = 0; y < gMaxY; ++y) BuildHexEdges(x, y);
+    for (int x = 0; x < MapCols(); ++x)
+        for (int y = 0; y < MapRows(); ++y)
+            BuildHexEdges(x, y);
 }
 
 int16_t StreamTileId(int code) {
@@ -94,7 +101,9 @@ int16_t StreamTileId(int code) {
     return PageTile(frozen ? 432 : 11, WaterPieceFrame(code));
 }
 
-int16_t RailTileId(int code) { return PageTile(16, code - 936); }
+int16_t RailTileId(int code) {
+    return PageTile(16, code - 936);
+}
 
 int16_t HedgeTileId(int code) {
     return PageTile(BattleClimate() == kClimateWinter ? 281 : 280, WaterPieceFrame(code));
