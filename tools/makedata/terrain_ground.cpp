@@ -5,6 +5,7 @@
 #pragma GCC optimize("O2")
 #include "terrain_internal.h"
 #include "palettedata.h"
+#include "mapgen/terrainedges.h"
 #include <algorithm>
 #include <cmath>
 
@@ -261,7 +262,7 @@ const std::vector<uint8_t>& EdgeBand(int zoom, int arc) {
     const ZoomCell& c = ZoomCellOf(zoom);
     const uint8_t* mask = HexMaskOf(zoom);
     band.assign((size_t)c.boxW * c.boxH, 0);
-    const int sides = ArcSideMask(arc);
+    const int sides = EdgeArcMask(arc);
     const double depth = std::max(1.6, c.colStep * 0.2);
     for (int y = 0; y < c.boxH; y++) {
         for (int x = 0; x < c.boxW; x++) {

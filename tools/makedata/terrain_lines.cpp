@@ -6,17 +6,16 @@
 #pragma GCC optimize("O2")
 #include "terrain_internal.h"
 #include "palettedata.h"
+#include "mapgen/linepieces.h"
+#include "mapgen/terrainedges.h"
+#include "mapgen/terraintypes.h"
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
 enum : int { E = 1, SE = 2, SW = 4, W = 8, NW = 16, NE = 32 };
-
-const int kWaterJoins[23] = {E | W,       SE | NW,     SE | NE,      SW | NW,      E | SW,      SE | W,
-                             E | NW,      W | NE,      NW | NE,      SE | SW,      E | NE,      W | NW,
-                             E | SE,      SW | W,      SW | NE,      E | SE | W,   E | W | NE,  E | W | NW,
-                             E | SW | W,  SE | SW | NW, SE | SW | NE, SW | NW | NE, SE | NW | NE};
+constexpr int kFirstRoadCode = 936;
 
 // Road frames 0..51 by what they show. Frames not listed hold nothing.
 enum RoadShape : int { kRoadNone, kRoadLine, kRoadColumn, kRoadBridge, kRoadColumnBridge, kRoadBroken,
@@ -25,56 +24,25 @@ struct RoadFrame {
     int shape;
     int joins;
 };
+
+// What a frame of the first half of a road page shows. The directions come from the map code's
+// piece table, so each graphic joins exactly the sides its piece code joins; the broken bridges
+// lie 6 frames (8 for the column bridges) after the bridges they replace.
 RoadFrame RoadFrameOf(int frame) {
-    switch (frame) {
-    case 0: return {kRoadLine, E | W};
-    case 1: return {kRoadLine, SW | NE};
-    case 2: return {kRoadLine, E | SW | W | NE};
-    case 3: return {kRoadLine, SE | SW | NW | NE};
-    case 4: return {kRoadLine, W | NE};
-    case 5: return {kRoadLine, SE | W};
-    case 6: return {kRoadLine, E | SW};
-    case 7: return {kRoadLine, E | NW};
-    case 8: return {kRoadLine, SE | NE};
-    case 9: return {kRoadLine, SW | NW};
-    case 10: return {kRoadLine, E | W | NW};
-    case 11: return {kRoadLine, SW | NW | NE};
-    case 12: return {kRoadLine, E | SW | NE};
-    case 13: return {kRoadLine, E | SE | W};
-    case 14: return {kRoadLine, E | SW | NW};
-    case 15: return {kRoadLine, SE | W | NE};
-    case 16: return {kRoadLine, SE | NW};
-    case 17: return {kRoadLine, E | SE | W | NW};
-    case 18: return {kRoadColumn, SE | NE};
-    case 19: return {kRoadColumn, SW | NW};
-    case 24: return {kRoadLine, E | SE | W | NE};
-    case 25: return {kRoadLine, E | SW | W | NW};
-    case 27: return {kRoadLine, E | SE | NW};
-    case 28: return {kRoadLine, SW | W | NE};
-    case 29: return {kRoadLine, SE | W | NW};
-    case 30: return {kRoadLine, E | SW | W};
-    case 31: return {kRoadLine, SE | NW | NE};
-    case 32: return {kRoadLine, E | W | NE};
-    case 33: return {kRoadLine, SE | SW | NE};
-    case 34: return {kRoadLine, E | SE | SW | NW};
-    case 35: return {kRoadLine, E | SW | NW | NE};
-    case 36: return {kRoadLine, SE | W | NW | NE};
-    case 37: return {kRoadLine, SE | SW | W | NE};
-    case 38: return {kRoadBridge, E | W};
-    case 39: return {kRoadBridge, SW | NE};
-    case 40: return {kRoadBridge, SE | NW};
-    case 42: return {kRoadColumnBridge, SE | NE};
-    case 43: return {kRoadColumnBridge, SW | NW};
-    case 44: return {kRoadBroken, E | W};
-    case 45: return {kRoadBroken, SW | NE};
-    case 46: return {kRoadBroken, SE | NW};
-    case 47: return {kRoadPaired, E | W | SE | NE};
-    case 48: return {kRoadPaired, E | W | SW | NW};
-    case 49: return {kRoadLine, SE | SW | NW};
-    case 50: return {kRoadBrokenColumn, SE | NE};
-    case 51: return {kRoadBrokenColumn, SW | NW};
-    default: return {kRoadNone, 0};
+    const int bridges[3] = {38, 39, 40}, columnBridges[2] = {42, 43}, columns[2] = {18, 19};
+    for (int f : bridges) {
+        if (frame == f) return {kRoadBridge, RoadPieceJoins(kFirstRoadCode + f)};
+        if (frame == f + 6) return {kRoadBroken, RoadPieceJoins(kFirstRoadCode + f)};
     }
+    for (int f : columnBridges) {
+        if (frame == f) return {kRoadColumnBridge, RoadPieceJoins(kFirstRoadCode + f)};
+        if (frame == f + 8) return {kRoadBrokenColumn, RoadPieceJoins(kFirstRoadCode + f)};
+    }
+    for (int f : columns)
+        if (frame == f) return {kRoadColumn, RoadPieceJoins(kFirstRoadCode + f)};
+    if (frame == 47 || frame == 48) return {kRoadPaired, RoadPieceJoins(kFirstRoadCode + frame)};
+    const int joins = RoadPieceJoins(kFirstRoadCode + frame);
+    return {joins ? kRoadLine : kRoadNone, joins};
 }
 
 struct PieceGeometry {
@@ -178,7 +146,12 @@ void StampHedge(ArtImage* image, const std::vector<StrokePath>& paths, double ra
 
 }  // namespace
 
-int WaterFrameJoins(int frame) { return frame >= 0 && frame < 23 ? kWaterJoins[frame] : 0; }
+int WaterFrameJoins(int frame) {
+    // The piece codes start at 133; find the one whose tile shows this frame.
+    for (int code = 133; code <= 168; code++)
+        if (WaterPieceJoins(code) && StreamTileId((int16_t)code) % kTilesPerPage == frame) return WaterPieceJoins(code);
+    return 0;
+}
 
 ArtImage DrawWaterPiece(int look, int zoom, int frame) {
     ArtImage image = MakeTileImage(zoom);

@@ -19,22 +19,25 @@ const ZoomCell kZoomCells[kZoomLevels] = {
     {47, 36, 24, 11, 48, 48, 47.0 / 52.0}, {52, 44, 26, 13, 53, 57, 1.0},     {78, 66, 39, 19, 79, 85, 1.5},
 };
 
-// Side mask of each edge arc.
-const int kArcMasks[31] = {4,  8,  16, 32, 1,  2,  6,  12, 24, 48, 33, 3,  14, 28, 56, 49,
-                           35, 7,  30, 60, 57, 51, 39, 15, 31, 62, 61, 59, 55, 47, 63};
-
 std::vector<uint8_t> gHexMasks[kZoomLevels];
 
-// The hexagon of a cell. Its top corner lies at colStep - oddShift and its bottom corner at
-// oddShift, so that the hexagon shifted by (colStep, 0) and (oddShift, rowStep) meets itself
-// edge to edge: the hexagons of the grid partition the plane.
-bool InsideHexagon(int zoom, double x, double y) {
+// The hexagon of a cell with its top and bottom corners at x = apex. Hexagons of even rows
+// with apex oddShift and of odd rows with apex colStep - oddShift meet edge to edge and so
+// partition the plane. With an even column step the two are the same hexagon; with an odd one
+// they differ by a pixel, and a tile (the same in every row) takes the union of both: no pixel
+// is left uncovered, and the few shared pixels along the slanted sides go to the tile drawn last.
+bool InsideHexagon(int zoom, double apex, double x, double y) {
     const ZoomCell& c = kZoomCells[zoom];
-    const double a = c.colStep - c.oddShift, b = c.oddShift, h = c.corner, w = c.colStep, r = c.rowStep;
+    const double h = c.corner, w = c.colStep, r = c.rowStep;
     if (x <= 0 || x >= w) return false;
-    double top = x <= a ? h - h * x / a : h * (x - a) / (w - a);
-    double bottom = x <= b ? r + h * x / b : r + h - h * (x - b) / (w - b);
+    double top = x <= apex ? h - h * x / apex : h * (x - apex) / (w - apex);
+    double bottom = x <= apex ? r + h * x / apex : r + h - h * (x - apex) / (w - apex);
     return y > top && y < bottom;
+}
+
+bool InsideTile(int zoom, double x, double y) {
+    const ZoomCell& c = kZoomCells[zoom];
+    return InsideHexagon(zoom, c.oddShift, x, y) || InsideHexagon(zoom, c.colStep - c.oddShift, x, y);
 }
 
 float gNoise[4][256 * 256];
@@ -68,8 +71,8 @@ const ZoomCell& ZoomCellOf(int zoom) { return kZoomCells[zoom < 0 || zoom >= kZo
 
 void HexCorner(int zoom, int k, double* x, double* y) {
     const ZoomCell& c = ZoomCellOf(zoom);
-    const double px[6] = {(double)c.colStep, (double)c.colStep, (double)c.oddShift, 0, 0,
-                          (double)(c.colStep - c.oddShift)};
+    // Top and bottom corners halfway between the two hexagons of the tile (see InsideTile).
+    const double px[6] = {(double)c.colStep, (double)c.colStep, c.colStep / 2.0, 0, 0, c.colStep / 2.0};
     const double py[6] = {(double)c.corner, (double)c.rowStep, (double)(c.rowStep + c.corner), (double)c.rowStep,
                           (double)c.corner, 0};
     *x = px[k % 6];
@@ -100,7 +103,7 @@ const uint8_t* HexMaskOf(int zoom) {
         // lies in exactly one hexagon of the grid.
         for (int y = 0; y < c.boxH; y++)
             for (int x = 0; x < c.boxW; x++)
-                mask[(size_t)y * c.boxW + x] = InsideHexagon(zoom, x + 0.5 + 1e-4, y + 0.5 + 3e-7) ? 1 : 0;
+                mask[(size_t)y * c.boxW + x] = InsideTile(zoom, x + 0.5 + 1e-4, y + 0.5 + 3e-7) ? 1 : 0;
     }
     return mask.data();
 }
@@ -129,7 +132,6 @@ void ClipImageToHex(ArtImage* image, int zoom) {
             if (x >= c.boxW || y >= c.boxH || !mask[(size_t)y * c.boxW + x]) PutArtPixel(image, x, y, -1);
 }
 
-int ArcSideMask(int arc) { return arc >= 0 && arc < 31 ? kArcMasks[arc] : 0; }
 
 uint32_t ArtHash(uint32_t a, uint32_t b, uint32_t c) {
     uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;

@@ -1,7 +1,6 @@
 // Shared services of the battlefield art: the hex cell of each of the six zoom levels and the
-// exact pixel mask that tiles the map without seams, the arcs of hex sides that edge graphics
-// cover, smooth noise, colour ramps against the game palette, curved strokes for line pieces,
-// and the file names of the terrain pages.
+// exact pixel mask that tiles the map without seams, smooth noise, colour ramps against the
+// game palette, curved strokes for line pieces, and the file names of the terrain pages.
 #pragma once
 #include "art.h"
 #include <cstdint>
@@ -24,16 +23,13 @@ void HexCorner(int zoom, int k, double* x, double* y);
 void HexSideMidpoint(int zoom, int d, double* x, double* y);
 void HexCentre(int zoom, double* x, double* y);
 // 1 where the pixel belongs to the cell: boxW x boxH bytes. The masks of all cells of the grid
-// cover every pixel exactly once.
+// cover every pixel once; with an odd column step a few pixels along the slanted sides twice.
 const uint8_t* HexMaskOf(int zoom);
 // Distance of a point inside the hex from side d, and its position 0..1 along the side.
 void HexSideDistance(int zoom, int d, double x, double y, double* distance, double* along);
 
 ArtImage MakeTileImage(int zoom);                 // box-sized, transparent
 void ClipImageToHex(ArtImage* image, int zoom);   // clears every pixel outside the mask
-
-// Side mask (bit 1 << d) covered by edge arc k (0..30).
-int ArcSideMask(int arc);
 
 // Smooth noise 0..1 from a fixed table; period 256 in both directions.
 double SmoothNoise(double x, double y, uint32_t seed);
