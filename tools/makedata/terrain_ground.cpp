@@ -94,13 +94,6 @@ void BuildRamps(int look, bool hill) {
     gRampsBuilt[look][hill] = true;
 }
 
-// Water colours cycle: the entry depends on position so that the rotation of the range moves
-// ripples across the water.
-int WaterEntry(double u, double v, double n) {
-    int phase = (int)std::floor(u * 0.35 + v * 0.6 + n * 6.0);
-    return PAL_WATER + ((phase % 8) + 8) % 8;
-}
-
 int ShallowEntry(double u, double v, double n) {
     int phase = (int)std::floor(u * 0.3 + v * 0.5 + n * 4.0);
     return PAL_SHALLOW + ((phase % 3) + 3) % 3;
@@ -119,7 +112,7 @@ int GroundPixel(int look, bool hill, int zoom, int x, int y, uint32_t seed) {
     const double speck = ArtHashUnit((uint32_t)(int)u, (uint32_t)(int)v, seed);
     // At the smallest zoom the ground is nearly flat, so the kinds stay apart by colour.
     const double detail = zoom == 0 ? 0.4 : 1.0;
-    double shade = 0.5 + (coarse - 0.5) * 0.9 * detail + (fine - 0.5) * 0.45 * detail + (speck - 0.5) * 0.25 * detail;
+    double shade = 0.5 + (coarse - 0.5) * 0.55 * detail + (fine - 0.5) * 0.5 * detail + (speck - 0.5) * 0.3 * detail;
     if (hill) shade -= 0.05;
     int colour = RampEntry(ramp, shade);
     const bool small = zoom <= 1;
@@ -186,7 +179,7 @@ int GroundPixel(int look, bool hill, int zoom, int x, int y, uint32_t seed) {
     }
     case kFeatPools: {
         double pool = SmoothNoise(u * 0.7, v * 0.7, seed + 9);
-        if (pool > 1 - d.amount) colour = pool > 1 - d.amount * 0.55 ? WaterEntry(u, v, fine) : ShallowEntry(u, v, fine);
+        if (pool > 1 - d.amount) colour = pool > 1 - d.amount * 0.55 ? CycledWaterEntry(zoom, x + 0.5, y + 0.5, fine) : ShallowEntry(u, v, fine);
         else if (look == kLookSwamp && speck > 0.8 && !small) colour = RampEntry(ramp, 0.95);
         break;
     }
@@ -231,10 +224,10 @@ int GroundPixel(int look, bool hill, int zoom, int x, int y, uint32_t seed) {
         break;
     }
     case kFeatWaves:
-        colour = WaterEntry(u, v, coarse * (look == kLookOpenWater ? 1.4 : 1.0) + fine * 0.3);
+        colour = CycledWaterEntry(zoom, x + 0.5, y + 0.5, speck);
         break;
     case kFeatShallowWaves:
-        colour = fine > 0.72 ? WaterEntry(u, v, coarse) : ShallowEntry(u, v, coarse + fine * 0.5);
+        colour = fine > 0.72 ? CycledWaterEntry(zoom, x + 0.5, y + 0.5, speck) : ShallowEntry(u, v, coarse + fine * 0.5);
         break;
     case kFeatBorder: {
         // A dark frame of hatched stone that reads as the edge of the world at every zoom.

@@ -112,14 +112,12 @@ StrokePath OffsetPath(const StrokePath& path, double offset) {
     return out;
 }
 
-int WaterEntryAt(int x, int y) { return PAL_WATER + ((x + 2 * y) / 2 % 8 + 8) % 8; }
-
-void StampWater(ArtImage* image, const std::vector<StrokePath>& paths, double radius) {
+void StampWater(ArtImage* image, int zoom, const std::vector<StrokePath>& paths, double radius) {
     // Stamp in one water entry, then spread the cycled entries by position.
     for (const StrokePath& p : paths) StampPath(image, p, radius, PAL_WATER);
     for (int y = 0; y < image->height; y++)
         for (int x = 0; x < image->width; x++)
-            if (GetArtPixel(*image, x, y) == PAL_WATER) PutArtPixel(image, x, y, WaterEntryAt(x, y));
+            if (GetArtPixel(*image, x, y) == PAL_WATER) PutArtPixel(image, x, y, CycledWaterEntry(zoom, x + 0.5, y + 0.5, ArtHashUnit(x, y, 7)));
 }
 
 // A bushy line: many small round shrubs along the path, lit from the upper left.
@@ -162,7 +160,7 @@ ArtImage DrawWaterPiece(int look, int zoom, int frame) {
     case kLineStream: {
         ColourRamp bank = MakeColourRamp(132, 112, 70, 70, 96, 46, 6);
         StampAllTextured(&image, paths, std::max(1.3, 8.0 * s), bank, 0.0, 1.0, 71, 1.0);
-        StampWater(&image, paths, std::max(0.8, 5.5 * s));
+        StampWater(&image, zoom, paths, std::max(0.8, 5.5 * s));
         break;
     }
     case kLineFrozenStream: {
@@ -204,7 +202,7 @@ ArtImage DrawStreamMouth(bool frozen, int zoom, int frame) {
         ColourRamp ice = MakeColourRamp(200, 226, 240, 140, 180, 212, 5);
         StampAllTextured(&image, paths, std::max(0.8, 5.5 * s), ice, 0.3, 1.0, 74, 0.6);
     } else {
-        StampWater(&image, paths, std::max(0.8, 6.0 * s));
+        StampWater(&image, zoom, paths, std::max(0.8, 6.0 * s));
     }
     ClipImageToHex(&image, zoom);
     return image;
@@ -289,7 +287,7 @@ ArtImage DrawRoadFrame(bool rail, int zoom, int frame) {
         ColourRamp verge = MakeColourRamp(150, 176, 96, 110, 140, 70, 4);
         ColourRamp dirt = MakeColourRamp(200, 172, 120, 150, 120, 80, 5);
         StampAllTextured(&image, paths, std::max(1.3, 7.5 * s), verge, 0.0, 1.0, 93, 1.5);
-        StampAllTextured(&image, paths, std::max(0.8, 4.5 * s), dirt, 0.0, 1.0, 94, 1.2);
+        StampAllTextured(&image, paths, std::max(0.8, 4.5 * s), dirt, 0.15, 0.75, 94, 1.2);
     } else {
         // Paved road: asphalt with kerbs and a dashed centre line.
         ColourRamp verge = MakeColourRamp(160, 170, 120, 120, 130, 90, 4);

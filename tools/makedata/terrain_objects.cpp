@@ -277,8 +277,8 @@ ArtImage DrawHouseFrame(bool middleEast, int zoom, int frame) {
     std::vector<uint8_t> plan((size_t)image.width * image.height, 0);
     const double angles[4] = {0.0, 1.0472, -1.0472, 0.0};
     const double angle = angles[seed % 4] + (ArtHashUnit(seed, 2, 2) - 0.5) * 0.2;
-    double l = (stone ? 26 : 22) * s * (0.8 + 0.4 * ArtHashUnit(seed, 3, 3));
-    double b = (stone ? 16 : 13) * s * (0.8 + 0.3 * ArtHashUnit(seed, 4, 4));
+    double l = (stone ? 32 : 27) * s * (0.8 + 0.35 * ArtHashUnit(seed, 3, 3));
+    double b = (stone ? 20 : 17) * s * (0.8 + 0.3 * ArtHashUnit(seed, 4, 4));
     AddRectangle(&plan, image.width, image.height, cx, cy, l, b, angle);
     // Many houses have a wing or a shed beside them.
     if (ArtHashUnit(seed, 5, 5) > 0.45) {

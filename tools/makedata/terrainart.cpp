@@ -153,6 +153,14 @@ double SmoothNoise(double x, double y, uint32_t seed) {
     return table[iy * 256 + ix];
 }
 
+int CycledWaterEntry(int zoom, double x, double y, double speck) {
+    const ZoomCell& c = ZoomCellOf(zoom);
+    const double b = y / c.rowStep, a = (x - b * c.oddShift) / c.colStep;
+    const double warp = 0.06 * std::sin(6.2832 * (a + 2 * b)) + 0.04 * std::sin(6.2832 * (3 * a - b));
+    const int phase = (int)std::floor(8.0 * (2 * a + 3 * b + warp)) + (speck > 0.93 ? 1 : 0);
+    return PAL_WATER + ((phase % 8) + 8) % 8;
+}
+
 ColourRamp MakeColourRamp(int r0, int g0, int b0, int r1, int g1, int b1, int count, int first, int last) {
     ColourRamp ramp{};
     ramp.count = std::clamp(count, 1, 16);

@@ -44,7 +44,11 @@ struct ColourRamp {
 };
 ColourRamp MakeColourRamp(int r0, int g0, int b0, int r1, int g1, int b1, int count, int first = 16,
                           int last = 111);
-int RampEntry(const ColourRamp& ramp, double t); // t 0 (light) .. 1 (dark), clamped
+int RampEntry(const ColourRamp& ramp, double t);
+// Deep water entry (cycled range) at a cell pixel: ripples laid out on the hex grid itself
+// (columns and rows), so they run on unbroken from one water hex or stream piece into the next
+// and the rotation of the range moves them.
+int CycledWaterEntry(int zoom, double x, double y, double speck); // t 0 (light) .. 1 (dark), clamped
 int PaletteNear(int r, int g, int b);            // nearest art entry 16..111
 
 // A path through points for line pieces: quadratic curve from a through control c to b.
