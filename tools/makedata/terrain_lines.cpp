@@ -178,15 +178,26 @@ ArtImage DrawWaterPiece(int look, int zoom, int frame) {
         break;
     }
     default: {
-        // Trench: a dark cut between two parapets of thrown-up earth, with traverses.
+        // Trench: a zig-zag cut (fire bays and traverses) in a strip of thrown-up earth.
         ColourRamp parapet = look == kLineTrenchWinter  ? MakeColourRamp(236, 238, 240, 180, 190, 204, 4)
                              : look == kLineTrenchDesert ? MakeColourRamp(222, 196, 140, 170, 140, 96, 4)
                                                          : MakeColourRamp(160, 126, 84, 104, 78, 52, 4);
-        StampAllTextured(&image, paths, std::max(1.2, 6.0 * s), parapet, 0.0, 1.0, 79, 1.0);
+        StampAllTextured(&image, paths, std::max(1.2, 6.5 * s), parapet, 0.0, 1.0, 79, 1.0);
         const int cut = PaletteNear(52, 40, 30);
-        StampAll(&image, paths, std::max(0.6, 2.6 * s), cut);
-        if (zoom >= 2)
-            for (const StrokePath& p : paths) StampAcross(&image, p, 9.0 * s, 3.5 * s, RampEntry(parapet, 0.6), 4 * s);
+        const double bay = std::max(2.0, 7.0 * s), swing = zoom >= 2 ? 2.5 * s : 0.0;
+        for (const StrokePath& p : paths) {
+            // Bays swing from one side to the other, with short straight traverses between.
+            const StrokePath left = OffsetPath(p, swing), right = OffsetPath(p, -swing);
+            StrokePath zigzag;
+            double run = 0;
+            for (size_t i = 0; i < p.x.size(); i++) {
+                if (i > 0) run += std::hypot(p.x[i] - p.x[i - 1], p.y[i] - p.y[i - 1]);
+                const double t = std::clamp(0.5 + 1.5 * std::sin(run / bay * 3.1416), 0.0, 1.0);
+                zigzag.x.push_back(left.x[i] * t + right.x[i] * (1 - t));
+                zigzag.y.push_back(left.y[i] * t + right.y[i] * (1 - t));
+            }
+            StampPath(&image, zigzag, std::max(0.6, 1.8 * s), cut);
+        }
         break;
     }
     }
@@ -212,7 +223,7 @@ ArtImage DrawRoadFrame(bool rail, int zoom, int frame) {
     ArtImage image = MakeTileImage(zoom);
     const bool second = frame >= 52;
     const RoadFrame f = RoadFrameOf(frame % 52);
-    if (f.shape == kRoadNone) return image;
+    if (f.shape == kRoadNone) return MakeArtImage(1, 1, -1);
     const double s = ZoomCellOf(zoom).colStep / 52.0;
     const bool column = f.shape == kRoadColumn || f.shape == kRoadColumnBridge || f.shape == kRoadBrokenColumn;
     std::vector<StrokePath> paths;

@@ -42,10 +42,11 @@ void DrawCanopy(ArtImage* image, const Canopy& c, const ColourRamp& ramp, int sn
                 light = 0.2 + dist / std::max(c.r, 1.0) * 0.6;
                 break;
             }
-            case 3: { // bare tree: twigs
-                double twig = std::fabs(std::sin(angle * 5 + dist * 0.6 + seed % 3));
-                inside = dist <= c.r && (twig < 0.3 || dist < c.r * 0.2) && ArtHashUnit(x, y, seed) > 0.25;
-                light = 0.3 + ArtHashUnit(x, y, seed + 1) * 0.6;
+            case 3: { // bare tree: branches from the trunk through a thin crown of twigs
+                double branch = std::fabs(std::sin(angle * 3.5 + seed % 3 + dist * 0.15));
+                bool limb = branch < 0.18 + 0.25 * (1 - dist / std::max(c.r, 1.0));
+                inside = dist <= edge * 0.95 && (limb || dist < c.r * 0.18 || ((x + y) % 2 == 0 && ArtHashUnit(x, y, seed) > 0.35));
+                light = limb ? 0.75 + ArtHashUnit(x, y, seed + 1) * 0.25 : 0.25 + dist / std::max(c.r, 1.0) * 0.4;
                 break;
             }
             case 4: // acacia: flat, wide and ragged

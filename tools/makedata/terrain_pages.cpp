@@ -63,9 +63,15 @@ const PageDef kPages[kTerrainPagesInUse] = {
 };
 
 int gFrameCounts[kTerrainPagesInUse];
+bool gFrameUsed[kTerrainPagesInUse][kTilesPerPage];
 bool gFrameCountsBuilt;
 
-// Frame counts: every frame a terrain type selects (edges and whole-hex variants of ground,
+void MarkFrames(int page, int first, int last) {
+    for (int f = std::max(first, 0); f <= last && f < kTilesPerPage; f++) gFrameUsed[page][f] = true;
+    gFrameCounts[page] = std::max(gFrameCounts[page], last + 1);
+}
+
+// Frame counts and the frames in use: every frame a terrain type selects (edges and whole-hex variants of ground,
 // object variants), and the fixed frame sets of line, road, cursor, smoke and pine frames.
 void BuildFrameCounts() {
     ResetTerrainTypeTable();
@@ -73,26 +79,23 @@ void BuildFrameCounts() {
         const TerrainTypeRec& rec = TerrainType(t);
         if (rec.page < 0 || rec.page >= kTerrainPagesInUse) continue;
         const int base = rec.edgeFrameBase > 0 ? rec.edgeFrameBase : 0;
-        int last = -1;
         if (kPages[rec.page].kind == kPageGround || kPages[rec.page].kind == kPageMouth)
-            last = base + 30 + rec.variantCount;
+            MarkFrames(rec.page, base, base + 30 + rec.variantCount);
         else if (rec.variantCount > 0)
-            last = rec.variantCount - 1;
-        gFrameCounts[rec.page] = std::max(gFrameCounts[rec.page], last + 1);
+            MarkFrames(rec.page, 0, rec.variantCount - 1);
     }
     for (int page = 0; page < kTerrainPagesInUse; page++) {
-        int& n = gFrameCounts[page];
         switch (kPages[page].kind) {
-        case kPageWaterLine: n = std::max(n, 23); break;
-        case kPageMouth: n = std::max(n, 116); break;
+        case kPageWaterLine: MarkFrames(page, 0, 22); break;
+        case kPageMouth: MarkFrames(page, 0, 22); break;
         case kPageRoad:
-        case kPageRail: n = std::max(n, 104); break;
-        case kPageHouses: n = std::max(n, 100); break;
-        case kPageBuildings: n = std::max(n, kPages[page].look ? 47 : 9); break;
-        case kPageSmoke: n = std::max(n, 56); break;
-        case kPageCursor: n = std::max(n, 2); break;
+        case kPageRail: MarkFrames(page, 0, 103); break;
+        case kPageHouses: MarkFrames(page, 0, 99); break;
+        case kPageBuildings: MarkFrames(page, 0, kPages[page].look ? 46 : 8); break;
+        case kPageSmoke: MarkFrames(page, 0, 55); break;
+        case kPageCursor: MarkFrames(page, 0, 1); break;
         case kPageTrees:
-            if (page == 9 || page == 30) n = std::max(n, 105);
+            if (page == 9 || page == 30) MarkFrames(page, 81, 104); // pines
             break;
         default: break;
         }
@@ -117,7 +120,6 @@ ArtImage DrawPageFrame(int page, int zoom, int frame) {
     case kPageWaterLine: return DrawWaterPiece(def.look, zoom, frame);
     case kPageMouth:
         if (frame < 23) return DrawStreamMouth(def.look == 1, zoom, frame);
-        if (frame < 80) return DrawGroundVariant(def.look2, zoom, frame, false);
         return DrawGroundPageFrame(def, zoom, frame);
     case kPageRoad: return DrawRoadFrame(false, zoom, frame);
     case kPageRail: return DrawRoadFrame(true, zoom, frame);
@@ -147,7 +149,9 @@ int GenerateTerrainPages(const char* outDir) {
         for (int zoom = 0; zoom < kZoomLevels; zoom++) {
             std::vector<ArtImage> frames;
             frames.reserve((size_t)count);
-            for (int frame = 0; frame < count; frame++) frames.push_back(DrawPageFrame(page, zoom, frame));
+            // Frames no tile can name are one transparent pixel.
+            for (int frame = 0; frame < count; frame++)
+                frames.push_back(gFrameUsed[page][frame] ? DrawPageFrame(page, zoom, frame) : MakeArtImage(1, 1, -1));
             char path[64];
             TerrainPagePath(path, sizeof path, page, zoom);
             failed |= WriteShapeFrames(outDir, path, frames);
