@@ -1,8 +1,9 @@
 // A small battlefield painted with the map core (a village, woods, a hill, fields, a stream with
 // a bridge, roads and a hedgerow, a lake) and drawn from the generated pages layer by layer in
 // the map view's order at every zoom level. Every tile the map holds must be drawable, the
-// ground must leave no pixel of the map uncovered, and the pictures are written beside the
-// tests (terrain_z0.png .. terrain_z5.png) to be looked at.
+// ground must leave no pixel of the map uncovered. With ZK_TERRAIN_PICTURES set in the
+// environment the pictures are written beside the tests (terrain_z0.png .. terrain_z5.png) to
+// be looked at; writing them is left out of ordinary runs because it takes seconds.
 #include "terrain_fixture.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/linepieces.h"
@@ -14,6 +15,7 @@
 #include "platform/image.h"
 #include "support/state_fallbacks.h"
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <utility>
 
 using namespace terrain_test;
@@ -54,9 +56,12 @@ int WaterCode(int joins) {
     return 133;
 }
 
-// A road piece of the path: ordinary pieces first, bridges where the path crosses water.
+// A road piece of the path: a road straight down a column takes the column pieces, others
+// the ordinary pieces; bridges where the path crosses water.
 int RoadCode(int joins, bool bridge) {
     const int bridges[5] = {974, 975, 976, 978, 979};
+    for (int code : {954, 955})
+        if (!bridge && RoadPieceJoins(code) == joins) return code;
     for (int code = 936; code <= 985; code++) {
         bool isBridge = false;
         for (int b : bridges) isBridge |= code == b;
@@ -150,8 +155,10 @@ void PaintTestMap() {
         BlockAt(x, y).flags |= HEX_SECONDARY_ROAD;
     }
     const std::vector<Hex> lane = WalkPath({10, 7}, {2, 1, 2, 1, 2, 1, 2, 1, 2});
+    // The road meets the lane in a junction piece.
+    RoadAt(10, 6) = RoadPieceTile(kRoadSecondary, RoadCode((1 << 0) | (1 << 3) | (1 << DirectionTo({10, 6}, lane[0])), false));
     joins = PathJoins(lane);
-    joins[0] |= 1 << DirectionTo(lane[0], {10, 6});
+    joins[0] = (1 << DirectionTo(lane[0], {10, 6})) | (1 << DirectionTo(lane[0], lane[1]));
     for (size_t i = 0; i < lane.size(); i++) {
         auto [x, y] = lane[i];
         const bool bridge = HasFlag(x, y, HEX_STREAM);
@@ -260,6 +267,7 @@ TEST(TestMapPicture, PaintedBattlefieldDrawsWithoutMissingTilesOrGaps) {
         for (int y = c.boxH; y < (kRows - 1) * c.rowStep; y++)
             for (int x = c.oddShift + c.colStep; x < (kCols - 1) * c.colStep; x++) gaps += canvas.pixels[(size_t)y * canvas.width + x] < 0;
         EXPECT_EQ(gaps, 0) << "zoom " << zoom;
+        if (!std::getenv("ZK_TERRAIN_PICTURES")) continue;
         std::vector<uint8_t> rgb((size_t)canvas.width * canvas.height * 3, 0);
         for (size_t i = 0; i < canvas.pixels.size(); i++)
             if (canvas.pixels[i] >= 0)
@@ -267,5 +275,13 @@ TEST(TestMapPicture, PaintedBattlefieldDrawsWithoutMissingTilesOrGaps) {
         char path[512];
         std::snprintf(path, sizeof path, "%s/terrain_z%d.png", ZK_TEST_BIN_DIR, zoom);
         EXPECT_EQ(WritePngRgb(path, rgb.data(), canvas.width, canvas.height), 0);
+        if (zoom != 4) continue;
+        // A closer look at the village, the bridge and the fields at the default zoom level.
+        const int cropX = 360, cropY = 200, cropW = 480, cropH = 360;
+        std::vector<uint8_t> crop((size_t)cropW * cropH * 3);
+        for (int y = 0; y < cropH; y++)
+            std::memcpy(&crop[(size_t)y * cropW * 3], &rgb[((size_t)(cropY + y) * canvas.width + cropX) * 3], (size_t)cropW * 3);
+        std::snprintf(path, sizeof path, "%s/terrain_z4_detail.png", ZK_TEST_BIN_DIR);
+        EXPECT_EQ(WritePngRgb(path, crop.data(), cropW, cropH), 0);
     }
 }
