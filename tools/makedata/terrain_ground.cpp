@@ -281,7 +281,32 @@ const std::vector<uint8_t>& EdgeBand(int zoom, int arc) {
     return band;
 }
 
+// All edges of a ground share one texture, drawn once per look and zoom level.
+ArtImage gEdgeTextures[kLookCount][2][kZoomLevels];
+
+const ArtImage& EdgeTexture(int look, int zoom, bool hill) {
+    ArtImage& source = gEdgeTextures[look][hill][zoom];
+    if (source.width == 0) {
+        const ZoomCell& c = ZoomCellOf(zoom);
+        source = MakeTileImage(zoom);
+        const uint32_t seed = ArtHash((uint32_t)look, 1000u, hill ? 7 : 3);
+        for (int y = 0; y < c.boxH; y++)
+            for (int x = 0; x < c.boxW; x++) PutArtPixel(&source, x, y, GroundPixel(look, hill, zoom, x, y, seed));
+    }
+    return source;
+}
+
 }  // namespace
+
+void PrepareGroundArt() {
+    for (int look = 0; look < kLookCount; look++)
+        for (int hill = 0; hill < 2; hill++) {
+            EnsureRamps(look, hill);
+            for (int zoom = 0; zoom < kZoomLevels; zoom++) EdgeTexture(look, zoom, hill);
+        }
+    for (int zoom = 0; zoom < kZoomLevels; zoom++)
+        for (int arc = 0; arc < 31; arc++) EdgeBand(zoom, arc);
+}
 
 ArtImage DrawGroundVariant(int look, int zoom, int variant, bool hill) {
     EnsureRamps(look, hill);
@@ -300,15 +325,7 @@ ArtImage DrawGroundEdge(int look, int zoom, int arc, bool hill) {
     const ZoomCell& c = ZoomCellOf(zoom);
     const std::vector<uint8_t>& band = EdgeBand(zoom, arc);
     const uint8_t* mask = HexMaskOf(zoom);
-    // All edges of a ground share one texture, drawn once per look and zoom level.
-    static ArtImage texture[kLookCount][2][kZoomLevels];
-    ArtImage& source = texture[look][hill][zoom];
-    if (source.width == 0) {
-        source = MakeTileImage(zoom);
-        const uint32_t seed = ArtHash((uint32_t)look, 1000u, hill ? 7 : 3);
-        for (int y = 0; y < c.boxH; y++)
-            for (int x = 0; x < c.boxW; x++) PutArtPixel(&source, x, y, GroundPixel(look, hill, zoom, x, y, seed));
-    }
+    const ArtImage& source = EdgeTexture(look, zoom, hill);
     ArtImage image = MakeTileImage(zoom);
     const bool water = look == kLookWater || look == kLookOpenWater || look == kLookShallow;
     const int bank = PaletteNear(150, 122, 80);

@@ -14,6 +14,9 @@ enum GroundLook : int {
     kLookSavannah, kLookDormant, kLookScrub, kLookSoftSand, kLookSteppe, kLookCount
 };
 
+// Builds every table the ground drawers fill on first use (colour ramps, edge bands and
+// textures), so that pages can then be drawn side by side.
+void PrepareGroundArt();
 // Whole-hex variant (opaque over the hex mask) and edge graphic for arc 0..30.
 ArtImage DrawGroundVariant(int look, int zoom, int variant, bool hill);
 ArtImage DrawGroundEdge(int look, int zoom, int arc, bool hill);

@@ -7,9 +7,13 @@
 #include "terrain.h"
 #include "terrain_internal.h"
 #include "art.h"
+#include "makedata.h"
+#include "palettedata.h"
 #include "mapgen/terraintypes.h"
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -141,21 +145,47 @@ int TerrainPageFrameCount(int page) {
     return gFrameCounts[page];
 }
 
-int GenerateTerrainPages(const char* outDir) {
+namespace {
+
+int WriteTerrainPage(const char* outDir, int page) {
+    const int count = TerrainPageFrameCount(page);
+    if (count <= 0) return 0;
     int failed = 0;
-    for (int page = 0; page < kTerrainPagesInUse; page++) {
-        const int count = TerrainPageFrameCount(page);
-        if (count <= 0) continue;
-        for (int zoom = 0; zoom < kZoomLevels; zoom++) {
-            std::vector<ArtImage> frames;
-            frames.reserve((size_t)count);
-            // Frames no tile can name are one transparent pixel.
-            for (int frame = 0; frame < count; frame++)
-                frames.push_back(gFrameUsed[page][frame] ? DrawPageFrame(page, zoom, frame) : MakeArtImage(1, 1, -1));
-            char path[64];
-            TerrainPagePath(path, sizeof path, page, zoom);
-            failed |= WriteShapeFrames(outDir, path, frames);
-        }
+    for (int zoom = 0; zoom < kZoomLevels; zoom++) {
+        std::vector<ArtImage> frames;
+        frames.reserve((size_t)count);
+        // Frames no tile can name are one transparent pixel.
+        for (int frame = 0; frame < count; frame++)
+            frames.push_back(gFrameUsed[page][frame] ? DrawPageFrame(page, zoom, frame) : MakeArtImage(1, 1, -1));
+        char path[64];
+        TerrainPagePath(path, sizeof path, page, zoom);
+        failed |= WriteShapeFrames(outDir, path, frames);
     }
+    return failed;
+}
+
+}  // namespace
+
+int GenerateTerrainPages(const char* outDir) {
+    // Every table drawn on first use is built here, before the pages are shared out among a few
+    // workers; each page is drawn from those tables alone and written to its own files, so the
+    // output is the same whatever the order the workers take the pages in.
+    GamePalette();
+    SmoothNoise(0, 0, 0);
+    for (int zoom = 0; zoom < kZoomLevels; zoom++) HexMaskOf(zoom);
+    TerrainPageFrameCount(0);
+    WaterFrameJoins(0);
+    PrepareGroundArt();
+    if (MakeDataFolder(outDir, "graphics") != 0) return -1;
+    std::atomic<int> nextPage{0}, failed{0};
+    auto work = [&]() {
+        for (int page = nextPage++; page < kTerrainPagesInUse; page = nextPage++)
+            if (WriteTerrainPage(outDir, page) != 0) failed = 1;
+    };
+    const int workers = (int)std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> threads;
+    for (int i = 1; i < workers; i++) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
     return failed ? -1 : 0;
 }
