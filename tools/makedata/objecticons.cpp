@@ -219,7 +219,8 @@ ArtImage DrawWire() {
 ArtImage DrawSmokeTrail() {
     ArtImage image = Sprite(30, 10);
     ColourRamp grey = MakeColourRamp(200, 200, 200, 90, 90, 94, 4);
-    for (int k = 0; k < 6; k++) DrawBlob(&image, 4 + k * 4.5, 5, 1.5 + k * 0.5, grey, k * 0.12, 81 + k);
+    // The aircraft faces east; its smoke streams out behind it, spreading and thinning.
+    for (int k = 0; k < 6; k++) DrawBlob(&image, 26 - k * 4.5, 5, 1.5 + k * 0.5, grey, k * 0.12, 81 + k);
     return image;
 }
 
