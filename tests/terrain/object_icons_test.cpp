@@ -19,8 +19,7 @@ std::vector<NamedFrames> FramesTheRulesName() {
         // Craters, dragon's teeth, minefields, vehicle pits, rubble and its alternates, foxholes,
         // burning wrecks, the crippled-aircraft smoke, the immobilised marker, wrecks in water,
         // wire and the barge wreck.
-        {"icon0014.shp",
-         {{0, 24}, {26, 33}, {48, 69}, {81, 81}, {83, 83}, {90, 93}}},
+        {"icon0014.shp", {{0, 24}, {26, 33}, {48, 69}, {81, 81}, {83, 83}, {90, 93}}},
         // Impacts of 13 frames from 1500, 1513, 1526, 1548, 1561 and 1574.
         {"icon0015.shp", {{0, 38}, {48, 86}}},
         // Plan markers, priority targets 1..10 (1805 + k drawn one frame on), aircraft plans, rally.
@@ -32,7 +31,7 @@ std::vector<NamedFrames> FramesTheRulesName() {
     };
 }
 
-}  // namespace
+} // namespace
 
 TEST(ObjectIcons, EveryNamedFrameHoldsACentredPicture) {
     for (const NamedFrames& file : FramesTheRulesName()) {

@@ -51,12 +51,15 @@ inline const std::vector<uint8_t>& LoadTerrainPage(int page, int zoom) {
     return LoadShape(name);
 }
 
-inline int FrameWidth(const std::vector<uint8_t>& shape, int frame) { return (int)(ShapeFrameSize(shape.data(), frame) >> 16); }
-inline int FrameHeight(const std::vector<uint8_t>& shape, int frame) { return (int)(ShapeFrameSize(shape.data(), frame) & 0xFFFF); }
+inline int FrameWidth(const std::vector<uint8_t>& shape, int frame) {
+    return (int)(ShapeFrameSize(shape.data(), frame) >> 16);
+}
+inline int FrameHeight(const std::vector<uint8_t>& shape, int frame) {
+    return (int)(ShapeFrameSize(shape.data(), frame) & 0xFFFF);
+}
 
 // Calls visit(x, y, colour) for every opaque pixel of a frame of a checked shape file.
-template <typename Visit>
-void ForEachOpaquePixel(const std::vector<uint8_t>& shape, int frame, Visit visit) {
+template <typename Visit> void ForEachOpaquePixel(const std::vector<uint8_t>& shape, int frame, Visit visit) {
     const uint8_t* base = shape.data();
     uint32_t frameOffset;
     std::memcpy(&frameOffset, base + sizeof(ShapeFileHeader) + 4 * (size_t)frame, 4);
@@ -75,7 +78,8 @@ void ForEachOpaquePixel(const std::vector<uint8_t>& shape, int frame, Visit visi
             std::memcpy(&run, row, sizeof run);
             row += sizeof run;
             x += run.skip;
-            for (int i = 0; i < run.count; i++) visit(x + i, y, (int)row[i]);
+            for (int i = 0; i < run.count; i++)
+                visit(x + i, y, (int)row[i]);
             x += run.count;
             row += run.count;
         }
@@ -83,7 +87,8 @@ void ForEachOpaquePixel(const std::vector<uint8_t>& shape, int frame, Visit visi
 }
 
 // Opaque mask of a frame as width x height bytes.
-inline std::vector<uint8_t> OpaqueMask(const std::vector<uint8_t>& shape, int frame, int* width, int* height) {
+inline std::vector<uint8_t> OpaqueMask(const std::vector<uint8_t>& shape, int frame, int* width,
+                                       int* height) {
     *width = FrameWidth(shape, frame);
     *height = FrameHeight(shape, frame);
     std::vector<uint8_t> mask((size_t)*width * *height, 0);
@@ -98,4 +103,4 @@ inline void CellOrigin(int zoom, int col, int row, int* px, int* py) {
     *py = row * kCells[zoom].rowStep;
 }
 
-}  // namespace terrain_test
+} // namespace terrain_test

@@ -15,8 +15,12 @@ using namespace terrain_test;
 
 namespace {
 
-int PageOfType(int t) { return TerrainType(t).page; }
-int TileOf(int page, int frame) { return page * kTilesPerPage + frame; }
+int PageOfType(int t) {
+    return TerrainType(t).page;
+}
+int TileOf(int page, int frame) {
+    return page * kTilesPerPage + frame;
+}
 
 // Every tile a map can hold.
 std::set<int> SelectableTiles() {
@@ -26,18 +30,22 @@ std::set<int> SelectableTiles() {
         const TerrainTypeRec& rec = TerrainType(t);
         // Type 0 is a placeholder and type 44 (Middle-East houses) is never laid as ground.
         if (t != 0 && t != 44 && rec.edgePriority >= 0) {
-            for (int arc = 0; arc < 31; arc++) tiles.insert(EdgeTileId(t, arc));
+            for (int arc = 0; arc < 31; arc++)
+                tiles.insert(EdgeTileId(t, arc));
             const int base = rec.edgeFrameBase > 0 ? rec.edgeFrameBase : 0;
-            for (int v = 0; v < rec.variantCount; v++) tiles.insert(TileOf(rec.page, 31 + base + v));
+            for (int v = 0; v < rec.variantCount; v++)
+                tiles.insert(TileOf(rec.page, 31 + base + v));
         } else if (rec.edgePriority < 0) {
-            for (int v = 0; v < rec.variantCount; v++) tiles.insert(TileOf(rec.page, v));
+            for (int v = 0; v < rec.variantCount; v++)
+                tiles.insert(TileOf(rec.page, v));
         }
     }
     const int waterLineTypes[7] = {11, 432, 280, 281, 282, 283, 284};
     for (int code = 133; code <= 168; code++) {
         if (!WaterPieceJoins(code)) continue;
         const int frame = StreamTileId((int16_t)code) % kTilesPerPage;
-        for (int type : waterLineTypes) tiles.insert(TileOf(PageOfType(type), frame));
+        for (int type : waterLineTypes)
+            tiles.insert(TileOf(PageOfType(type), frame));
         tiles.insert(StreamTileToWaterTile(TileOf(PageOfType(11), frame)));
         tiles.insert(TileOf(PageOfType(433), frame)); // frozen stream mouths
     }
@@ -49,38 +57,51 @@ std::set<int> SelectableTiles() {
             tiles.insert(RoadPieceTile(kind, code)); // tramline bridges take the first half
         }
         for (int d = 0; d < 6; d++) {
-            for (int turn = kTurnLeft; turn <= kTurnRight; turn++) tiles.insert(RoadPieceTile(kind, RoadLinePiece(kind, d, turn)));
+            for (int turn = kTurnLeft; turn <= kTurnRight; turn++)
+                tiles.insert(RoadPieceTile(kind, RoadLinePiece(kind, d, turn)));
             tiles.insert(RoadPieceTile(kind, RoadBridgePiece(kind, d)));
         }
-        for (int y = 0; y < 2; y++) tiles.insert(RoadPieceTile(kind, RoadColumnPiece(kind, y)));
+        for (int y = 0; y < 2; y++)
+            tiles.insert(RoadPieceTile(kind, RoadColumnPiece(kind, y)));
     }
     // Fallen bridges: wooden bridge tiles move 6 on, stone ones 6 or 8, on both road pages.
     for (int rail = 0; rail <= kRailPageOffset; rail += kRailPageOffset) {
-        for (int t = RailTileId(973) + 1; t < RailTileId(977); t++) tiles.insert(t + rail + 6);
-        for (int t = RailTileId(1025) + 1; t < RailTileId(1029); t++) tiles.insert(t + rail + 6);
-        for (int t = RailTileId(1029) + 1; t < RailTileId(1032); t++) tiles.insert(t + rail + 8);
+        for (int t = RailTileId(973) + 1; t < RailTileId(977); t++)
+            tiles.insert(t + rail + 6);
+        for (int t = RailTileId(1025) + 1; t < RailTileId(1029); t++)
+            tiles.insert(t + rail + 6);
+        for (int t = RailTileId(1029) + 1; t < RailTileId(1032); t++)
+            tiles.insert(t + rail + 8);
     }
     tiles.insert(TileOf(PageOfType(0), 1)); // the map cursor
-    for (int f = 0; f < 56; f++) tiles.insert(TileOf(32, f)); // smoke 8000.., fire 8020..
+    for (int f = 0; f < 56; f++)
+        tiles.insert(TileOf(32, f)); // smoke 8000.., fire 8020..
     for (int f = 81; f <= 104; f++) {
         tiles.insert(TileOf(PageOfType(17), f)); // pines
         tiles.insert(TileOf(PageOfType(52), f));
     }
     for (int f = 0; f < 100; f++) {
         tiles.insert(TileOf(PageOfType(51), f)); // single houses
-        tiles.insert(TileOf(25, f));              // Middle-East houses
+        tiles.insert(TileOf(25, f));             // Middle-East houses
     }
-    for (int row = 0; row < 56; row++) tiles.insert(row < 9 ? TileOf(PageOfType(45), row) : TileOf(PageOfType(46), row - 9));
+    for (int row = 0; row < 56; row++)
+        tiles.insert(row < 9 ? TileOf(PageOfType(45), row) : TileOf(PageOfType(46), row - 9));
     return tiles;
 }
 
-bool IsBuildingPage(int page) { return page == 26 || page == 27; }
+bool IsBuildingPage(int page) {
+    return page == 26 || page == 27;
+}
 
 // Neighbour cell offsets of an even row, by direction 0 east .. 5 north-east.
 void NeighbourOffset(int zoom, int d, double* dx, double* dy) {
     const Cell& c = kCells[zoom];
-    const double ox[6] = {(double)c.colStep, (double)c.oddShift, (double)(c.oddShift - c.colStep), (double)-c.colStep,
-                          (double)(c.oddShift - c.colStep), (double)c.oddShift};
+    const double ox[6] = {(double)c.colStep,
+                          (double)c.oddShift,
+                          (double)(c.oddShift - c.colStep),
+                          (double)-c.colStep,
+                          (double)(c.oddShift - c.colStep),
+                          (double)c.oddShift};
     const double oy[6] = {0, (double)c.rowStep, (double)c.rowStep, 0, (double)-c.rowStep, (double)-c.rowStep};
     *dx = ox[d];
     *dy = oy[d];
@@ -117,7 +138,7 @@ std::string Sides(int mask) {
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(TerrainPages, EveryPageExistsAtEveryZoomLevel) {
     for (int page = 0; page < 98; page++)
@@ -160,7 +181,8 @@ TEST(TerrainPages, WholeHexTilesCoverTheGridWithoutGapsOrOverlaps) {
                 int px, py;
                 CellOrigin(zoom, col, row, &px, &py);
                 const int frame = 31 + (col * 7 + row * 3) % 35;
-                ForEachOpaquePixel(ground, frame, [&](int x, int y, int) { count[(size_t)(py + y) * width + px + x]++; });
+                ForEachOpaquePixel(ground, frame,
+                                   [&](int x, int y, int) { count[(size_t)(py + y) * width + px + x]++; });
             }
         int gaps = 0, overlaps = 0, checked = 0;
         for (int y = c.boxH; y < (rows - 1) * c.rowStep; y++)
@@ -175,8 +197,10 @@ TEST(TerrainPages, WholeHexTilesCoverTheGridWithoutGapsOrOverlaps) {
         // pixel when the column step is odd: then no single hexagon tiles both, and the tiles
         // share a few pixels along their slanted sides (drawn by the later tile), at most one
         // per row of a slanted side.
-        if (c.colStep % 2 == 0) EXPECT_EQ(overlaps, 0) << "zoom " << zoom;
-        else EXPECT_LE(overlaps * c.colStep * c.rowStep, checked * 2 * kCorner[zoom]) << "zoom " << zoom;
+        if (c.colStep % 2 == 0)
+            EXPECT_EQ(overlaps, 0) << "zoom " << zoom;
+        else
+            EXPECT_LE(overlaps * c.colStep * c.rowStep, checked * 2 * kCorner[zoom]) << "zoom " << zoom;
     }
 }
 
@@ -192,8 +216,8 @@ TEST(TerrainPages, EveryWholeHexTileFillsTheSameHexagon) {
             const int frames[3] = {page == 34 ? 0 : 31, page == 34 ? 22 : 33, page == 34 ? 111 : 35};
             for (int frame : frames) {
                 int fw, fh;
-                EXPECT_EQ(OpaqueMask(shape, frame, &fw, &fh), reference) << "page " << page << " frame " << frame
-                                                                         << " zoom " << zoom;
+                EXPECT_EQ(OpaqueMask(shape, frame, &fw, &fh), reference)
+                    << "page " << page << " frame " << frame << " zoom " << zoom;
             }
         }
     }
@@ -215,14 +239,15 @@ TEST(TerrainPages, EdgeGraphicsCoverTheSidesOfTheirArcInsideTheHex) {
                 const std::vector<uint8_t> edge = OpaqueMask(shape, test.firstFrame + arc, &fw, &fh);
                 ASSERT_EQ(edge.size(), hex.size());
                 int outside = 0;
-                for (size_t i = 0; i < edge.size(); i++) outside += edge[i] && !hex[i];
+                for (size_t i = 0; i < edge.size(); i++)
+                    outside += edge[i] && !hex[i];
                 EXPECT_EQ(outside, 0) << "page " << test.page << " arc " << arc << " zoom " << zoom;
                 if (zoom < 2) continue; // too small for the side test to mean anything
                 const int sides = EdgeArcMask(arc);
                 for (int d = 0; d < 6; d++)
                     EXPECT_EQ(OpaqueNearSide(edge, fw, zoom, d, 0.42), (sides & (1 << d)) != 0)
-                        << "page " << test.page << " arc " << arc << " (" << Sides(sides) << ") side " << d << " zoom "
-                        << zoom;
+                        << "page " << test.page << " arc " << arc << " (" << Sides(sides) << ") side " << d
+                        << " zoom " << zoom;
             }
         }
     }
@@ -233,8 +258,8 @@ TEST(TerrainPages, LinePiecesReachExactlyTheSidesTheyJoin) {
         int page;
         bool road;
     };
-    const Page pages[9] = {{6, false}, {77, false}, {50, false}, {51, false}, {52, false},
-                           {53, false}, {54, false}, {24, true}, {57, true}};
+    const Page pages[9] = {{6, false},  {77, false}, {50, false}, {51, false}, {52, false},
+                           {53, false}, {54, false}, {24, true},  {57, true}};
     for (int zoom = 2; zoom < 6; zoom++) {
         int w, h;
         const std::vector<uint8_t> hex = OpaqueMask(LoadTerrainPage(0, zoom), 31, &w, &h);
@@ -249,18 +274,21 @@ TEST(TerrainPages, LinePiecesReachExactlyTheSidesTheyJoin) {
                     }
             } else {
                 for (int code = 133; code <= 168; code++)
-                    if (WaterPieceJoins(code)) pieces.push_back({StreamTileId((int16_t)code) % kTilesPerPage, WaterPieceJoins(code)});
+                    if (WaterPieceJoins(code))
+                        pieces.push_back(
+                            {StreamTileId((int16_t)code) % kTilesPerPage, WaterPieceJoins(code)});
             }
             for (auto [frame, joins] : pieces) {
                 int fw, fh;
                 const std::vector<uint8_t> piece = OpaqueMask(shape, frame, &fw, &fh);
                 int outside = 0;
-                for (size_t i = 0; i < piece.size(); i++) outside += piece[i] && !hex[i];
+                for (size_t i = 0; i < piece.size(); i++)
+                    outside += piece[i] && !hex[i];
                 EXPECT_EQ(outside, 0) << "page " << p.page << " frame " << frame << " zoom " << zoom;
                 for (int d = 0; d < 6; d++)
                     EXPECT_EQ(OpaqueNearSide(piece, fw, zoom, d, 0.46), (joins & (1 << d)) != 0)
-                        << "page " << p.page << " frame " << frame << " (" << Sides(joins) << ") side " << d << " zoom "
-                        << zoom;
+                        << "page " << p.page << " frame " << frame << " (" << Sides(joins) << ") side " << d
+                        << " zoom " << zoom;
             }
         }
     }
@@ -285,7 +313,8 @@ TEST(TerrainPages, GroundAndObjectArtDarkensOutsideTheCursorAndFirePages) {
 }
 
 TEST(TerrainPages, WaterAndFireUseTheCycledRanges) {
-    auto countRange = [](const std::vector<uint8_t>& shape, int frame, int first, int last, std::set<int>* seen) {
+    auto countRange = [](const std::vector<uint8_t>& shape, int frame, int first, int last,
+                         std::set<int>* seen) {
         int inside = 0, all = 0;
         ForEachOpaquePixel(shape, frame, [&](int, int, int colour) {
             all++;
@@ -307,7 +336,8 @@ TEST(TerrainPages, WaterAndFireUseTheCycledRanges) {
     EXPECT_GE(streamShades.size(), 6u);
     for (int frame = 20; frame < 56; frame++) {
         std::set<int> seen;
-        EXPECT_GT(countRange(LoadTerrainPage(32, 4), frame, 244, 249, &seen).first, 20) << "fire frame " << frame;
+        EXPECT_GT(countRange(LoadTerrainPage(32, 4), frame, 244, 249, &seen).first, 20)
+            << "fire frame " << frame;
     }
 }
 

@@ -64,7 +64,8 @@ int RoadCode(int joins, bool bridge) {
         if (!bridge && RoadPieceJoins(code) == joins) return code;
     for (int code = 936; code <= 985; code++) {
         bool isBridge = false;
-        for (int b : bridges) isBridge |= code == b;
+        for (int b : bridges)
+            isBridge |= code == b;
         if (isBridge == bridge && RoadPieceJoins(code) == joins) return code;
     }
     return 936;
@@ -110,8 +111,10 @@ void PaintTestMap() {
     gBaseTerrain = 1;
     ClearMap();
     // A hill of two levels in the north-east.
-    for (Hex h : Around(17, 4, 3)) SetGround(h.first, h.second, TerrainFamilyMember(1, 1), 12);
-    for (Hex h : Around(17, 4, 1)) SetGround(h.first, h.second, TerrainFamilyMember(1, 2), 22);
+    for (Hex h : Around(17, 4, 3))
+        SetGround(h.first, h.second, TerrainFamilyMember(1, 1), 12);
+    for (Hex h : Around(17, 4, 1))
+        SetGround(h.first, h.second, TerrainFamilyMember(1, 2), 22);
     // Fields in the south-west: crops, wheat and ploughland.
     const int crops[3] = {9, 55, 301};
     for (int x = 2; x <= 7; x++)
@@ -120,16 +123,18 @@ void PaintTestMap() {
             BlockAt(x, y).flags |= HEX_FIELD;
         }
     // Rough ground and a lake in the south-east.
-    for (Hex h : Around(13, 14, 1)) SetGround(h.first, h.second, 5, 0);
+    for (Hex h : Around(13, 14, 1))
+        SetGround(h.first, h.second, 5, 0);
     for (Hex h : Around(19, 14, 2)) {
         SetGround(h.first, h.second, 40, -3);
         BlockAt(h.first, h.second).flags |= HEX_WATER;
     }
     // Woods in the north-west, pines at their heart.
     for (Hex h : Around(5, 4, 2)) {
-        FieldAt(h.first, h.second) = HexDistance(h.first, h.second, 5, 4) == 0
-                                         ? (int16_t)(TerrainType(17).page * kTilesPerPage + 81 + RandomBelow(24))
-                                         : RandomObjectTile(17);
+        FieldAt(h.first, h.second) =
+            HexDistance(h.first, h.second, 5, 4) == 0
+                ? (int16_t)(TerrainType(17).page * kTilesPerPage + 81 + RandomBelow(24))
+                : RandomObjectTile(17);
         BlockAt(h.first, h.second).flags |= HEX_TREES;
     }
     FieldAt(9, 14) = (int16_t)(TerrainType(517).page * kTilesPerPage + 0); // an orchard by the fields
@@ -147,7 +152,8 @@ void PaintTestMap() {
     // A secondary road along row 6, and a paved lane from it through the village that crosses
     // the stream on a stone bridge.
     std::vector<Hex> road;
-    for (int x = 1; x <= 20; x++) road.push_back({x, 6});
+    for (int x = 1; x <= 20; x++)
+        road.push_back({x, 6});
     joins = PathJoins(road);
     for (size_t i = 0; i < road.size(); i++) {
         auto [x, y] = road[i];
@@ -156,7 +162,8 @@ void PaintTestMap() {
     }
     const std::vector<Hex> lane = WalkPath({10, 7}, {2, 1, 2, 1, 2, 1, 2, 1, 2});
     // The road meets the lane in a junction piece.
-    RoadAt(10, 6) = RoadPieceTile(kRoadSecondary, RoadCode((1 << 0) | (1 << 3) | (1 << DirectionTo({10, 6}, lane[0])), false));
+    RoadAt(10, 6) = RoadPieceTile(
+        kRoadSecondary, RoadCode((1 << 0) | (1 << 3) | (1 << DirectionTo({10, 6}, lane[0])), false));
     joins = PathJoins(lane);
     joins[0] = (1 << DirectionTo(lane[0], {10, 6})) | (1 << DirectionTo(lane[0], lane[1]));
     for (size_t i = 0; i < lane.size(); i++) {
@@ -168,7 +175,8 @@ void PaintTestMap() {
         BlockAt(x, y).flags |= HEX_PAVED_ROAD | (bridge ? (uint32_t)HEX_STONE_BRIDGE : 0u);
     }
     // The village: houses along the road and one large stone building.
-    const Hex houses[10] = {{8, 5}, {9, 5}, {11, 5}, {12, 5}, {9, 7}, {11, 7}, {12, 7}, {8, 7}, {13, 5}, {11, 8}};
+    const Hex houses[10] = {{8, 5},  {9, 5},  {11, 5}, {12, 5}, {9, 7},
+                            {11, 7}, {12, 7}, {8, 7},  {13, 5}, {11, 8}};
     for (int i = 0; i < 10; i++) {
         auto [x, y] = houses[i];
         PavedAt(x, y) = (int16_t)(29 * kTilesPerPage + (i % 3 ? 30 + i * 7 : i * 3));
@@ -181,7 +189,8 @@ void PaintTestMap() {
     for (int x = 2; x <= 8; x++)
         if (!HasFlag(x, 10, HEX_STREAM)) hedge.push_back({x, 10});
     joins = PathJoins(hedge);
-    for (size_t i = 0; i < hedge.size(); i++) RiverAt(hedge[i].first, hedge[i].second) = HedgeTileId((int16_t)WaterCode(joins[i]));
+    for (size_t i = 0; i < hedge.size(); i++)
+        RiverAt(hedge[i].first, hedge[i].second) = HedgeTileId((int16_t)WaterCode(joins[i]));
 }
 
 struct Canvas {
@@ -207,10 +216,10 @@ void DrawTile(Canvas* canvas, int x, int y, int16_t tile, int dx = 0, int dy = 0
     });
 }
 
-template <typename Pass>
-void EachHex(Pass pass) {
+template <typename Pass> void EachHex(Pass pass) {
     for (int x = 0; x < kCols; x++)
-        for (int y = 0; y < kRows; y++) pass(x, y);
+        for (int y = 0; y < kRows; y++)
+            pass(x, y);
 }
 
 bool IsBuildingTile(int16_t tile) {
@@ -228,19 +237,23 @@ Canvas DrawTestMap(int zoom) {
         EachHex([&](int x, int y) {
             if (TerrainType(TerIdAt(x, y)).level != level) return;
             const EdgeRec& edge = EdgeAt(x, y);
-            for (int i = 0; i < edge.count && i < 6; i++) DrawTile(&canvas, x, y, edge.tile[i]);
+            for (int i = 0; i < edge.count && i < 6; i++)
+                DrawTile(&canvas, x, y, edge.tile[i]);
         });
     EachHex([&](int x, int y) { DrawTile(&canvas, x, y, RiverAt(x, y)); });
     EachHex([&](int x, int y) {
-        if (HasFlag(x, y, HEX_STREAM | HEX_WATER)) DrawTile(&canvas, x, y, PavedAt(x, y), shadowX[zoom], shadowY[zoom], true);
+        if (HasFlag(x, y, HEX_STREAM | HEX_WATER))
+            DrawTile(&canvas, x, y, PavedAt(x, y), shadowX[zoom], shadowY[zoom], true);
     });
     EachHex([&](int x, int y) { DrawTile(&canvas, x, y, RoadAt(x, y)); });
     EachHex([&](int x, int y) {
         if (!IsBuildingTile(PavedAt(x, y))) DrawTile(&canvas, x, y, PavedAt(x, y));
     });
     EachHex([&](int x, int y) {
-        if (HasFlag(x, y, HEX_TREES)) DrawTile(&canvas, x, y, FieldAt(x, y), shadowX[zoom], shadowY[zoom], true);
-        if (IsBuildingTile(PavedAt(x, y))) DrawTile(&canvas, x, y, PavedAt(x, y), shadowX[zoom], shadowY[zoom], true);
+        if (HasFlag(x, y, HEX_TREES))
+            DrawTile(&canvas, x, y, FieldAt(x, y), shadowX[zoom], shadowY[zoom], true);
+        if (IsBuildingTile(PavedAt(x, y)))
+            DrawTile(&canvas, x, y, PavedAt(x, y), shadowX[zoom], shadowY[zoom], true);
     });
     EachHex([&](int x, int y) { DrawTile(&canvas, x, y, FieldAt(x, y)); });
     EachHex([&](int x, int y) {
@@ -249,11 +262,12 @@ Canvas DrawTestMap(int zoom) {
     return canvas;
 }
 
-}  // namespace
+} // namespace
 
 TEST(TestMapPicture, PaintedBattlefieldDrawsWithoutMissingTilesOrGaps) {
     PaintTestMap();
-    std::vector<uint8_t> lbm = ReadWholeFile(std::string(ZK_TEST_GAME_DIR) + "/game data/pictures/interface/palette.lbm");
+    std::vector<uint8_t> lbm =
+        ReadWholeFile(std::string(ZK_TEST_GAME_DIR) + "/game data/pictures/interface/palette.lbm");
     ASSERT_FALSE(lbm.empty());
     ASSERT_EQ(CheckPictureFile(lbm.data(), lbm.size()), 0);
     uint8_t palette[768];
@@ -265,13 +279,15 @@ TEST(TestMapPicture, PaintedBattlefieldDrawsWithoutMissingTilesOrGaps) {
         const Cell& c = kCells[zoom];
         int gaps = 0;
         for (int y = c.boxH; y < (kRows - 1) * c.rowStep; y++)
-            for (int x = c.oddShift + c.colStep; x < (kCols - 1) * c.colStep; x++) gaps += canvas.pixels[(size_t)y * canvas.width + x] < 0;
+            for (int x = c.oddShift + c.colStep; x < (kCols - 1) * c.colStep; x++)
+                gaps += canvas.pixels[(size_t)y * canvas.width + x] < 0;
         EXPECT_EQ(gaps, 0) << "zoom " << zoom;
         if (!std::getenv("ZK_TERRAIN_PICTURES")) continue;
         std::vector<uint8_t> rgb((size_t)canvas.width * canvas.height * 3, 0);
         for (size_t i = 0; i < canvas.pixels.size(); i++)
             if (canvas.pixels[i] >= 0)
-                for (int k = 0; k < 3; k++) rgb[i * 3 + k] = palette[canvas.pixels[i] * 3 + k];
+                for (int k = 0; k < 3; k++)
+                    rgb[i * 3 + k] = palette[canvas.pixels[i] * 3 + k];
         char path[512];
         std::snprintf(path, sizeof path, "%s/terrain_z%d.png", ZK_TEST_BIN_DIR, zoom);
         EXPECT_EQ(WritePngRgb(path, rgb.data(), canvas.width, canvas.height), 0);
@@ -280,7 +296,8 @@ TEST(TestMapPicture, PaintedBattlefieldDrawsWithoutMissingTilesOrGaps) {
         const int cropX = 360, cropY = 200, cropW = 480, cropH = 360;
         std::vector<uint8_t> crop((size_t)cropW * cropH * 3);
         for (int y = 0; y < cropH; y++)
-            std::memcpy(&crop[(size_t)y * cropW * 3], &rgb[((size_t)(cropY + y) * canvas.width + cropX) * 3], (size_t)cropW * 3);
+            std::memcpy(&crop[(size_t)y * cropW * 3], &rgb[((size_t)(cropY + y) * canvas.width + cropX) * 3],
+                        (size_t)cropW * 3);
         std::snprintf(path, sizeof path, "%s/terrain_z4_detail.png", ZK_TEST_BIN_DIR);
         EXPECT_EQ(WritePngRgb(path, crop.data(), cropW, cropH), 0);
     }

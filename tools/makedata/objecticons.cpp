@@ -21,10 +21,13 @@ ArtImage Sprite(int w, int h) {
     return image;
 }
 
-ArtImage EmptySprite() { return Sprite(1, 1); }
+ArtImage EmptySprite() {
+    return Sprite(1, 1);
+}
 
 // A soft round blob shaded across a ramp, thinned by dithering where fade is high.
-void DrawBlob(ArtImage* image, double cx, double cy, double r, const ColourRamp& ramp, double fade, uint32_t seed) {
+void DrawBlob(ArtImage* image, double cx, double cy, double r, const ColourRamp& ramp, double fade,
+              uint32_t seed) {
     int reach = (int)std::ceil(r) + 1;
     for (int y = (int)cy - reach; y <= (int)cy + reach; y++)
         for (int x = (int)cx - reach; x <= (int)cx + reach; x++) {
@@ -46,12 +49,21 @@ void DrawFireball(ArtImage* image, double cx, double cy, double r, double age, u
         for (int x = (int)cx - reach; x <= (int)cx + reach; x++) {
             double q = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / std::max(core, 0.5);
             if (q > 1 || ArtHashUnit(x, y, seed + 1) < age * 0.5) continue;
-            PutArtPixel(image, x, y, PAL_FIRE_FIRST + std::clamp((int)(q * 5 + ArtHashUnit(x, y, seed) * 1.2), 0, 5));
+            PutArtPixel(image, x, y,
+                        PAL_FIRE_FIRST + std::clamp((int)(q * 5 + ArtHashUnit(x, y, seed) * 1.2), 0, 5));
         }
 }
 
 // Explosion sequences of 13 frames: the look decides size, colour and debris.
-enum Blast : int { kBlastSmoke, kBlastSmall, kBlastLarge, kBlastMedium, kBlastStrike, kBlastFlame, kBlastCharge };
+enum Blast : int {
+    kBlastSmoke,
+    kBlastSmall,
+    kBlastLarge,
+    kBlastMedium,
+    kBlastStrike,
+    kBlastFlame,
+    kBlastCharge
+};
 
 ArtImage DrawBlastFrame(int blast, int step, int steps) {
     const double maxR[7] = {12, 9, 22, 15, 5, 14, 16};
@@ -81,7 +93,8 @@ ArtImage DrawBlastFrame(int blast, int step, int steps) {
         ColourRamp earth = MakeColourRamp(150, 118, 80, 70, 54, 40, 5);
         for (int k = 0; k < 10; k++) {
             double a = ArtHashUnit(k, 4, seed) * 6.2832, d = r * (0.6 + age * 0.6);
-            PutArtPixel(&image, (int)(c + std::cos(a) * d), (int)(c + std::sin(a) * d), RampEntry(earth, 0.6));
+            PutArtPixel(&image, (int)(c + std::cos(a) * d), (int)(c + std::sin(a) * d),
+                        RampEntry(earth, 0.6));
         }
         DrawFireball(&image, c, c, r, age, seed);
         break;
@@ -91,7 +104,8 @@ ArtImage DrawBlastFrame(int blast, int step, int steps) {
         for (int k = 0; k < 3; k++) {
             double x = c + (k - 1) * r * 0.4;
             for (int y = 0; y < (int)(r * (1.2 - age)); y++)
-                PutArtPixel(&image, (int)x, (int)(c - y), PAL_FIRE_FIRST + std::min(5, y * 5 / (int)std::max(1.0, r)));
+                PutArtPixel(&image, (int)x, (int)(c - y),
+                            PAL_FIRE_FIRST + std::min(5, y * 5 / (int)std::max(1.0, r)));
         }
         break;
     }
@@ -106,14 +120,18 @@ ArtImage DrawCrater(int frame) {
     ArtImage image = Sprite(26, 26);
     const double r = 3.0 + (frame % 7) * 1.4;
     const uint32_t seed = ArtHash(14, frame, 1);
-    ColourRamp earth = frame / 7 == 1 ? MakeColourRamp(140, 120, 100, 60, 50, 44, 5) : MakeColourRamp(150, 118, 80, 60, 44, 30, 5);
+    ColourRamp earth = frame / 7 == 1 ? MakeColourRamp(140, 120, 100, 60, 50, 44, 5)
+                                      : MakeColourRamp(150, 118, 80, 60, 44, 30, 5);
     for (int y = 0; y < 26; y++)
         for (int x = 0; x < 26; x++) {
             double dx = x + 0.5 - 13, dy = (y + 0.5 - 13) * 1.15, q = std::hypot(dx, dy) / r;
             double edge = 1.0 + 0.25 * ArtHashUnit((uint32_t)(std::atan2(dy, dx) * 3 + 10), seed, 2);
-            if (q < 0.75) PutArtPixel(&image, x, y, RampEntry(earth, 0.75 + (dx + dy) / (6 * r)));
-            else if (q < edge) PutArtPixel(&image, x, y, RampEntry(earth, 0.15 + (-dx - dy) / (6 * r)));
-            else if (q < edge + 0.5 && ArtHashUnit(x, y, seed) > 0.7) PutArtPixel(&image, x, y, RampEntry(earth, 0.4));
+            if (q < 0.75)
+                PutArtPixel(&image, x, y, RampEntry(earth, 0.75 + (dx + dy) / (6 * r)));
+            else if (q < edge)
+                PutArtPixel(&image, x, y, RampEntry(earth, 0.15 + (-dx - dy) / (6 * r)));
+            else if (q < edge + 0.5 && ArtHashUnit(x, y, seed) > 0.7)
+                PutArtPixel(&image, x, y, RampEntry(earth, 0.4));
         }
     return image;
 }
@@ -159,7 +177,8 @@ ArtImage DrawPit(int frame, bool foxhole) {
             double q = dx * dx + dy * dy;
             if (q > 1) continue;
             bool rim = q > 0.5 && (foxhole || dx > -0.55 || std::fabs(dy) > 0.5);
-            PutArtPixel(&image, x, y, rim ? RampEntry(earth, 0.1 + ArtHashUnit(x, y, frame) * 0.3) : RampEntry(earth, 0.9));
+            PutArtPixel(&image, x, y,
+                        rim ? RampEntry(earth, 0.1 + ArtHashUnit(x, y, frame) * 0.3) : RampEntry(earth, 0.9));
         }
     return image;
 }
@@ -168,15 +187,18 @@ ArtImage DrawRubble(int frame) {
     const bool stone = frame >= 56;
     const int stage = stone ? (frame - 56) % 5 : (frame - 48) % 5;
     ArtImage image = Sprite(34, 30);
-    ColourRamp ramp = stone ? MakeColourRamp(190, 186, 180, 80, 78, 76, 5) : MakeColourRamp(180, 130, 86, 80, 56, 40, 5);
+    ColourRamp ramp =
+        stone ? MakeColourRamp(190, 186, 180, 80, 78, 76, 5) : MakeColourRamp(180, 130, 86, 80, 56, 40, 5);
     const uint32_t seed = ArtHash(14, frame, 7);
     const int pieces = 10 + stage * 8;
     for (int k = 0; k < pieces; k++) {
         double a = ArtHashUnit(k, 1, seed) * 6.2832, d = std::sqrt(ArtHashUnit(k, 2, seed)) * (6 + stage * 2);
         int x = 17 + (int)(std::cos(a) * d), y = 15 + (int)(std::sin(a) * d * 0.8);
         int w = 1 + (int)(ArtHashUnit(k, 3, seed) * 3), h = 1 + (int)(ArtHashUnit(k, 4, seed) * 2);
-        if (!stone && k % 2) DrawArtLine(&image, x, y, x + w + 2, y + h, RampEntry(ramp, 0.5));
-        else FillArtRect(&image, x, y, w, h, RampEntry(ramp, ArtHashUnit(k, 5, seed)));
+        if (!stone && k % 2)
+            DrawArtLine(&image, x, y, x + w + 2, y + h, RampEntry(ramp, 0.5));
+        else
+            FillArtRect(&image, x, y, w, h, RampEntry(ramp, ArtHashUnit(k, 5, seed)));
     }
     return image;
 }
@@ -212,7 +234,8 @@ ArtImage DrawWire() {
         PutArtPixel(&image, x, y, wire);
         PutArtPixel(&image, x, 14 - y, wire);
     }
-    for (int x = 3; x < 29; x += 8) DrawArtLine(&image, x, 3, x, 11, post);
+    for (int x = 3; x < 29; x += 8)
+        DrawArtLine(&image, x, 3, x, 11, post);
     return image;
 }
 
@@ -220,7 +243,8 @@ ArtImage DrawSmokeTrail() {
     ArtImage image = Sprite(30, 10);
     ColourRamp grey = MakeColourRamp(200, 200, 200, 90, 90, 94, 4);
     // The aircraft faces east; its smoke streams out behind it, spreading and thinning.
-    for (int k = 0; k < 6; k++) DrawBlob(&image, 26 - k * 4.5, 5, 1.5 + k * 0.5, grey, k * 0.12, 81 + k);
+    for (int k = 0; k < 6; k++)
+        DrawBlob(&image, 26 - k * 4.5, 5, 1.5 + k * 0.5, grey, k * 0.12, 81 + k);
     return image;
 }
 
@@ -294,13 +318,20 @@ ArtImage DrawIcon14(int frame) {
     if (frame >= 64 && frame <= 66) return DrawPit(frame, true);
     if (frame >= 67 && frame <= 69) return DrawWreck(0, frame);
     switch (frame) {
-    case 81: return DrawSmokeTrail();
-    case 83: return DrawImmobilisedMarker();
-    case 90: return DrawWreck(1, frame);
-    case 91: return DrawWire();
-    case 92: return DrawWreck(2, frame);
-    case 93: return DrawWreck(3, frame);
-    default: return EmptySprite();
+    case 81:
+        return DrawSmokeTrail();
+    case 83:
+        return DrawImmobilisedMarker();
+    case 90:
+        return DrawWreck(1, frame);
+    case 91:
+        return DrawWire();
+    case 92:
+        return DrawWreck(2, frame);
+    case 93:
+        return DrawWreck(3, frame);
+    default:
+        return EmptySprite();
     }
 }
 
@@ -308,7 +339,8 @@ ArtImage DrawIcon15(int frame) {
     const int starts[6] = {0, 13, 26, 48, 61, 74};
     const int blasts[6] = {kBlastSmoke, kBlastSmall, kBlastLarge, kBlastMedium, kBlastStrike, kBlastFlame};
     for (int i = 0; i < 6; i++)
-        if (frame >= starts[i] && frame < starts[i] + 13) return DrawBlastFrame(blasts[i], frame - starts[i], 13);
+        if (frame >= starts[i] && frame < starts[i] + 13)
+            return DrawBlastFrame(blasts[i], frame - starts[i], 13);
     return EmptySprite();
 }
 
@@ -364,11 +396,12 @@ ArtImage DrawProjectile(int frame) {
 
 int WriteIconFile(const char* outDir, const char* relPath, int count, ArtImage (*draw)(int)) {
     std::vector<ArtImage> frames;
-    for (int f = 0; f < count; f++) frames.push_back(draw(f));
+    for (int f = 0; f < count; f++)
+        frames.push_back(draw(f));
     return WriteShapeFrames(outDir, relPath, frames);
 }
 
-}  // namespace
+} // namespace
 
 int GenerateObjectIcons(const char* outDir) {
     int failed = 0;

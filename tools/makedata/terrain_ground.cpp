@@ -12,9 +12,25 @@
 namespace {
 
 enum Feature : int {
-    kFeatNone, kFeatTufts, kFeatStones, kFeatRows, kFeatFurrows, kFeatStubble, kFeatPools, kFeatReeds,
-    kFeatSnowPatches, kFeatCracks, kFeatRipples, kFeatBricks, kFeatCobbles, kFeatWaves, kFeatShallowWaves,
-    kFeatBorder, kFeatPaddy, kFeatFlowers, kFeatScrub
+    kFeatNone,
+    kFeatTufts,
+    kFeatStones,
+    kFeatRows,
+    kFeatFurrows,
+    kFeatStubble,
+    kFeatPools,
+    kFeatReeds,
+    kFeatSnowPatches,
+    kFeatCracks,
+    kFeatRipples,
+    kFeatBricks,
+    kFeatCobbles,
+    kFeatWaves,
+    kFeatShallowWaves,
+    kFeatBorder,
+    kFeatPaddy,
+    kFeatFlowers,
+    kFeatScrub
 };
 
 struct LookDef {
@@ -112,18 +128,23 @@ int GroundPixel(int look, bool hill, int zoom, int x, int y, uint32_t seed) {
     const double speck = ArtHashUnit((uint32_t)(int)u, (uint32_t)(int)v, seed);
     // At the smallest zoom the ground is nearly flat, so the kinds stay apart by colour.
     const double detail = zoom == 0 ? 0.4 : 1.0;
-    double shade = 0.5 + (coarse - 0.5) * 0.55 * detail + (fine - 0.5) * 0.5 * detail + (speck - 0.5) * 0.3 * detail;
+    double shade =
+        0.5 + (coarse - 0.5) * 0.55 * detail + (fine - 0.5) * 0.5 * detail + (speck - 0.5) * 0.3 * detail;
     if (hill) shade -= 0.05;
     int colour = RampEntry(ramp, shade);
     const bool small = zoom <= 1;
     switch (d.feature) {
     case kFeatTufts:
-        if (speck > 1 - d.amount * 0.25 && !small) colour = RampEntry(ramp, 0.95);
-        else if (speck < d.amount * 0.08) colour = RampEntry(ramp, 0.0);
+        if (speck > 1 - d.amount * 0.25 && !small)
+            colour = RampEntry(ramp, 0.95);
+        else if (speck < d.amount * 0.08)
+            colour = RampEntry(ramp, 0.0);
         break;
     case kFeatFlowers:
-        if (speck > 1 - d.amount * 0.06 && zoom >= 2) colour = RampEntry(accent, speck > 0.99 ? 0.9 : 0.0);
-        else if (speck < 0.12) colour = RampEntry(ramp, 0.9);
+        if (speck > 1 - d.amount * 0.06 && zoom >= 2)
+            colour = RampEntry(accent, speck > 0.99 ? 0.9 : 0.0);
+        else if (speck < 0.12)
+            colour = RampEntry(ramp, 0.9);
         break;
     case kFeatScrub: {
         double bush = SmoothNoise(u * 1.3, v * 1.3, seed + 7);
@@ -138,8 +159,10 @@ int GroundPixel(int look, bool hill, int zoom, int x, int y, uint32_t seed) {
             double sy = cellY * 5 + 1.5 + ArtHashUnit(cellX, cellY, seed + 5) * 2;
             double r = 0.9 + pick * 2.5;
             double dx = u - sx, dy = v - sy;
-            if (dx * dx + dy * dy < r * r) colour = RampEntry(accent, dy < 0 ? 0.0 : 0.9);
-            else if (dx * dx + (dy - 1.2) * (dy - 1.2) < r * r) colour = RampEntry(ramp, 1.0);
+            if (dx * dx + dy * dy < r * r)
+                colour = RampEntry(accent, dy < 0 ? 0.0 : 0.9);
+            else if (dx * dx + (dy - 1.2) * (dy - 1.2) < r * r)
+                colour = RampEntry(ramp, 1.0);
         }
         break;
     }
@@ -150,8 +173,10 @@ int GroundPixel(int look, bool hill, int zoom, int x, int y, uint32_t seed) {
         double s = u * dir[way][1] - v * dir[way][0];
         double period = 6.0;
         double p = s / period - std::floor(s / period);
-        if (p < 0.35) colour = RampEntry(accent, 0.3 + fine * 0.6);
-        else if (p < 0.5) colour = RampEntry(ramp, 0.85 + speck * 0.2);
+        if (p < 0.35)
+            colour = RampEntry(accent, 0.3 + fine * 0.6);
+        else if (p < 0.5)
+            colour = RampEntry(ramp, 0.85 + speck * 0.2);
         break;
     }
     case kFeatFurrows: {
@@ -165,27 +190,37 @@ int GroundPixel(int look, bool hill, int zoom, int x, int y, uint32_t seed) {
     case kFeatStubble: {
         double s = u * 0.5 - v * 0.866 + ((seed % 2) ? 2 * v : 0);
         double p = s / 5.0 - std::floor(s / 5.0);
-        if (p < 0.25) colour = RampEntry(accent, 0.3 + speck * 0.5);
-        else if (speck > 0.85 && !small) colour = RampEntry(ramp, 0.0);
+        if (p < 0.25)
+            colour = RampEntry(accent, 0.3 + speck * 0.5);
+        else if (speck > 0.85 && !small)
+            colour = RampEntry(ramp, 0.0);
         break;
     }
     case kFeatPaddy: {
         // Flooded plots in a grid of low dikes.
         double pu = u / 14 - std::floor(u / 14), pv = v / 12 - std::floor(v / 12);
-        if (pu < 0.12 || pv < 0.12) colour = RampEntry(accent, 0.3 + speck * 0.4);
-        else if (fine > 0.55) colour = ShallowEntry(u, v, fine);
-        else if (speck > 0.7) colour = RampEntry(ramp, 0.8);
+        if (pu < 0.12 || pv < 0.12)
+            colour = RampEntry(accent, 0.3 + speck * 0.4);
+        else if (fine > 0.55)
+            colour = ShallowEntry(u, v, fine);
+        else if (speck > 0.7)
+            colour = RampEntry(ramp, 0.8);
         break;
     }
     case kFeatPools: {
         double pool = SmoothNoise(u * 0.7, v * 0.7, seed + 9);
-        if (pool > 1 - d.amount) colour = pool > 1 - d.amount * 0.55 ? CycledWaterEntry(zoom, x + 0.5, y + 0.5, fine) : ShallowEntry(u, v, fine);
-        else if (look == kLookSwamp && speck > 0.8 && !small) colour = RampEntry(ramp, 0.95);
+        if (pool > 1 - d.amount)
+            colour = pool > 1 - d.amount * 0.55 ? CycledWaterEntry(zoom, x + 0.5, y + 0.5, fine)
+                                                : ShallowEntry(u, v, fine);
+        else if (look == kLookSwamp && speck > 0.8 && !small)
+            colour = RampEntry(ramp, 0.95);
         break;
     }
     case kFeatReeds:
-        if (speck > 1 - d.amount * 0.3 && !small) colour = RampEntry(accent, 0.4 + fine * 0.5);
-        else if (SmoothNoise(u * 0.8, v * 0.8, seed + 11) > 0.82) colour = ShallowEntry(u, v, fine);
+        if (speck > 1 - d.amount * 0.3 && !small)
+            colour = RampEntry(accent, 0.4 + fine * 0.5);
+        else if (SmoothNoise(u * 0.8, v * 0.8, seed + 11) > 0.82)
+            colour = ShallowEntry(u, v, fine);
         break;
     case kFeatSnowPatches: {
         double snow = SmoothNoise(u * 0.9, v * 0.9, seed + 13) * 0.8 + fine * 0.2;
@@ -209,8 +244,11 @@ int GroundPixel(int look, bool hill, int zoom, int x, int y, uint32_t seed) {
         int row = (int)std::floor(bv);
         double pu = bu + (row % 2 ? 0.5 : 0.0);
         double fu = pu - std::floor(pu), fv = bv - row;
-        if (fu < 0.12 || fv < 0.22) colour = RampEntry(accent, 0.4);
-        else colour = RampEntry(ramp, 0.2 + ArtHashUnit((uint32_t)(int)std::floor(pu), (uint32_t)row, seed) * 0.6);
+        if (fu < 0.12 || fv < 0.22)
+            colour = RampEntry(accent, 0.4);
+        else
+            colour =
+                RampEntry(ramp, 0.2 + ArtHashUnit((uint32_t)(int)std::floor(pu), (uint32_t)row, seed) * 0.6);
         break;
     }
     case kFeatCobbles: {
@@ -219,15 +257,19 @@ int GroundPixel(int look, bool hill, int zoom, int x, int y, uint32_t seed) {
         double pu = cu + (row % 2 ? 0.5 : 0.0);
         double fu = pu - std::floor(pu) - 0.5, fv = cv - row - 0.5;
         double r = fu * fu + fv * fv;
-        if (r > 0.2) colour = RampEntry(accent, 0.5);
-        else colour = RampEntry(ramp, 0.15 + r * 2 + ArtHashUnit((uint32_t)(int)std::floor(pu), (uint32_t)row, seed) * 0.4);
+        if (r > 0.2)
+            colour = RampEntry(accent, 0.5);
+        else
+            colour = RampEntry(
+                ramp, 0.15 + r * 2 + ArtHashUnit((uint32_t)(int)std::floor(pu), (uint32_t)row, seed) * 0.4);
         break;
     }
     case kFeatWaves:
         colour = CycledWaterEntry(zoom, x + 0.5, y + 0.5, speck);
         break;
     case kFeatShallowWaves:
-        colour = fine > 0.72 ? CycledWaterEntry(zoom, x + 0.5, y + 0.5, speck) : ShallowEntry(u, v, coarse + fine * 0.5);
+        colour = fine > 0.72 ? CycledWaterEntry(zoom, x + 0.5, y + 0.5, speck)
+                             : ShallowEntry(u, v, coarse + fine * 0.5);
         break;
     case kFeatBorder: {
         // A dark frame of hatched stone that reads as the edge of the world at every zoom.
@@ -261,7 +303,8 @@ const std::vector<uint8_t>& EdgeBand(int zoom, int arc) {
         for (int x = 0; x < c.boxW; x++) {
             if (!mask[(size_t)y * c.boxW + x]) continue;
             const double px = x + 0.5, py = y + 0.5;
-            const double wobble = (SmoothNoise(px / c.scale * 0.9, py / c.scale * 0.9, 41) - 0.5) * depth * 0.9;
+            const double wobble =
+                (SmoothNoise(px / c.scale * 0.9, py / c.scale * 0.9, 41) - 0.5) * depth * 0.9;
             bool covered = false;
             for (int d = 0; d < 6 && !covered; d++) {
                 if (!(sides & (1 << d))) continue;
@@ -291,21 +334,24 @@ const ArtImage& EdgeTexture(int look, int zoom, bool hill) {
         source = MakeTileImage(zoom);
         const uint32_t seed = ArtHash((uint32_t)look, 1000u, hill ? 7 : 3);
         for (int y = 0; y < c.boxH; y++)
-            for (int x = 0; x < c.boxW; x++) PutArtPixel(&source, x, y, GroundPixel(look, hill, zoom, x, y, seed));
+            for (int x = 0; x < c.boxW; x++)
+                PutArtPixel(&source, x, y, GroundPixel(look, hill, zoom, x, y, seed));
     }
     return source;
 }
 
-}  // namespace
+} // namespace
 
 void PrepareGroundArt() {
     for (int look = 0; look < kLookCount; look++)
         for (int hill = 0; hill < 2; hill++) {
             EnsureRamps(look, hill);
-            for (int zoom = 0; zoom < kZoomLevels; zoom++) EdgeTexture(look, zoom, hill);
+            for (int zoom = 0; zoom < kZoomLevels; zoom++)
+                EdgeTexture(look, zoom, hill);
         }
     for (int zoom = 0; zoom < kZoomLevels; zoom++)
-        for (int arc = 0; arc < 31; arc++) EdgeBand(zoom, arc);
+        for (int arc = 0; arc < 31; arc++)
+            EdgeBand(zoom, arc);
 }
 
 ArtImage DrawGroundVariant(int look, int zoom, int variant, bool hill) {
@@ -316,7 +362,8 @@ ArtImage DrawGroundVariant(int look, int zoom, int variant, bool hill) {
     const uint32_t seed = ArtHash((uint32_t)look, (uint32_t)variant, hill ? 7 : 3);
     for (int y = 0; y < c.boxH; y++)
         for (int x = 0; x < c.boxW; x++)
-            if (mask[(size_t)y * c.boxW + x]) PutArtPixel(&image, x, y, GroundPixel(look, hill, zoom, x, y, seed));
+            if (mask[(size_t)y * c.boxW + x])
+                PutArtPixel(&image, x, y, GroundPixel(look, hill, zoom, x, y, seed));
     return image;
 }
 

@@ -6,12 +6,49 @@
 
 // Looks of whole-hex ground.
 enum GroundLook : int {
-    kLookGrass, kLookMeadow, kLookDryGrass, kLookRough, kLookField, kLookWheat, kLookTilled, kLookStubble,
-    kLookPaddy, kLookSwamp, kLookMarsh, kLookDriedSwamp, kLookWetGround, kLookEarth, kLookDarkEarth, kLookMud,
-    kLookSand, kLookDesert, kLookRedDesert, kLookGravelDesert, kLookDesertRough, kLookRedRough, kLookGreyRough,
-    kLookSnow, kLookSnowRough, kLookSnowField, kLookLightSnow, kLookFieldSnow, kLookIce, kLookWater,
-    kLookOpenWater, kLookShallow, kLookFrozenShallow, kLookBorder, kLookBrick, kLookCobbles, kLookHeath,
-    kLookSavannah, kLookDormant, kLookScrub, kLookSoftSand, kLookSteppe, kLookCount
+    kLookGrass,
+    kLookMeadow,
+    kLookDryGrass,
+    kLookRough,
+    kLookField,
+    kLookWheat,
+    kLookTilled,
+    kLookStubble,
+    kLookPaddy,
+    kLookSwamp,
+    kLookMarsh,
+    kLookDriedSwamp,
+    kLookWetGround,
+    kLookEarth,
+    kLookDarkEarth,
+    kLookMud,
+    kLookSand,
+    kLookDesert,
+    kLookRedDesert,
+    kLookGravelDesert,
+    kLookDesertRough,
+    kLookRedRough,
+    kLookGreyRough,
+    kLookSnow,
+    kLookSnowRough,
+    kLookSnowField,
+    kLookLightSnow,
+    kLookFieldSnow,
+    kLookIce,
+    kLookWater,
+    kLookOpenWater,
+    kLookShallow,
+    kLookFrozenShallow,
+    kLookBorder,
+    kLookBrick,
+    kLookCobbles,
+    kLookHeath,
+    kLookSavannah,
+    kLookDormant,
+    kLookScrub,
+    kLookSoftSand,
+    kLookSteppe,
+    kLookCount
 };
 
 // Builds every table the ground drawers fill on first use (colour ramps, edge bands and
@@ -23,8 +60,15 @@ ArtImage DrawGroundEdge(int look, int zoom, int arc, bool hill);
 
 // Line pages: stream, frozen stream, hedgerow, trench (frames 0..22), stream mouths (opaque,
 // frames 0..22), roads and rails (frames 0..103).
-enum LineLook : int { kLineStream, kLineFrozenStream, kLineHedge, kLineHedgeWinter, kLineTrench,
-                      kLineTrenchWinter, kLineTrenchDesert };
+enum LineLook : int {
+    kLineStream,
+    kLineFrozenStream,
+    kLineHedge,
+    kLineHedgeWinter,
+    kLineTrench,
+    kLineTrenchWinter,
+    kLineTrenchDesert
+};
 ArtImage DrawWaterPiece(int look, int zoom, int frame);
 ArtImage DrawStreamMouth(bool frozen, int zoom, int frame);
 ArtImage DrawRoadFrame(bool rail, int zoom, int frame);

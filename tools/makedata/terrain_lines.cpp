@@ -18,8 +18,16 @@ enum : int { E = 1, SE = 2, SW = 4, W = 8, NW = 16, NE = 32 };
 constexpr int kFirstRoadCode = 936;
 
 // Road frames 0..51 by what they show. Frames not listed hold nothing.
-enum RoadShape : int { kRoadNone, kRoadLine, kRoadColumn, kRoadBridge, kRoadColumnBridge, kRoadBroken,
-                       kRoadBrokenColumn, kRoadPaired };
+enum RoadShape : int {
+    kRoadNone,
+    kRoadLine,
+    kRoadColumn,
+    kRoadBridge,
+    kRoadColumnBridge,
+    kRoadBroken,
+    kRoadBrokenColumn,
+    kRoadPaired
+};
 struct RoadFrame {
     int shape;
     int joins;
@@ -52,7 +60,8 @@ struct PieceGeometry {
 PieceGeometry GeometryOf(int zoom) {
     PieceGeometry g;
     HexCentre(zoom, &g.cx, &g.cy);
-    for (int d = 0; d < 6; d++) HexSideMidpoint(zoom, d, &g.mx[d], &g.my[d]);
+    for (int d = 0; d < 6; d++)
+        HexSideMidpoint(zoom, d, &g.mx[d], &g.my[d]);
     return g;
 }
 
@@ -68,18 +77,21 @@ std::vector<StrokePath> PiecePaths(int zoom, int joins, bool column) {
     } else if (dirs.size() == 2) {
         paths.push_back(CurvePath(g.mx[dirs[0]], g.my[dirs[0]], g.cx, g.cy, g.mx[dirs[1]], g.my[dirs[1]]));
     } else {
-        for (int d : dirs) paths.push_back(StraightPath(g.mx[d], g.my[d], g.cx, g.cy));
+        for (int d : dirs)
+            paths.push_back(StraightPath(g.mx[d], g.my[d], g.cx, g.cy));
     }
     return paths;
 }
 
 void StampAll(ArtImage* image, const std::vector<StrokePath>& paths, double radius, int colour) {
-    for (const StrokePath& p : paths) StampPath(image, p, radius, colour);
+    for (const StrokePath& p : paths)
+        StampPath(image, p, radius, colour);
 }
 
-void StampAllTextured(ArtImage* image, const std::vector<StrokePath>& paths, double radius, const ColourRamp& ramp,
-                      double lightT, double darkT, uint32_t seed, double grain) {
-    for (const StrokePath& p : paths) StampPathTextured(image, p, radius, ramp, lightT, darkT, seed, grain);
+void StampAllTextured(ArtImage* image, const std::vector<StrokePath>& paths, double radius,
+                      const ColourRamp& ramp, double lightT, double darkT, uint32_t seed, double grain) {
+    for (const StrokePath& p : paths)
+        StampPathTextured(image, p, radius, ramp, lightT, darkT, seed, grain);
 }
 
 // Marks drawn across a path at regular spacing (sleepers, planks, trench traverses).
@@ -93,9 +105,10 @@ void StampAcross(ArtImage* image, const StrokePath& path, double spacing, double
         if (run < spacing || step <= 0) continue;
         run -= spacing;
         double nx = -dy / step, ny = dx / step;
-        DrawArtLine(image, (int)std::floor(path.x[i] + nx * halfLength), (int)std::floor(path.y[i] + ny * halfLength),
-                    (int)std::floor(path.x[i] - nx * halfLength), (int)std::floor(path.y[i] - ny * halfLength),
-                    colour);
+        DrawArtLine(image, (int)std::floor(path.x[i] + nx * halfLength),
+                    (int)std::floor(path.y[i] + ny * halfLength),
+                    (int)std::floor(path.x[i] - nx * halfLength),
+                    (int)std::floor(path.y[i] - ny * halfLength), colour);
     }
 }
 
@@ -114,10 +127,12 @@ StrokePath OffsetPath(const StrokePath& path, double offset) {
 
 void StampWater(ArtImage* image, int zoom, const std::vector<StrokePath>& paths, double radius) {
     // Stamp in one water entry, then spread the cycled entries by position.
-    for (const StrokePath& p : paths) StampPath(image, p, radius, PAL_WATER);
+    for (const StrokePath& p : paths)
+        StampPath(image, p, radius, PAL_WATER);
     for (int y = 0; y < image->height; y++)
         for (int x = 0; x < image->width; x++)
-            if (GetArtPixel(*image, x, y) == PAL_WATER) PutArtPixel(image, x, y, CycledWaterEntry(zoom, x + 0.5, y + 0.5, ArtHashUnit(x, y, 7)));
+            if (GetArtPixel(*image, x, y) == PAL_WATER)
+                PutArtPixel(image, x, y, CycledWaterEntry(zoom, x + 0.5, y + 0.5, ArtHashUnit(x, y, 7)));
 }
 
 // A bushy line: many small round shrubs along the path, lit from the upper left.
@@ -135,19 +150,21 @@ void StampHedge(ArtImage* image, const std::vector<StrokePath>& paths, double ra
                     if (q > r * r) continue;
                     double light = (dx + dy) / (2 * r) + 0.5 + ArtHashUnit(x, y, seed) * 0.3;
                     int colour = RampEntry(ramp, light);
-                    if (snowColour >= 0 && dy < -r * 0.3 && ArtHashUnit(x, y, seed + 1) > 0.4) colour = snowColour;
+                    if (snowColour >= 0 && dy < -r * 0.3 && ArtHashUnit(x, y, seed + 1) > 0.4)
+                        colour = snowColour;
                     PutArtPixel(image, x, y, colour);
                 }
         }
     }
 }
 
-}  // namespace
+} // namespace
 
 int WaterFrameJoins(int frame) {
     // The piece codes start at 133; find the one whose tile shows this frame.
     for (int code = 133; code <= 168; code++)
-        if (WaterPieceJoins(code) && StreamTileId((int16_t)code) % kTilesPerPage == frame) return WaterPieceJoins(code);
+        if (WaterPieceJoins(code) && StreamTileId((int16_t)code) % kTilesPerPage == frame)
+            return WaterPieceJoins(code);
     return 0;
 }
 
@@ -173,13 +190,14 @@ ArtImage DrawWaterPiece(int look, int zoom, int frame) {
     case kLineHedge:
     case kLineHedgeWinter: {
         const bool winter = look == kLineHedgeWinter;
-        ColourRamp ramp = winter ? MakeColourRamp(150, 120, 90, 70, 52, 40, 6) : MakeColourRamp(100, 160, 70, 30, 70, 30, 6);
+        ColourRamp ramp = winter ? MakeColourRamp(150, 120, 90, 70, 52, 40, 6)
+                                 : MakeColourRamp(100, 160, 70, 30, 70, 30, 6);
         StampHedge(&image, paths, std::max(1.0, 5.0 * s), ramp, winter ? PaletteNear(236, 238, 240) : -1, 77);
         break;
     }
     default: {
         // Trench: a zig-zag cut (fire bays and traverses) in a strip of thrown-up earth.
-        ColourRamp parapet = look == kLineTrenchWinter  ? MakeColourRamp(236, 238, 240, 180, 190, 204, 4)
+        ColourRamp parapet = look == kLineTrenchWinter   ? MakeColourRamp(236, 238, 240, 180, 190, 204, 4)
                              : look == kLineTrenchDesert ? MakeColourRamp(222, 196, 140, 170, 140, 96, 4)
                                                          : MakeColourRamp(160, 126, 84, 104, 78, 52, 4);
         StampAllTextured(&image, paths, std::max(1.2, 6.5 * s), parapet, 0.0, 1.0, 79, 1.0);
@@ -225,7 +243,8 @@ ArtImage DrawRoadFrame(bool rail, int zoom, int frame) {
     const RoadFrame f = RoadFrameOf(frame % 52);
     if (f.shape == kRoadNone) return MakeArtImage(1, 1, -1);
     const double s = ZoomCellOf(zoom).colStep / 52.0;
-    const bool column = f.shape == kRoadColumn || f.shape == kRoadColumnBridge || f.shape == kRoadBrokenColumn;
+    const bool column =
+        f.shape == kRoadColumn || f.shape == kRoadColumnBridge || f.shape == kRoadBrokenColumn;
     std::vector<StrokePath> paths;
     if (f.shape == kRoadPaired) {
         // The second graphic of a four-way crossing: a straight road with a bend beside it.
@@ -240,20 +259,24 @@ ArtImage DrawRoadFrame(bool rail, int zoom, int frame) {
     if (bridge) {
         // Deck with railings; stone or steel for the second kind and railways, timber otherwise.
         const bool stone = second || rail;
-        ColourRamp deck = stone ? MakeColourRamp(176, 176, 170, 110, 110, 112, 5) : MakeColourRamp(170, 122, 74, 104, 72, 46, 5);
+        ColourRamp deck = stone ? MakeColourRamp(176, 176, 170, 110, 110, 112, 5)
+                                : MakeColourRamp(170, 122, 74, 104, 72, 46, 5);
         const double half = std::max(1.2, 8.0 * s);
         StampAll(&image, paths, half, PaletteNear(58, 52, 46));
         StampAllTextured(&image, paths, half - std::max(0.6, 1.4 * s), deck, 0.1, 0.8, 83, 1.2);
         if (!stone && zoom >= 2)
-            for (const StrokePath& p : paths) StampAcross(&image, p, 3.0 * s, half - 1.4 * s, RampEntry(deck, 0.95));
+            for (const StrokePath& p : paths)
+                StampAcross(&image, p, 3.0 * s, half - 1.4 * s, RampEntry(deck, 0.95));
         if (rail) {
             for (const StrokePath& p : paths) {
                 StampAcross(&image, p, std::max(2.0, 4.0 * s), 3.6 * s, PaletteNear(92, 62, 42));
                 StampPath(&image, OffsetPath(p, 2.2 * s), std::max(0.4, 0.7 * s), PaletteNear(172, 172, 172));
-                StampPath(&image, OffsetPath(p, -2.2 * s), std::max(0.4, 0.7 * s), PaletteNear(172, 172, 172));
+                StampPath(&image, OffsetPath(p, -2.2 * s), std::max(0.4, 0.7 * s),
+                          PaletteNear(172, 172, 172));
             }
         } else if (second && zoom >= 3) {
-            for (const StrokePath& p : paths) StampAcross(&image, p, 6.0 * s, 0.6, PaletteNear(224, 232, 240));
+            for (const StrokePath& p : paths)
+                StampAcross(&image, p, 6.0 * s, 0.6, PaletteNear(224, 232, 240));
         }
         if (f.shape == kRoadBroken || f.shape == kRoadBrokenColumn) {
             // The middle span has fallen: a ragged gap where the water shows through.
@@ -307,7 +330,8 @@ ArtImage DrawRoadFrame(bool rail, int zoom, int frame) {
         StampAll(&image, paths, std::max(1.0, 6.0 * s), PaletteNear(172, 172, 172));
         StampAllTextured(&image, paths, std::max(0.8, 5.2 * s), asphalt, 0.0, 1.0, 96, 2.0);
         if (zoom >= 3)
-            for (const StrokePath& p : paths) StampAcross(&image, p, 6.0 * s, 0.6, PaletteNear(224, 232, 240), 3 * s);
+            for (const StrokePath& p : paths)
+                StampAcross(&image, p, 6.0 * s, 0.6, PaletteNear(224, 232, 240), 3 * s);
     }
     ClipImageToHex(&image, zoom);
     return image;

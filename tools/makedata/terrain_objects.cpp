@@ -45,8 +45,10 @@ void DrawCanopy(ArtImage* image, const Canopy& c, const ColourRamp& ramp, int sn
             case 3: { // bare tree: branches from the trunk through a thin crown of twigs
                 double branch = std::fabs(std::sin(angle * 3.5 + seed % 3 + dist * 0.15));
                 bool limb = branch < 0.18 + 0.25 * (1 - dist / std::max(c.r, 1.0));
-                inside = dist <= edge * 0.95 && (limb || dist < c.r * 0.18 || ((x + y) % 2 == 0 && ArtHashUnit(x, y, seed) > 0.35));
-                light = limb ? 0.75 + ArtHashUnit(x, y, seed + 1) * 0.25 : 0.25 + dist / std::max(c.r, 1.0) * 0.4;
+                inside = dist <= edge * 0.95 &&
+                         (limb || dist < c.r * 0.18 || ((x + y) % 2 == 0 && ArtHashUnit(x, y, seed) > 0.35));
+                light =
+                    limb ? 0.75 + ArtHashUnit(x, y, seed + 1) * 0.25 : 0.25 + dist / std::max(c.r, 1.0) * 0.4;
                 break;
             }
             case 4: // acacia: flat, wide and ragged
@@ -61,14 +63,16 @@ void DrawCanopy(ArtImage* image, const Canopy& c, const ColourRamp& ramp, int sn
             if (!inside) continue;
             light += (ArtHashUnit(x, y, seed + 2) - 0.5) * 0.35;
             int colour = RampEntry(ramp, light);
-            if (snowColour >= 0 && dx + dy < -c.r * 0.2 && ArtHashUnit(x, y, seed + 3) > 0.35) colour = snowColour;
+            if (snowColour >= 0 && dx + dy < -c.r * 0.2 && ArtHashUnit(x, y, seed + 3) > 0.35)
+                colour = snowColour;
             PutArtPixel(image, x, y, colour);
         }
     }
 }
 
 // Crowns placed inside the hex, kept apart a little and drawn from the back row forwards.
-std::vector<Canopy> PlaceCanopies(int zoom, int count, double radius, int kind, uint32_t seed, double spread) {
+std::vector<Canopy> PlaceCanopies(int zoom, int count, double radius, int kind, uint32_t seed,
+                                  double spread) {
     const ZoomCell& cell = ZoomCellOf(zoom);
     double cx, cy;
     HexCentre(zoom, &cx, &cy);
@@ -88,26 +92,32 @@ std::vector<Canopy> PlaceCanopies(int zoom, int count, double radius, int kind, 
 
 ColourRamp TreeRamp(int look, int variant) {
     switch (look) {
-    case kTreesWinter: return MakeColourRamp(150, 130, 110, 60, 50, 44, 6);
-    case kTreesCold: return MakeColourRamp(160, 140, 110, 70, 58, 44, 6);
+    case kTreesWinter:
+        return MakeColourRamp(150, 130, 110, 60, 50, 44, 6);
+    case kTreesCold:
+        return MakeColourRamp(160, 140, 110, 70, 58, 44, 6);
     case kTreesAutumn: {
-        const int tones[3][6] = {{250, 190, 80, 150, 80, 30}, {230, 120, 60, 120, 50, 30}, {200, 190, 80, 90, 100, 40}};
+        const int tones[3][6] = {
+            {250, 190, 80, 150, 80, 30}, {230, 120, 60, 120, 50, 30}, {200, 190, 80, 90, 100, 40}};
         const int* t = tones[variant % 3];
         return MakeColourRamp(t[0], t[1], t[2], t[3], t[4], t[5], 6);
     }
-    case kTreesDesert: return MakeColourRamp(150, 170, 80, 50, 80, 34, 6);
+    case kTreesDesert:
+        return MakeColourRamp(150, 170, 80, 50, 80, 34, 6);
     default:
-        return variant % 2 ? MakeColourRamp(130, 190, 80, 30, 76, 30, 6) : MakeColourRamp(110, 170, 70, 26, 66, 30, 6);
+        return variant % 2 ? MakeColourRamp(130, 190, 80, 30, 76, 30, 6)
+                           : MakeColourRamp(110, 170, 70, 26, 66, 30, 6);
     }
 }
 
 // Hip roof over a mask: the roof height is the distance from the eaves, so every facet slopes
 // to its nearest wall and ridges form where facets meet, whatever the plan's shape.
-void DrawRoof(ArtImage* image, const std::vector<uint8_t>& plan, const ColourRamp& roof, int eaves, int ridge, bool flat,
-              uint32_t seed) {
+void DrawRoof(ArtImage* image, const std::vector<uint8_t>& plan, const ColourRamp& roof, int eaves, int ridge,
+              bool flat, uint32_t seed) {
     const int w = image->width, h = image->height;
     std::vector<int> dist((size_t)w * h, 0);
-    for (int i = 0; i < w * h; i++) dist[i] = plan[i] ? 1 << 20 : 0;
+    for (int i = 0; i < w * h; i++)
+        dist[i] = plan[i] ? 1 << 20 : 0;
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) {
             int& d = dist[(size_t)y * w + x];
@@ -137,7 +147,8 @@ void DrawRoof(ArtImage* image, const std::vector<uint8_t>& plan, const ColourRam
             if (d == 1) {
                 colour = eaves;
             } else if (flat) {
-                colour = d == 2 ? RampEntry(roof, 0.1) : RampEntry(roof, 0.45 + ArtHashUnit(x / 2, y / 2, seed) * 0.2);
+                colour = d == 2 ? RampEntry(roof, 0.1)
+                                : RampEntry(roof, 0.45 + ArtHashUnit(x / 2, y / 2, seed) * 0.2);
             } else {
                 int gx = at(x + 1, y) - at(x - 1, y), gy = at(x, y + 1) - at(x, y - 1);
                 bool top = gx == 0 && gy == 0 && d > 2;
@@ -152,7 +163,8 @@ void DrawRoof(ArtImage* image, const std::vector<uint8_t>& plan, const ColourRam
 }
 
 // Plan of a rectangle of length l and width b turned by angle, centred on (cx, cy).
-void AddRectangle(std::vector<uint8_t>* plan, int w, int h, double cx, double cy, double l, double b, double angle) {
+void AddRectangle(std::vector<uint8_t>* plan, int w, int h, double cx, double cy, double l, double b,
+                  double angle) {
     const double ca = std::cos(angle), sa = std::sin(angle);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) {
@@ -179,15 +191,19 @@ RoofStyle HouseRoof(bool stone, bool middleEast, int variant) {
         s.flat = true;
     } else if (stone) {
         // Tiled or slate roofs.
-        if (variant % 3 == 2) s.roof = MakeColourRamp(130, 134, 142, 70, 72, 80, 6);
-        else s.roof = MakeColourRamp(214, 110, 72, 120, 52, 38, 6);
+        if (variant % 3 == 2)
+            s.roof = MakeColourRamp(130, 134, 142, 70, 72, 80, 6);
+        else
+            s.roof = MakeColourRamp(214, 110, 72, 120, 52, 38, 6);
         s.eaves = PaletteNear(60, 40, 34);
         s.ridge = PaletteNear(240, 200, 170);
         s.flat = false;
     } else {
         // Shingle and plank roofs of wooden houses and barns.
-        if (variant % 2) s.roof = MakeColourRamp(170, 128, 86, 96, 66, 44, 6);
-        else s.roof = MakeColourRamp(150, 140, 120, 84, 76, 64, 6);
+        if (variant % 2)
+            s.roof = MakeColourRamp(170, 128, 86, 96, 66, 44, 6);
+        else
+            s.roof = MakeColourRamp(150, 140, 120, 84, 76, 64, 6);
         s.eaves = PaletteNear(52, 40, 30);
         s.ridge = PaletteNear(200, 180, 150);
         s.flat = false;
@@ -195,7 +211,7 @@ RoofStyle HouseRoof(bool stone, bool middleEast, int variant) {
     return s;
 }
 
-}  // namespace
+} // namespace
 
 ArtImage DrawTreeFrame(int look, int zoom, int frame) {
     ArtImage image = MakeTileImage(zoom);
@@ -237,9 +253,9 @@ ArtImage DrawOrchardFrame(int look, int zoom, int frame) {
     const double tilt = (frame / 3) % 2 ? 0.52 : -0.52;
     double cx, cy;
     HexCentre(zoom, &cx, &cy);
-    ColourRamp ramp = look == kOrchardCold    ? MakeColourRamp(160, 140, 110, 80, 64, 50, 5)
-                      : look == kOrchardDry   ? MakeColourRamp(170, 176, 90, 80, 96, 44, 5)
-                                              : MakeColourRamp(130, 196, 90, 40, 100, 40, 5);
+    ColourRamp ramp = look == kOrchardCold  ? MakeColourRamp(160, 140, 110, 80, 64, 50, 5)
+                      : look == kOrchardDry ? MakeColourRamp(170, 176, 90, 80, 96, 44, 5)
+                                            : MakeColourRamp(130, 196, 90, 40, 100, 40, 5);
     if (kind == 2) ramp = MakeColourRamp(150, 190, 90, 40, 90, 40, 5);
     if (kind == 1) {
         // Vine rows: dotted dark lines running across the hex.
@@ -250,7 +266,8 @@ ArtImage DrawOrchardFrame(int look, int zoom, int frame) {
                 double across = -dx * sa + dy * ca, along = dx * ca + dy * sa;
                 double p = across / step - std::floor(across / step);
                 if (p < 0.35 && std::fabs(along) < cell.colStep * 0.42 && ArtHashUnit(x, y, seed) > 0.2)
-                    PutArtPixel(&image, x, y, RampEntry(ramp, 0.3 + p * 2 + ArtHashUnit(x, y, seed + 1) * 0.3));
+                    PutArtPixel(&image, x, y,
+                                RampEntry(ramp, 0.3 + p * 2 + ArtHashUnit(x, y, seed + 1) * 0.3));
             }
     } else {
         const double ca = std::cos(tilt * 0.3), sa = std::sin(tilt * 0.3);
@@ -258,8 +275,12 @@ ArtImage DrawOrchardFrame(int look, int zoom, int frame) {
             for (int i = -4; i <= 4; i++) {
                 double ox = (i + (j % 2 ? 0.5 : 0.0)) * step, oy = j * step * 0.86;
                 double x = cx + ox * ca - oy * sa, y = cy + ox * sa + oy * ca;
-                if (std::fabs(x - cx) > cell.colStep * 0.38 || std::fabs(y - cy) > cell.rowStep * 0.45) continue;
-                Canopy c{x, y, std::max(1.0, (kind == 2 ? 5.0 : 3.8) * s), kind == 2 ? 2 : look == kOrchardCold ? 3 : 0};
+                if (std::fabs(x - cx) > cell.colStep * 0.38 || std::fabs(y - cy) > cell.rowStep * 0.45)
+                    continue;
+                Canopy c{x, y, std::max(1.0, (kind == 2 ? 5.0 : 3.8) * s),
+                         kind == 2              ? 2
+                         : look == kOrchardCold ? 3
+                                                : 0};
                 DrawCanopy(&image, c, ramp, -1, seed + (uint32_t)(i * 13 + j));
             }
     }
@@ -296,8 +317,9 @@ ArtImage DrawHouseFrame(bool middleEast, int zoom, int frame) {
             for (int x = 0; x < image.width; x++) {
                 size_t i = (size_t)y * image.width + x;
                 if (!yard[i] || plan[i]) continue;
-                bool border = x == 0 || y == 0 || x == image.width - 1 || y == image.height - 1 || !yard[i - 1] ||
-                              !yard[i + 1] || !yard[i - image.width] || !yard[i + image.width];
+                bool border = x == 0 || y == 0 || x == image.width - 1 || y == image.height - 1 ||
+                              !yard[i - 1] || !yard[i + 1] || !yard[i - image.width] ||
+                              !yard[i + image.width];
                 if (border) PutArtPixel(&image, x, y, wall);
             }
     }
@@ -361,8 +383,11 @@ ArtImage DrawBuildingFrame(bool stone, int zoom, int frame) {
             bool fits = true;
             for (int yy = y - 2; yy < y + size + 2 && fits; yy++)
                 for (int xx = x - 2; xx < x + size + 2 && fits; xx++)
-                    if (xx < 0 || yy < 0 || xx >= width || yy >= height || !inner[(size_t)yy * width + xx]) fits = false;
-            if (fits) FillArtRect(&image, x, y, size, size, k % 2 ? PaletteNear(86, 86, 90) : PaletteNear(142, 186, 255));
+                    if (xx < 0 || yy < 0 || xx >= width || yy >= height || !inner[(size_t)yy * width + xx])
+                        fits = false;
+            if (fits)
+                FillArtRect(&image, x, y, size, size,
+                            k % 2 ? PaletteNear(86, 86, 90) : PaletteNear(142, 186, 255));
         }
     }
     return image;
@@ -378,11 +403,13 @@ ArtImage DrawSmokeFrame(int zoom, int frame) {
     if (frame < 20) {
         // Smoke: thick clouds almost solid, light smoke a thin dithered haze.
         const double density = frame < 5 ? 0.95 : frame < 15 ? 0.75 : 0.45;
-        ColourRamp grey = frame < 5 ? MakeColourRamp(200, 200, 200, 90, 90, 94, 6) : MakeColourRamp(220, 220, 220, 130, 130, 134, 6);
+        ColourRamp grey = frame < 5 ? MakeColourRamp(200, 200, 200, 90, 90, 94, 6)
+                                    : MakeColourRamp(220, 220, 220, 130, 130, 134, 6);
         int puffs = frame < 5 ? 9 : frame < 15 ? 7 : 5;
         for (int k = 0; k < puffs; k++) {
             double a = ArtHashUnit(seed, k, 1) * 6.2832, d = ArtHashUnit(seed, k, 2) * 0.7;
-            double px = cx + std::cos(a) * d * cell.colStep * 0.5, py = cy + std::sin(a) * d * cell.rowStep * 0.5;
+            double px = cx + std::cos(a) * d * cell.colStep * 0.5,
+                   py = cy + std::sin(a) * d * cell.rowStep * 0.5;
             double r = (9 + ArtHashUnit(seed, k, 3) * 7) * s;
             int reach = (int)std::ceil(r);
             for (int y = (int)py - reach; y <= (int)py + reach; y++)
@@ -392,7 +419,8 @@ ArtImage DrawSmokeFrame(int zoom, int frame) {
                     double keep = density * (1.1 - q * q * 0.6);
                     bool dither = ((x + y) & 1) == 0;
                     if (ArtHashUnit(x, y, seed) > keep && !(density > 0.9 && dither)) continue;
-                    PutArtPixel(&image, x, y, RampEntry(grey, 0.2 + (dx + dy) / (3 * std::max(r, 1.0)) + q * 0.3));
+                    PutArtPixel(&image, x, y,
+                                RampEntry(grey, 0.2 + (dx + dy) / (3 * std::max(r, 1.0)) + q * 0.3));
                 }
         }
     } else {
@@ -406,7 +434,8 @@ ArtImage DrawSmokeFrame(int zoom, int frame) {
                 for (int x = (int)(px - wid) - 1; x <= (int)(px + wid) + 1; x++) {
                     double dx = (x + 0.5 - px) / std::max(wid, 0.8), dy = (y + 0.5 - py);
                     double t = dy < 0 ? -dy / std::max(hgt, 1.0) : 0;
-                    double halfWidth = dy > 0 ? std::sqrt(std::max(0.0, 1 - dy * dy / std::max(wid * wid, 0.6))) : (1 - t);
+                    double halfWidth =
+                        dy > 0 ? std::sqrt(std::max(0.0, 1 - dy * dy / std::max(wid * wid, 0.6))) : (1 - t);
                     if (t > 1 || std::fabs(dx) > halfWidth) continue;
                     int phase = (int)(t * 5 + std::fabs(dx) * 2 + ArtHashUnit(x, y, seed) * 1.5);
                     int colour = PAL_FIRE_FIRST + std::clamp(phase, 0, 5);
@@ -449,13 +478,16 @@ ArtImage DrawCursorFrame(int zoom, int frame) {
                 for (int k = 0; k < 8; k++) {
                     const int dx[8] = {1, -1, 0, 0, 1, 1, -1, -1}, dy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
                     int nx = x + dx[k] * r, ny = y + dy[k] * r;
-                    if (nx < 0 || ny < 0 || nx >= cell.boxW || ny >= cell.boxH || !mask[(size_t)ny * cell.boxW + nx]) {
+                    if (nx < 0 || ny < 0 || nx >= cell.boxW || ny >= cell.boxH ||
+                        !mask[(size_t)ny * cell.boxW + nx]) {
                         ring = r;
                         break;
                     }
                 }
-            if (ring <= thickness) PutArtPixel(&image, x, y, PAL_HIGHLIGHT);
-            else if (ring == thickness + 1) PutArtPixel(&image, x, y, PAL_BLACK);
+            if (ring <= thickness)
+                PutArtPixel(&image, x, y, PAL_HIGHLIGHT);
+            else if (ring == thickness + 1)
+                PutArtPixel(&image, x, y, PAL_BLACK);
         }
     return image;
 }

@@ -15,8 +15,9 @@ namespace {
 // Column step, row step and odd-row shift of the map view's cell table; the corner height is
 // the table's, except at zoom 5 where it is cut by one so that the hexagon fits the 85-pixel box.
 const ZoomCell kZoomCells[kZoomLevels] = {
-    {11, 7, 6, 3, 12, 11, 11.0 / 52.0},  {23, 18, 12, 5, 24, 24, 23.0 / 52.0}, {35, 27, 18, 8, 36, 36, 35.0 / 52.0},
-    {47, 36, 24, 11, 48, 48, 47.0 / 52.0}, {52, 44, 26, 13, 53, 57, 1.0},     {78, 66, 39, 19, 79, 85, 1.5},
+    {11, 7, 6, 3, 12, 11, 11.0 / 52.0},   {23, 18, 12, 5, 24, 24, 23.0 / 52.0},
+    {35, 27, 18, 8, 36, 36, 35.0 / 52.0}, {47, 36, 24, 11, 48, 48, 47.0 / 52.0},
+    {52, 44, 26, 13, 53, 57, 1.0},        {78, 66, 39, 19, 79, 85, 1.5},
 };
 
 std::vector<uint8_t> gHexMasks[kZoomLevels];
@@ -48,7 +49,8 @@ void BuildNoise() {
     for (int t = 0; t < 4; t++) {
         float lattice[16][16];
         for (int j = 0; j < 16; j++)
-            for (int i = 0; i < 16; i++) lattice[j][i] = (float)ArtHashUnit(i, j, 977 + t);
+            for (int i = 0; i < 16; i++)
+                lattice[j][i] = (float)ArtHashUnit(i, j, 977 + t);
         for (int y = 0; y < 256; y++) {
             for (int x = 0; x < 256; x++) {
                 int i = x / 16, j = y / 16;
@@ -65,16 +67,18 @@ void BuildNoise() {
     gNoiseBuilt = true;
 }
 
-}  // namespace
+} // namespace
 
-const ZoomCell& ZoomCellOf(int zoom) { return kZoomCells[zoom < 0 || zoom >= kZoomLevels ? 4 : zoom]; }
+const ZoomCell& ZoomCellOf(int zoom) {
+    return kZoomCells[zoom < 0 || zoom >= kZoomLevels ? 4 : zoom];
+}
 
 void HexCorner(int zoom, int k, double* x, double* y) {
     const ZoomCell& c = ZoomCellOf(zoom);
     // Top and bottom corners halfway between the two hexagons of the tile (see InsideTile).
     const double px[6] = {(double)c.colStep, (double)c.colStep, c.colStep / 2.0, 0, 0, c.colStep / 2.0};
-    const double py[6] = {(double)c.corner, (double)c.rowStep, (double)(c.rowStep + c.corner), (double)c.rowStep,
-                          (double)c.corner, 0};
+    const double py[6] = {(double)c.corner,  (double)c.rowStep, (double)(c.rowStep + c.corner),
+                          (double)c.rowStep, (double)c.corner,  0};
     *x = px[k % 6];
     *y = py[k % 6];
 }
@@ -132,7 +136,6 @@ void ClipImageToHex(ArtImage* image, int zoom) {
             if (x >= c.boxW || y >= c.boxH || !mask[(size_t)y * c.boxW + x]) PutArtPixel(image, x, y, -1);
 }
 
-
 uint32_t ArtHash(uint32_t a, uint32_t b, uint32_t c) {
     uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
     h ^= h >> 15;
@@ -143,7 +146,9 @@ uint32_t ArtHash(uint32_t a, uint32_t b, uint32_t c) {
     return h;
 }
 
-double ArtHashUnit(uint32_t a, uint32_t b, uint32_t c) { return ArtHash(a, b, c) / 4294967296.0; }
+double ArtHashUnit(uint32_t a, uint32_t b, uint32_t c) {
+    return ArtHash(a, b, c) / 4294967296.0;
+}
 
 double SmoothNoise(double x, double y, uint32_t seed) {
     if (!gNoiseBuilt) BuildNoise();
@@ -177,7 +182,9 @@ int RampEntry(const ColourRamp& ramp, double t) {
     return ramp.entry[std::clamp(i, 0, ramp.count - 1)];
 }
 
-int PaletteNear(int r, int g, int b) { return NearestPaletteColour(r, g, b, 16, 111); }
+int PaletteNear(int r, int g, int b) {
+    return NearestPaletteColour(r, g, b, 16, 111);
+}
 
 StrokePath CurvePath(double ax, double ay, double cx, double cy, double bx, double by) {
     StrokePath path;
@@ -217,7 +224,7 @@ std::vector<uint8_t> PathCoverage(const ArtImage& image, const StrokePath& path,
     return cover;
 }
 
-}  // namespace
+} // namespace
 
 void StampPath(ArtImage* image, const StrokePath& path, double radius, int colour) {
     const std::vector<uint8_t> cover = PathCoverage(*image, path, radius);

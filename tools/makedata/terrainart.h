@@ -28,8 +28,8 @@ const uint8_t* HexMaskOf(int zoom);
 // Distance of a point inside the hex from side d, and its position 0..1 along the side.
 void HexSideDistance(int zoom, int d, double x, double y, double* distance, double* along);
 
-ArtImage MakeTileImage(int zoom);                 // box-sized, transparent
-void ClipImageToHex(ArtImage* image, int zoom);   // clears every pixel outside the mask
+ArtImage MakeTileImage(int zoom);               // box-sized, transparent
+void ClipImageToHex(ArtImage* image, int zoom); // clears every pixel outside the mask
 
 // Smooth noise 0..1 from a fixed table; period 256 in both directions.
 double SmoothNoise(double x, double y, uint32_t seed);
@@ -49,7 +49,7 @@ int RampEntry(const ColourRamp& ramp, double t);
 // (columns and rows), so they run on unbroken from one water hex or stream piece into the next
 // and the rotation of the range moves them.
 int CycledWaterEntry(int zoom, double x, double y, double speck); // t 0 (light) .. 1 (dark), clamped
-int PaletteNear(int r, int g, int b);            // nearest art entry 16..111
+int PaletteNear(int r, int g, int b);                             // nearest art entry 16..111
 
 // A path through points for line pieces: quadratic curve from a through control c to b.
 struct StrokePath {
