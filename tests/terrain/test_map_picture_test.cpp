@@ -1,7 +1,7 @@
 // A small battlefield painted with the map core (a village, woods, a hill, fields, a stream with
-// a bridge, roads and a hedgerow, a lake) and drawn from the generated pages layer by layer in
-// the map view's order at every zoom level. Every tile the map holds must be drawable, the
-// ground must leave no pixel of the map uncovered. With ZK_TERRAIN_PICTURES set in the
+// a bridge, roads and a hedgerow, a lake), in summer, winter and the desert, and drawn from the generated
+// pages layer by layer in the map view's order at every zoom level. Every tile the map holds must be
+// drawable, the ground must leave no pixel of the map uncovered. With ZK_TERRAIN_PICTURES set in the
 // environment the pictures are written beside the tests (terrain_z0.png .. terrain_z5.png) to
 // be looked at; writing them is left out of ordinary runs because it takes seconds.
 #include "terrain_fixture.h"
@@ -96,27 +96,38 @@ std::vector<Hex> Around(int cx, int cy, int radius) {
     return out;
 }
 
-void PaintTestMap() {
+// The grounds and objects of one season of battle.
+struct Season {
+    const char* name; // picture name part, empty for the summer pictures
+    int climate, month, base, crops[3], rough, trees, pines, orchards;
+};
+const Season kSeasons[3] = {
+    {"", kClimateSummer, 6, 1, {9, 55, 301}, 5, 17, 17, 517},
+    {"winter_", kClimateWinter, 1, 18, {31, 317, 415}, 22, 52, 52, 263},
+    {"desert_", kClimateDesert, 7, 36, {26, 301, 415}, 32, 53, 17, 262},
+};
+
+void PaintTestMap(const Season& season) {
     LinkStateFallbacks();
     ResetGameState();
     SeedRandom(2024);
     ResetTerrainTypeTable();
-    gScenario.climate = kClimateSummer;
-    gScenario.month = 6;
+    gScenario.climate = (uint8_t)season.climate;
+    gScenario.month = (uint8_t)season.month;
     gScenario.zone = 1;
     gBeach = 0;
     gWideRiver = 0;
     gMaxX = kCols;
     gMaxY = kRows;
-    gBaseTerrain = 1;
+    gBaseTerrain = (int16_t)season.base;
     ClearMap();
     // A hill of two levels in the north-east.
     for (Hex h : Around(17, 4, 3))
-        SetGround(h.first, h.second, TerrainFamilyMember(1, 1), 12);
+        SetGround(h.first, h.second, TerrainFamilyMember(season.base, 1), 12);
     for (Hex h : Around(17, 4, 1))
-        SetGround(h.first, h.second, TerrainFamilyMember(1, 2), 22);
+        SetGround(h.first, h.second, TerrainFamilyMember(season.base, 2), 22);
     // Fields in the south-west: crops, wheat and ploughland.
-    const int crops[3] = {9, 55, 301};
+    const int* crops = season.crops;
     for (int x = 2; x <= 7; x++)
         for (int y = 11; y <= 15; y++) {
             SetGround(x, y, crops[(x / 2 + y / 3) % 3], 0);
@@ -124,7 +135,7 @@ void PaintTestMap() {
         }
     // Rough ground and a lake in the south-east.
     for (Hex h : Around(13, 14, 1))
-        SetGround(h.first, h.second, 5, 0);
+        SetGround(h.first, h.second, season.rough, 0);
     for (Hex h : Around(19, 14, 2)) {
         SetGround(h.first, h.second, 40, -3);
         BlockAt(h.first, h.second).flags |= HEX_WATER;
@@ -133,12 +144,13 @@ void PaintTestMap() {
     for (Hex h : Around(5, 4, 2)) {
         FieldAt(h.first, h.second) =
             HexDistance(h.first, h.second, 5, 4) == 0
-                ? (int16_t)(TerrainType(17).page * kTilesPerPage + 81 + RandomBelow(24))
-                : RandomObjectTile(17);
+                ? (int16_t)(TerrainType(season.pines).page * kTilesPerPage + 81 + RandomBelow(24))
+                : RandomObjectTile(season.trees);
         BlockAt(h.first, h.second).flags |= HEX_TREES;
     }
-    FieldAt(9, 14) = (int16_t)(TerrainType(517).page * kTilesPerPage + 0); // an orchard by the fields
-    FieldAt(9, 15) = (int16_t)(TerrainType(517).page * kTilesPerPage + 1); // and a vineyard
+    FieldAt(9, 14) =
+        (int16_t)(TerrainType(season.orchards).page * kTilesPerPage + 0); // an orchard by the fields
+    FieldAt(9, 15) = (int16_t)(TerrainType(season.orchards).page * kTilesPerPage + 1); // and a vineyard
     BuildTerrainEdges();
     // A stream from the west edge into the lake.
     const std::vector<Hex> stream = WalkPath({1, 7}, {0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 0, 0});
@@ -265,40 +277,42 @@ Canvas DrawTestMap(int zoom) {
 } // namespace
 
 TEST(TestMapPicture, PaintedBattlefieldDrawsWithoutMissingTilesOrGaps) {
-    PaintTestMap();
-    std::vector<uint8_t> lbm =
-        ReadWholeFile(std::string(ZK_TEST_GAME_DIR) + "/game data/pictures/interface/palette.lbm");
-    ASSERT_FALSE(lbm.empty());
-    ASSERT_EQ(CheckPictureFile(lbm.data(), lbm.size()), 0);
-    uint8_t palette[768];
-    ASSERT_EQ(ReadPicturePalette(lbm.data(), palette), 0);
-    for (int zoom = 0; zoom < 6; zoom++) {
-        const Canvas canvas = DrawTestMap(zoom);
-        EXPECT_EQ(canvas.missing, 0) << "zoom " << zoom;
-        // Inside the map's outer cells every pixel shows ground.
-        const Cell& c = kCells[zoom];
-        int gaps = 0;
-        for (int y = c.boxH; y < (kRows - 1) * c.rowStep; y++)
-            for (int x = c.oddShift + c.colStep; x < (kCols - 1) * c.colStep; x++)
-                gaps += canvas.pixels[(size_t)y * canvas.width + x] < 0;
-        EXPECT_EQ(gaps, 0) << "zoom " << zoom;
-        if (!std::getenv("ZK_TERRAIN_PICTURES")) continue;
-        std::vector<uint8_t> rgb((size_t)canvas.width * canvas.height * 3, 0);
-        for (size_t i = 0; i < canvas.pixels.size(); i++)
-            if (canvas.pixels[i] >= 0)
-                for (int k = 0; k < 3; k++)
-                    rgb[i * 3 + k] = palette[canvas.pixels[i] * 3 + k];
-        char path[512];
-        std::snprintf(path, sizeof path, "%s/terrain_z%d.png", ZK_TEST_BIN_DIR, zoom);
-        EXPECT_EQ(WritePngRgb(path, rgb.data(), canvas.width, canvas.height), 0);
-        if (zoom != 4) continue;
-        // A closer look at the village, the bridge and the fields at the default zoom level.
-        const int cropX = 360, cropY = 200, cropW = 480, cropH = 360;
-        std::vector<uint8_t> crop((size_t)cropW * cropH * 3);
-        for (int y = 0; y < cropH; y++)
-            std::memcpy(&crop[(size_t)y * cropW * 3], &rgb[((size_t)(cropY + y) * canvas.width + cropX) * 3],
-                        (size_t)cropW * 3);
-        std::snprintf(path, sizeof path, "%s/terrain_z4_detail.png", ZK_TEST_BIN_DIR);
-        EXPECT_EQ(WritePngRgb(path, crop.data(), cropW, cropH), 0);
+    for (const Season& season : kSeasons) {
+        PaintTestMap(season);
+        std::vector<uint8_t> lbm =
+            ReadWholeFile(std::string(ZK_TEST_GAME_DIR) + "/game data/pictures/interface/palette.lbm");
+        ASSERT_FALSE(lbm.empty());
+        ASSERT_EQ(CheckPictureFile(lbm.data(), lbm.size()), 0);
+        uint8_t palette[768];
+        ASSERT_EQ(ReadPicturePalette(lbm.data(), palette), 0);
+        for (int zoom = 0; zoom < 6; zoom++) {
+            const Canvas canvas = DrawTestMap(zoom);
+            EXPECT_EQ(canvas.missing, 0) << season.name << "zoom " << zoom;
+            // Inside the map's outer cells every pixel shows ground.
+            const Cell& c = kCells[zoom];
+            int gaps = 0;
+            for (int y = c.boxH; y < (kRows - 1) * c.rowStep; y++)
+                for (int x = c.oddShift + c.colStep; x < (kCols - 1) * c.colStep; x++)
+                    gaps += canvas.pixels[(size_t)y * canvas.width + x] < 0;
+            EXPECT_EQ(gaps, 0) << season.name << "zoom " << zoom;
+            if (!std::getenv("ZK_TERRAIN_PICTURES")) continue;
+            std::vector<uint8_t> rgb((size_t)canvas.width * canvas.height * 3, 0);
+            for (size_t i = 0; i < canvas.pixels.size(); i++)
+                if (canvas.pixels[i] >= 0)
+                    for (int k = 0; k < 3; k++)
+                        rgb[i * 3 + k] = palette[canvas.pixels[i] * 3 + k];
+            char path[512];
+            std::snprintf(path, sizeof path, "%s/terrain_%sz%d.png", ZK_TEST_BIN_DIR, season.name, zoom);
+            EXPECT_EQ(WritePngRgb(path, rgb.data(), canvas.width, canvas.height), 0);
+            if (zoom != 4 || season.name[0]) continue;
+            // A closer look at the village, the bridge and the fields at the default zoom level.
+            const int cropX = 360, cropY = 200, cropW = 480, cropH = 360;
+            std::vector<uint8_t> crop((size_t)cropW * cropH * 3);
+            for (int y = 0; y < cropH; y++)
+                std::memcpy(&crop[(size_t)y * cropW * 3],
+                            &rgb[((size_t)(cropY + y) * canvas.width + cropX) * 3], (size_t)cropW * 3);
+            std::snprintf(path, sizeof path, "%s/terrain_z4_detail.png", ZK_TEST_BIN_DIR);
+            EXPECT_EQ(WritePngRgb(path, crop.data(), cropW, cropH), 0);
+        }
     }
 }

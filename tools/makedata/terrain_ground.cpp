@@ -106,6 +106,14 @@ void BuildRamps(int look, bool hill) {
         }
     }
     gRamps[look][hill] = MakeColourRamp(l[0], l[1], l[2], k[0], k[1], k[2], 8);
+    if (look == kLookSnow || look == kLookSnowRough || look == kLookSnowField) {
+        // The palette's few whites and pale greys, cool to warm, so snow stays white.
+        const uint8_t snow[8] = {77, 39, 77, 38, 39, 38, 38, 76};
+        ColourRamp& ramp = gRamps[look][hill];
+        ramp.count = 8;
+        for (int i = 0; i < 8; i++)
+            ramp.entry[i] = snow[hill ? std::max(0, i - 1) : i];
+    }
     gAccents[look][hill] = MakeColourRamp(a[0], a[1], a[2], a[0] * 3 / 4, a[1] * 3 / 4, a[2] * 3 / 4, 3);
     gRampsBuilt[look][hill] = true;
 }

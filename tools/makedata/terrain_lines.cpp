@@ -318,7 +318,7 @@ ArtImage DrawRoadFrame(bool rail, int zoom, int frame) {
         }
     } else if (!second) {
         // Secondary road: packed earth with grassy verges.
-        ColourRamp verge = MakeColourRamp(150, 176, 96, 110, 140, 70, 4);
+        ColourRamp verge = MakeColourRamp(156, 160, 104, 120, 124, 80, 4);
         ColourRamp dirt = MakeColourRamp(200, 172, 120, 150, 120, 80, 5);
         StampAllTextured(&image, paths, std::max(1.3, 7.5 * s), verge, 0.0, 1.0, 93, 1.5);
         StampAllTextured(&image, paths, std::max(0.8, 4.5 * s), dirt, 0.15, 0.75, 94, 1.2);
