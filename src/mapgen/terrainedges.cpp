@@ -2,7 +2,7 @@
 #include "mapgen/terrainedges.h"
 #include "mapgen/mapaccess.h"
 #include "mapgen/terraintypes.h"
-#include "ui/textcolour.h"
+#include "ui/text.h"
 
 namespace {
 

@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
-// Maps a game path to a real path: backslashes become slashes, a leading separator is taken
-// relative to the game folder (the working folder), and each component matches without regard
-// to case. When no file matches, the path is still converted (for creating new files).
-// Returns 0 on success, -1 when the result does not fit.
+// Maps a game path to a real path: backslashes become slashes, a leading backslash is taken
+// relative to the game folder (the working folder) while a leading slash is an absolute path of
+// this system (a program folder from CurrentFolder followed by "\game data\..."), and each
+// component matches an existing entry without regard to case (the exact spelling first). From
+// the first component that matches nothing on, the rest is kept as written (for new files).
+// Returns 0 on success, -1 when the result does not fit (out is then ""; always terminated).
 int ResolveGamePath(const char* gamePath, char* out, size_t outSize);
 
 int GameFileExists(const char* gamePath);
@@ -22,6 +24,7 @@ void FreeFileData(void* data);
 
 // Writes to a temporary file beside the target and renames it over the target only when the
 // write completed: a failed write leaves the previous file intact. 0 = written, -1 = failed.
+// The temporary file is the target's name + ".tmp"; the target's folder must exist.
 int WriteWholeFileAtomic(const char* gamePath, const void* data, size_t size);
 // Test hook: makes the next n atomic writes fail half-way (simulates a full disk or a crash).
 void FailNextAtomicWrites(int n);

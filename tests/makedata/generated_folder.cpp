@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include "platform/profile.h"
 
 std::vector<uint8_t> ReadWholeBinary(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -82,37 +83,16 @@ std::vector<std::string> ReadLines(const std::string& relativePath) {
     return lines;
 }
 
-namespace {
-std::string Trim(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-bool SameNoCase(const std::string& a, const char* b) {
-    size_t n = std::strlen(b);
-    if (a.size() != n) return false;
-    for (size_t i = 0; i < n; i++)
-        if (std::tolower((unsigned char)a[i]) != std::tolower((unsigned char)b[i])) return false;
-    return true;
-}
-} // namespace
-
+// Reads through the game's own profile reader, so the generated files are checked exactly as the
+// game will read them.
 bool ReadIniValue(const std::string& relativePath, const char* section, const char* key, std::string* value) {
-    bool inSection = false;
-    for (const std::string& raw : ReadLines(relativePath)) {
-        std::string line = Trim(raw);
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            inSection = SameNoCase(Trim(line.substr(1, line.size() - 2)), section);
-            continue;
-        }
-        size_t equals = line.find('=');
-        if (!inSection || equals == std::string::npos) continue;
-        if (SameNoCase(Trim(line.substr(0, equals)), key)) {
-            *value = Trim(line.substr(equals + 1));
-            return true;
-        }
+    static const char kMissing[] = "\x01missing\x01";
+    char buffer[1024];
+    ReadProfileString(section, key, kMissing, buffer, sizeof buffer, GeneratedPath(relativePath).c_str());
+    if (std::strcmp(buffer, kMissing) == 0) {
+        value->clear();
+        return false;
     }
-    value->clear();
-    return false;
+    *value = buffer;
+    return true;
 }

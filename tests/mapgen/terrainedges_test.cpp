@@ -1,7 +1,7 @@
 // Edge overlays, slopes, and the tile ids of line piece codes.
 #include "mapgen/terrainedges.h"
 #include "mapfixture.h"
-#include "ui/textcolour.h"
+#include "ui/text.h"
 
 namespace {
 
