@@ -13,7 +13,6 @@
 #include "mapgen/terraintypes.h"
 #include "platform/ilbm.h"
 #include "platform/image.h"
-#include "support/state_fallbacks.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <utility>
@@ -108,7 +107,6 @@ const Season kSeasons[3] = {
 };
 
 void PaintTestMap(const Season& season) {
-    LinkStateFallbacks();
     ResetGameState();
     SeedRandom(2024);
     ResetTerrainTypeTable();
