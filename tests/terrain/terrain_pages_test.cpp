@@ -341,14 +341,22 @@ TEST(TerrainPages, WaterAndFireUseTheCycledRanges) {
     }
 }
 
-TEST(TerrainPages, CursorIsAHexOutlineCentredOnItsHotSpot) {
+TEST(TerrainPages, CursorOutlinesTheCellWhenDrawnAtTheCellCentre) {
+    // The cursor is drawn unscaled with its hot spot on the cell's centre offset (6, 6), (12, 12),
+    // (18, 18), (24, 24), (26, 26), (39, 39), which must bring its frame onto the cell.
+    const int centre[6] = {6, 12, 18, 24, 26, 39};
     for (int zoom = 0; zoom < 6; zoom++) {
         const std::vector<uint8_t>& shape = LoadTerrainPage(23, zoom);
-        const Cell& c = kCells[zoom];
-        EXPECT_NEAR(ShapeFrameHotX(shape.data(), 1), c.colStep / 2.0, 1.0) << "zoom " << zoom;
-        EXPECT_NEAR(ShapeFrameHotY(shape.data(), 1), c.boxH / 2.0, 1.5) << "zoom " << zoom;
-        int w, h;
+        EXPECT_EQ(ShapeFrameHotX(shape.data(), 1), centre[zoom]) << "zoom " << zoom;
+        EXPECT_EQ(ShapeFrameHotY(shape.data(), 1), centre[zoom]) << "zoom " << zoom;
+        int w, h, gw, gh;
         const std::vector<uint8_t> mask = OpaqueMask(shape, 1, &w, &h);
+        const std::vector<uint8_t> hex = OpaqueMask(LoadTerrainPage(0, zoom), 31, &gw, &gh);
+        ASSERT_EQ(mask.size(), hex.size());
+        int outside = 0;
+        for (size_t i = 0; i < mask.size(); i++)
+            outside += mask[i] && !hex[i];
+        EXPECT_EQ(outside, 0) << "the outline lies on the cell, zoom " << zoom;
         EXPECT_EQ(mask[(size_t)(h / 2) * w + w / 2], 0) << "the cursor's middle shows the hex below";
         EXPECT_EQ(mask[(size_t)(h / 2) * w + 0], 1) << "its west side is outlined";
     }

@@ -458,10 +458,10 @@ ArtImage DrawSmokeFrame(int zoom, int frame) {
 
 ArtImage DrawCursorFrame(int zoom, int frame) {
     ArtImage image = MakeTileImage(zoom);
-    double hx, hy;
-    HexCentre(zoom, &hx, &hy);
-    image.hotX = (int)hx;
-    image.hotY = (int)hy;
+    // The map view draws the cursor with its hot spot at the cell's centre offset, so that puts
+    // the outline on the cell.
+    image.hotX = ZoomCellOf(zoom).centreX;
+    image.hotY = ZoomCellOf(zoom).centreY;
     const uint8_t* mask = HexMaskOf(zoom);
     const ZoomCell& cell = ZoomCellOf(zoom);
     const int thickness = zoom >= 3 ? 2 : 1;

@@ -15,9 +15,9 @@ namespace {
 // Column step, row step and odd-row shift of the map view's cell table; the corner height is
 // the table's, except at zoom 5 where it is cut by one so that the hexagon fits the 85-pixel box.
 const ZoomCell kZoomCells[kZoomLevels] = {
-    {11, 7, 6, 3, 12, 11, 11.0 / 52.0},   {23, 18, 12, 5, 24, 24, 23.0 / 52.0},
-    {35, 27, 18, 8, 36, 36, 35.0 / 52.0}, {47, 36, 24, 11, 48, 48, 47.0 / 52.0},
-    {52, 44, 26, 13, 53, 57, 1.0},        {78, 66, 39, 19, 79, 85, 1.5},
+    {11, 7, 6, 3, 12, 11, 6, 6, 11.0 / 52.0},     {23, 18, 12, 5, 24, 24, 12, 12, 23.0 / 52.0},
+    {35, 27, 18, 8, 36, 36, 18, 18, 35.0 / 52.0}, {47, 36, 24, 11, 48, 48, 24, 24, 47.0 / 52.0},
+    {52, 44, 26, 13, 53, 57, 26, 26, 1.0},        {78, 66, 39, 19, 79, 85, 39, 39, 1.5},
 };
 
 std::vector<uint8_t> gHexMasks[kZoomLevels];

@@ -11,8 +11,11 @@ constexpr int kZoomLevels = 6;
 // The cell of one zoom level. Cells of a row lie colStep apart, rows rowStep apart, odd rows
 // shifted by oddShift; the hexagon has vertical east and west sides and top and bottom
 // triangles of height corner. boxW x boxH is the frame size of a whole-hex tile.
+// centreX, centreY is the map view's centre offset of a cell, where it centres sprites and the
+// cursor.
 struct ZoomCell {
     int colStep, rowStep, oddShift, corner, boxW, boxH;
+    int centreX, centreY;
     double scale; // feature size relative to zoom level 4
 };
 const ZoomCell& ZoomCellOf(int zoom);
