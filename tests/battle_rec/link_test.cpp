@@ -82,6 +82,21 @@ class LinkTest : public RecTest {
         CloseByteLink(b_.handle);
         RecTest::TearDown();
     }
+    // One packet from end a (on a second thread) to end b; the bytes b took.
+    std::vector<uint8_t> Exchange(const std::vector<uint8_t>& data) {
+        const int32_t n = static_cast<int32_t>(data.size());
+        bool sent = false;
+        std::thread sender([&] {
+            SetLinkPort(&a_.port);
+            sent = SendLinkPacket(data.data(), n);
+        });
+        SetLinkPort(&b_.port);
+        std::vector<uint8_t> got(data.size(), 0);
+        EXPECT_EQ(n, ReceiveLinkPacket(got.data(), n));
+        sender.join();
+        EXPECT_TRUE(sent);
+        return got;
+    }
     SocketPort a_, b_;
 };
 
@@ -143,16 +158,7 @@ TEST_F(LinkTest, APacketCrossesASocketPair) {
     std::vector<uint8_t> data(300);
     for (size_t i = 0; i < data.size(); ++i)
         data[i] = static_cast<uint8_t>(i * 7 + 3);
-    bool sent = false;
-    std::thread sender([&] {
-        SetLinkPort(&a_.port);
-        sent = SendLinkPacket(data.data(), static_cast<int32_t>(data.size()));
-    });
-    SetLinkPort(&b_.port);
-    std::vector<uint8_t> got(300, 0);
-    EXPECT_EQ(300, ReceiveLinkPacket(got.data(), 300));
-    sender.join();
-    EXPECT_TRUE(sent);
+    const std::vector<uint8_t> got = Exchange(data);
     EXPECT_EQ(data, got);
     EXPECT_EQ(1, a_.syncOnes);
 }
@@ -160,16 +166,7 @@ TEST_F(LinkTest, APacketCrossesASocketPair) {
 TEST_F(LinkTest, ACorruptedByteIsAnsweredWithAResend) {
     std::vector<uint8_t> data(40, 0x5A);
     a_.corruptAt = 20; // a data nibble of the first attempt
-    bool sent = false;
-    std::thread sender([&] {
-        SetLinkPort(&a_.port);
-        sent = SendLinkPacket(data.data(), static_cast<int32_t>(data.size()));
-    });
-    SetLinkPort(&b_.port);
-    std::vector<uint8_t> got(40, 0);
-    EXPECT_EQ(40, ReceiveLinkPacket(got.data(), 40));
-    sender.join();
-    EXPECT_TRUE(sent);
+    const std::vector<uint8_t> got = Exchange(data);
     EXPECT_EQ(data, got) << "the repeated packet is the one taken";
     EXPECT_EQ(2, a_.syncOnes) << "one resend";
 }
