@@ -64,7 +64,8 @@ int SoundBySprite(int sprite, bool withFlag) {
 
 } // namespace
 
-int AnimateProjectile(int x1, int y1, int x2, int y2, int exact, int sprite, int weapon, int* impactX, int* impactY) {
+int AnimateProjectile(int x1, int y1, int x2, int y2, int exact, int sprite, int weapon, int* impactX,
+                      int* impactY) {
     int frame = 0, speed = gDefaultSpeed, delay = gDefaultShotDelay, sprites = 1;
     const int weaponClass = IsWeaponSlot(weapon) ? gWeapon[weapon].weaponClass : -1;
     if (IsGuidedClass(weaponClass)) {
@@ -112,7 +113,8 @@ int AnimateProjectile(int x1, int y1, int x2, int y2, int exact, int sprite, int
     if (steps > LINE_POINTS - 1) steps = LINE_POINTS - 1;
     int last = -1;
     for (int i = steps - 1; i >= 0 && last < 0; --i)
-        if (gLinePoints[i].x >= 0 && gLinePoints[i].x < paneW && gLinePoints[i].y >= 0 && gLinePoints[i].y < paneH)
+        if (gLinePoints[i].x >= 0 && gLinePoints[i].x < paneW && gLinePoints[i].y >= 0 &&
+            gLinePoints[i].y < paneH)
             last = i;
     if (last < 0) return 0;
     const int angle = PixelBearing(sx, sy, tx, ty) * 10;
@@ -214,8 +216,10 @@ void AnimateWeaponFire(int x1, int y1, int x2, int y2, int exact, int sprite, in
         weaponClass = gWeapon[weapon].weaponClass;
     }
     if (r == 0) return;
-    if (kill >= 3 * warhead && warhead > 1 && !IsGuidedClass(weaponClass)) AnimateExplosion(ix, iy, sprite, 4, 1, 1);
-    else AnimateExplosion(ix, iy, sprite, 1, 0, 1);
+    if (kill >= 3 * warhead && warhead > 1 && !IsGuidedClass(weaponClass))
+        AnimateExplosion(ix, iy, sprite, 4, 1, 1);
+    else
+        AnimateExplosion(ix, iy, sprite, 1, 0, 1);
 }
 
 void DrawHexLineInColour(int x1, int y1, int x2, int y2, int colour) {

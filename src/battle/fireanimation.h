@@ -9,7 +9,8 @@ extern uint8_t gFireSound; // impact sound of the current shot, 0 = chosen by sp
 // target's centre, else scattered around it. weapon: gWeapon slot or -1.
 void AnimateWeaponFire(int x1, int y1, int x2, int y2, int exact, int sprite, int weapon);
 // 0 nothing to show, 1 an impact without flight, 2 the flight's sprites are started.
-int AnimateProjectile(int x1, int y1, int x2, int y2, int exact, int sprite, int weapon, int* impactX, int* impactY);
+int AnimateProjectile(int x1, int y1, int x2, int y2, int exact, int sprite, int weapon, int* impactX,
+                      int* impactY);
 void AnimateExplosion(int x, int y, int sprite, int count, int spread, int soundAndRun);
 // Lines on the map pane between the cell centres of two hexes.
 void DrawHexLine(int x1, int y1, int x2, int y2);

@@ -46,7 +46,8 @@ int LinkReadByte() {
 }
 
 static bool SendLinkBytes(const uint8_t* data, int n) {
-    return tLinkPort != nullptr && tLinkPort->sendBytes != nullptr && tLinkPort->sendBytes(tLinkPort->context, data, n);
+    return tLinkPort != nullptr && tLinkPort->sendBytes != nullptr &&
+           tLinkPort->sendBytes(tLinkPort->context, data, n);
 }
 
 bool LinkSendSyncByte(int b) {
@@ -161,7 +162,8 @@ static int32_t ReceivePacketWithin(uint8_t* buffer, int32_t n, uint32_t timeoutM
         uint32_t sum = 0;
         for (int32_t i = 0; i < n && complete; ++i) {
             const int b = LinkReadDataByte();
-            if (b < 0) complete = false;
+            if (b < 0)
+                complete = false;
             else {
                 buffer[i] = static_cast<uint8_t>(b);
                 sum += static_cast<uint32_t>(b);
@@ -194,7 +196,8 @@ int32_t ReceiveLinkPacket(void* buffer, int32_t n) {
 }
 
 void MakeLinkHeader(int32_t kind, int32_t count, uint8_t header[LINK_HEADER_BYTES]) {
-    const LinkHeaderRec rec{kind, count, static_cast<int32_t>(static_cast<uint32_t>(kind) + static_cast<uint32_t>(count))};
+    const LinkHeaderRec rec{kind, count,
+                            static_cast<int32_t>(static_cast<uint32_t>(kind) + static_cast<uint32_t>(count))};
     std::memcpy(header, &rec, LINK_HEADER_BYTES);
 }
 
@@ -210,7 +213,8 @@ bool ReceiveLinkHeader(LinkHeaderRec* header, uint32_t timeoutMs) {
     if (ReceivePacketWithin(bytes, LINK_HEADER_BYTES, timeoutMs) != LINK_HEADER_BYTES) return false;
     LinkHeaderRec rec;
     std::memcpy(&rec, bytes, LINK_HEADER_BYTES);
-    if (static_cast<uint32_t>(rec.check) != static_cast<uint32_t>(rec.kind) + static_cast<uint32_t>(rec.count))
+    if (static_cast<uint32_t>(rec.check) !=
+        static_cast<uint32_t>(rec.kind) + static_cast<uint32_t>(rec.count))
         return false;
     *header = rec;
     return true;

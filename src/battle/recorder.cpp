@@ -25,20 +25,21 @@ uint8_t gFireSound = 0;
 RecLinkForwarder gRecLinkForwarder = nullptr;
 RecChannelRec gLinkReceiveChannel;
 
-#define REC_BLOCK(block) {(void*)&(block), (int32_t)sizeof(block)}
+#define REC_BLOCK(block)                                                                                     \
+    { (void*)&(block), (int32_t)sizeof(block) }
 const RecBlockRec gRecBlockTable[REC_BLOCK_ENTRIES + 1] = {
-    REC_BLOCK(gUnit),      REC_BLOCK(gTerrain),       REC_BLOCK(gRiver),    REC_BLOCK(gRoad),
-    REC_BLOCK(gPaved),     REC_BLOCK(gField),         REC_BLOCK(gSmoke),    REC_BLOCK(gBlock),
-    REC_BLOCK(gMine),      REC_BLOCK(gMineDetect),    REC_BLOCK(gDragon),   REC_BLOCK(gLosList),
-    REC_BLOCK(gMineBuy),   REC_BLOCK(gAllowed),       REC_BLOCK(gSpent),    REC_BLOCK(gCamp),
-    REC_BLOCK(gBeach),     REC_BLOCK(gLoc),           REC_BLOCK(gWay),      REC_BLOCK(gFormCon),
-    REC_BLOCK(gWideRiver), REC_BLOCK(gCampNum),       REC_BLOCK(gMech),     REC_BLOCK(gNameUsed),
-    REC_BLOCK(gLeadExp),   REC_BLOCK(gUnitExp),       REC_BLOCK(gMoney),    REC_BLOCK(gSpecialBattle),
-    REC_BLOCK(gEdge),      REC_BLOCK(gTerId),         REC_BLOCK(gMapName),  REC_BLOCK(gScenName),
-    REC_BLOCK(gScenNotes), REC_BLOCK(gEmail),         REC_BLOCK(gLeader),   REC_BLOCK(gForm),
-    REC_BLOCK(gHQ),        REC_BLOCK(gScenario),      REC_BLOCK(gMaxX),     REC_BLOCK(gMaxY),
-    REC_BLOCK(gPri),       REC_BLOCK(gPref),          REC_BLOCK(gCompDeploy), REC_BLOCK(gCompBuy),
-    REC_BLOCK(gMineBuy2),  REC_BLOCK(gWire),          REC_BLOCK(gMoney2),   {nullptr, 0},
+    REC_BLOCK(gUnit),      REC_BLOCK(gTerrain),    REC_BLOCK(gRiver),      REC_BLOCK(gRoad),
+    REC_BLOCK(gPaved),     REC_BLOCK(gField),      REC_BLOCK(gSmoke),      REC_BLOCK(gBlock),
+    REC_BLOCK(gMine),      REC_BLOCK(gMineDetect), REC_BLOCK(gDragon),     REC_BLOCK(gLosList),
+    REC_BLOCK(gMineBuy),   REC_BLOCK(gAllowed),    REC_BLOCK(gSpent),      REC_BLOCK(gCamp),
+    REC_BLOCK(gBeach),     REC_BLOCK(gLoc),        REC_BLOCK(gWay),        REC_BLOCK(gFormCon),
+    REC_BLOCK(gWideRiver), REC_BLOCK(gCampNum),    REC_BLOCK(gMech),       REC_BLOCK(gNameUsed),
+    REC_BLOCK(gLeadExp),   REC_BLOCK(gUnitExp),    REC_BLOCK(gMoney),      REC_BLOCK(gSpecialBattle),
+    REC_BLOCK(gEdge),      REC_BLOCK(gTerId),      REC_BLOCK(gMapName),    REC_BLOCK(gScenName),
+    REC_BLOCK(gScenNotes), REC_BLOCK(gEmail),      REC_BLOCK(gLeader),     REC_BLOCK(gForm),
+    REC_BLOCK(gHQ),        REC_BLOCK(gScenario),   REC_BLOCK(gMaxX),       REC_BLOCK(gMaxY),
+    REC_BLOCK(gPri),       REC_BLOCK(gPref),       REC_BLOCK(gCompDeploy), REC_BLOCK(gCompBuy),
+    REC_BLOCK(gMineBuy2),  REC_BLOCK(gWire),       REC_BLOCK(gMoney2),     {nullptr, 0},
 };
 #undef REC_BLOCK
 static_assert(sizeof(ScenarioRec) == 594);
@@ -62,14 +63,17 @@ static void FreeRetiredBuffer(int c) {
 static uint8_t* TakeChannelBlock(int c, int32_t size) {
     FreeRetiredBuffer(c);
     if (gOwnedBuffer[c] != nullptr && gOwnedSize[c] >= size) {
-        if (gOwnedBuffer[c] != gRecBuffer[c]) std::memset(gOwnedBuffer[c], 0, static_cast<size_t>(gOwnedSize[c]));
+        if (gOwnedBuffer[c] != gRecBuffer[c])
+            std::memset(gOwnedBuffer[c], 0, static_cast<size_t>(gOwnedSize[c]));
         return gOwnedBuffer[c];
     }
     uint8_t* block = CallocFromArena(static_cast<size_t>(size), 1);
     if (block == nullptr) return nullptr;
     if (gOwnedBuffer[c] != nullptr) {
-        if (gOwnedBuffer[c] == gRecBuffer[c]) gRetiredBuffer[c] = gOwnedBuffer[c];
-        else FreeToArena(gOwnedBuffer[c]);
+        if (gOwnedBuffer[c] == gRecBuffer[c])
+            gRetiredBuffer[c] = gOwnedBuffer[c];
+        else
+            FreeToArena(gOwnedBuffer[c]);
     }
     gOwnedBuffer[c] = block;
     gOwnedSize[c] = size;
@@ -173,20 +177,30 @@ void WriteRecBlock(int entry) {
 // The bytes an event takes after its type word.
 static int64_t EventLength(int type, int slot, const char* text) {
     switch (type) {
-    case EVENT_TEXT: return 10 + RecTextLength(text);
-    case EVENT_FIRE: return 8 + 1 + 4 + 2;
-    case EVENT_UNIT: return 2 + (IsUnitSlot(slot) ? sizeof(UnitRec) : 0);
-    case EVENT_LOCATION: return 2 + (IsLocSlot(slot) ? sizeof(LocRec) : 0);
-    case EVENT_LEADER: return 2 + (IsUnitSlot(slot) ? sizeof(LeaderRec) : 0);
+    case EVENT_TEXT:
+        return 10 + RecTextLength(text);
+    case EVENT_FIRE:
+        return 8 + 1 + 4 + 2;
+    case EVENT_UNIT:
+        return 2 + (IsUnitSlot(slot) ? sizeof(UnitRec) : 0);
+    case EVENT_LOCATION:
+        return 2 + (IsLocSlot(slot) ? sizeof(LocRec) : 0);
+    case EVENT_LEADER:
+        return 2 + (IsUnitSlot(slot) ? sizeof(LeaderRec) : 0);
     case EVENT_PANE_REFRESH:
     case EVENT_CENTRE_LOC:
-    case EVENT_SOUND: return 2;
-    case EVENT_BACKDROP: return 2 + 4 + 1;
+    case EVENT_SOUND:
+        return 2;
+    case EVENT_BACKDROP:
+        return 2 + 4 + 1;
     case EVENT_VIEW_ORIGIN:
     case EVENT_PANE_FILL:
-    case EVENT_PAUSE: return 4;
-    case EVENT_BLOCK: return 2 + (slot >= 0 && slot < REC_BLOCK_ENTRIES ? gRecBlockTable[slot].size : 0);
-    default: return 0;
+    case EVENT_PAUSE:
+        return 4;
+    case EVENT_BLOCK:
+        return 2 + (slot >= 0 && slot < REC_BLOCK_ENTRIES ? gRecBlockTable[slot].size : 0);
+    default:
+        return 0;
     }
 }
 
@@ -199,11 +213,13 @@ int RecordEvent(int type, ...) {
     va_start(args, type);
     switch (type) {
     case EVENT_TEXT:
-        for (int i = 0; i < 4; ++i) item[i] = va_arg(args, int);
+        for (int i = 0; i < 4; ++i)
+            item[i] = va_arg(args, int);
         text = va_arg(args, const char*);
         break;
     case EVENT_FIRE:
-        for (int i = 0; i < 7; ++i) item[i] = va_arg(args, int);
+        for (int i = 0; i < 7; ++i)
+            item[i] = va_arg(args, int);
         break;
     case EVENT_BACKDROP:
     case EVENT_PANE_FILL:
@@ -211,7 +227,8 @@ int RecordEvent(int type, ...) {
         item[1] = va_arg(args, int);
         if (type == EVENT_BACKDROP) item[2] = va_arg(args, int);
         break;
-    case EVENT_VIEW_ORIGIN: break;
+    case EVENT_VIEW_ORIGIN:
+        break;
     default:
         if (type >= 1 && type <= 13) item[0] = va_arg(args, int);
         break;
@@ -236,9 +253,15 @@ int RecordEvent(int type, ...) {
         WriteRecWord(item[6]);
         WriteRecWord(gFireSound);
         break;
-    case EVENT_UNIT: WriteRecUnit(item[0]); break;
-    case EVENT_LOCATION: WriteRecLocation(item[0]); break;
-    case EVENT_LEADER: WriteRecLeader(item[0]); break;
+    case EVENT_UNIT:
+        WriteRecUnit(item[0]);
+        break;
+    case EVENT_LOCATION:
+        WriteRecLocation(item[0]);
+        break;
+    case EVENT_LEADER:
+        WriteRecLeader(item[0]);
+        break;
     case EVENT_BACKDROP:
         WriteRecWord(item[0]);
         WriteRecLong(item[1]);
@@ -252,12 +275,19 @@ int RecordEvent(int type, ...) {
         WriteRecWord(item[0]);
         WriteRecWord(item[1]);
         break;
-    case EVENT_PAUSE: WriteRecLong(item[0]); break;
-    case EVENT_BLOCK: WriteRecBlock(item[0]); break;
+    case EVENT_PAUSE:
+        WriteRecLong(item[0]);
+        break;
+    case EVENT_BLOCK:
+        WriteRecBlock(item[0]);
+        break;
     case EVENT_PANE_REFRESH:
     case EVENT_CENTRE_LOC:
-    case EVENT_SOUND: WriteRecWord(item[0]); break;
-    default: break;
+    case EVENT_SOUND:
+        WriteRecWord(item[0]);
+        break;
+    default:
+        break;
     }
     return 0;
 }

@@ -139,21 +139,28 @@ static bool ReadReplayEvent(int channel, RecCursor& in, ReplayEvent& ev) {
     case EVENT_LEADER:
         if (!in.Word(&it[0])) return false;
         return !IsUnitSlot(it[0]) || bytesOf(sizeof(LeaderRec));
-    case EVENT_PANE_REFRESH: return in.Word(&it[0]) && IsPaneIndex(it[0]);
-    case EVENT_BACKDROP: return in.Word(&it[0]) && in.Long(&it[1]) && in.Byte(&it[2]) && it[0] >= 0 && it[0] < REGION_COUNT;
+    case EVENT_PANE_REFRESH:
+        return in.Word(&it[0]) && IsPaneIndex(it[0]);
+    case EVENT_BACKDROP:
+        return in.Word(&it[0]) && in.Long(&it[1]) && in.Byte(&it[2]) && it[0] >= 0 && it[0] < REGION_COUNT;
     case EVENT_VIEW_ORIGIN:
         return in.Word(&it[0]) && in.Word(&it[1]) && it[0] > -MAP_STORE_X && it[0] < MAP_STORE_X &&
                it[1] > -MAP_STORE_Y && it[1] < MAP_STORE_Y;
-    case EVENT_PANE_FILL: return in.Word(&it[0]) && in.Word(&it[1]) && IsPaneIndex(it[0]);
-    case EVENT_PAUSE: return in.Long(&it[0]);
-    case EVENT_CENTRE_LOC: return in.Word(&it[0]) && IsLocSlot(it[0]);
+    case EVENT_PANE_FILL:
+        return in.Word(&it[0]) && in.Word(&it[1]) && IsPaneIndex(it[0]);
+    case EVENT_PAUSE:
+        return in.Long(&it[0]);
+    case EVENT_CENTRE_LOC:
+        return in.Word(&it[0]) && IsLocSlot(it[0]);
     case EVENT_BLOCK:
         // Only a link peer's state carries data blocks, and only the battle header and spending.
         if (channel != REC_CHANNEL_LINK_RECEIVE || !in.Word(&it[0])) return false;
         if (it[0] != REC_BLOCK_SCENARIO && it[0] != REC_BLOCK_SPENT) return false;
         return bytesOf(gRecBlockTable[it[0]].size);
-    case EVENT_SOUND: return in.Word(&it[0]) && IsSound(it[0]);
-    default: return false;
+    case EVENT_SOUND:
+        return in.Word(&it[0]) && IsSound(it[0]);
+    default:
+        return false;
     }
 }
 
@@ -227,12 +234,24 @@ static void ReplayBlock(const uint8_t* stream, const ReplayEvent& ev) {
 static void CarryOut(const uint8_t* stream, const ReplayEvent& ev) {
     const int32_t* it = ev.item;
     switch (ev.type) {
-    case EVENT_TEXT: ReplayText(stream, ev); break;
-    case EVENT_FIRE: ReplayFire(ev); break;
-    case EVENT_UNIT: ReplayUnit(stream, ev); break;
-    case EVENT_LOCATION: ReplayLocation(stream, ev); break;
-    case EVENT_LEADER: ReplayLeader(stream, ev); break;
-    case EVENT_BACKDROP: DrawRegionBackdrop(it[0], it[1], 0); break;
+    case EVENT_TEXT:
+        ReplayText(stream, ev);
+        break;
+    case EVENT_FIRE:
+        ReplayFire(ev);
+        break;
+    case EVENT_UNIT:
+        ReplayUnit(stream, ev);
+        break;
+    case EVENT_LOCATION:
+        ReplayLocation(stream, ev);
+        break;
+    case EVENT_LEADER:
+        ReplayLeader(stream, ev);
+        break;
+    case EVENT_BACKDROP:
+        DrawRegionBackdrop(it[0], it[1], 0);
+        break;
     case EVENT_VIEW_ORIGIN:
         gViewX = static_cast<int16_t>(it[0]);
         gViewY = static_cast<int16_t>(it[1]);
@@ -241,13 +260,22 @@ static void CarryOut(const uint8_t* stream, const ReplayEvent& ev) {
     case EVENT_PANE_FILL:
         if (PaneRec* pane = PaneAt(it[0])) FillPane(pane, it[1] & 0xFF);
         break;
-    case EVENT_PAUSE: DelayMs(static_cast<uint32_t>(it[0] < 0 ? 0 : (it[0] > REPLAY_MAX_PAUSE_MS ? REPLAY_MAX_PAUSE_MS : it[0]))); break;
-    case EVENT_CENTRE_LOC:
-        if (IsOffMapHex(gLoc[it[0]].x, gLoc[it[0]].y) == 0) CentreViewOnHex(gLoc[it[0]].x, gLoc[it[0]].y, 1, gViewSide);
+    case EVENT_PAUSE:
+        DelayMs(static_cast<uint32_t>(
+            it[0] < 0 ? 0 : (it[0] > REPLAY_MAX_PAUSE_MS ? REPLAY_MAX_PAUSE_MS : it[0])));
         break;
-    case EVENT_BLOCK: ReplayBlock(stream, ev); break;
-    case EVENT_SOUND: PlaySoundEffect(it[0]); break;
-    default: break;
+    case EVENT_CENTRE_LOC:
+        if (IsOffMapHex(gLoc[it[0]].x, gLoc[it[0]].y) == 0)
+            CentreViewOnHex(gLoc[it[0]].x, gLoc[it[0]].y, 1, gViewSide);
+        break;
+    case EVENT_BLOCK:
+        ReplayBlock(stream, ev);
+        break;
+    case EVENT_SOUND:
+        PlaySoundEffect(it[0]);
+        break;
+    default:
+        break;
     }
 }
 
@@ -271,7 +299,8 @@ bool ReplayOneEvent(int channel) {
     rec->read = in.pos;
     CarryOut(in.data, ev);
     if (gReplayEventHook != nullptr)
-        gReplayEventHook(ev.type, ev.item[0], ev.type == EVENT_TEXT ? (ev.bytes < 119 ? ev.bytes : 119) : ev.item[1]);
+        gReplayEventHook(ev.type, ev.item[0],
+                         ev.type == EVENT_TEXT ? (ev.bytes < 119 ? ev.bytes : 119) : ev.item[1]);
     return true;
 }
 
@@ -295,10 +324,17 @@ struct LiveCopyPart {
     size_t size;
 };
 static const LiveCopyPart kLiveParts[] = {
-    {gUnit, sizeof gUnit},         {gLoc, sizeof gLoc},         {gLeader, sizeof gLeader},
-    {gWeapon, sizeof gWeapon},     {gOobUnit, sizeof gOobUnit}, {gUnitsInHex, sizeof gUnitsInHex},
-    {&gUnitCount, sizeof gUnitCount}, {&gViewX, sizeof gViewX}, {&gViewY, sizeof gViewY},
-    {&gFireSound, sizeof gFireSound}, {&gTextColour, sizeof(uint8_t)},
+    {gUnit, sizeof gUnit},
+    {gLoc, sizeof gLoc},
+    {gLeader, sizeof gLeader},
+    {gWeapon, sizeof gWeapon},
+    {gOobUnit, sizeof gOobUnit},
+    {gUnitsInHex, sizeof gUnitsInHex},
+    {&gUnitCount, sizeof gUnitCount},
+    {&gViewX, sizeof gViewX},
+    {&gViewY, sizeof gViewY},
+    {&gFireSound, sizeof gFireSound},
+    {&gTextColour, sizeof(uint8_t)},
 };
 
 static size_t LiveCopySize() {
@@ -310,8 +346,10 @@ static size_t LiveCopySize() {
 
 static void CopyLiveState(uint8_t* to, bool save) {
     for (const LiveCopyPart& part : kLiveParts) {
-        if (save) std::memcpy(to, part.address, part.size);
-        else std::memcpy(part.address, to, part.size);
+        if (save)
+            std::memcpy(to, part.address, part.size);
+        else
+            std::memcpy(part.address, to, part.size);
         to += part.size;
     }
 }

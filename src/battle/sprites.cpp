@@ -43,8 +43,10 @@ void InsertEntry(QueueEntry* list, int& length, uint32_t key, int slot) {
     int lo = 0, hi = length;
     while (lo < hi) {
         int mid = (lo + hi) / 2;
-        if (list[mid].key < key) lo = mid + 1;
-        else hi = mid;
+        if (list[mid].key < key)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
     std::memmove(&list[lo + 1], &list[lo], sizeof(QueueEntry) * static_cast<size_t>(length - lo));
     list[lo] = QueueEntry{key, slot};
@@ -73,8 +75,11 @@ void AdvanceDueAnimations(int due) {
     for (int i = 0; i < due && i < gQueueLength; ++i) {
         AnimSlotRec& s = gAnimSlot[gAnimQueue[i].slot];
         if (s.current == ANIM_ENDED) continue;
-        if (s.current == ANIM_NOT_STARTED) s.current = 0;
-        else s.current = IsValidIndex(s, s.current) ? s.frames[s.current].next : static_cast<int16_t>(ANIM_ENDED);
+        if (s.current == ANIM_NOT_STARTED)
+            s.current = 0;
+        else
+            s.current =
+                IsValidIndex(s, s.current) ? s.frames[s.current].next : static_cast<int16_t>(ANIM_ENDED);
         if (!IsValidIndex(s, s.current)) s.current = ANIM_ENDED;
         s.shown = -1;
     }
@@ -122,7 +127,8 @@ void RescheduleDueAnimations(int due) {
 
 AnimFrameRec* MakeFrameList(int first, int delay, int n, int32_t xScale, int32_t yScale) {
     if (n <= 0 || n > 0x7FFF) return nullptr;
-    auto* list = reinterpret_cast<AnimFrameRec*>(CallocFromArena(static_cast<size_t>(n), sizeof(AnimFrameRec)));
+    auto* list =
+        reinterpret_cast<AnimFrameRec*>(CallocFromArena(static_cast<size_t>(n), sizeof(AnimFrameRec)));
     if (list == nullptr) return nullptr;
     for (int i = 0; i < n; ++i) {
         list[i].frame = static_cast<int16_t>(first + i);
@@ -256,8 +262,10 @@ void RunAnimationTick() {
     const uint32_t elapsed = gAnimTicks - gAppliedTicks;
     int due = gQueueLength > 0 ? 1 : 0;
     for (int i = 1; i < gQueueLength; ++i) {
-        if (gAnimQueue[i].key <= elapsed) due = i + 1;
-        else gAnimQueue[i].key -= elapsed;
+        if (gAnimQueue[i].key <= elapsed)
+            due = i + 1;
+        else
+            gAnimQueue[i].key -= elapsed;
     }
     CopyPane(gBackupPane, 0, 0, PaneAt(PANE_MAP), 0, 0);
     AdvanceDueAnimations(due);

@@ -168,7 +168,8 @@ TEST_F(AnimationTest, AFiftyFirstSpriteIsRefused) {
     FreeFrameList(off);
     gDisplayOn = 1;
     AnimFrameRec* missing = MakeFrameList(0, 1, 2, 65536, 65536);
-    EXPECT_EQ(-1, StartAnimation(gPane[PANE_MAP], 10, 10, 7, missing, 0, 0, nullptr, nullptr)) << "no anim0007.shp";
+    EXPECT_EQ(-1, StartAnimation(gPane[PANE_MAP], 10, 10, 7, missing, 0, 0, nullptr, nullptr))
+        << "no anim0007.shp";
     FreeFrameList(missing);
 }
 

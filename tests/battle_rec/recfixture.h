@@ -44,8 +44,9 @@ class RecTest : public toolkit_test::ToolkitTest {
         ASSERT_TRUE(InitArena(32000000));
         ASSERT_EQ(0, LoadGameFonts());
         SelectFont(gDefaultFont);
-        ASSERT_EQ(InitVxrCache(5000, AllocFromArena, FreeToArena, GetDataFileSize, BuildShapePath, ReadWholeFile),
-                  5000);
+        ASSERT_EQ(
+            InitVxrCache(5000, AllocFromArena, FreeToArena, GetDataFileSize, BuildShapePath, ReadWholeFile),
+            5000);
         std::memset(gIconShape, 0, sizeof gIconShape); // no shape of an earlier test's arena
         std::memset(gTerrainShape, 0, sizeof gTerrainShape);
         RegisterShapeCaches();

@@ -84,8 +84,12 @@ TEST_F(ReplayTest, AScriptedTurnReplaysItsTextsViewMovesAndSoundsAndLeavesTheTab
     ASSERT_TRUE(ReplayLastTurn(1));
 
     const std::vector<Seen> expected = {
-        {EVENT_TEXT, PANE_MESSAGE, 13}, {EVENT_VIEW_ORIGIN, view.first, view.second},     {EVENT_FIRE, 3, 3},
-        {EVENT_SOUND, 4, 0},            {EVENT_TEXT, PANE_MESSAGE, 16}, {EVENT_SOUND, 22, 0},
+        {EVENT_TEXT, PANE_MESSAGE, 13},
+        {EVENT_VIEW_ORIGIN, view.first, view.second},
+        {EVENT_FIRE, 3, 3},
+        {EVENT_SOUND, 4, 0},
+        {EVENT_TEXT, PANE_MESSAGE, 16},
+        {EVENT_SOUND, 22, 0},
     };
     EXPECT_EQ(expected, gSeen);
     const std::vector<std::string> drawn = {"3:14:Unit 0 firing", "3:10:Unit 1 DESTROYED"};
@@ -181,8 +185,10 @@ std::vector<DamagedCase> DamagedCases() {
         cases.push_back({name, w.bytes, cut});
     };
     std::vector<uint8_t> scenario(sizeof(ScenarioRec), 0x55);
-    add("text cut short", StreamWriter().Long(EVENT_TEXT).Word(3).Word(0).Word(0).Word(14).Word(10).Raw("abc", 3));
-    add("text length past the end", StreamWriter().Long(EVENT_TEXT).Word(3).Word(0).Word(0).Word(14).Word(0xFFFF).Raw("abcde", 5));
+    add("text cut short",
+        StreamWriter().Long(EVENT_TEXT).Word(3).Word(0).Word(0).Word(14).Word(10).Raw("abc", 3));
+    add("text length past the end",
+        StreamWriter().Long(EVENT_TEXT).Word(3).Word(0).Word(0).Word(14).Word(0xFFFF).Raw("abcde", 5));
     add("stream ends inside a type word", StreamWriter().Word(EVENT_SOUND));
     add("stream ends inside the items", StreamWriter().Long(EVENT_PANE_FILL).Word(3));
     add("unit record cut short", StreamWriter().Long(EVENT_UNIT).Word(0).Raw(scenario.data(), 100));
@@ -194,10 +200,26 @@ std::vector<DamagedCase> DamagedCases() {
     add("centre location out of range", StreamWriter().Long(EVENT_CENTRE_LOC).Word(32000));
     add("centre location negative", StreamWriter().Long(EVENT_CENTRE_LOC).Word(-5));
     add("sound out of range", StreamWriter().Long(EVENT_SOUND).Word(256));
-    add("fire at a location beyond the table",
-        StreamWriter().Long(EVENT_FIRE).Word(-1).Word(-32000).Word(0).Word(0).Byte(1).Word(1526).Word(-1).Word(0));
-    add("fire sound out of range",
-        StreamWriter().Long(EVENT_FIRE).Word(1).Word(1).Word(2).Word(2).Byte(1).Word(1526).Word(-1).Word(300));
+    add("fire at a location beyond the table", StreamWriter()
+                                                   .Long(EVENT_FIRE)
+                                                   .Word(-1)
+                                                   .Word(-32000)
+                                                   .Word(0)
+                                                   .Word(0)
+                                                   .Byte(1)
+                                                   .Word(1526)
+                                                   .Word(-1)
+                                                   .Word(0));
+    add("fire sound out of range", StreamWriter()
+                                       .Long(EVENT_FIRE)
+                                       .Word(1)
+                                       .Word(1)
+                                       .Word(2)
+                                       .Word(2)
+                                       .Byte(1)
+                                       .Word(1526)
+                                       .Word(-1)
+                                       .Word(300));
     add("view origin far outside the map", StreamWriter().Long(EVENT_VIEW_ORIGIN).Word(5000).Word(0));
     add("data block on a turn channel",
         StreamWriter().Long(EVENT_BLOCK).Word(REC_BLOCK_SCENARIO).Raw(scenario.data(), scenario.size()));
