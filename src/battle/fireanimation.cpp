@@ -155,7 +155,6 @@ void AnimateExplosion(int x, int y, int sprite, int count, int spread, int sound
     if (count > MAX_BURST) count = MAX_BURST;
     const int file = sprite / 100;
     if (gIconVxrBase < 0 || !LoadVxrSlot(gIconVxrBase, file) || gIconShape[file] == nullptr) return;
-    LockVxrSlot(gIconVxrBase, file);
     if (soundAndRun) {
         const int sound = gFireSound != 0 ? gFireSound : SoundBySprite(sprite, true);
         PlaySoundEffect(sound);
@@ -163,6 +162,8 @@ void AnimateExplosion(int x, int y, int sprite, int count, int spread, int sound
     } else if (gFireSound == 0) {
         gFireSound = static_cast<uint8_t>(SoundBySprite(sprite, false));
     }
+    // Locked after the dropped sprites let go of their files, so that it stays resident.
+    LockVxrSlot(gIconVxrBase, file);
     const int frames = sprite == LONG_BURST_SPRITE ? 31 : 14;
     const int colStep = CellColumnStep();
     const int half = spread > 0 ? (spread - 1) * colStep + colStep / 2 : 0;
