@@ -11,6 +11,7 @@
 #include "data/gamestate.h"
 #include "frontend/buymode_standin.h"
 #include "platform/bytelink.h"
+#include "shell/cursors.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 
@@ -239,6 +240,7 @@ bool ReceiveLinkBlock(const LinkHeaderRec& header, uint32_t timeoutMs) {
 
 int RunLinkReceiveLoop() {
     if (!OpenRecChannel(LINK_RECEIVE_CHANNEL_SIZE, REC_CHANNEL_LINK_RECEIVE, 0)) return 0;
+    SetMouseCursor(nullptr, CURSOR_HOURGLASS);
     SetRecChannelPos(REC_CHANNEL_LINK_RECEIVE, 0, 0);
     int result = 0;
     for (;;) {
@@ -254,6 +256,7 @@ int RunLinkReceiveLoop() {
             break;
         }
     }
+    SetMouseCursor(nullptr, CURSOR_ARROW);
     return result;
 }
 
