@@ -1,0 +1,7 @@
+// The event recorder's services used by the screen toolkit (stand-in until the recorder is built:
+// same names and arguments, nothing is recorded yet).
+#pragma once
+#include "platform/gfx.h"
+
+// Fills the pane with the colour; the fill is recorded for replays when a channel records.
+void ClearPane(const PaneRec* pane, int colour);

@@ -1,0 +1,4 @@
+// The preference words, zero until the preferences file is read.
+#include "shell/preferences.h"
+
+int16_t gPref[PREF_WORDS];

@@ -1,0 +1,75 @@
+// The input globals and their recording. Runs only inside the message pump, so the pending key
+// and the latched click are handed to the screen loops without locks.
+#include "ui/input.h"
+
+#include "platform/sys.h"
+
+int16_t gKey;
+int gArrowKeys[4];
+int gMouseX, gMouseY;
+int gLeftButton, gRightButton, gMiddleButton;
+uint8_t gAnyButtonPressed;
+uint8_t gClickPending;
+int gClickX, gClickY;
+MouseButtonHook gMouseButtonHook;
+
+void RecordMouseButton(int left, int right, int middle) {
+    gLeftButton = gRightButton = gMiddleButton = 0;
+    if (left) {
+        gLeftButton = 1;
+        gAnyButtonPressed = 1;
+        // A second click before the menus looked keeps the first click's position.
+        if (!gClickPending) {
+            gClickX = gMouseX;
+            gClickY = gMouseY;
+            gClickPending = 1;
+        }
+    }
+    if (right) gRightButton = 1;
+    if (middle) gMiddleButton = 1;
+    if (gLeftButton || gRightButton || gMiddleButton) {
+        gAnyButtonPressed = 1;
+        if (gMouseButtonHook != nullptr) gMouseButtonHook();
+    }
+}
+
+int ClearClicks() {
+    gLeftButton = gRightButton = gMiddleButton = 0;
+    return 0;
+}
+
+int RecordInputMessage(uint32_t message, uintptr_t wparam, intptr_t lparam) {
+    auto takePosition = [lparam] {
+        gMouseX = (int)((uint32_t)lparam & 0xFFFF);
+        gMouseY = (int)(((uint32_t)lparam >> 16) & 0xFFFF);
+    };
+    switch (message) {
+    case MSG_KEYDOWN:
+        if (wparam == KEY_RIGHT) ++gArrowKeys[ARROW_RIGHT];
+        if (wparam == KEY_LEFT) ++gArrowKeys[ARROW_LEFT];
+        if (wparam == KEY_UP) ++gArrowKeys[ARROW_UP];
+        if (wparam == KEY_DOWN) ++gArrowKeys[ARROW_DOWN];
+        gKey = (int16_t)(wparam & 0xFF);
+        return 1;
+    case MSG_CHAR:
+        gKey = (int16_t)(wparam & 0xFF);
+        return 1;
+    case MSG_MOUSEMOVE:
+        takePosition();
+        return 1;
+    case MSG_LBUTTONDOWN:
+        takePosition();
+        RecordMouseButton(1, 0, 0);
+        return 1;
+    case MSG_RBUTTONDOWN:
+        takePosition();
+        RecordMouseButton(0, 1, 0);
+        return 1;
+    case MSG_MBUTTONDOWN:
+        takePosition();
+        RecordMouseButton(0, 0, 1);
+        return 1;
+    default:
+        return 0;
+    }
+}

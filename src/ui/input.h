@@ -1,0 +1,24 @@
+// Input state written by the main window procedure and read by the menus, prompts and screens:
+// one pending key, arrow-key counters, the mouse position, and the latched mouse buttons.
+#pragma once
+#include <cstdint>
+
+enum { ARROW_RIGHT = 0, ARROW_LEFT = 1, ARROW_UP = 2, ARROW_DOWN = 3 };
+
+extern int16_t gKey;
+extern int gArrowKeys[4];
+extern int gMouseX, gMouseY;
+extern int gLeftButton, gRightButton, gMiddleButton;
+extern uint8_t gAnyButtonPressed;   // set by every press, cleared by the screens that wait for one
+extern uint8_t gClickPending;       // a left click is latched at gClickX, gClickY
+extern int gClickX, gClickY;
+
+using MouseButtonHook = void (*)();
+extern MouseButtonHook gMouseButtonHook;
+
+void RecordMouseButton(int left, int right, int middle);
+int ClearClicks();
+// Records one window message into the input globals the way the main window procedure does
+// (key-downs with the arrow counters, characters, mouse moves and button presses).
+// Returns 1 when the message was an input message.
+int RecordInputMessage(uint32_t message, uintptr_t wparam, intptr_t lparam);

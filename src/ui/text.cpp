@@ -1,0 +1,152 @@
+// Text output through the graphics library's glyphs. Every formatting routine writes into the
+// shared print buffer with vsnprintf, so an over-long text is cut, never overrun.
+#include "ui/text.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "ui/screen.h"
+
+uint8_t gColourTable[COLOUR_TABLES][256];
+uint8_t& gTextColour = gColourTable[0][9];
+const uint8_t* gStateColours[5] = {gColourTable[1], gColourTable[2], gColourTable[4], gColourTable[5],
+                                   gColourTable[3]};
+const uint8_t* gFont;
+int16_t gTextX, gTextY;
+int16_t gLeftMargin;
+int gCurrentPane;
+uint8_t gFixedPitch;
+int16_t gTextBackground = -1;
+char gPrintBuffer[PRINT_BUFFER_SIZE];
+TextDrawHook gTextDrawHook;
+
+namespace {
+
+void FormatInto(const char* format, va_list args) {
+    if (format == nullptr) {
+        gPrintBuffer[0] = 0;
+        return;
+    }
+    vsnprintf(gPrintBuffer, sizeof gPrintBuffer, format, args);
+}
+
+bool IsDrawable(signed char c) { return c >= 32; }   // 32..127; bytes 128..255 are negative
+
+} // namespace
+
+int FontCharHeight(const uint8_t* font) { return font != nullptr ? FontHeight(font) : 0; }
+
+void DrawTextOnPane(const PaneRec* pane, int x, int y, const uint8_t* colourTable, const char* text) {
+    if (gTextDrawHook != nullptr) gTextDrawHook(pane, x, y, colourTable, text);
+    gTextY = (int16_t)y;
+    if (text == nullptr) return;
+    const uint8_t* font = gFont;
+    const int height = FontCharHeight(font);
+    const int wide = (gFixedPitch && font != nullptr) ? GlyphWidth(font, 'W') : 0;
+    for (const char* p = text; *p != 0; ++p) {
+        signed char c = (signed char)*p;
+        if (IsDrawable(c)) {
+            if (font == nullptr) continue;
+            int width = GlyphWidth(font, c);
+            int offset = (gFixedPitch && width < wide) ? (wide - width) / 2 : 0;
+            if (gTextBackground >= 0 && pane != nullptr) {
+                for (int row = 0; row < height; ++row) DrawLine(pane, x, y + row, x + width - 1, y + row, gTextBackground);
+            }
+            if (pane != nullptr && colourTable != nullptr) DrawGlyph(pane, x + offset, y, font, c, colourTable);
+            x += gFixedPitch ? wide : width;
+        } else if (c == '\n') {
+            y += height;
+            gTextY = (int16_t)y;
+            x = gLeftMargin;
+            gTextX = (int16_t)x;
+        }
+    }
+    gTextX = (int16_t)x;
+}
+
+void DrawTextWithTable(int x, int y, const uint8_t* colourTable, const char* text) {
+    DrawTextOnPane(PaneAt(gCurrentPane), x, y, colourTable, text);
+}
+
+void DrawTextDefault(int x, int y, const char* text) { DrawTextWithTable(x, y, gColourTable[0], text); }
+
+void PrintTextAt(int x, int y, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    FormatInto(format, args);
+    va_end(args);
+    DrawTextDefault(x, y, gPrintBuffer);
+}
+
+void PrintTextInColour(int x, int y, const uint8_t* colourTable, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    FormatInto(format, args);
+    va_end(args);
+    DrawTextWithTable(x, y, colourTable, gPrintBuffer);
+}
+
+void PrintTextCentred(int left, int top, int right, int bottom, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    FormatInto(format, args);
+    va_end(args);
+    // Coordinates are 16-bit: a negative left or top is an absolute position.
+    int16_t l = (int16_t)left, t = (int16_t)top;
+    int x = l < 0 ? AbsoluteValue(l) : (l + right - TextWidth(gPrintBuffer)) / 2;
+    int y = t < 0 ? AbsoluteValue(t) : (t + bottom - FontCharHeight(gFont)) / 2;
+    DrawTextDefault(x, y, gPrintBuffer);
+}
+
+void PrintTextAtCursor(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    FormatInto(format, args);
+    va_end(args);
+    DrawTextDefault(gTextX, gTextY, gPrintBuffer);
+}
+
+int TextWidth(const char* text) {
+    if (text == nullptr || gFont == nullptr) return 0;
+    if (gFixedPitch) return GlyphWidth(gFont, 'W') * (int)strlen(text);
+    int width = 0;
+    for (const char* p = text; *p != 0; ++p)
+        if (IsDrawable((signed char)*p)) width += GlyphWidth(gFont, (signed char)*p);
+    return width;
+}
+
+const uint8_t* SelectFont(const uint8_t* font) {
+    const uint8_t* previous = gFont;
+    gFont = font;
+    return previous;
+}
+
+TextDrawHook SetTextDrawHook(TextDrawHook hook) {
+    TextDrawHook previous = gTextDrawHook;
+    gTextDrawHook = hook;
+    return previous;
+}
+
+void DrawShapeFrame(const PaneRec* pane, const uint8_t* shape, int frame, int x, int y) {
+    if (shape == nullptr || pane == nullptr || frame < 0 || frame >= ShapeFrameCount(shape)) return;
+    DrawShape(pane, shape, frame, x, y);
+}
+
+int AbsoluteValue(int value) { return value < 0 ? -value : value; }
+
+void SetUpColourTables(int value255) {
+    static const uint8_t kMain[COLOUR_TABLES] = {10, 11, 14, 15, 13, 118};
+    memset(gColourTable, 0, sizeof gColourTable);
+    for (int t = 0; t < COLOUR_TABLES; ++t) {
+        gColourTable[t][9] = kMain[t];
+        gColourTable[t][0] = 0;
+        if (value255 >= 0 && value255 <= 255) gColourTable[t][value255] = 255;
+    }
+    gStateColours[0] = gColourTable[1];
+    gStateColours[1] = gColourTable[2];
+    gStateColours[2] = gColourTable[4];
+    gStateColours[3] = gColourTable[5];
+    gStateColours[4] = gColourTable[3];
+}
