@@ -1,29 +1,39 @@
-// Stand-in pauses: both pump messages and serve the menus without taking input while they wait.
+// Pauses for animations and messages: busy waits that keep the window alive and the menus
+// polled, a wait for the player's key or click with a time-out, and seeding from the clock.
 #include "data/pauses.h"
-
+#include "battle/recorder.h"
+#include "data/random.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 
+enum : int { EVENT_PAUSE = 10 };
+
+void SeedRandomFromClock() { SeedRandom(ClockMs()); }
+
 void DelayMs(uint32_t ms) {
     if (!gDisplayOn) return;
-    const uint32_t start = ClockMs();
-    do {
+    uint32_t start = ClockMs();
+    for (;;) {
+        uint32_t now = ClockMs();
         PumpMessages();
         PollMenus(0);
-        if ((uint32_t)(ClockMs() - start) >= ms) break;
+        if (static_cast<uint32_t>(now - start) >= ms) break;
         SleepMs(1);
-    } while ((uint32_t)(ClockMs() - start) < ms);
+    }
+    if (gScreenUpdateHook) RecordEvent(EVENT_PAUSE, static_cast<int32_t>(ms));
 }
 
 void WaitInputOrTimeout(uint32_t ms) {
     if (!gDisplayOn) return;
     ClearClicks();
     gKey = 0;
-    const uint32_t start = ClockMs();
-    while (gKey <= 0 && !gLeftButton && !gRightButton && (uint32_t)(ClockMs() - start) < ms) {
+    gLeftButton = 0;
+    gRightButton = 0;
+    uint32_t start = ClockMs();
+    while (gKey <= 0 && !gLeftButton && !gRightButton && static_cast<uint32_t>(ClockMs() - start) < ms) {
         PollMenus(0);
         PumpMessages();
         PresentFrame();
