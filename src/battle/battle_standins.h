@@ -3,12 +3,12 @@
 #pragma once
 #include <cstdint>
 
-extern int16_t gCursorX, gCursorY;     // the cursor hex
+extern int16_t gCursorX, gCursorY; // the cursor hex
 extern uint8_t gShowUnitLabels;
-extern uint8_t gOverviewDisabled;      // 1 until the program reset: no overview map is drawn
+extern uint8_t gOverviewDisabled; // 1 until the program reset: no overview map is drawn
 extern uint8_t gShowMapText;
 extern int16_t gOverviewX, gOverviewY;
-extern uint8_t gGameQuit;              // EXIT GAME of a turn or deployment menu
+extern uint8_t gGameQuit; // EXIT GAME of a turn or deployment menu
 
 void RunNewBattle();
 void ShowHelpScreen(int page);

@@ -12,9 +12,13 @@ __attribute__((weak)) void ClearMap() {
         gMine[i] = gDragon[i] = gWire[i] = gMineDetect[i] = 0;
     }
     memset(gBlock, 0, sizeof gBlock);
-    for (int n = MAX_UNITS; n < MAX_LOCS; ++n) gLoc[n].x = gLoc[n].y = -1;
+    for (int n = MAX_UNITS; n < MAX_LOCS; ++n)
+        gLoc[n].x = gLoc[n].y = -1;
 }
-__attribute__((weak)) void GenerateRandomMap(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) {}
+__attribute__((weak)) void GenerateRandomMap(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t,
+                                             int16_t) {}
 __attribute__((weak)) void GenerateMapForRegion(int) {}
-__attribute__((weak)) int RailTileId(int code) { return code - 936; }
+__attribute__((weak)) int RailTileId(int code) {
+    return code - 936;
+}
 __attribute__((weak)) void ResetTerrainTypeTable() {}

@@ -14,18 +14,27 @@ __attribute__((weak)) uint8_t gHexPickMode = 0;
 __attribute__((weak)) uint8_t gHexPickNeedsSight = 0;
 __attribute__((weak)) uint8_t gPickingAreaTarget = 0;
 
-__attribute__((weak)) void RunOrdersPhase(int) { gTurnEnded = 1; }
+__attribute__((weak)) void RunOrdersPhase(int) {
+    gTurnEnded = 1;
+}
 __attribute__((weak)) void ClearAllOpFireFilters() {
-    for (OpFireRec& r : gExtraBlock.opFire) r = OpFireRec{};
+    for (OpFireRec& r : gExtraBlock.opFire)
+        r = OpFireRec{};
 }
 __attribute__((weak)) void CentreOnUnit(int) {}
-__attribute__((weak)) int NextUnit(int unit, int, int) { return unit; }
-__attribute__((weak)) int PreviousUnit(int unit) { return unit; }
+__attribute__((weak)) int NextUnit(int unit, int, int) {
+    return unit;
+}
+__attribute__((weak)) int PreviousUnit(int unit) {
+    return unit;
+}
 __attribute__((weak)) void SaveUndoSnapshot(int) {}
 __attribute__((weak)) void DrawTurnHeader() {}
 __attribute__((weak)) void DrawUnitPanel(int, int) {}
 __attribute__((weak)) void DrawUnitArmourPanel(int, int, int, int, int) {}
-__attribute__((weak)) int RunUnitInfoScreen(int) { return 0; }
+__attribute__((weak)) int RunUnitInfoScreen(int) {
+    return 0;
+}
 __attribute__((weak)) void RunUnitListScreen(int, int) {}
 
 int CountUnitsAtHex(int x, int y) {

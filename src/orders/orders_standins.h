@@ -18,13 +18,13 @@ struct UndoSnapshotRec {
 #pragma pack(pop)
 static_assert(sizeof(UndoSnapshotRec) == 16);
 
-extern int32_t gTurnEnded;          // 1: the last orders phase ended with the end-turn confirmation
+extern int32_t gTurnEnded; // 1: the last orders phase ended with the end-turn confirmation
 extern UndoSnapshotRec gUndoSnapshot;
-extern int16_t gOrdersUnit;         // the unit whose orders the orders phase shows
-extern uint8_t gCanFire;            // the selected unit can fire now
-extern uint8_t gHexPickMode;        // a hex-target picking screen runs
-extern uint8_t gHexPickNeedsSight;  // picking shows the gunsight only on hexes the unit sees
-extern uint8_t gPickingAreaTarget;  // area-fire targets are picked
+extern int16_t gOrdersUnit;        // the unit whose orders the orders phase shows
+extern uint8_t gCanFire;           // the selected unit can fire now
+extern uint8_t gHexPickMode;       // a hex-target picking screen runs
+extern uint8_t gHexPickNeedsSight; // picking shows the gunsight only on hexes the unit sees
+extern uint8_t gPickingAreaTarget; // area-fire targets are picked
 
 void RunOrdersPhase(int side);
 void ClearAllOpFireFilters();

@@ -6,7 +6,10 @@
 uint32_t gArrowCursor, gGunsightCursor, gHourglassCursor;
 
 void SetMouseCursor(void*, int kind) {
-    if (kind == CURSOR_ARROW) SetCursorShape(gArrowCursor);
-    else if (kind == CURSOR_GUNSIGHT) SetCursorShape(gGunsightCursor);
-    else if (kind == CURSOR_HOURGLASS) SetCursorShape(gHourglassCursor);
+    if (kind == CURSOR_ARROW)
+        SetCursorShape(gArrowCursor);
+    else if (kind == CURSOR_GUNSIGHT)
+        SetCursorShape(gGunsightCursor);
+    else if (kind == CURSOR_HOURGLASS)
+        SetCursorShape(gHourglassCursor);
 }

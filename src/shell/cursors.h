@@ -6,4 +6,4 @@ enum { CURSOR_ARROW = 0, CURSOR_GUNSIGHT = 1, CURSOR_HOURGLASS = 2 };
 
 extern uint32_t gArrowCursor, gGunsightCursor, gHourglassCursor;
 
-void SetMouseCursor(void* pointer, int kind);   // pointer is not used; other kinds do nothing
+void SetMouseCursor(void* pointer, int kind); // pointer is not used; other kinds do nothing

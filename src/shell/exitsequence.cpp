@@ -14,7 +14,8 @@
 void RunExitSequence() {
     SeedRandomFromClock();
     int n = RollDie(100);
-    for (int k = 0; k <= 4; ++k) ShowEndQuote(n, k);
+    for (int k = 0; k <= 4; ++k)
+        ShowEndQuote(n, k);
     DelayMs(2000);
 }
 

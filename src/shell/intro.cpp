@@ -25,17 +25,21 @@ void MakeSplashPalette(uint8_t rgb[768]) {
         rgb[3 * i + 1] = (uint8_t)(i / 6 % 6 * 51);
         rgb[3 * i + 2] = (uint8_t)(i % 6 * 51);
     }
-    for (int i = 216; i < 256; ++i) rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = (uint8_t)((i - 216) * 255 / 39);
+    for (int i = 216; i < 256; ++i)
+        rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = (uint8_t)((i - 216) * 255 / 39);
 }
 
 intptr_t CutsceneWindowProc(MainWindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam) {
-    if (message == MSG_KEYDOWN && (wparam == KEY_RETURN || wparam == KEY_ESCAPE || wparam == KEY_SPACE)) StopVideo();
+    if (message == MSG_KEYDOWN && (wparam == KEY_RETURN || wparam == KEY_ESCAPE || wparam == KEY_SPACE))
+        StopVideo();
     return DefaultWindowProc(window, message, wparam, lparam);
 }
 
-}  // namespace
+} // namespace
 
-void StopVideo() { gIntroPlaying = 0; }
+void StopVideo() {
+    gIntroPlaying = 0;
+}
 
 int PlayIntroVideo(uint32_t, const char* file) {
     if (!gComReady || file == nullptr) return 0;
@@ -44,7 +48,8 @@ int PlayIntroVideo(uint32_t, const char* file) {
     int w = 0, h = 0;
     uint8_t* pixels = DecodePictureToPalette(file, palette, 0, 255, &w, &h);
     if (pixels == nullptr) return 0;
-    for (int i = 0; i < 256; ++i) SetPaletteEntry(i, palette + 3 * i);
+    for (int i = 0; i < 256; ++i)
+        SetPaletteEntry(i, palette + 3 * i);
     SetMainWindowProc(CutsceneWindowProc);
     gIntroPlaying = 1;
     const uint32_t start = ClockMs();

@@ -38,12 +38,12 @@ int32_t MapHeightFromPreferences() {
     return h < 20 || h > 200 ? 200 : h;
 }
 
-// ScenarioRec bytes first .. last (offsets in the stored record) := 0.
+} // namespace
+
 void ClearScenarioBytes(int first, int last) {
+    if (first < 0 || last >= (int)sizeof gScenario || first > last) return;
     memset(reinterpret_cast<uint8_t*>(&gScenario) + first, 0, (size_t)(last - first + 1));
 }
-
-}  // namespace
 
 void ClearProgramTables() {
     memset(&gExtraBlock, 0, sizeof gExtraBlock);
@@ -68,7 +68,8 @@ void ResetProgramState() {
     ResetMapView();
     LoadOobFile(12);
     gWideRiver = gBeach = gInEditor = gMapInfoOn = gHitPreview = gHoverPictureOn = gHoverCardOn = 0;
-    gCommandedFire = gStrikeInProgress = gAirAttackRun = gLaunchReveal = gHoverCardTall = gHoverCardBright = 0;
+    gCommandedFire = gStrikeInProgress = gAirAttackRun = gLaunchReveal = gHoverCardTall = gHoverCardBright =
+        0;
     gHoverCardX = 210;
     gHoverCardY = 120;
     gHoverPictureX = 240;

@@ -5,3 +5,5 @@
 void ResetProgramState();
 // The part of the reset before the resources load (steps that only clear tables and flags).
 void ClearProgramTables();
+// ScenarioRec bytes first .. last (offsets of the stored record) := 0.
+void ClearScenarioBytes(int first, int last);

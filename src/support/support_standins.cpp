@@ -2,7 +2,9 @@
 #include "support/support_standins.h"
 #include "data/gamestate.h"
 
-__attribute__((weak)) int PrepareUnitsForBattle() { return gUnitCount; }
+__attribute__((weak)) int PrepareUnitsForBattle() {
+    return gUnitCount;
+}
 __attribute__((weak)) void FlySpottingRuns(int) {}
 __attribute__((weak)) void RunBombardmentPhase(int) {}
 __attribute__((weak)) void FireCounterBattery(int) {}

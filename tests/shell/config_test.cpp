@@ -43,7 +43,8 @@ TEST_F(ConfigTest, MissingFileGivesEveryDefault) {
 }
 
 TEST_F(ConfigTest, MalformedFileGivesDefaults) {
-    Read("garbage without sections\n[graphics\nUnitMoveDelay=abc\n[game]\nZKCScenarioMonth=x\nScrollSpeed=\n");
+    Read(
+        "garbage without sections\n[graphics\nUnitMoveDelay=abc\n[game]\nZKCScenarioMonth=x\nScrollSpeed=\n");
     EXPECT_EQ(gUnitMoveDelay, 50);
     EXPECT_EQ(gScenario.month, 5);
     EXPECT_EQ(gScrollSpeed, 500);
@@ -90,4 +91,4 @@ TEST_F(ConfigTest, GameSectionIsReadAgainWithoutTheStartupKeys) {
     EXPECT_EQ(gShowIntro, 1);
 }
 
-}  // namespace
+} // namespace

@@ -42,7 +42,8 @@ Frame LoadFrame(const std::string& path) {
 int CountChanged(const Frame& a, const Frame& b, int x1, int y1, int x2, int y2) {
     int n = 0;
     for (int y = y1; y < y2; ++y)
-        for (int x = x1; x < x2; ++x) n += a.At(x, y) != b.At(x, y);
+        for (int x = x1; x < x2; ++x)
+            n += a.At(x, y) != b.At(x, y);
     return n;
 }
 
@@ -67,13 +68,19 @@ class EndToEndTest : public ShellTest {
 
 TEST_F(EndToEndTest, ShowsTheMainMenuAndLeavesThroughTheExitSequence) {
     const std::string script = "wait 300\n"
-                               "shot " + folder_ + "/menu.png\n"
+                               "shot " +
+                               folder_ +
+                               "/menu.png\n"
                                "move 100 395\n"
                                "wait 200\n"
-                               "shot " + folder_ + "/hover.png\n"
+                               "shot " +
+                               folder_ +
+                               "/hover.png\n"
                                "click 500 420\n"
                                "wait 1200\n"
-                               "shot " + folder_ + "/closing.png\n"
+                               "shot " +
+                               folder_ +
+                               "/closing.png\n"
                                "wait 60000\n";
     ProgramRun run = RunProgram(folder_, script);
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -84,9 +91,10 @@ TEST_F(EndToEndTest, ShowsTheMainMenuAndLeavesThroughTheExitSequence) {
     ASSERT_EQ(hover.width, 640);
     ASSERT_EQ(closing.width, 640);
     // Each button's label is drawn in its box (lit pixels where the backdrop has none).
-    const int buttons[][2] = {{58, 348}, {190, 348}, {322, 348}, {454, 348}, {58, 381}, {190, 381},
-                              {322, 381}, {454, 381}, {58, 413}, {190, 413}, {454, 413}};
-    for (const auto& b : buttons) EXPECT_GT(CountBright(menu, b[0] + 10, b[1] + 4, b[0] + 100, b[1] + 18), 20) << b[0] << "," << b[1];
+    const int buttons[][2] = {{58, 348},  {190, 348}, {322, 348}, {454, 348}, {58, 381}, {190, 381},
+                              {322, 381}, {454, 381}, {58, 413},  {190, 413}, {454, 413}};
+    for (const auto& b : buttons)
+        EXPECT_GT(CountBright(menu, b[0] + 10, b[1] + 4, b[0] + 100, b[1] + 18), 20) << b[0] << "," << b[1];
     // Hovering BATTLE lights its tooltip on the help line and highlights the button.
     EXPECT_EQ(CountBright(menu, 66, 4, 572, 20), 0);
     EXPECT_GT(CountBright(hover, 66, 4, 572, 20), 50);
@@ -127,4 +135,4 @@ TEST_F(EndToEndTest, AShortFontIsAFontFailure) {
     EXPECT_EQ(run.exitCode, 3) << run.output;
 }
 
-}  // namespace
+} // namespace

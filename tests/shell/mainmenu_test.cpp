@@ -87,7 +87,8 @@ TEST_F(MainMenuTest, EveryButtonOfTheOpeningScreenHasItsLabelPlaceAndTooltip) {
         EXPECT_EQ(b->y1, e.y) << e.label;
         EXPECT_EQ(Tooltip(e.id), e.tooltip);
     }
-    for (int id : {8, 9, 997, 995, 801, 802, 203, 205}) EXPECT_EQ(FindButton(&gMenu, id), nullptr) << id;
+    for (int id : {8, 9, 997, 995, 801, 802, 203, 205})
+        EXPECT_EQ(FindButton(&gMenu, id), nullptr) << id;
 }
 
 TEST_F(MainMenuTest, TheFileListButtonTogglesThroughTheThreeLists) {
@@ -108,7 +109,7 @@ TEST_F(MainMenuTest, TheFileListButtonTogglesThroughTheThreeLists) {
     Build();
     EXPECT_EQ(Label(200), "SAVED GAMES");
     DispatchMainMenu(200, 0, 0);
-    DispatchMainMenu(201, 0, 0);   // SCENARIOS resets the toggle
+    DispatchMainMenu(201, 0, 0); // SCENARIOS resets the toggle
     Build();
     EXPECT_EQ(Label(200), "SAVED GAMES");
 }
@@ -122,8 +123,9 @@ TEST_F(MainMenuTest, CampaignModeShowsItsOwnButtons) {
     EXPECT_EQ(Tooltip(203), "Edit the selected User campaign");
     EXPECT_EQ(Tooltip(205), "Cancel Campaign mode and return to main screen");
     EXPECT_EQ(Tooltip(101), "Start the selected User Campaign");
-    for (int id : {200, 201, 202, 4, 6, 999}) EXPECT_EQ(FindButton(&gMenu, id), nullptr) << id;
-    DispatchMainMenu(203, 0, 0);   // no selection: nothing happens
+    for (int id : {200, 201, 202, 4, 6, 999})
+        EXPECT_EQ(FindButton(&gMenu, id), nullptr) << id;
+    DispatchMainMenu(203, 0, 0); // no selection: nothing happens
     DispatchMainMenu(205, 0, 0);
     EXPECT_EQ(gMainMenu.listKind, 1);
     EXPECT_EQ(gMainMenu.campaignMode, 0);
@@ -138,4 +140,4 @@ TEST_F(MainMenuTest, FullScreenHasNoMapEditorAndExitEndsTheLoop) {
     EXPECT_EQ(DispatchMainMenu(201, 0, 0), 0);
 }
 
-}  // namespace
+} // namespace

@@ -32,7 +32,8 @@ class PreferencesTest : public ShellTest {
 
 TEST_F(PreferencesTest, MissingFileGivesTheDefaults) {
     ReadPreferences();
-    for (const PrefKeyRec& key : gPrefKeys) EXPECT_EQ(gPref[key.word], key.defaultValue) << key.key;
+    for (const PrefKeyRec& key : gPrefKeys)
+        EXPECT_EQ(gPref[key.word], key.defaultValue) << key.key;
     EXPECT_EQ(gPref[PREF_POINT0], 10000);
     EXPECT_EQ(gPref[PREF_MAP_WIDTH], 100);
     EXPECT_EQ(gPref[PREF_MAP_HEIGHT], 80);
@@ -45,17 +46,25 @@ TEST_F(PreferencesTest, ValuesOutsideTheirRangesAreClamped) {
         int word;
         int expected;
     } const cases[] = {
-        {"PREF_DELAY=9", PREF_DELAY, 4},        {"PREF_DELAY=-3", PREF_DELAY, 0},
-        {"PREF_HIT0=0", PREF_HIT0, 1},          {"PREF_HIT0=250", PREF_HIT0, 250},
-        {"PREF_POINT0=70000", PREF_POINT0, 65000}, {"PREF_POINT1=65535", PREF_POINT1, 65000},
-        {"PREF_AIR0=99", PREF_AIR0, 50},        {"PREF_AIR0=-5", PREF_AIR0, -1},
-        {"PREF_SOUND=2", PREF_SOUND, 0},        {"PREF_MUSIC=1", PREF_MUSIC, 1},
-        {"PREF_SOUND_VOL=-2", PREF_SOUND_VOL, 0}, {"PREF_MAP_WIDTH=10", PREF_MAP_WIDTH, 20},
-        {"PREF_MAP_HEIGHT=500", PREF_MAP_HEIGHT, 200}, {"PREF_TROOP_QUAL1=-7", PREF_TROOP_QUAL1, 1},
+        {"PREF_DELAY=9", PREF_DELAY, 4},
+        {"PREF_DELAY=-3", PREF_DELAY, 0},
+        {"PREF_HIT0=0", PREF_HIT0, 1},
+        {"PREF_HIT0=250", PREF_HIT0, 250},
+        {"PREF_POINT0=70000", PREF_POINT0, 65000},
+        {"PREF_POINT1=65535", PREF_POINT1, 65000},
+        {"PREF_AIR0=99", PREF_AIR0, 50},
+        {"PREF_AIR0=-5", PREF_AIR0, -1},
+        {"PREF_SOUND=2", PREF_SOUND, 0},
+        {"PREF_MUSIC=1", PREF_MUSIC, 1},
+        {"PREF_SOUND_VOL=-2", PREF_SOUND_VOL, 0},
+        {"PREF_MAP_WIDTH=10", PREF_MAP_WIDTH, 20},
+        {"PREF_MAP_HEIGHT=500", PREF_MAP_HEIGHT, 200},
+        {"PREF_TROOP_QUAL1=-7", PREF_TROOP_QUAL1, 1},
     };
     for (const Case& c : cases) {
         ReadFile(std::string(c.line) + "\n");
-        const int value = c.word == PREF_POINT0 || c.word == PREF_POINT1 ? (uint16_t)gPref[c.word] : gPref[c.word];
+        const int value =
+            c.word == PREF_POINT0 || c.word == PREF_POINT1 ? (uint16_t)gPref[c.word] : gPref[c.word];
         EXPECT_EQ(value, c.expected) << c.line;
     }
 }
@@ -74,11 +83,13 @@ TEST_F(PreferencesTest, WrittenPreferencesReadBackTheSame) {
     std::string text = ReadText("game data/Game Preferences.ini");
     EXPECT_NE(text.find("PREF_POINT0=60000"), std::string::npos);
     int keys = 0;
-    for (const PrefKeyRec& key : gPrefKeys) keys += text.find(std::string(key.key) + "=") != std::string::npos;
+    for (const PrefKeyRec& key : gPrefKeys)
+        keys += text.find(std::string(key.key) + "=") != std::string::npos;
     EXPECT_EQ(keys, PREF_KEY_COUNT);
     memset(gPref, 0, sizeof gPref);
     ReadPreferences();
-    for (const PrefKeyRec& key : gPrefKeys) EXPECT_EQ(gPref[key.word], written[key.word]) << key.key;
+    for (const PrefKeyRec& key : gPrefKeys)
+        EXPECT_EQ(gPref[key.word], written[key.word]) << key.key;
 }
 
 TEST_F(PreferencesTest, APbemPasswordKeepsTheGameValuesAndTheFile) {
@@ -91,4 +102,4 @@ TEST_F(PreferencesTest, APbemPasswordKeepsTheGameValuesAndTheFile) {
     EXPECT_EQ(ReadText("game data/Game Preferences.ini"), "[PREFERENCES]\nPREF_DELAY=2\n");
 }
 
-}  // namespace
+} // namespace

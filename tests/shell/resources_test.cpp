@@ -15,8 +15,12 @@ using shell_test::ShellTest;
 namespace {
 
 size_t gArenaLimit;
-bool LimitedArena(size_t n) { return n <= gArenaLimit && InitArena(n); }
-int RefusingCache(int) { return 0; }
+bool LimitedArena(size_t n) {
+    return n <= gArenaLimit && InitArena(n);
+}
+int RefusingCache(int) {
+    return 0;
+}
 const VxrInitFn kRealCache = gVxrInit;
 
 class ResourcesTest : public ShellTest {
@@ -57,7 +61,7 @@ TEST_F(ResourcesTest, InjectedFailuresGiveTheirExitCodesAndMessages) {
     ReleaseArena();
 
     gFailScreenBlockForTest = 0;
-    EXPECT_EQ(Load(&out), 3);   // this folder has no fonts
+    EXPECT_EQ(Load(&out), 3); // this folder has no fonts
     ReleaseVxrCache();
     ReleaseArena();
     gVxrInit = kRealCache;
@@ -65,7 +69,7 @@ TEST_F(ResourcesTest, InjectedFailuresGiveTheirExitCodesAndMessages) {
 
 TEST_F(ResourcesTest, TheRecorderNeedsAnArenaOf7600000Bytes) {
     std::string out;
-    gVxrInit = RefusingCache;   // stop right after the arena
+    gVxrInit = RefusingCache; // stop right after the arena
     gArenaLimit = 7600000;
     gArenaInit = LimitedArena;
     gRecorderAllowed = 1;
@@ -83,9 +87,9 @@ TEST_F(ResourcesTest, TheRecorderNeedsAnArenaOf7600000Bytes) {
 TEST_F(ResourcesTest, RankLinesAreCutAndFiltered) {
     WriteText("game data/ranks/rnk00.dat", "Private1234\r\n\nCo\x7Fporal\nSgt\n");
     LoadRankNames();
-    EXPECT_STREQ(gRankNames[0][0], "Private1");   // at most 8 characters
-    EXPECT_STREQ(gRankNames[0][1], "Pvt");        // an empty line keeps the default
-    EXPECT_STREQ(gRankNames[0][2], "Co");         // stops at a character above 'z'
+    EXPECT_STREQ(gRankNames[0][0], "Private1"); // at most 8 characters
+    EXPECT_STREQ(gRankNames[0][1], "Pvt");      // an empty line keeps the default
+    EXPECT_STREQ(gRankNames[0][2], "Co");       // stops at a character above 'z'
     EXPECT_STREQ(gRankNames[0][3], "Sgt");
     EXPECT_STREQ(gRankNames[0][10], "Gen");
     EXPECT_STREQ(gRankNames[5][6], "Cpt");
@@ -96,10 +100,10 @@ TEST_F(ResourcesTest, ALongLeaderLineNeverShiftsTheLaterNames) {
     WriteText("game data/names/ldr07.dat",
               "Abernathy-Worthington-Smythe-the-Younger-of-Somewhere\r\nBaker\n\nCole\n");
     LoadLeaderSurnames();
-    EXPECT_STREQ(gLeaderSurnames[7][0], "Abernathy-Worth");   // 15 characters
-    EXPECT_STREQ(gLeaderSurnames[7][1], "Baker");            // no line feed kept
+    EXPECT_STREQ(gLeaderSurnames[7][0], "Abernathy-Worth"); // 15 characters
+    EXPECT_STREQ(gLeaderSurnames[7][1], "Baker");           // no line feed kept
     EXPECT_STREQ(gLeaderSurnames[7][2], "");
     EXPECT_STREQ(gLeaderSurnames[7][3], "Cole");
 }
 
-}  // namespace
+} // namespace

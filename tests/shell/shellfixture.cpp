@@ -48,7 +48,8 @@ void ShellTest::CopyGameData() {
     if (source.empty()) {
         FAIL() << "ZK_TEST_GAME_DIR is not set";
     }
-    std::filesystem::copy(std::filesystem::path(source) / "game data", std::filesystem::path(folder_) / "game data",
+    std::filesystem::copy(std::filesystem::path(source) / "game data",
+                          std::filesystem::path(folder_) / "game data",
                           std::filesystem::copy_options::recursive);
 }
 
@@ -95,4 +96,4 @@ ProgramRun RunProgram(const std::string& folder, const std::string& script) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, s.str()};
 }
 
-}  // namespace shell_test
+} // namespace shell_test

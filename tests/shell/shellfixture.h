@@ -20,8 +20,8 @@ class ShellTest : public ::testing::Test {
 };
 
 struct ProgramRun {
-    int exitCode;        // -1 when it did not end normally
-    std::string output;  // standard output and error
+    int exitCode;       // -1 when it did not end normally
+    std::string output; // standard output and error
 };
 
 // Starts the game program headless in the folder with the script; waits for it to end.
@@ -29,4 +29,4 @@ ProgramRun RunProgram(const std::string& folder, const std::string& script);
 // The generated game folder (ZK_TEST_GAME_DIR), "" when not set.
 std::string GameDataSource();
 
-}  // namespace shell_test
+} // namespace shell_test

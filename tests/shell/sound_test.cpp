@@ -19,7 +19,9 @@ using shell_test::ShellTest;
 
 namespace {
 
-void Put16(std::string& out, uint16_t v) { out.append({(char)(v & 0xFF), (char)(v >> 8)}); }
+void Put16(std::string& out, uint16_t v) {
+    out.append({(char)(v & 0xFF), (char)(v >> 8)});
+}
 void Put32(std::string& out, uint32_t v) {
     Put16(out, (uint16_t)(v & 0xFFFF));
     Put16(out, (uint16_t)(v >> 16));
@@ -39,14 +41,16 @@ std::string MakeWav(uint32_t milliseconds) {
     Put16(wav, 16);
     wav += "data";
     Put32(wav, samples * 2);
-    for (uint32_t i = 0; i < samples; i++) Put16(wav, (uint16_t)(int16_t)(8000 * sin(i * 0.3)));
+    for (uint32_t i = 0; i < samples; i++)
+        Put16(wav, (uint16_t)(int16_t)(8000 * sin(i * 0.3)));
     return wav;
 }
 
 int gNotices[SOUND_SLOT_COUNT];
 
 intptr_t CountingProc(MainWindowHandle w, uint32_t message, uintptr_t wp, intptr_t lp) {
-    if (message >= MSG_SOUND_FIRST && message < MSG_SOUND_FIRST + (uint32_t)SOUND_SLOT_COUNT) ++gNotices[message - MSG_SOUND_FIRST];
+    if (message >= MSG_SOUND_FIRST && message < MSG_SOUND_FIRST + (uint32_t)SOUND_SLOT_COUNT)
+        ++gNotices[message - MSG_SOUND_FIRST];
     return MainWindowProc(w, message, wp, lp);
 }
 
@@ -96,7 +100,7 @@ TEST_F(SoundFxTest, EffectCompletionArrivesThroughThePumpAndFreesTheSlot) {
     ASSERT_EQ(gSoundSlot[0].state, SLOT_PLAYING);
     EXPECT_EQ(gSoundSlot[0].volume, -900);
     AdvanceVirtualClock(150);
-    PollSounds();   // the end is seen, but the game learns of it only in the pump
+    PollSounds(); // the end is seen, but the game learns of it only in the pump
     EXPECT_EQ(gSoundSlot[0].state, SLOT_PLAYING);
     EXPECT_EQ(gNotices[0], 0);
     PumpMessages();
@@ -114,32 +118,37 @@ TEST_F(SoundFxTest, MusicFollowsTheRotationOnEachCompletion) {
     EXPECT_EQ(gMusicTrack, 2);
     ASSERT_GE(gMusicSlot, 0);
     PumpFor(250);
-    EXPECT_EQ(gMusicTrack, 4);   // no entry for track 3
+    EXPECT_EQ(gMusicTrack, 4); // no entry for track 3
     ASSERT_GE(gMusicSlot, 0);
     PumpFor(250);
-    EXPECT_EQ(gMusicTrack, 1);   // tracks 5 .. 10 missing: wraps to 1
+    EXPECT_EQ(gMusicTrack, 1); // tracks 5 .. 10 missing: wraps to 1
     StopMusic();
     EXPECT_EQ(gMusicSlot, -1);
-    for (const SoundSlotRec& s : gSoundSlot) EXPECT_EQ(s.state, SLOT_FREE);
+    for (const SoundSlotRec& s : gSoundSlot)
+        EXPECT_EQ(s.state, SLOT_FREE);
 }
 
 TEST_F(SoundFxTest, RefusedAndFailedSoundsNeverKeepASlot) {
-    for (int n : {2, 3, 4, 5}) EXPECT_EQ(PlaySoundEffect(n), 1) << n;   // handed on, not played
-    for (const SoundSlotRec& s : gSoundSlot) EXPECT_EQ(s.state, SLOT_FREE);
-    EXPECT_EQ(PlaySoundEffect(6), 0);     // no entry
+    for (int n : {2, 3, 4, 5})
+        EXPECT_EQ(PlaySoundEffect(n), 1) << n; // handed on, not played
+    for (const SoundSlotRec& s : gSoundSlot)
+        EXPECT_EQ(s.state, SLOT_FREE);
+    EXPECT_EQ(PlaySoundEffect(6), 0); // no entry
     EXPECT_EQ(PlaySoundEffect(256), 0);
     EXPECT_EQ(PlaySoundEffect(-1), 0);
-    for (int i = 0; i < 30; ++i) PlaySoundEffect(2);   // more failures than slots
+    for (int i = 0; i < 30; ++i)
+        PlaySoundEffect(2); // more failures than slots
     EXPECT_EQ(PlaySoundEffect(1), 1);
     EXPECT_EQ(gSoundSlot[0].state, SLOT_PLAYING);
 }
 
 TEST_F(SoundFxTest, TwentyTwoRequestsDropTheLastUntilASlotFrees) {
-    for (int i = 0; i < SOUND_SLOT_COUNT; ++i) PlaySoundEffect(1);
+    for (int i = 0; i < SOUND_SLOT_COUNT; ++i)
+        PlaySoundEffect(1);
     EXPECT_EQ(FindFreeSoundSlot(), -1);
-    PlaySoundEffect(1);   // dropped
+    PlaySoundEffect(1); // dropped
     ReleaseSoundSlot(7);
-    ReleaseSoundSlot(7);  // an already free slot stays free and usable
+    ReleaseSoundSlot(7); // an already free slot stays free and usable
     EXPECT_EQ(FindFreeSoundSlot(), 7);
     PlaySoundEffect(1);
     EXPECT_EQ(gSoundSlot[7].state, SLOT_PLAYING);
@@ -162,4 +171,4 @@ TEST_F(SoundFxTest, SwitchesAndTheClick) {
     EXPECT_FALSE(HasSoundEffect(6));
 }
 
-}  // namespace
+} // namespace
