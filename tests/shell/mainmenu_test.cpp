@@ -11,6 +11,7 @@
 #include "platform/sys.h"
 #include "shell/config.h"
 #include "shell/mainmenu.h"
+#include "shell/winmain.h"
 #include "shellfixture.h"
 #include "ui/hoverhelp.h"
 #include "ui/menus.h"
@@ -141,3 +142,24 @@ TEST_F(MainMenuTest, FullScreenHasNoMapEditorAndExitEndsTheLoop) {
 }
 
 } // namespace
+
+namespace {
+
+class DeletePromptTest : public MainMenuTest {};
+
+TEST_F(DeletePromptTest, DeleteAsksAndOnlyYesDeletes) {
+    WriteText("Saved Games/ZkSv003.dat", "x");
+    WriteText("Saved Games/ZkSv003.cmt", "x");
+    SetMainWindowProc(MainWindowProc);
+    LoadInputScriptText("wait 50\nkey n\n");
+    DeleteSaveSlot(3, 1);
+    EXPECT_TRUE(std::filesystem::exists(folder_ + "/Saved Games/ZkSv003.dat"));
+    LoadInputScriptText("wait 50\nkey Y\n");
+    DeleteSaveSlot(3, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder_ + "/Saved Games/ZkSv003.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder_ + "/Saved Games/ZkSv003.cmt"));
+    LoadInputScriptText("");
+    SetMainWindowProc(nullptr);
+}
+
+}  // namespace
