@@ -174,6 +174,12 @@ void UpdateMusic() {
     }
 }
 
+void StartMenuMusic() {
+    if (gPref[PREF_MUSIC] == 0 || gMusicSlot >= 0) return;
+    gMusicTrack = 0;
+    PlayNextMusicTrack();
+}
+
 void StopMusic() {
     if (gMusicSlot != -1) ReleaseSoundSlot(gMusicSlot);
     gMusicSlot = -1;

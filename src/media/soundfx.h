@@ -30,6 +30,8 @@ bool PlayMusicTrack(int n);
 void PlayNextMusicTrack();
 void UpdateMusic();
 void StopMusic();
+// The main menu plays the music rotation too (when music is on and no track plays).
+void StartMenuMusic();
 void ApplyMusicVolume();
 void PlayUnitMoveSound(int unit);
 // Volume in hundredths of a decibel: the base lowered by 450 per PREF_SOUND_VOL step below 4.

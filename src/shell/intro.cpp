@@ -53,12 +53,18 @@ int PlayIntroVideo(uint32_t, const char* file) {
     SetMainWindowProc(CutsceneWindowProc);
     gIntroPlaying = 1;
     const uint32_t start = ClockMs();
+    uint32_t presented = start - 1000;
     while (gIntroPlaying) {
-        if ((uint32_t)(ClockMs() - start) > INTRO_TIME_LIMIT_MS) {
+        const uint32_t now = ClockMs();
+        if ((uint32_t)(now - start) > INTRO_TIME_LIMIT_MS) {
             gIntroPlaying = 0;
             break;
         }
-        PresentPixels(pixels, w, h);
+        // The picture does not change: showing it again a few times a second keeps the window fresh.
+        if ((uint32_t)(now - presented) >= 100) {
+            PresentPixels(pixels, w, h);
+            presented = now;
+        }
         SleepMs(5);
         PumpMessages();
     }

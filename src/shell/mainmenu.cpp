@@ -495,6 +495,7 @@ void RunMainMenu() {
         if (m.redraw) {
             ResetBeforeRedraw();
             Redraw(dx, dy);
+            StartMenuMusic();
         }
         int id = PollMenus(1);
         ShowHoverHelp(0, 0);
