@@ -144,34 +144,40 @@ class IntroTest : public EndToEndTest {
     void SetUp() override {
         EndToEndTest::SetUp();
         std::vector<uint8_t> rgb(640 * 480 * 3);
-        for (size_t i = 0; i < rgb.size(); i += 3) rgb[i] = 255;   // a red splash
-        ASSERT_EQ(WriteJpegRgb((folder_ + "/game data/pictures/interface/splash.jpg").c_str(), rgb.data(), 640, 480, 90), 0);
+        for (size_t i = 0; i < rgb.size(); i += 3)
+            rgb[i] = 255; // a red splash
+        ASSERT_EQ(WriteJpegRgb((folder_ + "/game data/pictures/interface/splash.jpg").c_str(), rgb.data(),
+                               640, 480, 90),
+                  0);
         std::string ini = ReadText("game data/teskgame.ini");
         size_t at = ini.find("ShowIntro=0");
         ASSERT_NE(at, std::string::npos);
         ini.replace(at, 11, "ShowIntro=1");
         WriteText("game data/teskgame.ini", ini);
     }
-    static bool IsRed(const Frame& f) { return f.width > 0 && f.At(320, 240) == 5 * 36 && f.At(10, 10) == 5 * 36; }
+    static bool IsRed(const Frame& f) {
+        return f.width > 0 && f.At(320, 240) == 5 * 36 && f.At(10, 10) == 5 * 36;
+    }
 };
 
 TEST_F(IntroTest, TheSplashShowsFirstAndSpaceEndsIt) {
-    ProgramRun run = RunProgram(folder_, "wait 1000\nshot " + folder_ + "/splash.png\nkey Space\nwait 300\nshot " +
-                                             folder_ + "/menu.png\nclick 500 420\nwait 60000\n");
+    ProgramRun run =
+        RunProgram(folder_, "wait 1000\nshot " + folder_ + "/splash.png\nkey Space\nwait 300\nshot " +
+                                folder_ + "/menu.png\nclick 500 420\nwait 60000\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(IsRed(LoadFrame(folder_ + "/splash.png")));
     const Frame menu = LoadFrame(folder_ + "/menu.png");
     ASSERT_EQ(menu.width, 640);
     EXPECT_FALSE(IsRed(menu));
-    EXPECT_GT(CountBright(menu, 68, 352, 158, 366), 20);   // SAVED GAMES
+    EXPECT_GT(CountBright(menu, 68, 352, 158, 366), 20); // SAVED GAMES
 }
 
 TEST_F(IntroTest, WithoutAKeyTheSplashEndsAfterTenSeconds) {
-    ProgramRun run = RunProgram(folder_, "wait 9000\nshot " + folder_ + "/late.png\nwait 2000\nshot " + folder_ +
-                                             "/after.png\nclick 500 420\nwait 60000\n");
+    ProgramRun run = RunProgram(folder_, "wait 9000\nshot " + folder_ + "/late.png\nwait 2000\nshot " +
+                                             folder_ + "/after.png\nclick 500 420\nwait 60000\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(IsRed(LoadFrame(folder_ + "/late.png")));
     EXPECT_FALSE(IsRed(LoadFrame(folder_ + "/after.png")));
 }
 
-}  // namespace
+} // namespace

@@ -162,4 +162,4 @@ TEST_F(DeletePromptTest, DeleteAsksAndOnlyYesDeletes) {
     SetMainWindowProc(nullptr);
 }
 
-}  // namespace
+} // namespace
