@@ -85,8 +85,9 @@ void ResetGameState() {
     // Every stored block through the block table, so that a new block cannot be forgotten.
     for (int i = 0; i < CHUNK_TABLE_SLOTS && gChunkTable[i].id != 0; ++i) {
         const ChunkRec& chunk = gChunkTable[i];
-        if (chunk.id == CHUNK_REC_DATA0 || chunk.id == CHUNK_REC_DATA1) continue;   // recorder buffers
-        if (chunk.address != nullptr && chunk.size > 0) std::memset(chunk.address, 0, static_cast<size_t>(chunk.size));
+        if (chunk.id == CHUNK_REC_DATA0 || chunk.id == CHUNK_REC_DATA1) continue; // recorder buffers
+        if (chunk.address != nullptr && chunk.size > 0)
+            std::memset(chunk.address, 0, static_cast<size_t>(chunk.size));
     }
     std::memset(gOobUnit, 0, sizeof gOobUnit);
     std::memset(gWeapon, 0, sizeof gWeapon);

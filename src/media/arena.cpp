@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr uint32_t kHeader = 12;     // size, next, previous
-constexpr uint32_t kOverhead = 13;   // header and guard byte
-constexpr uint32_t kBase = 4;        // first node offset; 0 is the null offset
+constexpr uint32_t kHeader = 12;   // size, next, previous
+constexpr uint32_t kOverhead = 13; // header and guard byte
+constexpr uint32_t kBase = 4;      // first node offset; 0 is the null offset
 constexpr int16_t kFailureLimit = 1;
 constexpr uint8_t kGuardUsed = 'w';
 constexpr uint8_t kGuardFree = 'f';
@@ -40,13 +40,27 @@ void WriteLe32(uint32_t offset, uint32_t value) {
     p[3] = (uint8_t)(value >> 24);
 }
 
-uint32_t ArenaEnd() { return kBase + (uint32_t)gArenaSize; }
-uint32_t NodeSize(uint32_t node) { return ReadLe32(node); }
-uint32_t NodeNext(uint32_t node) { return ReadLe32(node + 4); }
-uint32_t NodePrev(uint32_t node) { return ReadLe32(node + 8); }
-void SetNodeSize(uint32_t node, uint32_t v) { WriteLe32(node, v); }
-void SetNodeNext(uint32_t node, uint32_t v) { WriteLe32(node + 4, v); }
-void SetNodePrev(uint32_t node, uint32_t v) { WriteLe32(node + 8, v); }
+uint32_t ArenaEnd() {
+    return kBase + (uint32_t)gArenaSize;
+}
+uint32_t NodeSize(uint32_t node) {
+    return ReadLe32(node);
+}
+uint32_t NodeNext(uint32_t node) {
+    return ReadLe32(node + 4);
+}
+uint32_t NodePrev(uint32_t node) {
+    return ReadLe32(node + 8);
+}
+void SetNodeSize(uint32_t node, uint32_t v) {
+    WriteLe32(node, v);
+}
+void SetNodeNext(uint32_t node, uint32_t v) {
+    WriteLe32(node + 4, v);
+}
+void SetNodePrev(uint32_t node, uint32_t v) {
+    WriteLe32(node + 8, v);
+}
 
 // A node offset that can be read safely: its header and its whole extent lie inside the arena.
 bool IsSaneNode(uint32_t node) {
@@ -56,7 +70,9 @@ bool IsSaneNode(uint32_t node) {
 }
 
 // Upper bound on the nodes a list can hold; a longer walk means a damaged (cyclic) list.
-uint32_t MaxNodes() { return (uint32_t)gArenaSize / kHeader + 1; }
+uint32_t MaxNodes() {
+    return (uint32_t)gArenaSize / kHeader + 1;
+}
 
 void PushHead(uint32_t& head, uint32_t node) {
     SetNodePrev(node, 0);
@@ -68,8 +84,10 @@ void PushHead(uint32_t& head, uint32_t node) {
 void Unlink(uint32_t& head, uint32_t node) {
     uint32_t next = NodeNext(node);
     uint32_t prev = NodePrev(node);
-    if (prev != 0) SetNodeNext(prev, next);
-    else head = next;
+    if (prev != 0)
+        SetNodeNext(prev, next);
+    else
+        head = next;
     if (next != 0) SetNodePrev(next, prev);
     SetNodeNext(node, 0);
     SetNodePrev(node, 0);
@@ -88,13 +106,13 @@ int SumList(uint32_t head, bool checkGuards) {
     return total > gArenaSize ? -1 : (int)total;
 }
 
-bool IsOnUsedList(uint32_t target) {
-    uint32_t steps = 0;
-    for (uint32_t node = gUsedHead; node != 0; node = NodeNext(node)) {
-        if (!IsSaneNode(node) || ++steps > MaxNodes()) return false;
-        if (node == target) return true;
-    }
-    return false;
+// A used node is linked both ways with its neighbours on the used list and ends in a live guard;
+// a free node never ends in 'w'. Checked in constant time, without walking the list.
+bool IsLiveUsedNode(uint32_t node) {
+    if (!IsSaneNode(node) || gArenaBlock[node + NodeSize(node) - 1] != kGuardUsed) return false;
+    const uint32_t prev = NodePrev(node), next = NodeNext(node);
+    if (prev == 0 ? gUsedHead != node : (!IsSaneNode(prev) || NodeNext(prev) != node)) return false;
+    return next == 0 || (IsSaneNode(next) && NodePrev(next) == node);
 }
 
 void RecomputeTotals() {
@@ -102,26 +120,34 @@ void RecomputeTotals() {
     gUsedTotal = SumList(gUsedHead, true);
 }
 
-bool TotalsAddUp() { return gFreeTotal >= 0 && gUsedTotal >= 0 && gFreeTotal + gUsedTotal == gArenaSize; }
+bool TotalsAddUp() {
+    return gFreeTotal >= 0 && gUsedTotal >= 0 && gFreeTotal + gUsedTotal == gArenaSize;
+}
 
 // Best fit: the smallest free node of at least need bytes, the first of equal sizes in list order.
+// The walk also gives the free total (-1 for a damaged list).
 uint32_t FindBestFit(uint32_t need) {
     uint32_t best = 0;
     uint32_t bestSize = 0;
     uint32_t steps = 0;
+    int64_t total = 0;
+    gFreeTotal = -1;
     for (uint32_t node = gFreeHead; node != 0; node = NodeNext(node)) {
         if (!IsSaneNode(node) || ++steps > MaxNodes()) return 0;
         uint32_t size = NodeSize(node);
+        total += size;
         if (size >= need && (best == 0 || size < bestSize)) {
             best = node;
             bestSize = size;
         }
     }
+    gFreeTotal = total > gArenaSize ? -1 : (int)total;
     return best;
 }
 
 uint32_t DataToNode(const uint8_t* data) {
-    if (gArenaBlock == nullptr || data < gArenaBlock + kBase + kHeader || data >= gArenaBlock + ArenaEnd()) return 0;
+    if (gArenaBlock == nullptr || data < gArenaBlock + kBase + kHeader || data >= gArenaBlock + ArenaEnd())
+        return 0;
     return (uint32_t)(data - gArenaBlock) - kHeader;
 }
 
@@ -178,10 +204,16 @@ void ReleaseArena() {
     gFreeTotal = gUsedTotal = 0;
 }
 
-bool IsArenaReady() { return gArenaReady != 0; }
-int ArenaSize() { return gArenaSize; }
+bool IsArenaReady() {
+    return gArenaReady != 0;
+}
+int ArenaSize() {
+    return gArenaSize;
+}
 
-void SetArenaOutOfMemoryHook(ArenaOutOfMemoryHook hook) { gOutOfMemoryHook = hook; }
+void SetArenaOutOfMemoryHook(ArenaOutOfMemoryHook hook) {
+    gOutOfMemoryHook = hook;
+}
 
 uint8_t* AllocFromArena(size_t n) {
     // An empty free list is not a refusal: the arena may be full of shapes that can be evicted.
@@ -207,7 +239,8 @@ uint8_t* AllocFromArena(size_t n) {
     }
     gArenaBlock[node + size - 1] = kGuardUsed;
     PushHead(gUsedHead, node);
-    RecomputeTotals();
+    if (gFreeTotal >= 0) gFreeTotal -= (int)size;
+    gUsedTotal = SumList(gUsedHead, true); // finds a guard that an overrun destroyed
     if (!TotalsAddUp()) return nullptr;
     return gArenaBlock + node + kHeader;
 }
@@ -224,14 +257,14 @@ uint8_t* FreeToArena(uint8_t* data) {
     uint32_t node = DataToNode(data);
     // Only a live block is freed: a pointer the arena never handed out, a block freed before,
     // or one whose guard an overrun destroyed is left alone.
-    if (node == 0 || !IsOnUsedList(node)) return nullptr;
+    if (node == 0 || !IsLiveUsedNode(node)) return nullptr;
     uint32_t size = NodeSize(node);
-    if (gArenaBlock[node + size - 1] != kGuardUsed) return nullptr;
     gArenaBlock[node + size - 1] = kGuardFree;
     Unlink(gUsedHead, node);
     PushHead(gFreeHead, node);
     MergeFreePiece(node);
-    RecomputeTotals();
+    if (gFreeTotal >= 0) gFreeTotal += (int)size;
+    if (gUsedTotal >= 0) gUsedTotal -= (int)size;
     return nullptr;
 }
 

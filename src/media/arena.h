@@ -13,11 +13,11 @@ bool InitArena(size_t n);
 void ReleaseArena();
 uint8_t* AllocFromArena(size_t n);
 uint8_t* CallocFromArena(size_t count, size_t size);
-uint8_t* FreeToArena(uint8_t* data);   // always null
+uint8_t* FreeToArena(uint8_t* data); // always null
 bool CheckArenaGuard(const uint8_t* data);
 bool CheckArenaGuards();
 int SumFreeArena();
-int SumUsedArena();                    // -1 when a used block lost its guard
+int SumUsedArena(); // -1 when a used block lost its guard
 void SetArenaOutOfMemoryHook(ArenaOutOfMemoryHook hook);
 uint8_t HandleArenaOutOfMemory(int16_t* failures);
 bool IsArenaReady();

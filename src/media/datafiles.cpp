@@ -11,7 +11,9 @@ long FileSizeOf(const char* path) {
     return GameFileSize(path);
 }
 
-long GetDataFileSize(const char* path) { return FileSizeOf(path); }
+long GetDataFileSize(const char* path) {
+    return FileSizeOf(path);
+}
 
 uint8_t* ReadFileToBuffer(const char* path, uint8_t* buffer, size_t capacity, long* sizeOut) {
     if (sizeOut != nullptr) *sizeOut = 0;

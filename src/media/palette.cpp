@@ -25,21 +25,24 @@ void PaletteTimerProc(MainWindowHandle, uint32_t, uintptr_t, uint32_t) {
 }
 
 bool IsValidCycle(long first, long last, long count, long phase) {
-    return first >= 0 && first <= last && last <= 255 && count == last - first + 1 && phase >= 0 && phase < count;
+    return first >= 0 && first <= last && last <= 255 && count == last - first + 1 && phase >= 0 &&
+           phase < count;
 }
 
 // Four decimal numbers separated by blanks; false when the line holds fewer or something else.
 bool ParseCycleLine(const char* line, long values[4]) {
     const char* p = line;
     for (int i = 0; i < 4; ++i) {
-        while (*p == ' ' || *p == '\t') ++p;
+        while (*p == ' ' || *p == '\t')
+            ++p;
         char* end = nullptr;
         long value = strtol(p, &end, 10);
         if (end == p) return false;
         values[i] = value;
         p = end;
     }
-    while (*p == ' ' || *p == '\t' || *p == '\r') ++p;
+    while (*p == ' ' || *p == '\t' || *p == '\r')
+        ++p;
     return *p == 0;
 }
 
@@ -55,7 +58,8 @@ uint8_t gCyclingOn;
 int gCycleCountdown;
 
 void ApplyGamePalette() {
-    for (int i = 0; i < 256; ++i) SetPaletteEntry(i, gPalette + 3 * i);
+    for (int i = 0; i < 256; ++i)
+        SetPaletteEntry(i, gPalette + 3 * i);
 }
 
 bool StartPaletteTimer() {
@@ -101,7 +105,9 @@ void CyclePaletteStep() {
     gCycleStepRunning = 0;
 }
 
-void ResetColourCycles() { memcpy(gColourCycle, kBuiltInCycles, sizeof gColourCycle); }
+void ResetColourCycles() {
+    memcpy(gColourCycle, kBuiltInCycles, sizeof gColourCycle);
+}
 
 void ReadColourCycles() {
     ResetColourCycles();

@@ -7,10 +7,10 @@ enum { COLOUR_CYCLES = 9, PALETTE_TIMER_ID = 1 };
 
 #pragma pack(push, 1)
 struct ColourCycleRec {
-    int16_t first;   // first palette index of the range
-    int16_t last;    // last index, inclusive
-    int16_t count;   // last - first + 1
-    int16_t phase;   // 0 .. count - 1
+    int16_t first; // first palette index of the range
+    int16_t last;  // last index, inclusive
+    int16_t count; // last - first + 1
+    int16_t phase; // 0 .. count - 1
 };
 #pragma pack(pop)
 static_assert(sizeof(ColourCycleRec) == 8);
@@ -28,4 +28,4 @@ void StartPaletteCycling();
 void StopPaletteCycling();
 void CyclePaletteStep();
 void ReadColourCycles();
-void ResetColourCycles();   // the built-in records
+void ResetColourCycles(); // the built-in records

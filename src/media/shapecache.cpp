@@ -30,9 +30,13 @@ void WriteSlot(int s, const VxrSlotRec& rec) {
     memcpy(gSlotTable + (size_t)s * sizeof(VxrSlotRec), &rec, sizeof rec);
 }
 
-bool IsLoaded(const VxrSlotRec& rec) { return rec.cell != nullptr && *rec.cell != nullptr; }
+bool IsLoaded(const VxrSlotRec& rec) {
+    return rec.cell != nullptr && *rec.cell != nullptr;
+}
 
-uint32_t NextStamp() { return gUseCounter++; }
+uint32_t NextStamp() {
+    return gUseCounter++;
+}
 
 void ResetStampsAfterWrap() {
     if (gUseCounter != 0) return;
@@ -49,14 +53,16 @@ void FillPath(int base, int index) {
     gVxrPath[VXR_PATH_SIZE - 1] = 0;
 }
 
-bool SlotExists(int s) { return gSlotTable != nullptr && s >= 0 && s < gSlotCount; }
+bool SlotExists(int s) {
+    return gSlotTable != nullptr && s >= 0 && s < gSlotCount;
+}
 
 bool LoadSlotData(int s, int base, int index, VxrSlotRec& rec) {
     FillPath(base, index);
     if (gLoader != nullptr) {
         uint8_t* data = gLoader(gVxrPath, nullptr);
         if (data == nullptr) return false;
-        rec = ReadSlot(s);   // the loader's allocation may have evicted other slots
+        rec = ReadSlot(s); // the loader's allocation may have evicted other slots
         *rec.cell = data;
         return true;
     }
@@ -98,8 +104,12 @@ void ReleaseVxrCache() {
     gSlotCount = 0;
 }
 
-int VxrSlotCount() { return gSlotCount; }
-const char* VxrPath() { return gVxrPath; }
+int VxrSlotCount() {
+    return gSlotCount;
+}
+const char* VxrPath() {
+    return gVxrPath;
+}
 
 bool GetVxrSlot(int slot, VxrSlotRec* out) {
     if (!SlotExists(slot) || out == nullptr) return false;
@@ -118,7 +128,7 @@ int RegisterVxrBlock(int count, int size, uint8_t** cells, int flags) {
             }
         }
         if (busy >= 0) {
-            i = busy;   // the next run starts after the used slot
+            i = busy; // the next run starts after the used slot
             continue;
         }
         for (int j = i; j < i + count; ++j) {
@@ -191,20 +201,26 @@ bool EvictOldestVxrSlot(int exceptSlot) {
     return true;
 }
 
-void LockVxrSlot(int base, int index) {
+namespace {
+
+void SetSlotLock(int base, int index, uint8_t locked) {
     int s = base + index;
     if (!SlotExists(s)) return;
     VxrSlotRec rec = ReadSlot(s);
-    rec.locked = 1;
+    rec.locked = locked;
     WriteSlot(s, rec);
+}
+
+} // namespace
+
+void LockVxrSlot(int base, int index) {
+    SetSlotLock(base, index, 1);
 }
 
 void UnlockVxrSlot(int base, int index) {
-    int s = base + index;
-    if (!SlotExists(s)) return;
-    VxrSlotRec rec = ReadSlot(s);
-    rec.locked = 0;
-    WriteSlot(s, rec);
+    SetSlotLock(base, index, 0);
 }
 
-void BuildVxrPath(int base, int index) { FillPath(base, index); }
+void BuildVxrPath(int base, int index) {
+    FillPath(base, index);
+}

@@ -3,6 +3,7 @@
 #include "battle/battle_standins.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
+#include "data/pauses.h"
 #include "data/random.h"
 #include "shell/config.h"
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "data/pauses.h"
 #include "data/random.h"
 #include "media/resources.h"
 #include "platform/clock.h"

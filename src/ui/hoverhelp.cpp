@@ -39,7 +39,8 @@ void DrawHoverCard(int id) {
         SelectFont(gFontFile1);
         gTextColour = 11;
     } else {
-        SetScreenRegion(PANE_PICTURE, (int16_t)(cx - 15), (int16_t)(cy + 13), (int16_t)(cx + 220), (int16_t)(cy + 236));
+        SetScreenRegion(PANE_PICTURE, (int16_t)(cx - 15), (int16_t)(cy + 13), (int16_t)(cx + 220),
+                        (int16_t)(cy + 236));
         if (PaneAt(PANE_PICTURE) != nullptr) FillPane(PaneAt(PANE_PICTURE), 0);
         if (gHoverCardBright) gTextColour = 11;
     }
@@ -71,7 +72,7 @@ int SetTooltip(int id, const char* format, ...) {
     va_start(args, format);
     vsnprintf(text, sizeof text, format ? format : "", args);
     va_end(args);
-    if (id == 0) return gTooltipCount;   // 0 marks a free entry
+    if (id == 0) return gTooltipCount; // 0 marks a free entry
     int same = -1, freeEntry = -1, highest = -1;
     for (int i = 0; i < TOOLTIP_ENTRIES; ++i) {
         if (gTooltip[i].id == 0) {
@@ -84,7 +85,7 @@ int SetTooltip(int id, const char* format, ...) {
     const int entry = same >= 0 ? same : freeEntry;
     if (entry < 0) return gTooltipCount;
     gTooltip[entry].id = (int16_t)id;
-    const size_t length = strnlen(text, TOOLTIP_TEXT_SIZE - 1);   // cut to 99 characters
+    const size_t length = strnlen(text, TOOLTIP_TEXT_SIZE - 1); // cut to 99 characters
     memcpy(gTooltip[entry].text, text, length);
     gTooltip[entry].text[length] = 0;
     if (entry > highest) highest = entry;

@@ -9,25 +9,25 @@
 enum { TOOLTIP_ENTRIES = 999, TOOLTIP_TEXT_SIZE = 100, HOVER_BUTTON_IDS = 1001 };
 
 struct TooltipRec {
-    int16_t id;                      // 0 = free entry
-    char text[TOOLTIP_TEXT_SIZE];    // at most 99 characters
+    int16_t id;                   // 0 = free entry
+    char text[TOOLTIP_TEXT_SIZE]; // at most 99 characters
 };
 
 extern TooltipRec gTooltip[TOOLTIP_ENTRIES];
 extern int16_t gTooltipCount;
-extern int16_t gHoverMouseX, gHoverMouseY;   // -1 forces a fresh look
+extern int16_t gHoverMouseX, gHoverMouseY; // -1 forces a fresh look
 extern int16_t gHelpShownId;
 extern int16_t gHoverUnit;
 extern uint8_t gMouseOverMap;
 extern uint8_t gMapInfoOn;
 extern uint8_t gHoverPictureOn, gHoverCardOn, gHoverCardTall, gHoverCardBright;
-extern uint16_t gButtonPicture[HOVER_BUTTON_IDS];    // per button id 2..1000, 0 none
-extern uint16_t gButtonUnitType[HOVER_BUTTON_IDS];   // per button id 2..1000
+extern uint16_t gButtonPicture[HOVER_BUTTON_IDS];  // per button id 2..1000, 0 none
+extern uint16_t gButtonUnitType[HOVER_BUTTON_IDS]; // per button id 2..1000
 extern int16_t gHoverCardX, gHoverCardY;
 
 int SetTooltip(int id, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void ClearTooltips();
-const char* FindTooltip(int id);   // the text registered for the id, null when none
+const char* FindTooltip(int id); // the text registered for the id, null when none
 PaneRec* SetHelpLinePane(int x1, int y1, int x2, int y2);
 int OpenPopupPane(int x1, int y1, int x2, int y2);
 void ClosePopupPane(int slot);

@@ -7,9 +7,10 @@
 bool ShowMapHoverInfo(int colour);
 
 // Record reads (hovermapdata.cpp).
-int FindHoverUnit(int hexX, int hexY, int percent);   // the unit whose share of the hex stack holds the point, -1 none
-void PrintHoverHexInfo(int hexX, int hexY);            // "Hex", "Height ... Density" and the terrain
-void PrintHoverUnitInfo(int unit);                     // formation, name and status, then the hex lines
+int FindHoverUnit(int hexX, int hexY,
+                  int percent);             // the unit whose share of the hex stack holds the point, -1 none
+void PrintHoverHexInfo(int hexX, int hexY); // "Hex", "Height ... Density" and the terrain
+void PrintHoverUnitInfo(int unit);          // formation, name and status, then the hex lines
 bool HoverHexWantsGunsight(int hexX, int hexY);
 bool HoverUnitWantsGunsight(int unit);
 void EndAirAttackRunOnHover();

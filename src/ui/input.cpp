@@ -11,6 +11,7 @@ int gLeftButton, gRightButton, gMiddleButton;
 uint8_t gAnyButtonPressed;
 uint8_t gClickPending;
 int gClickX, gClickY;
+uint8_t gRepaintRequest;
 MouseButtonHook gMouseButtonHook;
 
 void RecordMouseButton(int left, int right, int middle) {
@@ -55,20 +56,17 @@ int RecordInputMessage(uint32_t message, uintptr_t wparam, intptr_t lparam) {
         gKey = (int16_t)(wparam & 0xFF);
         return 1;
     case MSG_MOUSEMOVE:
-        takePosition();
-        return 1;
     case MSG_LBUTTONDOWN:
-        takePosition();
-        RecordMouseButton(1, 0, 0);
-        return 1;
     case MSG_RBUTTONDOWN:
-        takePosition();
-        RecordMouseButton(0, 1, 0);
-        return 1;
     case MSG_MBUTTONDOWN:
         takePosition();
-        RecordMouseButton(0, 0, 1);
+        if (message != MSG_MOUSEMOVE)
+            RecordMouseButton(message == MSG_LBUTTONDOWN, message == MSG_RBUTTONDOWN,
+                              message == MSG_MBUTTONDOWN);
         return 1;
+    case MSG_PAINT:
+        gRepaintRequest = 1;
+        return 0; // the default procedure still sees it
     default:
         return 0;
     }

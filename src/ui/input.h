@@ -9,9 +9,10 @@ extern int16_t gKey;
 extern int gArrowKeys[4];
 extern int gMouseX, gMouseY;
 extern int gLeftButton, gRightButton, gMiddleButton;
-extern uint8_t gAnyButtonPressed;   // set by every press, cleared by the screens that wait for one
-extern uint8_t gClickPending;       // a left click is latched at gClickX, gClickY
+extern uint8_t gAnyButtonPressed; // set by every press, cleared by the screens that wait for one
+extern uint8_t gClickPending;     // a left click is latched at gClickX, gClickY
 extern int gClickX, gClickY;
+extern uint8_t gRepaintRequest; // the window was exposed or resized: screens redraw and clear it
 
 using MouseButtonHook = void (*)();
 extern MouseButtonHook gMouseButtonHook;
@@ -19,6 +20,6 @@ extern MouseButtonHook gMouseButtonHook;
 void RecordMouseButton(int left, int right, int middle);
 int ClearClicks();
 // Records one window message into the input globals the way the main window procedure does
-// (key-downs with the arrow counters, characters, mouse moves and button presses).
+// (key-downs with the arrow counters, characters, mouse moves, button presses and repaints).
 // Returns 1 when the message was an input message.
 int RecordInputMessage(uint32_t message, uintptr_t wparam, intptr_t lparam);

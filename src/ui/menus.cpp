@@ -48,19 +48,27 @@ void ApplyStyle(ButtonRec* b, uint8_t fixedPitch, uint8_t centred, uint8_t bevel
     b->drawHook = nullptr;
 }
 
-int StateIndex(int state) { return state >= 0 && state <= 4 ? state : (state & 3); }
+int StateIndex(int state) {
+    return state >= 0 && state <= 4 ? state : (state & 3);
+}
 
 void AdvanceLayout(MenuRec* menu, const ButtonRec* b) {
     menu->layoutX = gButtonTextEndX;
     menu->layoutY = gButtonTextEndY;
     if (!b->bevel) return;
-    if (gButtonTextEndX == gLeftMargin) menu->layoutY = (int16_t)(menu->layoutY + 3);
-    else menu->layoutX = (int16_t)(menu->layoutX + 3);
+    if (gButtonTextEndX == gLeftMargin)
+        menu->layoutY = (int16_t)(menu->layoutY + 3);
+    else
+        menu->layoutX = (int16_t)(menu->layoutX + 3);
 }
 
-void CopyLabel(ButtonRec* b, const char* text) { snprintf(b->label, sizeof b->label, "%s", text ? text : ""); }
+void CopyLabel(ButtonRec* b, const char* text) {
+    snprintf(b->label, sizeof b->label, "%s", text ? text : "");
+}
 
-bool Inside(const ButtonRec* b, int x, int y) { return x >= b->x1 && x < b->x2 && y >= b->y1 && y < b->y2; }
+bool Inside(const ButtonRec* b, int x, int y) {
+    return x >= b->x1 && x < b->x2 && y >= b->y1 && y < b->y2;
+}
 
 ButtonRec* FindActiveButton(int id) {
     for (MenuRec* m = gActiveMenus; m != nullptr; m = m->next)
@@ -78,21 +86,24 @@ MenuRec* MenuOfButton(const ButtonRec* target) {
 
 void UnlinkActiveMenu(MenuRec* menu) {
     if (!IsMenuActive(menu)) return;
-    if (menu->previous != nullptr) menu->previous->next = menu->next;
-    else gActiveMenus = menu->next;
+    if (menu->previous != nullptr)
+        menu->previous->next = menu->next;
+    else
+        gActiveMenus = menu->next;
     if (menu->next != nullptr) menu->next->previous = menu->previous;
     menu->next = menu->previous = nullptr;
 }
 
-bool AddShapeButtonWithLabel(MenuRec* menu, int id, int x, int y, const uint8_t* shape, int firstFrame, int hotkey,
-                             const char* label) {
+bool AddShapeButtonWithLabel(MenuRec* menu, int id, int x, int y, const uint8_t* shape, int firstFrame,
+                             int hotkey, const char* label) {
     if (!CanAdd(menu) || shape == nullptr) return false;
     uint32_t size = ShapeFrameSize(shape, firstFrame);
     ButtonRec* b = NewButton(menu);
     if (b == nullptr) return false;
     ++menu->count;
     b->shape = shape;
-    for (int s = 0; s < 5; ++s) b->frame[s] = (int16_t)(firstFrame + s);
+    for (int s = 0; s < 5; ++s)
+        b->frame[s] = (int16_t)(firstFrame + s);
     b->x1 = (int16_t)x;
     b->y1 = (int16_t)y;
     b->x2 = (int16_t)(x + (int)(size >> 16));
@@ -104,11 +115,6 @@ bool AddShapeButtonWithLabel(MenuRec* menu, int id, int x, int y, const uint8_t*
     CopyLabel(b, label);
     DrawButton(menu, b);
     return true;
-}
-
-void SetMainColours(int t0, int t1, int t2, int t3, int t4, int t5) {
-    const int colours[COLOUR_TABLES] = {t0, t1, t2, t3, t4, t5};
-    for (int t = 0; t < COLOUR_TABLES; ++t) gColourTable[t][9] = (uint8_t)colours[t];
 }
 
 } // namespace
@@ -144,7 +150,8 @@ ButtonRec* NewButton(MenuRec* menu) {
         menu->first = b;
     } else {
         ButtonRec* last = menu->first;
-        while (last->next != nullptr) last = last->next;
+        while (last->next != nullptr)
+            last = last->next;
         last->next = b;
     }
     gMenuSlot[menu->slot].first = menu->first;
@@ -281,15 +288,16 @@ void SetButtonLabel(ButtonRec* button, int x, int y, int id, const char* text) {
     SelectFont(savedFont);
 }
 
-bool AddRawButton(MenuRec* menu, int x1, int y1, int x2, int y2, int id, const uint8_t* shape, int f0, int f1, int f2,
-                  int f3, int f4) {
+bool AddRawButton(MenuRec* menu, int x1, int y1, int x2, int y2, int id, const uint8_t* shape, int f0, int f1,
+                  int f2, int f3, int f4) {
     if (!CanAdd(menu)) return false;
     ButtonRec* b = NewButton(menu);
     if (b == nullptr) return false;
     ++menu->count;
     b->shape = shape;
     const int frames[5] = {f0, f1, f2, f3, f4};
-    for (int s = 0; s < 5; ++s) b->frame[s] = (int16_t)frames[s];
+    for (int s = 0; s < 5; ++s)
+        b->frame[s] = (int16_t)frames[s];
     b->x1 = (int16_t)x1;
     b->y1 = (int16_t)y1;
     b->x2 = (int16_t)x2;
@@ -309,7 +317,8 @@ bool AddShapeButton(MenuRec* menu, int id, int x, int y, const uint8_t* shape, i
     return AddShapeButtonWithLabel(menu, id, x, y, shape, firstFrame, hotkey, "");
 }
 
-int AddButton(MenuRec* menu, int id, int x, int y, const uint8_t* shape, int firstFrame, const char* format, ...) {
+int AddButton(MenuRec* menu, int id, int x, int y, const uint8_t* shape, int firstFrame, const char* format,
+              ...) {
     char label[BUTTON_FORMAT_SIZE];
     va_list args;
     va_start(args, format);
@@ -370,18 +379,24 @@ void DrawButtonBevel(const MenuRec* menu, const ButtonRec* b) {
     if (pane == nullptr) return;
     const bool pressed = (b->state & BUTTON_STATE_PRESSED) != 0;
     const int t = pressed ? 1 : 2;
-    for (int y = b->y1; y <= b->y2 - 1; ++y) DrawLine(pane, b->x1, y, b->x2 - 1, y, pressed ? 4 : 6);
-    for (int y = b->y1; y <= b->y1 + t - 1; ++y) DrawLine(pane, b->x1, y, b->x2 - 1, y, pressed ? 6 : 8);
-    for (int y = b->y2 - 2; y <= b->y2 - 3 + t; ++y) DrawLine(pane, b->x1, y, b->x2 - 1, y, pressed ? 1 : 3);
-    for (int i = 0; i < t; ++i) DrawLine(pane, b->x1 + i, b->y1 + i + 1, b->x1 + i, b->y2 - i - 1, pressed ? 7 : 9);
-    for (int i = 0; i < t; ++i) DrawLine(pane, b->x2 - i, b->y1 + i, b->x2 - i, b->y2 - i - 1, pressed ? 2 : 4);
+    for (int y = b->y1; y <= b->y2 - 1; ++y)
+        DrawLine(pane, b->x1, y, b->x2 - 1, y, pressed ? 4 : 6);
+    for (int y = b->y1; y <= b->y1 + t - 1; ++y)
+        DrawLine(pane, b->x1, y, b->x2 - 1, y, pressed ? 6 : 8);
+    for (int y = b->y2 - 2; y <= b->y2 - 3 + t; ++y)
+        DrawLine(pane, b->x1, y, b->x2 - 1, y, pressed ? 1 : 3);
+    for (int i = 0; i < t; ++i)
+        DrawLine(pane, b->x1 + i, b->y1 + i + 1, b->x1 + i, b->y2 - i - 1, pressed ? 7 : 9);
+    for (int i = 0; i < t; ++i)
+        DrawLine(pane, b->x2 - i, b->y1 + i, b->x2 - i, b->y2 - i - 1, pressed ? 2 : 4);
 }
 
 int16_t DrawButton(const MenuRec* menu, ButtonRec* b) {
     if (menu == nullptr || b == nullptr) return gTextY;
     const PaneRec* pane = PaneAt(menu->pane);
     if (pane == nullptr) return gTextY;
-    const PaneRec rec = {pane->window, pane->x1 + b->x1, pane->y1 + b->y1, pane->x1 + b->x2 - 1, pane->y1 + b->y2 - 1};
+    const PaneRec rec = {pane->window, pane->x1 + b->x1, pane->y1 + b->y1, pane->x1 + b->x2 - 1,
+                         pane->y1 + b->y2 - 1};
     const uint8_t* savedFont = SelectFont(b->font);
     const uint8_t savedPitch = gFixedPitch;
     const int16_t savedX = gTextX, savedY = gTextY, savedBackground = gTextBackground;
@@ -506,12 +521,30 @@ int PollMenus(uint8_t takeInput) {
     return result;
 }
 
-void SetDefaultColours() { SetMainColours(10, 11, 14, 15, 13, 118); }
-void SetColourScheme1() { SetMainColours(11, 10, 14, 15, 13, 118); }
-void SetColourScheme2() { SetMainColours(13, 13, 14, 15, 11, 118); }
-void SetColourScheme3() { SetMainColours(243, 242, 241, 0, 118, 15); }
-void SetColourScheme4() { SetMainColours(11, 11, 14, 15, 13, 118); }
-void SetColourScheme5() { SetMainColours(99, 99, 40, 118, 241, 14); }
-void SetColourScheme6() { SetMainColours(40, 40, 99, 118, 241, 14); }
-void SetColourScheme7() { SetMainColours(118, 118, 240, 125, 241, 14); }
-void SetColourScheme8() { SetMainColours(240, 240, 241, 243, 118, 15); }
+namespace {
+
+// Main colours of tables 0..5 for the default colours (row 0) and schemes 1..8.
+const uint8_t kColourSchemes[9][COLOUR_TABLES] = {
+    {10, 11, 14, 15, 13, 118},   {11, 10, 14, 15, 13, 118},     {13, 13, 14, 15, 11, 118},
+    {243, 242, 241, 0, 118, 15}, {11, 11, 14, 15, 13, 118},     {99, 99, 40, 118, 241, 14},
+    {40, 40, 99, 118, 241, 14},  {118, 118, 240, 125, 241, 14}, {240, 240, 241, 243, 118, 15},
+};
+
+void ApplyColourScheme(int k) {
+    for (int t = 0; t < COLOUR_TABLES; ++t)
+        gColourTable[t][9] = kColourSchemes[k][t];
+}
+
+} // namespace
+
+// clang-format off
+void SetDefaultColours() { ApplyColourScheme(0); }
+void SetColourScheme1() { ApplyColourScheme(1); }
+void SetColourScheme2() { ApplyColourScheme(2); }
+void SetColourScheme3() { ApplyColourScheme(3); }
+void SetColourScheme4() { ApplyColourScheme(4); }
+void SetColourScheme5() { ApplyColourScheme(5); }
+void SetColourScheme6() { ApplyColourScheme(6); }
+void SetColourScheme7() { ApplyColourScheme(7); }
+void SetColourScheme8() { ApplyColourScheme(8); }
+// clang-format on

@@ -22,7 +22,7 @@ struct ButtonRec {
     char label[BUTTON_LABEL_SIZE];
     const uint8_t* shape;
     int16_t frame[5];
-    int16_t x1, y1, x2, y2;   // relative to the menu's pane, right and bottom exclusive
+    int16_t x1, y1, x2, y2; // relative to the menu's pane, right and bottom exclusive
     int16_t hotkey;
     int16_t id;
     int state;
@@ -41,7 +41,7 @@ struct MenuRec {
     int16_t count = 0;
     int16_t layoutX = 0, layoutY = 0;
     ButtonRec* first = nullptr;
-    int16_t slot = -1;   // -1 while closed
+    int16_t slot = -1; // -1 while closed
 };
 
 struct ButtonStyleRec {
@@ -85,12 +85,12 @@ void AddTextButton(int id, MenuRec* menu, const char* format, ...) __attribute__
 int AddTextButtonAt(int id, int x, int y, MenuRec* menu, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 void SetButtonLabel(ButtonRec* button, int x, int y, int id, const char* text);
-bool AddRawButton(MenuRec* menu, int x1, int y1, int x2, int y2, int id, const uint8_t* shape, int f0, int f1, int f2,
-                  int f3, int f4);
+bool AddRawButton(MenuRec* menu, int x1, int y1, int x2, int y2, int id, const uint8_t* shape, int f0, int f1,
+                  int f2, int f3, int f4);
 bool AddHotSpot(MenuRec* menu, int id, int x1, int y1, int x2, int y2);
 bool AddShapeButton(MenuRec* menu, int id, int x, int y, const uint8_t* shape, int firstFrame, int hotkey);
-int AddButton(MenuRec* menu, int id, int x, int y, const uint8_t* shape, int firstFrame, const char* format, ...)
-    __attribute__((format(printf, 7, 8)));
+int AddButton(MenuRec* menu, int id, int x, int y, const uint8_t* shape, int firstFrame, const char* format,
+              ...) __attribute__((format(printf, 7, 8)));
 bool AddButtonWithKey(MenuRec* menu, int id, int x, int y, const uint8_t* shape, int firstFrame, int hotkey,
                       const char* format, ...) __attribute__((format(printf, 8, 9)));
 ButtonRec* FindButton(const MenuRec* menu, int id);

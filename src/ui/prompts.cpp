@@ -18,14 +18,17 @@ namespace {
 constexpr int kPromptColour = 12;
 constexpr int kBufferSize = PROMPT_MAX_TEXT + 2;
 
-long Clamp(long value, long low, long high) { return value < low ? low : value > high ? high : value; }
+long Clamp(long value, long low, long high) {
+    return value < low ? low : value > high ? high : value;
+}
 
 void FillCurrentPane(int colour) {
     if (PaneAt(gCurrentPane) != nullptr) FillPane(PaneAt(gCurrentPane), colour);
 }
 
 // The shared editing loop. prompt null: only the buffer is drawn. Returns the last key (13 or 27).
-int RunEditLoop(int pane, char* buffer, const char* prompt, int clearFirst, int limit, int x, int y, int mask) {
+int RunEditLoop(int pane, char* buffer, const char* prompt, int clearFirst, int limit, int x, int y,
+                int mask) {
     gCurrentPane = pane;
     if (clearFirst) buffer[0] = 0;
     char shown[kBufferSize];
@@ -38,8 +41,10 @@ int RunEditLoop(int pane, char* buffer, const char* prompt, int clearFirst, int 
             shown[n] = 0;
             text = shown;
         }
-        if (prompt != nullptr) PrintTextAt(x, y, "%s %s", prompt, text);
-        else PrintTextAt(x, y, "%s", text);
+        if (prompt != nullptr)
+            PrintTextAt(x, y, "%s %s", prompt, text);
+        else
+            PrintTextAt(x, y, "%s", text);
         RefreshScreen();
         PumpMessages();
         SleepMs(5);
@@ -101,7 +106,8 @@ char* EditTextAtCursor(int pane, char* buffer, int clearFirst, int limit, int ma
 long ParseNumber(const char* text) {
     if (text == nullptr) return 0;
     const char* p = text;
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
     bool negative = false;
     if (*p == '+' || *p == '-') negative = *p++ == '-';
     long long value = 0;

@@ -11,9 +11,9 @@ int PromptText(int pane, char* buffer, const char* prompt, int clearFirst, int l
 // hook (the event recorder) ever sees the typed text.
 char* EditText(int pane, char* buffer, int clearFirst, int limit, int x, int y, int mask = 0);
 char* EditTextAtCursor(int pane, char* buffer, int clearFirst, int limit, int mask = 0);
-int16_t PromptNumber(int pane, const char* prompt);           // Esc: -9999; else clamped to 16 bits
-uint16_t PromptUnsignedShort(int pane, const char* prompt);   // Esc: 0; else clamped to 0..65535
+int16_t PromptNumber(int pane, const char* prompt);         // Esc: -9999; else clamped to 16 bits
+uint16_t PromptUnsignedShort(int pane, const char* prompt); // Esc: 0; else clamped to 0..65535
 uint16_t EditUnsignedShort(int pane, const char* prompt, uint16_t value);
 int16_t EditShort(int pane, const char* prompt, int16_t value);
 uint8_t EditByte(int pane, const char* prompt, uint8_t value);
-long ParseNumber(const char* text);   // leading blanks, a sign and digits; saturates instead of overflowing
+long ParseNumber(const char* text); // leading blanks, a sign and digits; saturates instead of overflowing

@@ -41,13 +41,19 @@ PaneRectRec ToPaneRect(const RegionRec& r, int dx = 0, int dy = 0) {
     return {(int16_t)(r.x1 + dx), (int16_t)(r.y1 + dy), (int16_t)(r.x2 + dx), (int16_t)(r.y2 + dy)};
 }
 
-PaneRec* SetRegionPane(int k, const PaneRectRec& r) { return SetScreenRegion(k, r.x1, r.y1, r.x2, r.y2); }
+PaneRec* SetRegionPane(int k, const PaneRectRec& r) {
+    return SetScreenRegion(k, r.x1, r.y1, r.x2, r.y2);
+}
 
-PaneRec* CreateRegionPane(const RegionRec& r) { return CreatePane(gDrawWindow, r.x1, r.y1, r.x2, r.y2); }
+PaneRec* CreateRegionPane(const RegionRec& r) {
+    return CreatePane(gDrawWindow, r.x1, r.y1, r.x2, r.y2);
+}
 
 } // namespace
 
-PaneRec* PaneAt(int k) { return k >= 0 && k < PANE_COUNT ? gPane[k] : nullptr; }
+PaneRec* PaneAt(int k) {
+    return k >= 0 && k < PANE_COUNT ? gPane[k] : nullptr;
+}
 
 PaneRec* LayOutScreen() {
     gScreenWidth = gRequestedWidth;
@@ -72,9 +78,11 @@ PaneRec* LayOutScreen() {
         }
     }
     ComputeRegions();
-    for (int k = 0; k <= 5; ++k) gPaneRect[k] = ToPaneRect(gRegion[k]);
+    for (int k = 0; k <= 5; ++k)
+        gPaneRect[k] = ToPaneRect(gRegion[k]);
     gPaneRect[7] = ToPaneRect(gRegion[6]);
-    for (int k = 5; k >= 1; --k) SetRegionPane(k, gPaneRect[k]);
+    for (int k = 5; k >= 1; --k)
+        SetRegionPane(k, gPaneRect[k]);
     return SetRegionPane(7, gPaneRect[7]);
 }
 
@@ -100,12 +108,13 @@ void CreateScreenWindows() {
     gDrawWindow = CreateGfxWindow(gScreenWidth, gScreenHeight);
     gDrawPane = CreatePane(gDrawWindow, 0, 0, gScreenWidth, gScreenHeight);
     AssignWindowBuffer(gDrawWindow);
-    FillPane(gDrawPane, 0);   // the library's fill takes the low byte of 0x40000000
+    FillPane(gDrawPane, 0); // the library's fill takes the low byte of 0x40000000
     gScreenWindow = CreateGfxWindow(gScreenWidth, gScreenHeight);
     gScreenPane = CreatePane(gScreenWindow, 0, 0, gScreenWidth, gScreenHeight);
     gMiniMapWindow = CreateGfxWindow(gScreenWidth, gScreenHeight);
     gMiniMapPane = CreatePane(gMiniMapWindow, 0, 0, 160, 200);
-    for (int k = 0; k <= 5; ++k) gPane[k] = CreateRegionPane(gRegion[k]);
+    for (int k = 0; k <= 5; ++k)
+        gPane[k] = CreateRegionPane(gRegion[k]);
     gPane[6] = CreatePane(gDrawWindow, 0, 0, 64, 480);
     gPane[7] = CreateRegionPane(gRegion[6]);
 }
@@ -144,9 +153,13 @@ int RefreshScreenForPane(int k) {
     return PresentFrame();
 }
 
-int RefreshScreen() { return RefreshScreenForPane(gCurrentPane); }
+int RefreshScreen() {
+    return RefreshScreenForPane(gCurrentPane);
+}
 
-void RefreshPaneFive() { RefreshScreenForPane(PANE_SCREEN); }
+void RefreshPaneFive() {
+    RefreshScreenForPane(PANE_SCREEN);
+}
 
 void ClearScreen(int colour) {
     if (gDrawPane != nullptr) FillPane(gDrawPane, colour);
@@ -162,7 +175,8 @@ void DrawBackground(int colour) {
         int w = (int)(wh >> 16), h = (int)(wh & 0xFFFF);
         if (w > 0 && h > 0) {
             for (int x = 0; x < gScreenWidth; x += w)
-                for (int y = 0; y <= gScreenHeight; y += h) DrawShape(gDrawPane, shape, 0, x, y);
+                for (int y = 0; y <= gScreenHeight; y += h)
+                    DrawShape(gDrawPane, shape, 0, x, y);
         }
     }
     FreeToArena(shape);
@@ -178,7 +192,8 @@ PaneRec* SetStandardRegions(int* dx, int* dy) {
     GetCentringOffsets(&ox, &oy);
     if (dx != nullptr) *dx = ox;
     if (dy != nullptr) *dy = oy;
-    for (int k = 5; k >= 1; --k) SetRegionPane(k, ToPaneRect(gRegion[k], ox, oy));
+    for (int k = 5; k >= 1; --k)
+        SetRegionPane(k, ToPaneRect(gRegion[k], ox, oy));
     return SetRegionPane(7, ToPaneRect(gRegion[6], ox, oy));
 }
 

@@ -22,10 +22,10 @@ enum {
 
 #pragma pack(push, 1)
 struct RegionRec {
-    int32_t x1, y1, x2, y2;   // right and bottom exclusive
+    int32_t x1, y1, x2, y2; // right and bottom exclusive
 };
 struct PaneRectRec {
-    int16_t x1, y1, x2, y2;   // right and bottom exclusive
+    int16_t x1, y1, x2, y2; // right and bottom exclusive
 };
 #pragma pack(pop)
 static_assert(sizeof(RegionRec) == 16);
@@ -42,12 +42,12 @@ extern GfxWindow gDrawWindow, gScreenWindow, gMiniMapWindow;
 extern PaneRec* gDrawPane;
 extern PaneRec* gScreenPane;
 extern PaneRec* gMiniMapPane;
-extern uint8_t gDisplayOn;   // 0 while bombardments resolve: no screen-update hook, no delays
+extern uint8_t gDisplayOn; // 0 while bombardments resolve: no screen-update hook, no delays
 
 using ScreenUpdateHook = void (*)(int paneIndex);
 extern ScreenUpdateHook gScreenUpdateHook;
 
-PaneRec* PaneAt(int k);   // gPane[k], null for an index outside 0..29
+PaneRec* PaneAt(int k); // gPane[k], null for an index outside 0..29
 PaneRec* LayOutScreen();
 void CreateScreenWindows();
 void FreeScreenWindows();
@@ -64,4 +64,4 @@ PaneRec* SetStandardRegions(int* dx, int* dy);
 void ClearPaneRect(int k, int x1, int y1, int x2, int y2);
 int FindPaneIndex(const PaneRec* pane);
 void DrawRegionBackdrop(int k, int frame, int refresh);
-ScreenUpdateHook SetScreenUpdateHook(ScreenUpdateHook hook);   // returns the previous hook
+ScreenUpdateHook SetScreenUpdateHook(ScreenUpdateHook hook); // returns the previous hook

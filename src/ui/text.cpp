@@ -32,11 +32,15 @@ void FormatInto(const char* format, va_list args) {
     vsnprintf(gPrintBuffer, sizeof gPrintBuffer, format, args);
 }
 
-bool IsDrawable(signed char c) { return c >= 32; }   // 32..127; bytes 128..255 are negative
+bool IsDrawable(signed char c) {
+    return c >= 32;
+} // 32..127; bytes 128..255 are negative
 
 } // namespace
 
-int FontCharHeight(const uint8_t* font) { return font != nullptr ? FontHeight(font) : 0; }
+int FontCharHeight(const uint8_t* font) {
+    return font != nullptr ? FontHeight(font) : 0;
+}
 
 void DrawTextOnPane(const PaneRec* pane, int x, int y, const uint8_t* colourTable, const char* text) {
     if (gTextDrawHook != nullptr) gTextDrawHook(pane, x, y, colourTable, text);
@@ -52,9 +56,11 @@ void DrawTextOnPane(const PaneRec* pane, int x, int y, const uint8_t* colourTabl
             int width = GlyphWidth(font, c);
             int offset = (gFixedPitch && width < wide) ? (wide - width) / 2 : 0;
             if (gTextBackground >= 0 && pane != nullptr) {
-                for (int row = 0; row < height; ++row) DrawLine(pane, x, y + row, x + width - 1, y + row, gTextBackground);
+                for (int row = 0; row < height; ++row)
+                    DrawLine(pane, x, y + row, x + width - 1, y + row, gTextBackground);
             }
-            if (pane != nullptr && colourTable != nullptr) DrawGlyph(pane, x + offset, y, font, c, colourTable);
+            if (pane != nullptr && colourTable != nullptr)
+                DrawGlyph(pane, x + offset, y, font, c, colourTable);
             x += gFixedPitch ? wide : width;
         } else if (c == '\n') {
             y += height;
@@ -70,7 +76,9 @@ void DrawTextWithTable(int x, int y, const uint8_t* colourTable, const char* tex
     DrawTextOnPane(PaneAt(gCurrentPane), x, y, colourTable, text);
 }
 
-void DrawTextDefault(int x, int y, const char* text) { DrawTextWithTable(x, y, gColourTable[0], text); }
+void DrawTextDefault(int x, int y, const char* text) {
+    DrawTextWithTable(x, y, gColourTable[0], text);
+}
 
 void PrintTextAt(int x, int y, const char* format, ...) {
     va_list args;
@@ -134,7 +142,9 @@ void DrawShapeFrame(const PaneRec* pane, const uint8_t* shape, int frame, int x,
     DrawShape(pane, shape, frame, x, y);
 }
 
-int AbsoluteValue(int value) { return value < 0 ? -value : value; }
+int AbsoluteValue(int value) {
+    return value < 0 ? -value : value;
+}
 
 void SetUpColourTables(int value255) {
     static const uint8_t kMain[COLOUR_TABLES] = {10, 11, 14, 15, 13, 118};

@@ -8,7 +8,8 @@
 
 enum { COLOUR_TABLES = 6, PRINT_BUFFER_SIZE = 622 };
 
-using TextDrawHook = void (*)(const PaneRec* pane, int x, int y, const uint8_t* colourTable, const char* text);
+using TextDrawHook = void (*)(const PaneRec* pane, int x, int y, const uint8_t* colourTable,
+                              const char* text);
 
 extern uint8_t gColourTable[COLOUR_TABLES][256];
 extern uint8_t& gTextColour;            // entry 9 (main colour) of table 0
@@ -18,7 +19,7 @@ extern int16_t gTextX, gTextY;
 extern int16_t gLeftMargin;
 extern int gCurrentPane;
 extern uint8_t gFixedPitch;
-extern int16_t gTextBackground;         // -1 = no background under the glyphs
+extern int16_t gTextBackground; // -1 = no background under the glyphs
 extern char gPrintBuffer[PRINT_BUFFER_SIZE];
 extern TextDrawHook gTextDrawHook;
 
@@ -32,9 +33,9 @@ void PrintTextCentred(int left, int top, int right, int bottom, const char* form
     __attribute__((format(printf, 5, 6)));
 void PrintTextAtCursor(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int TextWidth(const char* text);
-int FontCharHeight(const uint8_t* font);   // 0 for no font
-const uint8_t* SelectFont(const uint8_t* font);   // returns the previous font
-TextDrawHook SetTextDrawHook(TextDrawHook hook);  // returns the previous hook
+int FontCharHeight(const uint8_t* font);         // 0 for no font
+const uint8_t* SelectFont(const uint8_t* font);  // returns the previous font
+TextDrawHook SetTextDrawHook(TextDrawHook hook); // returns the previous hook
 void DrawShapeFrame(const PaneRec* pane, const uint8_t* shape, int frame, int x, int y);
 int AbsoluteValue(int value);
 

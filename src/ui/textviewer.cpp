@@ -12,11 +12,14 @@
 
 namespace {
 
-int Glyph(int c) { return gFont != nullptr ? GlyphWidth(gFont, c) : 0; }
+int Glyph(int c) {
+    return gFont != nullptr ? GlyphWidth(gFont, c) : 0;
+}
 
 } // namespace
 
-long ShowTextFilePage(const char* path, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int present, long offset) {
+long ShowTextFilePage(const char* path, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int present,
+                      long offset) {
     long size = 0;
     uint8_t* data = ReadFileToBuffer(path, nullptr, 0, &size);
     if (data == nullptr) return -1;
@@ -31,7 +34,7 @@ long ShowTextFilePage(const char* path, int16_t x1, int16_t y1, int16_t x2, int1
         int width = 0, n = 0, b = 0;
         while (offset < size && width < boxWidth && n < TEXT_LINE_SIZE - 1) {
             const uint8_t c = data[offset++];
-            if (c == '*') {   // forced line end, whatever the box width
+            if (c == '*') { // forced line end, whatever the box width
                 width = 999;
                 b = n;
                 break;
@@ -39,8 +42,10 @@ long ShowTextFilePage(const char* path, int16_t x1, int16_t y1, int16_t x2, int1
             if (c > ' ') {
                 char stored = (char)c;
                 int measured = c;
-                if (c == '_') stored = ' ';
-                else if (c == '.' && n > 0 && line[n - 1] == '.') stored = ' ', measured = ' ';
+                if (c == '_')
+                    stored = ' ';
+                else if (c == '.' && n > 0 && line[n - 1] == '.')
+                    stored = ' ', measured = ' ';
                 width += Glyph(measured);
                 if (b < 0) b = n;
                 line[n++] = stored;
@@ -57,7 +62,7 @@ long ShowTextFilePage(const char* path, int16_t x1, int16_t y1, int16_t x2, int1
         }
         line[n] = 0;
         PrintTextCentred(-1, y - y1, x2 - x1, y + h - 1 - y1, "%s", line);
-        if (h <= 0) break;   // a font without height would never fill the box
+        if (h <= 0) break; // a font without height would never fill the box
     }
     const long result = offset >= size ? TEXT_PAGE_END : offset;
     if (present) RefreshScreenForPane(PANE_PICTURE);
@@ -78,4 +83,6 @@ uint32_t MessageDelayMs() {
     return ms < 20 ? 20u : (uint32_t)ms;
 }
 
-void WaitMessageDelay() { DelayMs(MessageDelayMs()); }
+void WaitMessageDelay() {
+    DelayMs(MessageDelayMs());
+}

@@ -12,7 +12,9 @@
 
 // Every unit here uses the image in memory; no file is read. Weak, so that the platform's
 // reader takes its place where it is linked.
-__attribute__((weak)) long ReadWholeFile(const char*, void*, size_t) { return -1; }
+__attribute__((weak)) long ReadWholeFile(const char*, void*, size_t) {
+    return -1;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = false;
@@ -36,12 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         unit.side = static_cast<uint8_t>(i & 1);
         unit.carrier = -1;
         unit.oobNation = 12;
-        unit.oobEntry = static_cast<uint16_t>(size > static_cast<size_t>(i * 2 + 1)
-                                                  ? (data[i * 2] | (data[i * 2 + 1] << 8)) % 1000
-                                                  : i);
+        unit.oobEntry = static_cast<uint16_t>(
+            size > static_cast<size_t>(i * 2 + 1) ? (data[i * 2] | (data[i * 2 + 1] << 8)) % 1000 : i);
         unit.formPos = static_cast<uint8_t>(i % 3);
         unit.edited = static_cast<uint8_t>(i & 2);
-        for (int s = 0; s < 4; ++s) unit.weapon[s] = -1;
+        for (int s = 0; s < 4; ++s)
+            unit.weapon[s] = -1;
         InitUnitFromOob(i, 1, 1);
         FormatUnitStatus(i, 1);
     }

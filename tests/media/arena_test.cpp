@@ -24,10 +24,10 @@ TEST_F(ArenaTest, SplitsOnlyWhenTheRemainderCanHoldANode) {
     };
     // An arena of 200 bytes; a block needs request + 13 bytes.
     const Case cases[] = {
-        {176, 200, 0},   // remainder 11: kept inside the block
-        {175, 188, 12},  // remainder 12: split off as a free node
+        {176, 200, 0},  // remainder 11: kept inside the block
+        {175, 188, 12}, // remainder 12: split off as a free node
         {100, 113, 87},
-        {187, 200, 0},   // exactly fills the arena
+        {187, 200, 0}, // exactly fills the arena
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(InitArena(200));
@@ -43,12 +43,12 @@ TEST_F(ArenaTest, SplitsOnlyWhenTheRemainderCanHoldANode) {
 }
 
 TEST_F(ArenaTest, RefusesWhatCannotBeMet) {
-    EXPECT_EQ(AllocFromArena(10), nullptr);   // not ready
+    EXPECT_EQ(AllocFromArena(10), nullptr); // not ready
     ASSERT_TRUE(InitArena(200));
-    EXPECT_TRUE(InitArena(999));              // already ready
+    EXPECT_TRUE(InitArena(999)); // already ready
     EXPECT_EQ(ArenaSize(), 200);
     EXPECT_EQ(AllocFromArena(0), nullptr);
-    EXPECT_EQ(AllocFromArena(188), nullptr);  // 201 bytes needed
+    EXPECT_EQ(AllocFromArena(188), nullptr); // 201 bytes needed
     EXPECT_EQ(AllocFromArena((size_t)1 << 40), nullptr);
     EXPECT_EQ(CallocFromArena((size_t)1 << 33, (size_t)1 << 33), nullptr);
     EXPECT_EQ(SumFreeArena(), 200);
@@ -67,9 +67,9 @@ TEST_F(ArenaTest, BestFitTakesTheSmallestHoleThatFits) {
     FreeToArena(a);
     FreeToArena(b);
     FreeToArena(c);
-    EXPECT_EQ(AllocFromArena(40), b);    // 53 needed: the 63-byte hole
-    EXPECT_EQ(AllocFromArena(90), a);    // 103 needed: the 113-byte hole
-    EXPECT_EQ(AllocFromArena(150), c);   // only the 213-byte hole is left of the small ones
+    EXPECT_EQ(AllocFromArena(40), b);  // 53 needed: the 63-byte hole
+    EXPECT_EQ(AllocFromArena(90), a);  // 103 needed: the 113-byte hole
+    EXPECT_EQ(AllocFromArena(150), c); // only the 213-byte hole is left of the small ones
     EXPECT_TRUE(CheckArenaGuards());
 }
 
@@ -78,9 +78,11 @@ TEST_F(ArenaTest, FreedNeighboursMergeInAnyOrder) {
     for (const auto& order : orders) {
         ASSERT_TRUE(InitArena(3 * (100 + 13)));
         uint8_t* blocks[3];
-        for (uint8_t*& p : blocks) p = AllocFromArena(100);
+        for (uint8_t*& p : blocks)
+            p = AllocFromArena(100);
         ASSERT_EQ(SumFreeArena(), 0);
-        for (int i : order) FreeToArena(blocks[i]);
+        for (int i : order)
+            FreeToArena(blocks[i]);
         EXPECT_EQ(SumFreeArena(), 3 * 113);
         // One piece again: the whole arena can be handed out at once.
         uint8_t* whole = AllocFromArena(3 * 113 - 13);
@@ -115,13 +117,13 @@ TEST_F(ArenaTest, AnOverrunDestroysTheGuardAndStopsAllocation) {
     uint8_t* b = AllocFromArena(100);
     ASSERT_TRUE(a && b);
     EXPECT_TRUE(CheckArenaGuards());
-    a[100] = 0;   // one byte past the data
+    a[100] = 0; // one byte past the data
     EXPECT_FALSE(CheckArenaGuard(a));
     EXPECT_FALSE(CheckArenaGuards());
     EXPECT_EQ(SumUsedArena(), -1);
     EXPECT_EQ(AllocFromArena(10), nullptr);
     EXPECT_EQ(AllocFromArena(10), nullptr);
-    FreeToArena(a);   // ignored: the guard is gone
+    FreeToArena(a); // ignored: the guard is gone
     EXPECT_FALSE(CheckArenaGuards());
 }
 
@@ -129,11 +131,13 @@ TEST_F(ArenaTest, CallocZeroFillsReusedMemory) {
     ASSERT_TRUE(InitArena(1000));
     uint8_t* a = AllocFromArena(50);
     ASSERT_NE(a, nullptr);
-    for (int i = 0; i < 50; ++i) a[i] = 0xAB;
+    for (int i = 0; i < 50; ++i)
+        a[i] = 0xAB;
     FreeToArena(a);
     uint8_t* z = CallocFromArena(5, 10);
     ASSERT_EQ(z, a);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(z[i], 0);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(z[i], 0);
 }
 
 int gHookCalls;

@@ -42,8 +42,9 @@ class PaletteTest : public toolkit_test::ToolkitTest {
 
 TEST_F(PaletteTest, EachStepMovesEveryRangeUpByOneWithinItself) {
     StartPaletteCycling();
-    CyclePaletteStep();   // the first step after switching on applies phase 0: nothing shows yet
-    for (int i = 0; i < 256; ++i) ASSERT_EQ(ShownEntry(i), i);
+    CyclePaletteStep(); // the first step after switching on applies phase 0: nothing shows yet
+    for (int i = 0; i < 256; ++i)
+        ASSERT_EQ(ShownEntry(i), i);
     for (int step = 0; step < 5; ++step) {
         CyclePaletteStep();
         for (const ColourCycleRec& r : gColourCycle) {
@@ -53,7 +54,8 @@ TEST_F(PaletteTest, EachStepMovesEveryRangeUpByOneWithinItself) {
             }
         }
         // Entries of no range never change.
-        for (int i : {0, 9, 15, 111, 128, 200, 223}) EXPECT_EQ(ShownEntry(i), i);
+        for (int i : {0, 9, 15, 111, 128, 200, 223})
+            EXPECT_EQ(ShownEntry(i), i);
     }
 }
 
@@ -64,15 +66,16 @@ TEST_F(PaletteTest, SwitchingOffRestoresTheGamePalette) {
     CyclePaletteStep();
     ASSERT_NE(ShownEntry(241), 241);
     StopPaletteCycling();
-    for (int i = 0; i < 256; ++i) EXPECT_EQ(ShownEntry(i), i);
-    CyclePaletteStep();   // off: nothing moves
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(ShownEntry(i), i);
+    CyclePaletteStep(); // off: nothing moves
     EXPECT_EQ(ShownEntry(241), 241);
 }
 
 TEST_F(PaletteTest, TheTimerRotatesOncePerSecondWhileCyclingIsOn) {
     ASSERT_TRUE(StartPaletteTimer());
     StartPaletteCycling();
-    StopPaletteCycling();   // on and off within the second: nothing rotates
+    StopPaletteCycling(); // on and off within the second: nothing rotates
     StartPaletteCycling();
     // Ticks at 1, 2 and 3 s apply phases 0, 1 and 2; phase 0 shows nothing.
     const uint32_t start = ClockMs();
@@ -93,8 +96,8 @@ TEST_F(PaletteTest, CycleFileLinesReplaceOnlyWellFormedRecords) {
     const Case cases[] = {
         {"10 12 3 1\n20 20 1 0\n30 39 10 9\n", {{10, 12, 3, 1}, {20, 20, 1, 0}, {30, 39, 10, 9}}},
         {"10 12 3 1\n", {{10, 12, 3, 1}, b1, b2}},
-        {"12 10 3 1\n10 12 4 0\n10 12 3 3\n", {b0, b1, b2}},         // reversed, count, phase
-        {"250 260 11 0\n-1 2 4 0\n1 2 3\n", {b0, b1, b2}},          // past 255, negative, short
+        {"12 10 3 1\n10 12 4 0\n10 12 3 3\n", {b0, b1, b2}}, // reversed, count, phase
+        {"250 260 11 0\n-1 2 4 0\n1 2 3\n", {b0, b1, b2}},   // past 255, negative, short
         {"abc\n\n5 6 2 1 extra\n", {b0, b1, b2}},
         {"1 2 2 1\r\n  3  4  2  0\r\n", {{1, 2, 2, 1}, {3, 4, 2, 0}, b2}},
     };
@@ -118,7 +121,8 @@ TEST_F(PaletteTest, ARangeOfOneNeverChanges) {
     WriteText("game data/cycle.dat", "100 100 1 0\n");
     ReadColourCycles();
     StartPaletteCycling();
-    for (int i = 0; i < 4; ++i) CyclePaletteStep();
+    for (int i = 0; i < 4; ++i)
+        CyclePaletteStep();
     EXPECT_EQ(ShownEntry(100), 100);
 }
 

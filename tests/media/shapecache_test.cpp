@@ -21,20 +21,22 @@ class ShapeCacheTest : public toolkit_test::ToolkitTest {
   protected:
     void SetUp() override {
         ToolkitTest::SetUp();
-        ReleaseArena();   // a small arena of its own
+        ReleaseArena(); // a small arena of its own
         for (int i = 0; i < 10; ++i) {
             char path[64];
             snprintf(path, sizeof path, "game data/graphics/icon%4.4d.shp", i);
             WriteFile(path, std::vector<uint8_t>(kShapeBytes, (uint8_t)i));
         }
-        for (uint8_t*& cell : gIconShape) cell = nullptr;
+        for (uint8_t*& cell : gIconShape)
+            cell = nullptr;
     }
     // An arena with room for the slot table, `shapes` shape files and `spare` bytes more.
     void StartCache(int slots, int shapes, int spare) {
         const int table = slots * (int)sizeof(VxrSlotRec) + 13;
         ASSERT_TRUE(InitArena((size_t)(table + shapes * (kShapeBytes + 13) + spare)));
-        ASSERT_EQ(InitVxrCache(slots, AllocFromArena, FreeToArena, GetDataFileSize, BuildShapePath, ReadWholeFile),
-                  slots);
+        ASSERT_EQ(
+            InitVxrCache(slots, AllocFromArena, FreeToArena, GetDataFileSize, BuildShapePath, ReadWholeFile),
+            slots);
         SetArenaOutOfMemoryHook(HandleArenaOutOfMemory);
         gIconVxrBase = RegisterVxrBlock(ICON_SHAPES, -1, gIconShape, 1);
         ASSERT_EQ(gIconVxrBase, 0);
@@ -56,14 +58,14 @@ TEST_F(ShapeCacheTest, LoadsOnDemandAndRenewsTheStampOnly) {
     ASSERT_TRUE(LoadVxrSlot(gIconVxrBase, 2));
     EXPECT_EQ(gIconShape[2], data);
     EXPECT_GT(Stamp(2), first);
-    EXPECT_FALSE(LoadVxrSlot(gIconVxrBase, 50));    // no such file
+    EXPECT_FALSE(LoadVxrSlot(gIconVxrBase, 50)); // no such file
     EXPECT_EQ(gIconShape[50], nullptr);
-    EXPECT_FALSE(LoadVxrSlot(gIconVxrBase, 300));   // past the block, although slot 300 exists
+    EXPECT_FALSE(LoadVxrSlot(gIconVxrBase, 300)); // past the block, although slot 300 exists
     EXPECT_FALSE(LoadVxrSlot(gIconVxrBase, -1));
 }
 
 TEST_F(ShapeCacheTest, RegistrationIsFirstFitOverFreeRuns) {
-    StartCache(400, 0, 0);   // slots 0..299 hold the icon block
+    StartCache(400, 0, 0); // slots 0..299 hold the icon block
     uint8_t* cells[100] = {};
     struct Case {
         int count, size;
@@ -71,11 +73,12 @@ TEST_F(ShapeCacheTest, RegistrationIsFirstFitOverFreeRuns) {
         int expected;
     };
     const Case cases[] = {
-        {50, -1, cells, 300}, {60, -1, cells, -1},   // only 50 slots are left
-        {50, -1, cells, 350}, {1, -1, cells, -1},  {0, -1, cells, -1},
+        {50, -1, cells, 300}, {60, -1, cells, -1}, // only 50 slots are left
+        {50, -1, cells, 350}, {1, -1, cells, -1},   {0, -1, cells, -1},
         {1, 0, cells, -1},    {1, -1, nullptr, -1},
     };
-    for (const Case& c : cases) EXPECT_EQ(RegisterVxrBlock(c.count, c.size, c.cells, 1), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(RegisterVxrBlock(c.count, c.size, c.cells, 1), c.expected);
 }
 
 TEST_F(ShapeCacheTest, RefusesASecondSetUpAndMissingCallbacks) {
@@ -88,10 +91,11 @@ TEST_F(ShapeCacheTest, RefusesASecondSetUpAndMissingCallbacks) {
 }
 
 TEST_F(ShapeCacheTest, AFullArenaEvictsTheLeastRecentlyUsedUnlockedShape) {
-    StartCache(400, 4, 0);   // exactly four shapes fit
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(LoadVxrSlot(gIconVxrBase, i));
-    LoadVxrSlot(gIconVxrBase, 0);         // 0 is now the newest; 1 the oldest
-    LockVxrSlot(gIconVxrBase, 1);         // but 1 is locked: 2 goes first
+    StartCache(400, 4, 0); // exactly four shapes fit
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(LoadVxrSlot(gIconVxrBase, i));
+    LoadVxrSlot(gIconVxrBase, 0); // 0 is now the newest; 1 the oldest
+    LockVxrSlot(gIconVxrBase, 1); // but 1 is locked: 2 goes first
     ASSERT_TRUE(LoadVxrSlot(gIconVxrBase, 4));
     EXPECT_NE(gIconShape[1], nullptr);
     EXPECT_EQ(gIconShape[2], nullptr);

@@ -39,7 +39,10 @@ std::vector<uint8_t> MakeFontFile(uint32_t shadowValue) {
     FontGlyphBitmap glyphs[96];
     for (int i = 0; i < 96; ++i) {
         int c = 32 + i;
-        int w = c == 'W' ? kWideGlyphWidth : c == 'i' ? kNarrowGlyphWidth : c == ' ' ? kSpaceWidth : kGlyphWidth;
+        int w = c == 'W'   ? kWideGlyphWidth
+                : c == 'i' ? kNarrowGlyphWidth
+                : c == ' ' ? kSpaceWidth
+                           : kGlyphWidth;
         pixels[i].assign((size_t)(w * kFontHeight), c == ' ' ? 0 : FONT_INK_VALUE);
         glyphs[i] = {w, pixels[i].data()};
     }
@@ -89,7 +92,8 @@ void ToolkitTest::SetUp() {
     folder_ = pattern;
     ASSERT_EQ(0, chdir(folder_.c_str()));
     const std::vector<uint8_t> font = MakeFontFile();
-    for (const char* name : {"font1", "font2", "zkfont1", "zkfont4", "zkfont6", "zkfont7", "zkfont8", "zkfont9"})
+    for (const char* name :
+         {"font1", "font2", "zkfont1", "zkfont4", "zkfont6", "zkfont7", "zkfont8", "zkfont9"})
         WriteFile(std::string("game data/fonts/") + name + ".dat", font);
     WriteFile("game data/graphics/actmenu.shp", MakeShapeFile(3, 20, 10, 50));
 
@@ -119,7 +123,8 @@ void ToolkitTest::SetUp() {
     gScreenUpdateHook = nullptr;
     gDisplayOn = 1;
     gKey = 0;
-    for (int& a : gArrowKeys) a = 0;
+    for (int& a : gArrowKeys)
+        a = 0;
     gMouseX = gMouseY = 0;
     gClickPending = 0;
     ClearClicks();
@@ -132,7 +137,8 @@ void ToolkitTest::SetUp() {
     gHoverId = -1;
     gPressedId = -1;
     ClearActiveMenus();
-    for (int k = 0; k < MENU_SLOTS; ++k) FreeMenuSlot(k);
+    for (int k = 0; k < MENU_SLOTS; ++k)
+        FreeMenuSlot(k);
     gMenu = MenuRec{};
     ClearTooltips();
     gHoverPictureOn = gHoverCardOn = 0;
@@ -145,7 +151,8 @@ void ToolkitTest::SetUp() {
 
 void ToolkitTest::TearDown() {
     ClearActiveMenus();
-    for (int k = 0; k < MENU_SLOTS; ++k) FreeMenuSlot(k);
+    for (int k = 0; k < MENU_SLOTS; ++k)
+        FreeMenuSlot(k);
     gMenu = MenuRec{};
     FreeScreenWindows();
     ReleaseVxrCache();
@@ -161,10 +168,13 @@ void ToolkitTest::TearDown() {
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
 }
 
-void ToolkitTest::Script(const char* text) { LoadInputScriptText(text); }
+void ToolkitTest::Script(const char* text) {
+    LoadInputScriptText(text);
+}
 
 void ToolkitTest::PumpUntilScriptDone(int maxPumps) {
-    for (int i = 0; i < maxPumps && !InputScriptFinished(); ++i) PumpMessages();
+    for (int i = 0; i < maxPumps && !InputScriptFinished(); ++i)
+        PumpMessages();
     PumpMessages();
 }
 

@@ -13,11 +13,11 @@
 namespace toolkit_test {
 
 inline constexpr int kFontHeight = 8;
-inline constexpr int kGlyphWidth = 6;     // every printable glyph except the ones below
-inline constexpr int kWideGlyphWidth = 8; // 'W'
+inline constexpr int kGlyphWidth = 6;       // every printable glyph except the ones below
+inline constexpr int kWideGlyphWidth = 8;   // 'W'
 inline constexpr int kNarrowGlyphWidth = 2; // 'i'
 inline constexpr int kSpaceWidth = 4;
-inline constexpr uint32_t kFontShadowValue = 200;   // the value at offset 12
+inline constexpr uint32_t kFontShadowValue = 200; // the value at offset 12
 
 // A font of characters 32..127; every glyph is solid ink (pixel value 9) except ' '.
 std::vector<uint8_t> MakeFontFile(uint32_t shadowValue = kFontShadowValue);
@@ -35,7 +35,7 @@ class ToolkitTest : public ::testing::Test {
     // Runs an input script: its commands reach the input globals one per pump.
     void Script(const char* text);
     void PumpUntilScriptDone(int maxPumps = 2000);
-    uint8_t Pixel(int x, int y) const;   // of the drawing window
+    uint8_t Pixel(int x, int y) const; // of the drawing window
     std::string folder_;
     std::string previous_;
 };

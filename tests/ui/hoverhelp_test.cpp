@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "media/pictures.h"
+#include "media/resources.h"
 #include "support/toolkitfixture.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
@@ -15,7 +17,9 @@ namespace {
 using namespace toolkit_test;
 
 std::vector<std::string> gDrawn;
-void CaptureText(const PaneRec*, int, int, const uint8_t*, const char* text) { gDrawn.push_back(text ? text : ""); }
+void CaptureText(const PaneRec*, int, int, const uint8_t*, const char* text) {
+    gDrawn.push_back(text ? text : "");
+}
 
 class HoverHelpTest : public ToolkitTest {
   protected:
@@ -25,7 +29,8 @@ class HoverHelpTest : public ToolkitTest {
     }
     void TearDown() override {
         SetTextDrawHook(nullptr);
-        for (int k = PANE_POPUP_FIRST; k <= PANE_POPUP_LAST; ++k) ClosePopupPane(k);
+        for (int k = PANE_POPUP_FIRST; k <= PANE_POPUP_LAST; ++k)
+            ClosePopupPane(k);
         CloseMenu(&gMenu);
         ToolkitTest::TearDown();
     }
@@ -40,14 +45,14 @@ class HoverHelpTest : public ToolkitTest {
 TEST_F(HoverHelpTest, TooltipsAreCountedReusedAndCut) {
     EXPECT_EQ(SetTooltip(5, "%s", "First"), 1);
     EXPECT_EQ(SetTooltip(6, "Second %d", 2), 2);
-    EXPECT_EQ(SetTooltip(5, "%s", "Replaced"), 2);   // in place
+    EXPECT_EQ(SetTooltip(5, "%s", "Replaced"), 2); // in place
     EXPECT_STREQ(gTooltip[0].text, "Replaced");
     EXPECT_STREQ(FindTooltip(6), "Second 2");
     const std::string longText(150, 'h');
     SetTooltip(7, "%s", longText.c_str());
     EXPECT_EQ(std::string(FindTooltip(7)), std::string(99, 'h'));
     EXPECT_EQ(FindTooltip(8), nullptr);
-    EXPECT_EQ(SetTooltip(0, "free marker"), 3);   // id 0 marks a free entry: not stored
+    EXPECT_EQ(SetTooltip(0, "free marker"), 3); // id 0 marks a free entry: not stored
     // A freed entry in the middle is reused before the end grows.
     gTooltip[1].id = 0;
     EXPECT_EQ(SetTooltip(9, "nine"), 3);
@@ -58,7 +63,8 @@ TEST_F(HoverHelpTest, TooltipsAreCountedReusedAndCut) {
 }
 
 TEST_F(HoverHelpTest, AFullTableStoresNothing) {
-    for (int i = 1; i <= TOOLTIP_ENTRIES; ++i) ASSERT_EQ(SetTooltip(i, "t%d", i), i);
+    for (int i = 1; i <= TOOLTIP_ENTRIES; ++i)
+        ASSERT_EQ(SetTooltip(i, "t%d", i), i);
     EXPECT_EQ(SetTooltip(5000, "no room"), TOOLTIP_ENTRIES);
     EXPECT_EQ(FindTooltip(5000), nullptr);
     EXPECT_EQ(SetTooltip(999, "room for an id already there"), TOOLTIP_ENTRIES);
@@ -104,16 +110,46 @@ TEST_F(HoverHelpTest, TheHelpLineShowsTheHoveredButtonsTextOnlyWhenTheMouseMoves
     PollMenus(1);
     ShowHoverHelp(0, 0);
     EXPECT_EQ(gDrawn.back(), "Changed");
-    EXPECT_EQ(gCurrentPane, PANE_SCREEN);   // restored
+    EXPECT_EQ(gCurrentPane, PANE_SCREEN); // restored
+}
+
+TEST_F(HoverHelpTest, AHoveredButtonCanShowItsPictureAndCard) {
+    WriteFile("game data/pictures/pm00007.lbm", MakePictureFile(160, 80, 33));
+    OpenMenu(&gMenu, 0, 0, -1, "");
+    SetActiveMenu(&gMenu);
+    AddHotSpot(&gMenu, 11, 100, 300, 200, 400);
+    SetTooltip(11, "%s", "A tank");
+    gButtonPicture[11] = 7;
+    gHoverPictureOn = 1;
+    gHoverPictureX = 240;
+    gHoverPictureY = 40;
+    gHoverCardOn = 1;
+    gHoverCardTall = 0;
+    gHoverCardBright = 1;
+    gTextColour = 10;
+    Script("move 150 350");
+    PumpUntilScriptDone();
+    PollMenus(1);
+    ShowHoverHelp(0, 0);
+    EXPECT_EQ(Pixel(241, 41), 33); // the picture at the hover picture box
+    // The card box: region 6 at (210 - 15, 120 + 13) - (430, 356), cleared to 0.
+    EXPECT_EQ(gPaneRect[PANE_PICTURE].x1, 195);
+    EXPECT_EQ(gPaneRect[PANE_PICTURE].y2, 356);
+    EXPECT_EQ(Pixel(300, 300), 0);
+    EXPECT_EQ(gTextColour, 10);
+    EXPECT_EQ(gFont, gDefaultFont);
+    gButtonPicture[11] = 0;
+    gHoverPictureOn = gHoverCardOn = gHoverCardBright = 0;
 }
 
 TEST_F(HoverHelpTest, PopupPanesRunOutAfterTwentyAndSlotsAreReused) {
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(OpenPopupPane(10 + i, 10, 60 + i, 40), PANE_POPUP_FIRST + i);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(OpenPopupPane(10 + i, 10, 60 + i, 40), PANE_POPUP_FIRST + i);
     EXPECT_EQ(OpenPopupPane(0, 0, 10, 10), -1);
     EXPECT_EQ(gPaneRect[12].x1, 12);
     EXPECT_EQ(gPaneBounds[12].x2, 61);
     ClosePopupPane(14);
-    ClosePopupPane(5);    // not a pop-up slot: ignored
+    ClosePopupPane(5); // not a pop-up slot: ignored
     ClosePopupPane(30);
     EXPECT_NE(gPane[5], nullptr);
     EXPECT_EQ(OpenPopupPane(1, 1, 5, 5), 14);

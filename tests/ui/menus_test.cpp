@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "media/arena.h"
+#include "platform/sys.h"
 #include "support/toolkitfixture.h"
 #include "ui/input.h"
 #include "ui/menus.h"
@@ -17,7 +18,9 @@ namespace {
 using namespace toolkit_test;
 
 int gPressCalls;
-void CountPress() { ++gPressCalls; }
+void CountPress() {
+    ++gPressCalls;
+}
 
 class MenusTest : public ToolkitTest {
   protected:
@@ -28,7 +31,8 @@ class MenusTest : public ToolkitTest {
         gButtonPressHook = CountPress;
     }
     void TearDown() override {
-        for (MenuRec& m : extra_) CloseMenu(&m);
+        for (MenuRec& m : extra_)
+            CloseMenu(&m);
         CloseMenu(&gMenu);
         ToolkitTest::TearDown();
     }
@@ -52,7 +56,7 @@ TEST_F(MenusTest, AClickPendingWhenAMenuOpensIsDropped) {
     AddHotSpot(&gMenu, 5, 10, 10, 20, 20);
     EXPECT_EQ(PollMenus(1), -1);
     EXPECT_EQ(RunScript("click 15 15"), 5);
-    EXPECT_EQ(PollMenus(1), -1);   // taken once
+    EXPECT_EQ(PollMenus(1), -1); // taken once
 }
 
 TEST_F(MenusTest, ASecondClickBeforeTheMenusLookKeepsTheFirstPosition) {
@@ -64,6 +68,43 @@ TEST_F(MenusTest, ASecondClickBeforeTheMenusLookKeepsTheFirstPosition) {
     EXPECT_TRUE(gAnyButtonPressed);
 }
 
+int gButtonHookCalls;
+void CountButtonHook() {
+    ++gButtonHookCalls;
+}
+
+TEST_F(MenusTest, EachMouseButtonSetsItsOwnFlagAndOnlyTheLeftOneLatchesAClick) {
+    struct Case {
+        uint32_t message;
+        int left, right, middle;
+        uint8_t latched;
+    };
+    const Case cases[] = {
+        {MSG_LBUTTONDOWN, 1, 0, 0, 1},
+        {MSG_RBUTTONDOWN, 0, 1, 0, 0},
+        {MSG_MBUTTONDOWN, 0, 0, 1, 0},
+    };
+    gMouseButtonHook = CountButtonHook;
+    for (const Case& c : cases) {
+        gClickPending = 0;
+        gAnyButtonPressed = 0;
+        gButtonHookCalls = 0;
+        PostWindowMessage(c.message, 0, (intptr_t)(40 | 30 << 16));
+        PumpMessages();
+        EXPECT_EQ(gLeftButton, c.left);
+        EXPECT_EQ(gRightButton, c.right);
+        EXPECT_EQ(gMiddleButton, c.middle);
+        EXPECT_EQ(gClickPending, c.latched);
+        EXPECT_EQ(gAnyButtonPressed, 1);
+        EXPECT_EQ(gButtonHookCalls, 1);
+        EXPECT_EQ(gMouseX, 40);
+        EXPECT_EQ(gMouseY, 30);
+    }
+    gMouseButtonHook = nullptr;
+    EXPECT_EQ(ClearClicks(), 0);
+    EXPECT_EQ(gLeftButton + gRightButton + gMiddleButton, 0);
+}
+
 TEST_F(MenusTest, HotkeysMatchEitherCase) {
     struct Case {
         int hotkey;
@@ -72,7 +113,8 @@ TEST_F(MenusTest, HotkeysMatchEitherCase) {
         int keyLeft;
     };
     const Case cases[] = {
-        {'a', "A", 7, 0}, {'A', "a", 7, 0}, {'a', "a", 7, 0}, {'Q', "Q", 7, 0}, {'b', "a", -1, 'a'}, {'5', "5", 7, 0},
+        {'a', "A", 7, 0}, {'A', "a", 7, 0},    {'a', "a", 7, 0},
+        {'Q', "Q", 7, 0}, {'b', "a", -1, 'a'}, {'5', "5", 7, 0},
     };
     const std::vector<uint8_t> file = MakeShapeFile(5, 20, 10, 40);
     uint8_t* shape = AllocFromArena(file.size());
@@ -82,7 +124,8 @@ TEST_F(MenusTest, HotkeysMatchEitherCase) {
         AddButtonWithKey(&gMenu, 7, 50, 50, shape, 0, c.hotkey, "Go");
         AddHotSpot(&gMenu, -3, 0, 0, 10, 10);
         gPressCalls = 0;
-        EXPECT_EQ(RunScript((std::string("text ") + c.typed).c_str()), c.expected) << (char)c.hotkey << c.typed;
+        EXPECT_EQ(RunScript((std::string("text ") + c.typed).c_str()), c.expected)
+            << (char)c.hotkey << c.typed;
         EXPECT_EQ(gKey, c.keyLeft);
         EXPECT_EQ(gPressCalls, c.expected == 7 ? 1 : 0);
         gKey = 0;
@@ -109,17 +152,17 @@ TEST_F(MenusTest, WaitingArrowKeysDiscardTheKeyAndFireNoHotkey) {
     EXPECT_EQ(gKey, 0);
     gArrowKeys[ARROW_RIGHT] = 0;
     EXPECT_EQ(RunScript("text a"), 7);
-    EXPECT_EQ(RunScript("text a", 0), -1);   // without taking input the key waits
+    EXPECT_EQ(RunScript("text a", 0), -1); // without taking input the key waits
     EXPECT_EQ(gKey, 'a');
 }
 
 TEST_F(MenusTest, OverlappingButtonsHoverFirstAndClickLastAcrossMenus) {
     MenuRec* first = &extra_[0];
     MenuRec* second = &extra_[1];
-    OpenScreenMenu(first);     // linked first: second in the list
+    OpenScreenMenu(first); // linked first: second in the list
     AddHotSpot(first, 1, 0, 0, 50, 50);
     AddHotSpot(first, 3, 0, 0, 50, 50);
-    OpenScreenMenu(second);    // linked last: the head of the list
+    OpenScreenMenu(second); // linked last: the head of the list
     AddHotSpot(second, 2, 0, 0, 50, 50);
     AddHotSpot(second, 4, 60, 0, 90, 50);
     struct Case {
@@ -127,7 +170,7 @@ TEST_F(MenusTest, OverlappingButtonsHoverFirstAndClickLastAcrossMenus) {
         int result, hover;
     };
     const Case cases[] = {
-        {"click 25 25", 1, 2},   // the head's 2 is hit first, the later menu's first hit (1) wins
+        {"click 25 25", 1, 2}, // the head's 2 is hit first, the later menu's first hit (1) wins
         {"click 70 25", 4, 4},
         {"click 200 200", -1, -1},
     };
@@ -135,11 +178,11 @@ TEST_F(MenusTest, OverlappingButtonsHoverFirstAndClickLastAcrossMenus) {
         EXPECT_EQ(RunScript(c.script), c.result) << c.script;
         EXPECT_EQ(gHoverId, c.hover) << c.script;
     }
-    EXPECT_EQ(FindButton(second, 2)->state & BUTTON_STATE_HIGHLIGHT, 0);   // left when the mouse moved on
+    EXPECT_EQ(FindButton(second, 2)->state & BUTTON_STATE_HIGHLIGHT, 0); // left when the mouse moved on
 }
 
 TEST_F(MenusTest, ClicksAreTestedInTheMenuPanesCoordinates) {
-    gCurrentPane = PANE_RIGHT_PANEL;   // at x 534
+    gCurrentPane = PANE_RIGHT_PANEL; // at x 534
     OpenScreenMenu(&gMenu);
     AddHotSpot(&gMenu, 8, 0, 0, 20, 20);
     EXPECT_EQ(RunScript("click 10 10"), -1);
@@ -153,7 +196,7 @@ TEST_F(MenusTest, TextButtonsAreAtLeastTheMinimumWidth) {
         int width, height;
     };
     const Case cases[] = {
-        {0, "AB", 2 * kWideGlyphWidth + 6, kFontHeight + 6},   // text buttons are fixed pitch
+        {0, "AB", 2 * kWideGlyphWidth + 6, kFontHeight + 6}, // text buttons are fixed pitch
         {120, "AB", 120, kFontHeight + 6},
         {10, "AB", 2 * kWideGlyphWidth + 6, kFontHeight + 6},
         {0, "", 6, kFontHeight + 6},
@@ -184,10 +227,10 @@ TEST_F(MenusTest, TextButtonsFlowAfterTheTitleAndEachOther) {
     ButtonRec* b1 = FindButton(&gMenu, 101);
     ButtonRec* b2 = FindButton(&gMenu, 102);
     ASSERT_TRUE(b1 && b2);
-    EXPECT_EQ(b1->x1, title->x2);   // the text end after the bevel's inset, plus 3
+    EXPECT_EQ(b1->x1, title->x2); // the text end after the bevel's inset, plus 3
     EXPECT_EQ(b1->y1, 13);
     EXPECT_EQ(b2->x1, b1->x2);
-    EXPECT_EQ(b2->y1, b1->y1 + 3);   // the flow follows the text cursor, which sits 3 inside the bevel
+    EXPECT_EQ(b2->y1, b1->y1 + 3); // the flow follows the text cursor, which sits 3 inside the bevel
     EXPECT_EQ(gMenu.count, 3);
     // A label ending in a newline sends the flow to the left margin, 3 lower.
     gLeftMargin = 0;
@@ -202,7 +245,8 @@ TEST_F(MenusTest, TextButtonsFlowAfterTheTitleAndEachOther) {
 
 TEST_F(MenusTest, TheThousandthButtonIsRefused) {
     OpenScreenMenu(&gMenu);
-    for (int i = 1; i < MENU_MAX_BUTTONS; ++i) ASSERT_TRUE(AddHotSpot(&gMenu, i, 0, 0, 1, 1)) << i;
+    for (int i = 1; i < MENU_MAX_BUTTONS; ++i)
+        ASSERT_TRUE(AddHotSpot(&gMenu, i, 0, 0, 1, 1)) << i;
     EXPECT_EQ(gMenu.count, 999);
     EXPECT_FALSE(AddHotSpot(&gMenu, 1000, 0, 0, 1, 1));
     AddTextButtonCore(&gMenu, 0, 0, 1001, "x");
@@ -236,26 +280,26 @@ TEST_F(MenusTest, ABevelledButtonIsDrawnInItsStateColours) {
     gColourTable[1][9] = 11;
     gColourTable[2][9] = 14;
     OpenScreenMenu(&gMenu);
-    AddTextButtonAt(9, 10, 50, &gMenu, "AB");   // fixed pitch: (10, 50) - (32, 64), 'A' inked at 14..19
+    AddTextButtonAt(9, 10, 50, &gMenu, "AB"); // fixed pitch: (10, 50) - (32, 64), 'A' inked at 14..19
     struct Probe {
         int x, y, normal, pressed;
     };
     const Probe probes[] = {
-        {14, 53, 11, 13},   // glyph ink through the state's table (pressed: table 4)
-        {29, 55, 6, 4},     // face
-        {15, 50, 8, 6},     // top
-        {15, 51, 8, 4},     // second top row only when not pressed
-        {15, 62, 3, 1},     // bottom
-        {15, 63, 3, 4},
-        {10, 55, 9, 7},     // left
-        {11, 55, 9, 4},
-        {32, 55, 4, 2},     // right: the column at x2 itself
+        {14, 53, 11, 13},                 // glyph ink through the state's table (pressed: table 4)
+        {29, 55, 6, 4},                   // face
+        {15, 50, 8, 6},                   // top
+        {15, 51, 8, 4},                   // second top row only when not pressed
+        {15, 62, 3, 1},                   // bottom
+        {15, 63, 3, 4},   {10, 55, 9, 7}, // left
+        {11, 55, 9, 4},   {32, 55, 4, 2}, // right: the column at x2 itself
         {31, 55, 4, 4},
     };
-    for (const Probe& p : probes) EXPECT_EQ(Pixel(p.x, p.y), p.normal) << p.x << "," << p.y;
+    for (const Probe& p : probes)
+        EXPECT_EQ(Pixel(p.x, p.y), p.normal) << p.x << "," << p.y;
     SetButtonState(&gMenu, 9, BUTTON_STATE_PRESSED);
     RedrawButton(&gMenu, 9, 1);
-    for (const Probe& p : probes) EXPECT_EQ(Pixel(p.x, p.y), p.pressed) << p.x << "," << p.y;
+    for (const Probe& p : probes)
+        EXPECT_EQ(Pixel(p.x, p.y), p.pressed) << p.x << "," << p.y;
     SetButtonState(&gMenu, 9, 0);
     RedrawButton(&gMenu, 9, 1);
     // Hovering highlights the button: its label turns to table 2's colour.
@@ -276,11 +320,11 @@ TEST_F(MenusTest, AClickFlashesTheButtonOnceAndLeavesItUnpressed) {
     ButtonRec* b = FindButton(&gMenu, 12);
     EXPECT_EQ(b->x2 - b->x1, 20);
     EXPECT_EQ(b->y2 - b->y1, 10);
-    EXPECT_EQ(Pixel(119, 100), 40);   // frame 0 for the normal state
+    EXPECT_EQ(Pixel(119, 100), 40); // frame 0 for the normal state
     EXPECT_EQ(RunScript("click 105 105"), 12);
     EXPECT_EQ(gPressCalls, 1);
     EXPECT_EQ(b->state, BUTTON_STATE_HIGHLIGHT);
-    EXPECT_EQ(Pixel(119, 100), 41);   // frame 1: highlighted
+    EXPECT_EQ(Pixel(119, 100), 41); // frame 1: highlighted
     EXPECT_FALSE(AddButton(&gMenu, 13, 0, 0, nullptr, 0, "no shape"));
     FreeToArena(shape);
 }
@@ -291,22 +335,23 @@ TEST_F(MenusTest, AColourSchemeLastsForOneButton) {
         uint8_t colours[6];
     };
     const Case cases[] = {
-        {SetDefaultColours, {10, 11, 14, 15, 13, 118}}, {SetColourScheme1, {11, 10, 14, 15, 13, 118}},
-        {SetColourScheme2, {13, 13, 14, 15, 11, 118}},  {SetColourScheme3, {243, 242, 241, 0, 118, 15}},
-        {SetColourScheme4, {11, 11, 14, 15, 13, 118}},  {SetColourScheme5, {99, 99, 40, 118, 241, 14}},
-        {SetColourScheme6, {40, 40, 99, 118, 241, 14}}, {SetColourScheme7, {118, 118, 240, 125, 241, 14}},
+        {SetDefaultColours, {10, 11, 14, 15, 13, 118}},    {SetColourScheme1, {11, 10, 14, 15, 13, 118}},
+        {SetColourScheme2, {13, 13, 14, 15, 11, 118}},     {SetColourScheme3, {243, 242, 241, 0, 118, 15}},
+        {SetColourScheme4, {11, 11, 14, 15, 13, 118}},     {SetColourScheme5, {99, 99, 40, 118, 241, 14}},
+        {SetColourScheme6, {40, 40, 99, 118, 241, 14}},    {SetColourScheme7, {118, 118, 240, 125, 241, 14}},
         {SetColourScheme8, {240, 240, 241, 243, 118, 15}},
     };
     for (const Case& c : cases) {
         c.scheme();
-        for (int t = 0; t < 6; ++t) EXPECT_EQ(gColourTable[t][9], c.colours[t]);
+        for (int t = 0; t < 6; ++t)
+            EXPECT_EQ(gColourTable[t][9], c.colours[t]);
     }
     SetDefaultColours();
     OpenScreenMenu(&gMenu);
     AddTextButtonAt(9, 10, 50, &gMenu, "AB");
     EXPECT_EQ(SetButtonDrawHook(&gMenu, 9, SetColourScheme5), 1);
-    EXPECT_EQ(Pixel(14, 53), 99);              // state 0 uses table 1, which the scheme set to 99
-    EXPECT_EQ(gColourTable[1][9], 11);         // and the defaults are back afterwards
+    EXPECT_EQ(Pixel(14, 53), 99);      // state 0 uses table 1, which the scheme set to 99
+    EXPECT_EQ(gColourTable[1][9], 11); // and the defaults are back afterwards
     EXPECT_EQ(SetButtonDrawHook(&gMenu, 77, SetColourScheme5), 0);
 }
 

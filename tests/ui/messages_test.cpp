@@ -50,11 +50,11 @@ TEST_F(MessagesTest, ClearMessagePanelPreparesPaneThreeForTheNextMessage) {
     EXPECT_EQ(gCurrentPane, PANE_MESSAGE);
     EXPECT_EQ(Pixel(0, 438), 0);
     EXPECT_EQ(Pixel(533, 479), 0);
-    EXPECT_EQ(Pixel(534, 479), 0);    // right panel: untouched (was 0)
-    EXPECT_EQ(Pixel(10, 437), 4);     // the map view above
+    EXPECT_EQ(Pixel(534, 479), 0); // right panel: untouched (was 0)
+    EXPECT_EQ(Pixel(10, 437), 4);  // the map view above
     gTextColour = 14;
     PrintTextAt(3, 3, "Hit Chance %d%%", 45);
-    EXPECT_EQ(Pixel(3, 441), 14);     // the print went into the message panel
+    EXPECT_EQ(Pixel(3, 441), 14); // the print went into the message panel
     gTextColour = 10;
 }
 
@@ -64,8 +64,8 @@ TEST_F(MessagesTest, TheMessageDelayFollowsThePreferenceAndTheAdjustment) {
         int adjust;
         uint32_t ms;
     };
-    const Case cases[] = {{0, 0, 250},    {1, 0, 500},     {2, 0, 750}, {3, 0, 1000}, {4, 0, 1250},
-                          {9, 0, 500},    {-3, 0, 500},    {0, -1000, 20}, {4, 100, 1350}, {2, -740, 20}};
+    const Case cases[] = {{0, 0, 250}, {1, 0, 500},  {2, 0, 750},    {3, 0, 1000},   {4, 0, 1250},
+                          {9, 0, 500}, {-3, 0, 500}, {0, -1000, 20}, {4, 100, 1350}, {2, -740, 20}};
     for (const Case& c : cases) {
         gPref[PREF_DELAY] = c.delay;
         gDelayAdjust = c.adjust;
@@ -77,7 +77,7 @@ TEST_F(MessagesTest, TheMessageDelayFollowsThePreferenceAndTheAdjustment) {
     WaitMessageDelay();
     EXPECT_GE(ClockMs() - start, 500u);
     EXPECT_LT(ClockMs() - start, 520u);
-    gDisplayOn = 0;   // bombardments: no delays at all
+    gDisplayOn = 0; // bombardments: no delays at all
     start = ClockMs();
     WaitMessageDelay();
     EXPECT_EQ(ClockMs() - start, 0u);
@@ -87,7 +87,7 @@ TEST_F(MessagesTest, TheMessageDelayFollowsThePreferenceAndTheAdjustment) {
 TEST_F(MessagesTest, TheScaledWaitEndsOnAKeyAndTakesItButLeavesAClick) {
     gPref[PREF_DELAY] = 0;
     uint32_t start = ClockMs();
-    WaitForKeyScaled(500);   // 500 x 0 + 1 ms
+    WaitForKeyScaled(500); // 500 x 0 + 1 ms
     EXPECT_LE(ClockMs() - start, 12u);
     gPref[PREF_DELAY] = 4;
     Script("wait 100\ntext k");
@@ -109,21 +109,21 @@ TEST_F(MessagesTest, PicturesMoveThePicturePaneEvenWhenTheFileIsMissing) {
     EXPECT_EQ(gPaneRect[PANE_PICTURE].x2, 460);
     EXPECT_EQ(gPaneRect[PANE_PICTURE].y2, 240);
     EXPECT_EQ(Pixel(301, 161), 33);
-    EXPECT_EQ(Pixel(300, 200), 14);   // the frame around the box
+    EXPECT_EQ(Pixel(300, 200), 14); // the frame around the box
     EXPECT_EQ(Pixel(460, 240), 14);
-    DrawPicture(99, 20, 30);          // missing: the pane still moves
+    DrawPicture(99, 20, 30); // missing: the pane still moves
     EXPECT_EQ(gPaneRect[PANE_PICTURE].x1, 20);
     EXPECT_EQ(gPaneRect[PANE_PICTURE].y2, 110);
     DrawHoverPicture(99);
     EXPECT_EQ(gPaneRect[PANE_PICTURE].x1, gHoverPictureX);
-    DrawLargePicture(0, 200, 200);    // number 0: not even the pane moves
+    DrawLargePicture(0, 200, 200); // number 0: not even the pane moves
     EXPECT_EQ(gPaneRect[PANE_PICTURE].x1, gHoverPictureX);
     DrawLargePicture(7, 200, 200);
     EXPECT_EQ(gPaneRect[PANE_PICTURE].x2, 380);
     EXPECT_EQ(Pixel(201, 201), 33);
-    DrawFramedPicture(0, -1, 0, 0, 0);   // below 1: nothing
+    DrawFramedPicture(0, -1, 0, 0, 0); // below 1: nothing
     EXPECT_EQ(gPaneRect[PANE_PICTURE].x2, 380);
-    WriteFile("game data/pictures/pm00008.lbm", {'F', 'O', 'R', 'M', 0, 0});   // malformed: drawn nothing
+    WriteFile("game data/pictures/pm00008.lbm", {'F', 'O', 'R', 'M', 0, 0}); // malformed: drawn nothing
     DrawPicture(8, 0, 0);
     EXPECT_EQ(Pixel(1, 1), 0);
 }
@@ -144,14 +144,16 @@ TEST_F(MessagesTest, TheTextViewerWrapsByGlyphWidths) {
         long result;
     };
     const Case cases[] = {
-        {"Ha  \n\n yo\n", {"Ha yo "}, TEXT_PAGE_END},         // runs of blanks and line ends: one blank
-        {"Ha  \n\n yo", {"Ha ", "yo"}, TEXT_PAGE_END},          // a last word without a blank after it
+        {"Ha  \n\n yo\n", {"Ha yo "}, TEXT_PAGE_END},  // runs of blanks and line ends: one blank
+        {"Ha  \n\n yo", {"Ha ", "yo"}, TEXT_PAGE_END}, // a last word without a blank after it
         {"A..B", {"A. B"}, TEXT_PAGE_END},
         {"*First*Second", {"", "First", "Second"}, TEXT_PAGE_END},
         {"Under_score 100%", {"Under scor", "e ", "100%"}, TEXT_PAGE_END},
         {"aaaa bbbb cccc", {"aaaa bbbb ", "cccc"}, TEXT_PAGE_END},
-        {"abcdefghijklmnop", {"abcdefghijk", "lmnop"}, TEXT_PAGE_END},   // 'i' is narrow; a long word is cut
-        {"one two three four five six seven", {"one two ", "three four ", "five six ", "seven"}, TEXT_PAGE_END},
+        {"abcdefghijklmnop", {"abcdefghijk", "lmnop"}, TEXT_PAGE_END}, // 'i' is narrow; a long word is cut
+        {"one two three four five six seven",
+         {"one two ", "three four ", "five six ", "seven"},
+         TEXT_PAGE_END},
     };
     SetTextDrawHook(CaptureLine);
     for (const Case& c : cases) {
@@ -159,13 +161,25 @@ TEST_F(MessagesTest, TheTextViewerWrapsByGlyphWidths) {
         gLines.clear();
         EXPECT_EQ(ShowTextFilePage("game data/text/page.txt", 10, 20, 69, 200, 1, 0), c.result) << c.text;
         std::vector<std::string> drawn;
-        for (const Line& l : gLines) drawn.push_back(l.text);
+        for (const Line& l : gLines)
+            drawn.push_back(l.text);
         EXPECT_EQ(drawn, c.lines) << c.text;
         if (!gLines.empty()) {
             EXPECT_EQ(gLines[0].x, 1);
         }
     }
     EXPECT_EQ(gCurrentPane, PANE_SCREEN);
+}
+
+TEST_F(MessagesTest, ALineOfGlyphsWithoutWidthIsCutAtTheLineBuffer) {
+    // Bytes the font has no glyph for measure 0 pixels, so only the buffer can end the line.
+    WriteText("game data/text/wide.txt", std::string(7000, '\xC8'));
+    SetTextDrawHook(CaptureLine);
+    EXPECT_EQ(ShowTextFilePage("game data/text/wide.txt", 0, 0, 99, 200, 0, 0), TEXT_PAGE_END);
+    // 2999 + 2999 + 1002 bytes laid out; each drawn through the print buffer, cut to 621.
+    ASSERT_EQ(gLines.size(), 3u);
+    EXPECT_EQ(gLines[0].text.size(), (size_t)PRINT_BUFFER_SIZE - 1);
+    EXPECT_EQ(gLines[2].text.size(), (size_t)PRINT_BUFFER_SIZE - 1);
 }
 
 TEST_F(MessagesTest, TheTextViewerPagesAndReportsTheEnd) {
@@ -176,9 +190,10 @@ TEST_F(MessagesTest, TheTextViewerPagesAndReportsTheEnd) {
     ASSERT_GT(next, 0);
     ASSERT_LT(next, 29);
     std::vector<std::string> first;
-    for (const Line& l : gLines) first.push_back(l.text);
+    for (const Line& l : gLines)
+        first.push_back(l.text);
     EXPECT_EQ(first, (std::vector<std::string>{"aaaa ", "bbbb ", "cccc "}));
-    EXPECT_EQ(gLines[1].y, 9 - 1);   // each later line is centred one pixel up
+    EXPECT_EQ(gLines[1].y, 9 - 1); // each later line is centred one pixel up
     gLines.clear();
     EXPECT_EQ(ShowTextFilePage("game data/text/long.txt", 0, 0, 39, 27, 0, next), TEXT_PAGE_END);
     ASSERT_FALSE(gLines.empty());

@@ -17,7 +17,9 @@ namespace {
 using namespace toolkit_test;
 
 std::vector<std::string> gDrawn;
-void CaptureText(const PaneRec*, int, int, const uint8_t*, const char* text) { gDrawn.push_back(text ? text : ""); }
+void CaptureText(const PaneRec*, int, int, const uint8_t*, const char* text) {
+    gDrawn.push_back(text ? text : "");
+}
 
 // "ab<Bksp><Enter>" -> one script command per key, each followed by a pause so that every
 // key reaches its own pass of the editing loop.
@@ -61,22 +63,24 @@ TEST_F(PromptsTest, EditingTakesLimitsBackspaceEscAndIgnoresWhatItMust) {
     };
     const Case cases[] = {
         {120, 1, "old", "hello<Enter>", "hello", 1},
-        {10, 1, "", "abcdefghijkl<Enter>", "abcdefghi", 1},     // limit 10: at most 9 characters
-        {120, 0, "ab", "c<Enter>", "abc", 1},                   // continues after the text
+        {10, 1, "", "abcdefghijkl<Enter>", "abcdefghi", 1}, // limit 10: at most 9 characters
+        {120, 0, "ab", "c<Enter>", "abc", 1},               // continues after the text
         {120, 1, "", "abc<Bksp>d<Enter>", "abd", 1},
-        {120, 1, "", "<Bksp><Bksp>a<Enter>", "a", 1},           // Backspace on an empty text
+        {120, 1, "", "<Bksp><Bksp>a<Enter>", "a", 1}, // Backspace on an empty text
         {120, 1, "", "ab<Esc>", "", 0},
-        {120, 1, "", "a{|}~b<Tab>c<Enter>", "abc", 1},          // above 'z' and control codes
+        {120, 1, "", "a{|}~b<Tab>c<Enter>", "abc", 1}, // above 'z' and control codes
         {120, 1, "", "a<Space>z<Enter>", "a z", 1},
-        {200, 0, kLongStart, "abcde<Enter>", nullptr, 1},   // never more than 119, whatever the limit
+        {200, 0, kLongStart, "abcde<Enter>", nullptr, 1}, // never more than 119, whatever the limit
     };
     for (const Case& c : cases) {
         char buffer[200];
         snprintf(buffer, sizeof buffer, "%s", c.start);
         Script(Keys(c.keys).c_str());
         EXPECT_EQ(PromptText(PANE_MESSAGE, buffer, "Name:", c.clear, c.limit, 3, 3), c.result) << c.keys;
-        if (c.expected) EXPECT_STREQ(buffer, c.expected) << c.keys;
-        else EXPECT_EQ(strlen(buffer), (size_t)PROMPT_MAX_TEXT);
+        if (c.expected)
+            EXPECT_STREQ(buffer, c.expected) << c.keys;
+        else
+            EXPECT_EQ(strlen(buffer), (size_t)PROMPT_MAX_TEXT);
         EXPECT_EQ(gKey, 0);
     }
     EXPECT_EQ(gDrawn.back().substr(0, 6), "Name: ");
@@ -88,7 +92,7 @@ TEST_F(PromptsTest, BackspaceClearsThePaneForACleanRedraw) {
     Script(Keys("ab<Bksp><Enter>").c_str());
     EditText(PANE_MESSAGE, buffer, 1, 50, 3, 3);
     EXPECT_STREQ(buffer, "a");
-    EXPECT_EQ(Pixel(400, 470), 12);   // inside pane 3, away from the text
+    EXPECT_EQ(Pixel(400, 470), 12); // inside pane 3, away from the text
     EXPECT_EQ(gCurrentPane, PANE_MESSAGE);
 }
 
@@ -98,7 +102,8 @@ TEST_F(PromptsTest, AMaskedEntryNeverShowsTheTypedText) {
     EditText(PANE_MESSAGE, buffer, 1, 20, 3, 3, 1);
     EXPECT_STREQ(buffer, "Secretx");
     ASSERT_FALSE(gDrawn.empty());
-    for (const std::string& drawn : gDrawn) EXPECT_EQ(drawn.find_first_not_of('*'), std::string::npos) << drawn;
+    for (const std::string& drawn : gDrawn)
+        EXPECT_EQ(drawn.find_first_not_of('*'), std::string::npos) << drawn;
     EXPECT_EQ(gDrawn.back(), "*******");
     // Drawn as asterisks on the screen too: a star glyph, not the letters' glyphs.
     gDrawn.clear();
@@ -116,8 +121,9 @@ TEST_F(PromptsTest, TypedNumbersAreClampedToTheirType) {
         int number, unsignedShort;
     };
     const Case cases[] = {
-        {"70000<Enter>", 32767, 65535}, {"-70000<Enter>", -32768, 0},     {"12abc<Enter>", 12, 12},
-        {"<Esc>", PROMPT_ABORTED, 0},   {"abc<Enter>", 0, 0},             {"-5<Enter>", -5, 0},
+        {"70000<Enter>", 32767, 65535}, {"-70000<Enter>", -32768, 0},
+        {"12abc<Enter>", 12, 12},       {"<Esc>", PROMPT_ABORTED, 0},
+        {"abc<Enter>", 0, 0},           {"-5<Enter>", -5, 0},
         {"65535<Enter>", 32767, 65535}, {"99999999999999999999<Enter>", 32767, 65535},
     };
     for (const Case& c : cases) {
@@ -162,7 +168,8 @@ TEST_F(PromptsTest, ParseNumberReadsTheLeadingDigits) {
         long value;
     };
     const Case cases[] = {{"42", 42}, {"  -17x", -17}, {"+8", 8}, {"x5", 0}, {"", 0}, {"12 34", 12}};
-    for (const Case& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
     EXPECT_GT(ParseNumber("999999999999999999999999"), 0);
     EXPECT_EQ(ParseNumber(nullptr), 0);
 }

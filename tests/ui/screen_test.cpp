@@ -37,8 +37,8 @@ TEST_F(ScreenTest, RegionsOfThe640By480Design) {
     Layout(640, 480);
     EXPECT_EQ(gExtraWidth, 0);
     EXPECT_EQ(gExtraHeight, 0);
-    const RegionRec expected[REGION_COUNT] = {{0, 18, 534, 438},   {534, 0, 640, 480},   {300, 18, 532, 438},
-                                              {0, 438, 534, 480},  {1, 2, 534, 16},      {0, 0, 640, 480},
+    const RegionRec expected[REGION_COUNT] = {{0, 18, 534, 438},   {534, 0, 640, 480}, {300, 18, 532, 438},
+                                              {0, 438, 534, 480},  {1, 2, 534, 16},    {0, 0, 640, 480},
                                               {538, 399, 638, 479}};
     for (int k = 0; k < REGION_COUNT; ++k) {
         EXPECT_EQ(gRegion[k].x1, expected[k].x1) << k;
@@ -64,9 +64,9 @@ TEST_F(ScreenTest, AWindowIsKeptInsideTheWorkArea) {
     };
     const Case cases[] = {
         {1024, 768, 1920, 1040, 4, 0, 1024, 768, 384, 288},
-        {1024, 768, 1024, 740, 4, 0, 1016, 740, 376, 260},   // as wide as the work area: two frames narrower
-        {1024, 768, 1024, 740, 4, 1, 1024, 768, 384, 288},   // full screen is not limited
-        {640, 480, 0, 0, 4, 0, 640, 480, 0, 0},              // no metrics taken: no limit
+        {1024, 768, 1024, 740, 4, 0, 1016, 740, 376, 260}, // as wide as the work area: two frames narrower
+        {1024, 768, 1024, 740, 4, 1, 1024, 768, 384, 288}, // full screen is not limited
+        {640, 480, 0, 0, 4, 0, 640, 480, 0, 0},            // no metrics taken: no limit
     };
     for (const Case& c : cases) {
         gWorkAreaWidth = c.workW;
@@ -122,7 +122,7 @@ TEST_F(ScreenTest, StandardRegionsAreCentredAndLeaveTheMapView) {
 }
 
 TEST_F(ScreenTest, ClearPaneRectZeroesTheInclusiveRectangle) {
-    PaneRec* pane = PaneAt(PANE_MAP);   // at (0, 18)
+    PaneRec* pane = PaneAt(PANE_MAP); // at (0, 18)
     FillPane(pane, 5);
     WritePixel(pane, 12, 12, 0);
     ClearPaneRect(PANE_MAP, 10, 10, 20, 15);
@@ -132,7 +132,7 @@ TEST_F(ScreenTest, ClearPaneRectZeroesTheInclusiveRectangle) {
     EXPECT_EQ(ReadPixel(pane, 9, 10), 5);
     EXPECT_EQ(ReadPixel(pane, 21, 15), 5);
     EXPECT_EQ(ReadPixel(pane, 20, 16), 5);
-    ClearPaneRect(31, 0, 0, 5, 5);   // no such pane: nothing happens
+    ClearPaneRect(31, 0, 0, 5, 5); // no such pane: nothing happens
 }
 
 TEST_F(ScreenTest, FindPaneIndexKnowsOnlyTheFirstTenPanes) {

@@ -44,9 +44,11 @@ TEST_F(TextTest, TheCursorEndsAfterTheLastGlyphOnTheLineOfTheLastNewline) {
     };
     const Case cases[] = {
         {"AB", 0, 10 + 2 * kGlyphWidth, 20},
-        {"A\xC8\xFF" "B", 0, 10 + 2 * kGlyphWidth, 20},   // bytes 128..255 draw nothing, move nothing
-        {"A\tB\x01", 0, 10 + 2 * kGlyphWidth, 20},        // control bytes likewise
-        {"A\nB", 5, 5 + kGlyphWidth, 20 + kFontHeight},   // a newline returns to the margin
+        {"A\xC8\xFF"
+         "B",
+         0, 10 + 2 * kGlyphWidth, 20},                  // bytes 128..255 draw nothing, move nothing
+        {"A\tB\x01", 0, 10 + 2 * kGlyphWidth, 20},      // control bytes likewise
+        {"A\nB", 5, 5 + kGlyphWidth, 20 + kFontHeight}, // a newline returns to the margin
         {"A\n\n", 3, 3, 20 + 2 * kFontHeight},
         {"", 0, 10, 20},
     };
@@ -67,7 +69,7 @@ TEST_F(TextTest, GlyphsAreDrawnThroughTheColourTable) {
     EXPECT_EQ(Pixel(10 + kGlyphWidth - 1, 20 + kFontHeight - 1), 10);
     EXPECT_EQ(Pixel(10 + kGlyphWidth, 20), 0);
     EXPECT_EQ(Pixel(30, 20), 14);
-    gTextColour = 77;   // the same byte as entry 9 of table 0
+    gTextColour = 77; // the same byte as entry 9 of table 0
     DrawTextDefault(50, 20, "A");
     EXPECT_EQ(Pixel(50, 20), 77);
 }
@@ -81,7 +83,7 @@ TEST_F(TextTest, OnlyMinusOneSwitchesTheBackgroundOff) {
     for (const Case& c : cases) {
         FillPane(PaneAt(PANE_SCREEN), 7);
         gTextBackground = c.background;
-        DrawTextDefault(10, 20, " ");   // a blank has no ink: only the background shows
+        DrawTextDefault(10, 20, " "); // a blank has no ink: only the background shows
         EXPECT_EQ(Pixel(10, 20), c.expected);
         EXPECT_EQ(Pixel(10 + kSpaceWidth - 1, 20 + kFontHeight - 1), c.expected);
         EXPECT_EQ(Pixel(10 + kSpaceWidth, 20), 7);
@@ -112,7 +114,7 @@ TEST_F(TextTest, CentringTakesNegativeCornersAsAbsolutePositions) {
         {0, 0, 100, 20, (100 - 2 * kGlyphWidth) / 2, (20 - kFontHeight) / 2},
         {-4, -5, 100, 20, 4, 5},
         {10, -7, 30, 0, (40 - 2 * kGlyphWidth) / 2, 7},
-        {0, 0, 11, 9, (11 - 12) / 2, (9 - kFontHeight) / 2},   // truncation toward zero
+        {0, 0, 11, 9, (11 - 12) / 2, (9 - kFontHeight) / 2}, // truncation toward zero
     };
     SetTextDrawHook(CaptureText);
     for (const Case& c : cases) {
@@ -159,11 +161,11 @@ TEST_F(TextTest, FontFailuresGiveExitCodeThree) {
     struct Case {
         const char* name;
         std::vector<uint8_t> font1;
-        const char* missing;   // a further font file taken away, or null
+        const char* missing; // a further font file taken away, or null
         int expected;
     };
     std::vector<uint8_t> bigValue = MakeFontFile(200);
-    bigValue[12] = 0x2C;   // 300 at offset 12
+    bigValue[12] = 0x2C; // 300 at offset 12
     bigValue[13] = 0x01;
     std::vector<uint8_t> tiny = MakeFontFile();
     tiny.resize(15);

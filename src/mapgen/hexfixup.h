@@ -1,0 +1,15 @@
+// The two whole-map fix-ups run after every change of terrain: water (stream beds, deep water,
+// ice, shore, stream mouths, open water) with building cover, and building flags taken from the
+// building graphics with the levelling of building hexes. Also the map-text slot search.
+#pragma once
+#include <cstdint>
+
+void NormaliseMapHexes();
+void SyncBuildingHexes();
+// The stream-mouth tile of a stream piece: page 6 moves to page 34, frozen page 77 to page 78.
+int16_t StreamTileToWaterTile(int16_t tile);
+// First free slot 1..99 of gMapText, or -1.
+int16_t FindFreeMapTextSlot();
+
+// Footprint row 0..59 of a building graphic: 12 cells, three rows of four hexes.
+extern const uint8_t gBuildingFootprint[60][12];
