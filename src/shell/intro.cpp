@@ -17,16 +17,14 @@ uint8_t gIntroPlaying = 0;
 
 namespace {
 
-// 6 x 6 x 6 colour cube in entries 0..215 and a grey ramp after it: enough for a photograph
-// before the game palette is loaded.
+// 8 levels of red and green and 4 of blue, the eye being least sharp for blue: enough for a
+// picture shown before the game palette is loaded.
 void MakeSplashPalette(uint8_t rgb[768]) {
-    for (int i = 0; i < 216; ++i) {
-        rgb[3 * i] = (uint8_t)(i / 36 * 51);
-        rgb[3 * i + 1] = (uint8_t)(i / 6 % 6 * 51);
-        rgb[3 * i + 2] = (uint8_t)(i % 6 * 51);
+    for (int i = 0; i < 256; ++i) {
+        rgb[3 * i] = (uint8_t)((i >> 5) * 255 / 7);
+        rgb[3 * i + 1] = (uint8_t)((i >> 2 & 7) * 255 / 7);
+        rgb[3 * i + 2] = (uint8_t)((i & 3) * 255 / 3);
     }
-    for (int i = 216; i < 256; ++i)
-        rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = (uint8_t)((i - 216) * 255 / 39);
 }
 
 intptr_t CutsceneWindowProc(MainWindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam) {
