@@ -303,8 +303,8 @@ int TryLoadGameResources() {
     SetMouseCursor(nullptr, CURSOR_ARROW);
     for (LocRec& loc : gLoc) {
         loc.x = -1;
-        loc.hidden = 0;
-        loc.stackIndex = 1;
+        loc.stackIndex = 0;
+        loc.stackCount = 1;
     }
     PrecacheTerrainShapes();
     LoadLeaderSurnames();

@@ -181,3 +181,22 @@ TEST_F(IntroTest, WithoutAKeyTheSplashEndsAfterTenSeconds) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EndToEndTest, MissingOrMalformedSettingsFilesGiveTheDefaults) {
+    std::filesystem::remove(folder_ + "/game data/teskgame.ini");
+    WriteText("game data/game preferences.ini",
+              "[PREFERENCES\nPREF_DELAY==x\n\x01\x02garbage\nPREF_HIT0=abc\n");
+    const std::string script = "wait 300\nshot " + folder_ + "/menu.png\nclick 500 420\nwait 60000\n";
+    ProgramRun run = RunProgram(folder_, script);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const Frame menu = LoadFrame(folder_ + "/menu.png");
+    ASSERT_EQ(menu.width, 640); // the default screen width
+    EXPECT_GT(CountBright(menu, 68, 352, 158, 366), 20);
+    const std::string prefs = ReadText("game data/game preferences.ini");
+    EXPECT_NE(prefs.find("PREF_HIT0=100"), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("PREF_DELAY=0"), std::string::npos) << prefs;
+}
+
+} // namespace
