@@ -221,10 +221,7 @@ FILE* OpenDataFile(const char* format, ...) {
 
 void LoadLeaderSurnames() {
     for (int j = 0; j < SURNAME_ROWS; ++j) {
-        char path[300], real[1024];
-        snprintf(path, sizeof path, "game data\\names\\ldr%2.2d.dat", j);
-        if (ResolveGamePath(path, real, sizeof real) != 0) continue;
-        FILE* f = fopen(real, "r");
+        FILE* f = OpenDataFile("game data\\names\\ldr%2.2d.dat", j);
         if (f == nullptr) continue;
         char line[SURNAME_SIZE];
         for (int k = 0; k < SURNAMES_PER_ROW && ReadWholeLine(f, line, sizeof line); ++k)
@@ -240,10 +237,7 @@ void LoadRankNames() {
         for (int k = 0; k < RANKS_PER_ROW; ++k)
             snprintf(row[k], RANK_SIZE, "%s", kRanks[k]);
     for (int j = 0; j < RANK_ROWS; ++j) {
-        char path[300], real[1024];
-        snprintf(path, sizeof path, "game data\\ranks\\rnk%2.2d.dat", j);
-        if (ResolveGamePath(path, real, sizeof real) != 0) continue;
-        FILE* f = fopen(real, "r");
+        FILE* f = OpenDataFile("game data\\ranks\\rnk%2.2d.dat", j);
         if (f == nullptr) continue;
         char line[64];
         for (int k = 0; k < RANKS_PER_ROW && ReadWholeLine(f, line, sizeof line); ++k) {

@@ -15,6 +15,7 @@
 #include "shell/preferences.h"
 #include "shell/winmain.h"
 #include "shellfixture.h"
+#include "support/wavfile.h"
 #include "ui/input.h"
 
 using shell_test::ShellTest;
@@ -65,33 +66,8 @@ TEST_F(WindowTest, WaitForKeyOrClickEndsOnARightClickOrAKeyThatStaysPending) {
     EXPECT_EQ(gKey, 'x');
 }
 
-std::string Wav() {
-    std::string w = "RIFF";
-    auto put32 = [&w](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            w += (char)(v >> (8 * i) & 0xFF);
-    };
-    auto put16 = [&w](uint16_t v) {
-        w += (char)(v & 0xFF);
-        w += (char)(v >> 8);
-    };
-    put32(36 + 1600);
-    w += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(8000);
-    put32(16000);
-    put16(2);
-    put16(16);
-    w += "data";
-    put32(1600);
-    w.append(1600, '\0');
-    return w;
-}
-
 TEST_F(WindowTest, TheNoticeOfSlotSixteenFreesItLikeEveryOther) {
-    WriteText("game data/sounds/a.wav", Wav());
+    WriteText("game data/sounds/a.wav", MakeWav(200));
     WriteText("game data/sounds/SOUNDS.INI", "[soundeffects]\nsound001=a.wav\n");
     gComReady = OpenAudio() >= 0 ? 1 : 0;
     memset(gPref, 0, sizeof gPref);
@@ -112,7 +88,7 @@ TEST_F(WindowTest, TheNoticeOfSlotSixteenFreesItLikeEveryOther) {
 }
 
 TEST_F(WindowTest, MovementSoundsFollowTheCarrierAndTheClassRules) {
-    WriteText("game data/sounds/a.wav", Wav());
+    WriteText("game data/sounds/a.wav", MakeWav(200));
     gComReady = OpenAudio() >= 0 ? 1 : 0;
     memset(gPref, 0, sizeof gPref);
     gPref[PREF_SOUND] = 1;
