@@ -35,9 +35,6 @@ __attribute__((weak)) void SecurityMenu(int side) {
 __attribute__((weak)) int AskPlayerPassword(int) {
     return 0;
 }
-__attribute__((weak)) bool P2InitialPasswordScreen(int) {
-    return false;
-}
 __attribute__((weak)) void AutoSavePbemGame(int, int) {}
 __attribute__((weak)) void DeployScreen(int) {}
 __attribute__((weak)) void ShowBattleSummary(int) {}
@@ -73,5 +70,4 @@ __attribute__((weak)) void PrepareReinforcements() {}
 __attribute__((weak)) void ResetLeaderNames() {
     memset(gNameUsed, 0, sizeof gNameUsed);
 }
-__attribute__((weak)) void AssignSideFigureStyles() {}
 __attribute__((weak)) void CreateUnit(int, int, int, int) {}

@@ -3,6 +3,8 @@
 // the rules. Stand-ins until the front end is built, weak so the real ones replace them.
 #pragma once
 #include <cstdint>
+#include "frontend/figurestyles.h"
+#include "frontend/tournamentpassword.h"
 
 extern uint8_t gHumanBuyMode; // 1 as the set-up screens leave it, 2 = side 0 buys by hand
 extern uint8_t gUseCustomMap; // the set-up chose a stored map
@@ -19,7 +21,6 @@ void BuyComputerForce(int side);
 int DrawUnitListPanel(int picture, int firstUnit, int buttons, int paging, int selectedUnit);
 void SecurityMenu(int side);
 int AskPlayerPassword(int side);
-bool P2InitialPasswordScreen(int unused);
 void AutoSavePbemGame(int side, int force);
 void DeployScreen(int side);
 void ShowBattleSummary(int side);
@@ -38,5 +39,4 @@ void RunEncyclopaediaScreen();
 int PrepareLoadedBattle();
 void PrepareReinforcements();
 void ResetLeaderNames();
-void AssignSideFigureStyles();
 void CreateUnit(int unit, int oobEntry, int side, int withLeader);

@@ -3,6 +3,7 @@
 // weak so the real ones replace them); the small hex and undo routines are built for real.
 #pragma once
 #include <cstdint>
+#include "orders/opfirefilters.h"
 
 #pragma pack(push, 1)
 // The undo record of the orders phase: the last moved unit before its move (-1 = nothing).
@@ -27,7 +28,6 @@ extern uint8_t gHexPickNeedsSight; // picking shows the gunsight only on hexes t
 extern uint8_t gPickingAreaTarget; // area-fire targets are picked
 
 void RunOrdersPhase(int side);
-void ClearAllOpFireFilters();
 void CentreOnUnit(int unit);
 int NextUnit(int unit, int side, int all);
 int PreviousUnit(int unit);

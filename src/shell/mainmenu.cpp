@@ -8,7 +8,9 @@
 
 #include "battle/battle_standins.h"
 #include "campaign/campaign_standins.h"
-#include "data/gamefiles_standins.h"
+#include "data/pbemsecurity.h"
+#include "data/slotlists.h"
+#include "data/units.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"

@@ -7,7 +7,9 @@
 
 #include "ai/ai_standins.h"
 #include "battle/battle_standins.h"
-#include "data/gamefiles_standins.h"
+#include "data/pbemsecurity.h"
+#include "data/slotlists.h"
+#include "data/units.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "frontend/frontend_standins.h"
@@ -39,6 +41,10 @@ int32_t MapHeightFromPreferences() {
 }
 
 } // namespace
+
+void ZeroPbemSecurityCounters() {
+    for (int p = 0; p < 2; ++p) gPbemSecurity.loads[p] = gPbemSecurity.quits[p] = gPbemSecurity.fails[p] = 0;
+}
 
 void ClearScenarioBytes(int first, int last) {
     if (first < 0 || last >= (int)sizeof gScenario || first > last) return;

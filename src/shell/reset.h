@@ -7,3 +7,5 @@ void ResetProgramState();
 void ClearProgramTables();
 // ScenarioRec bytes first .. last (offsets of the stored record) := 0.
 void ClearScenarioBytes(int first, int last);
+// The loads, quits and fails of both players in the live PBEM security record := 0.
+void ZeroPbemSecurityCounters();

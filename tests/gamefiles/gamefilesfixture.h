@@ -17,8 +17,10 @@
 #include "data/pbemsecurity.h"
 #include "data/random.h"
 #include "data/scramble.h"
+#include "mapgen/hexmap.h"
 #include "platform/files.h"
-#include "support/state_fallbacks.h"
+#include "platform/sys.h"
+#include "ui/input.h"
 
 namespace fs = std::filesystem;
 
@@ -112,7 +114,6 @@ inline void MarkPasswordSet(int side) {
 class GameFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LinkStateFallbacks();
         std::random_device seed;
         previous_ = fs::current_path();
         folder_ = fs::temp_directory_path() / ("zkfiles-" + std::to_string(seed()) + std::to_string(seed()));
@@ -124,8 +125,19 @@ protected:
         gMaxY = 200;
         gPbemSlot = -1;
         SeedRandom(1);
+        // The file messages wait for a key: a steady supply of Space presses answers them.
+        std::string keys;
+        for (int i = 0; i < 200; ++i) keys += "wait 20\nkey Space\n";
+        SetMainWindowProc(RecordKeysProc);
+        LoadInputScriptText(keys.c_str());
+    }
+    static intptr_t RecordKeysProc(MainWindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam) {
+        RecordInputMessage(message, wparam, lparam);
+        return DefaultWindowProc(window, message, wparam, lparam);
     }
     void TearDown() override {
+        LoadInputScriptText("");
+        SetMainWindowProc(nullptr);
         for (auto& b : gRecBuffer) b = nullptr;
         fs::current_path(previous_);
         std::error_code ignored;

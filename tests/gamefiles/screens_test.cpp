@@ -12,7 +12,6 @@
 #include "data/units.h"
 #include "media/resources.h"
 #include "platform/clock.h"
-#include "support/state_fallbacks.h"
 #include "support/toolkitfixture.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
@@ -33,7 +32,6 @@ protected:
     std::vector<uint8_t> buttons_;
     void SetUp() override {
         ToolkitTest::SetUp();
-        LinkStateFallbacks();
         ResetGameState();
         gMaxX = 100;
         gMaxY = 100;
