@@ -43,7 +43,8 @@ int32_t MapHeightFromPreferences() {
 } // namespace
 
 void ZeroPbemSecurityCounters() {
-    for (int p = 0; p < 2; ++p) gPbemSecurity.loads[p] = gPbemSecurity.quits[p] = gPbemSecurity.fails[p] = 0;
+    for (int p = 0; p < 2; ++p)
+        gPbemSecurity.loads[p] = gPbemSecurity.quits[p] = gPbemSecurity.fails[p] = 0;
 }
 
 void ClearScenarioBytes(int first, int last) {
