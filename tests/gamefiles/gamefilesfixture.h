@@ -24,9 +24,7 @@
 
 namespace fs = std::filesystem;
 
-inline bool IsFixedBlock(const ChunkRec& c) {
-    return c.id != 49 && c.id != 50 && c.address && c.size > 0;
-}
+inline bool IsFixedBlock(const ChunkRec& c) { return c.id != 49 && c.id != 50 && c.address && c.size > 0; }
 
 // Every fixed block, by id, as bytes.
 inline std::vector<uint8_t> BlockBytes(int32_t id) {
@@ -42,8 +40,7 @@ inline std::string StateChecksum() {
     for (const ChunkRec& c : gChunkTable) {
         if (c.id == 0) break;
         if (!IsFixedBlock(c)) continue;
-        crypto_generichash_update(&state, static_cast<const uint8_t*>(c.address),
-                                  static_cast<size_t>(c.size));
+        crypto_generichash_update(&state, static_cast<const uint8_t*>(c.address), static_cast<size_t>(c.size));
     }
     for (int k = 0; k < REC_CHANNELS; ++k) {
         uint8_t present = gRecBuffer[k] != nullptr;
@@ -83,11 +80,9 @@ inline void FillValidState(uint32_t seed) {
     std::memset(gRecChannel, 0, sizeof gRecChannel);
     OldgAllowed = 0;
     OldgSpent = 0;
-    for (auto& b : gRecBuffer)
-        b = nullptr;
+    for (auto& b : gRecBuffer) b = nullptr;
     LoadedBlocks all;
-    for (int id = 0; id < 64; ++id)
-        all.Mark(id);
+    for (int id = 0; id < 64; ++id) all.Mark(id);
     RepairLoadedState(all);
 }
 
@@ -117,7 +112,7 @@ inline void MarkPasswordSet(int side) {
 }
 
 class GameFilesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::random_device seed;
         previous_ = fs::current_path();
@@ -132,21 +127,18 @@ class GameFilesTest : public ::testing::Test {
         SeedRandom(1);
         // The file messages wait for a key: a steady supply of Space presses answers them.
         std::string keys;
-        for (int i = 0; i < 200; ++i)
-            keys += "wait 20\nkey Space\n";
+        for (int i = 0; i < 200; ++i) keys += "wait 20\nkey Space\n";
         SetMainWindowProc(RecordKeysProc);
         LoadInputScriptText(keys.c_str());
     }
-    static intptr_t RecordKeysProc(MainWindowHandle window, uint32_t message, uintptr_t wparam,
-                                   intptr_t lparam) {
+    static intptr_t RecordKeysProc(MainWindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam) {
         RecordInputMessage(message, wparam, lparam);
         return DefaultWindowProc(window, message, wparam, lparam);
     }
     void TearDown() override {
         LoadInputScriptText("");
         SetMainWindowProc(nullptr);
-        for (auto& b : gRecBuffer)
-            b = nullptr;
+        for (auto& b : gRecBuffer) b = nullptr;
         fs::current_path(previous_);
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
