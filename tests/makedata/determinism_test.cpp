@@ -9,9 +9,12 @@ namespace {
 std::map<std::string, std::vector<uint8_t>> ReadTree(const std::string& root) {
     std::map<std::string, std::vector<uint8_t>> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-        if (entry.is_regular_file())
-            files[std::filesystem::relative(entry.path(), root).string()] =
-                ReadWholeBinary(entry.path().string());
+        if (entry.is_regular_file()) {
+            std::string name = std::filesystem::relative(entry.path(), root).string();
+            // The build's game folder also holds the program and the build's stamp.
+            if (name == "zkkvl" || name == "gamedata.stamp") continue;
+            files[name] = ReadWholeBinary(entry.path().string());
+        }
     return files;
 }
 
