@@ -1,0 +1,363 @@
+// The generated terrain pages: every tile the terrain type table, the line pieces, the fix-ups
+// and the map view can select exists at every zoom level; whole-hex tiles cover the hex grid
+// without gaps or overlaps; edges and line pieces reach exactly the sides they stand for; and
+// the art keeps to the palette ranges the dark hexes and colour cycling rely on.
+#include "terrain_fixture.h"
+#include "mapgen/hexfixup.h"
+#include "mapgen/linepieces.h"
+#include "mapgen/terrainedges.h"
+#include "mapgen/terraintypes.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <set>
+
+using namespace terrain_test;
+
+namespace {
+
+int PageOfType(int t) {
+    return TerrainType(t).page;
+}
+int TileOf(int page, int frame) {
+    return page * kTilesPerPage + frame;
+}
+
+// Every tile a map can hold.
+std::set<int> SelectableTiles() {
+    ResetTerrainTypeTable();
+    std::set<int> tiles;
+    for (int t = 0; t <= kLastFilledTerrainType; t++) {
+        const TerrainTypeRec& rec = TerrainType(t);
+        // Type 0 is a placeholder and type 44 (Middle-East houses) is never laid as ground.
+        if (t != 0 && t != 44 && rec.edgePriority >= 0) {
+            for (int arc = 0; arc < 31; arc++)
+                tiles.insert(EdgeTileId(t, arc));
+            const int base = rec.edgeFrameBase > 0 ? rec.edgeFrameBase : 0;
+            for (int v = 0; v < rec.variantCount; v++)
+                tiles.insert(TileOf(rec.page, 31 + base + v));
+        } else if (rec.edgePriority < 0) {
+            for (int v = 0; v < rec.variantCount; v++)
+                tiles.insert(TileOf(rec.page, v));
+        }
+    }
+    const int waterLineTypes[7] = {11, 432, 280, 281, 282, 283, 284};
+    for (int code = 133; code <= 168; code++) {
+        if (!WaterPieceJoins(code)) continue;
+        const int frame = StreamTileId((int16_t)code) % kTilesPerPage;
+        for (int type : waterLineTypes)
+            tiles.insert(TileOf(PageOfType(type), frame));
+        tiles.insert(StreamTileToWaterTile(TileOf(PageOfType(11), frame)));
+        tiles.insert(TileOf(PageOfType(433), frame)); // frozen stream mouths
+    }
+    for (int kind = kRoadSecondary; kind <= kRoadTramline; kind++) {
+        const int offset = kind == kRoadPaved || kind == kRoadTramline ? 52 : 0;
+        for (int code = 936; code <= 987; code++) {
+            if (!RoadPieceJoins(code)) continue;
+            tiles.insert(RoadPieceTile(kind, code + offset));
+            tiles.insert(RoadPieceTile(kind, code)); // tramline bridges take the first half
+        }
+        for (int d = 0; d < 6; d++) {
+            for (int turn = kTurnLeft; turn <= kTurnRight; turn++)
+                tiles.insert(RoadPieceTile(kind, RoadLinePiece(kind, d, turn)));
+            tiles.insert(RoadPieceTile(kind, RoadBridgePiece(kind, d)));
+        }
+        for (int y = 0; y < 2; y++)
+            tiles.insert(RoadPieceTile(kind, RoadColumnPiece(kind, y)));
+    }
+    // Fallen bridges: wooden bridge tiles move 6 on, stone ones 6 or 8, on both road pages.
+    for (int rail = 0; rail <= kRailPageOffset; rail += kRailPageOffset) {
+        for (int t = RailTileId(973) + 1; t < RailTileId(977); t++)
+            tiles.insert(t + rail + 6);
+        for (int t = RailTileId(1025) + 1; t < RailTileId(1029); t++)
+            tiles.insert(t + rail + 6);
+        for (int t = RailTileId(1029) + 1; t < RailTileId(1032); t++)
+            tiles.insert(t + rail + 8);
+    }
+    tiles.insert(TileOf(PageOfType(0), 1)); // the map cursor
+    for (int f = 0; f < 56; f++)
+        tiles.insert(TileOf(32, f)); // smoke 8000.., fire 8020..
+    for (int f = 81; f <= 104; f++) {
+        tiles.insert(TileOf(PageOfType(17), f)); // pines
+        tiles.insert(TileOf(PageOfType(52), f));
+    }
+    for (int f = 0; f < 100; f++) {
+        tiles.insert(TileOf(PageOfType(51), f)); // single houses
+        tiles.insert(TileOf(25, f));             // Middle-East houses
+    }
+    for (int row = 0; row < 56; row++)
+        tiles.insert(row < 9 ? TileOf(PageOfType(45), row) : TileOf(PageOfType(46), row - 9));
+    return tiles;
+}
+
+bool IsBuildingPage(int page) {
+    return page == 26 || page == 27;
+}
+
+// Neighbour cell offsets of an even row, by direction 0 east .. 5 north-east.
+void NeighbourOffset(int zoom, int d, double* dx, double* dy) {
+    const Cell& c = kCells[zoom];
+    const double ox[6] = {(double)c.colStep,
+                          (double)c.oddShift,
+                          (double)(c.oddShift - c.colStep),
+                          (double)-c.colStep,
+                          (double)(c.oddShift - c.colStep),
+                          (double)c.oddShift};
+    const double oy[6] = {0, (double)c.rowStep, (double)c.rowStep, 0, (double)-c.rowStep, (double)-c.rowStep};
+    *dx = ox[d];
+    *dy = oy[d];
+}
+
+// Centre of the hex as the centroid of a whole-hex tile.
+void HexCentroid(int zoom, double* cx, double* cy) {
+    const std::vector<uint8_t>& ground = LoadTerrainPage(0, zoom);
+    double sx = 0, sy = 0, n = 0;
+    ForEachOpaquePixel(ground, 31, [&](int x, int y, int) {
+        sx += x + 0.5;
+        sy += y + 0.5;
+        n++;
+    });
+    *cx = sx / n;
+    *cy = sy / n;
+}
+
+// Is the pixel just inside side d of a frame opaque? The point lies on the way from the centre
+// to the neighbour's centre, a little short of the shared side.
+bool OpaqueNearSide(const std::vector<uint8_t>& mask, int w, int zoom, int d, double reach) {
+    double cx, cy, dx, dy;
+    HexCentroid(zoom, &cx, &cy);
+    NeighbourOffset(zoom, d, &dx, &dy);
+    const int x = (int)std::floor(cx + dx * reach), y = (int)std::floor(cy + dy * reach);
+    return mask[(size_t)y * w + x] != 0;
+}
+
+std::string Sides(int mask) {
+    static const char* names[6] = {"E", "SE", "SW", "W", "NW", "NE"};
+    std::string s;
+    for (int d = 0; d < 6; d++)
+        if (mask & (1 << d)) s += std::string(s.empty() ? "" : ",") + names[d];
+    return s;
+}
+
+} // namespace
+
+TEST(TerrainPages, EveryPageExistsAtEveryZoomLevel) {
+    for (int page = 0; page < 98; page++)
+        for (int zoom = 0; zoom < 6; zoom++)
+            EXPECT_FALSE(LoadTerrainPage(page, zoom).empty()) << "page " << page << " zoom " << zoom;
+}
+
+TEST(TerrainPages, EverySelectableTileHasItsFrameAtEveryZoomLevel) {
+    const std::set<int> tiles = SelectableTiles();
+    ASSERT_GT(tiles.size(), 3000u);
+    for (int zoom = 0; zoom < 6; zoom++) {
+        std::string missing;
+        for (int tile : tiles) {
+            const int page = tile / kTilesPerPage, frame = tile % kTilesPerPage;
+            const std::vector<uint8_t>& shape = LoadTerrainPage(page, zoom);
+            bool present = !shape.empty() && frame < ShapeFrameCount(shape.data());
+            if (present) {
+                const int w = FrameWidth(shape, frame), h = FrameHeight(shape, frame);
+                const Cell& c = kCells[zoom];
+                // Tiles are drawn at the cell's top-left: whole cell boxes, buildings larger.
+                present = IsBuildingPage(page) ? w >= c.boxW && h >= c.boxH : w == c.boxW && h == c.boxH;
+            }
+            if (!present && missing.size() < 400) missing += " " + std::to_string(tile);
+        }
+        EXPECT_TRUE(missing.empty()) << "zoom " << zoom << ": missing or misshapen tiles" << missing;
+    }
+}
+
+TEST(TerrainPages, WholeHexTilesCoverTheGridWithoutGapsOrOverlaps) {
+    for (int zoom = 0; zoom < 6; zoom++) {
+        const Cell& c = kCells[zoom];
+        const int kCorner[6] = {3, 5, 8, 11, 13, 20}; // heights of the slanted sides
+        const std::vector<uint8_t>& ground = LoadTerrainPage(0, zoom);
+        ASSERT_FALSE(ground.empty());
+        const int cols = 8, rows = 10;
+        const int width = (cols + 1) * c.colStep + c.boxW, height = (rows + 1) * c.rowStep + c.boxH;
+        std::vector<int> count((size_t)width * height, 0);
+        for (int row = 0; row < rows; row++)
+            for (int col = 0; col < cols; col++) {
+                int px, py;
+                CellOrigin(zoom, col, row, &px, &py);
+                const int frame = 31 + (col * 7 + row * 3) % 35;
+                ForEachOpaquePixel(ground, frame,
+                                   [&](int x, int y, int) { count[(size_t)(py + y) * width + px + x]++; });
+            }
+        int gaps = 0, overlaps = 0, checked = 0;
+        for (int y = c.boxH; y < (rows - 1) * c.rowStep; y++)
+            for (int x = c.oddShift + c.colStep; x < (cols - 1) * c.colStep; x++) {
+                const int n = count[(size_t)y * width + x];
+                gaps += n == 0;
+                overlaps += n > 1;
+                checked++;
+            }
+        EXPECT_EQ(gaps, 0) << "zoom " << zoom;
+        // Rows alternate between shifts of oddShift and colStep - oddShift, which differ by a
+        // pixel when the column step is odd: then no single hexagon tiles both, and the tiles
+        // share a few pixels along their slanted sides (drawn by the later tile), at most one
+        // per row of a slanted side.
+        if (c.colStep % 2 == 0)
+            EXPECT_EQ(overlaps, 0) << "zoom " << zoom;
+        else
+            EXPECT_LE(overlaps * c.colStep * c.rowStep, checked * 2 * kCorner[zoom]) << "zoom " << zoom;
+    }
+}
+
+TEST(TerrainPages, EveryWholeHexTileFillsTheSameHexagon) {
+    // Variants and stream mouths of any ground are opaque over one and the same hexagon, so any
+    // two neighbouring tiles join.
+    const int pages[6] = {0, 22, 28, 34, 76, 97};
+    for (int zoom = 0; zoom < 6; zoom++) {
+        int w, h;
+        const std::vector<uint8_t> reference = OpaqueMask(LoadTerrainPage(0, zoom), 31, &w, &h);
+        for (int page : pages) {
+            const std::vector<uint8_t>& shape = LoadTerrainPage(page, zoom);
+            const int frames[3] = {page == 34 ? 0 : 31, page == 34 ? 22 : 33, page == 34 ? 111 : 35};
+            for (int frame : frames) {
+                int fw, fh;
+                EXPECT_EQ(OpaqueMask(shape, frame, &fw, &fh), reference)
+                    << "page " << page << " frame " << frame << " zoom " << zoom;
+            }
+        }
+    }
+}
+
+TEST(TerrainPages, EdgeGraphicsCoverTheSidesOfTheirArcInsideTheHex) {
+    ResetTerrainTypeTable();
+    struct Case {
+        int page, firstFrame;
+    };
+    const Case cases[4] = {{0, 0}, {22, 0}, {35, 80}, {97, 0}};
+    for (int zoom = 0; zoom < 6; zoom++) {
+        int w, h;
+        const std::vector<uint8_t> hex = OpaqueMask(LoadTerrainPage(0, zoom), 31, &w, &h);
+        for (const Case& test : cases) {
+            const std::vector<uint8_t>& shape = LoadTerrainPage(test.page, zoom);
+            for (int arc = 0; arc < 31; arc++) {
+                int fw, fh;
+                const std::vector<uint8_t> edge = OpaqueMask(shape, test.firstFrame + arc, &fw, &fh);
+                ASSERT_EQ(edge.size(), hex.size());
+                int outside = 0;
+                for (size_t i = 0; i < edge.size(); i++)
+                    outside += edge[i] && !hex[i];
+                EXPECT_EQ(outside, 0) << "page " << test.page << " arc " << arc << " zoom " << zoom;
+                if (zoom < 2) continue; // too small for the side test to mean anything
+                const int sides = EdgeArcMask(arc);
+                for (int d = 0; d < 6; d++)
+                    EXPECT_EQ(OpaqueNearSide(edge, fw, zoom, d, 0.42), (sides & (1 << d)) != 0)
+                        << "page " << test.page << " arc " << arc << " (" << Sides(sides) << ") side " << d
+                        << " zoom " << zoom;
+            }
+        }
+    }
+}
+
+TEST(TerrainPages, LinePiecesReachExactlyTheSidesTheyJoin) {
+    struct Page {
+        int page;
+        bool road;
+    };
+    const Page pages[9] = {{6, false},  {77, false}, {50, false}, {51, false}, {52, false},
+                           {53, false}, {54, false}, {24, true},  {57, true}};
+    for (int zoom = 2; zoom < 6; zoom++) {
+        int w, h;
+        const std::vector<uint8_t> hex = OpaqueMask(LoadTerrainPage(0, zoom), 31, &w, &h);
+        for (const Page& p : pages) {
+            const std::vector<uint8_t>& shape = LoadTerrainPage(p.page, zoom);
+            std::vector<std::pair<int, int>> pieces; // frame, joins
+            if (p.road) {
+                for (int code = 936; code <= 987; code++)
+                    if (RoadPieceJoins(code)) {
+                        pieces.push_back({RailTileId(code) % kTilesPerPage, RoadPieceJoins(code)});
+                        pieces.push_back({RailTileId(code + 52) % kTilesPerPage, RoadPieceJoins(code)});
+                    }
+            } else {
+                for (int code = 133; code <= 168; code++)
+                    if (WaterPieceJoins(code))
+                        pieces.push_back(
+                            {StreamTileId((int16_t)code) % kTilesPerPage, WaterPieceJoins(code)});
+            }
+            for (auto [frame, joins] : pieces) {
+                int fw, fh;
+                const std::vector<uint8_t> piece = OpaqueMask(shape, frame, &fw, &fh);
+                int outside = 0;
+                for (size_t i = 0; i < piece.size(); i++)
+                    outside += piece[i] && !hex[i];
+                EXPECT_EQ(outside, 0) << "page " << p.page << " frame " << frame << " zoom " << zoom;
+                for (int d = 0; d < 6; d++)
+                    EXPECT_EQ(OpaqueNearSide(piece, fw, zoom, d, 0.46), (joins & (1 << d)) != 0)
+                        << "page " << p.page << " frame " << frame << " (" << Sides(joins) << ") side " << d
+                        << " zoom " << zoom;
+            }
+        }
+    }
+}
+
+TEST(TerrainPages, GroundAndObjectArtDarkensOutsideTheCursorAndFirePages) {
+    // Dark hexes go through the table that maps 16..127 to their darker copies, so map art keeps
+    // to 16..127; only the cursor and the fire flames use colours that stay bright.
+    for (int page = 0; page < 98; page++) {
+        if (page == 23 || page == 32) continue;
+        const std::vector<uint8_t>& shape = LoadTerrainPage(page, 1);
+        int outside = 0, first = -1;
+        for (int frame = 0; frame < ShapeFrameCount(shape.data()); frame++)
+            ForEachOpaquePixel(shape, frame, [&](int, int, int colour) {
+                if (colour < 16 || colour > 127) {
+                    outside++;
+                    if (first < 0) first = colour;
+                }
+            });
+        EXPECT_EQ(outside, 0) << "page " << page << " uses colour " << first;
+    }
+}
+
+TEST(TerrainPages, WaterAndFireUseTheCycledRanges) {
+    auto countRange = [](const std::vector<uint8_t>& shape, int frame, int first, int last,
+                         std::set<int>* seen) {
+        int inside = 0, all = 0;
+        ForEachOpaquePixel(shape, frame, [&](int, int, int colour) {
+            all++;
+            if (colour >= first && colour <= last) {
+                inside++;
+                seen->insert(colour);
+            }
+        });
+        return std::make_pair(inside, all);
+    };
+    for (int page : {22, 97}) {
+        std::set<int> seen;
+        auto [inside, all] = countRange(LoadTerrainPage(page, 4), 31, 117, 127, &seen);
+        EXPECT_EQ(inside, all) << "page " << page;
+        EXPECT_GE(seen.size(), 6u) << "page " << page << ": too few water shades to show the cycle";
+    }
+    std::set<int> streamShades;
+    EXPECT_GT(countRange(LoadTerrainPage(6, 4), 0, 120, 127, &streamShades).first, 100);
+    EXPECT_GE(streamShades.size(), 6u);
+    for (int frame = 20; frame < 56; frame++) {
+        std::set<int> seen;
+        EXPECT_GT(countRange(LoadTerrainPage(32, 4), frame, 244, 249, &seen).first, 20)
+            << "fire frame " << frame;
+    }
+}
+
+TEST(TerrainPages, CursorOutlinesTheCellWhenDrawnAtTheCellCentre) {
+    // The cursor is drawn unscaled with its hot spot on the cell's centre offset (6, 6), (12, 12),
+    // (18, 18), (24, 24), (26, 26), (39, 39), which must bring its frame onto the cell.
+    const int centre[6] = {6, 12, 18, 24, 26, 39};
+    for (int zoom = 0; zoom < 6; zoom++) {
+        const std::vector<uint8_t>& shape = LoadTerrainPage(23, zoom);
+        EXPECT_EQ(ShapeFrameHotX(shape.data(), 1), centre[zoom]) << "zoom " << zoom;
+        EXPECT_EQ(ShapeFrameHotY(shape.data(), 1), centre[zoom]) << "zoom " << zoom;
+        int w, h, gw, gh;
+        const std::vector<uint8_t> mask = OpaqueMask(shape, 1, &w, &h);
+        const std::vector<uint8_t> hex = OpaqueMask(LoadTerrainPage(0, zoom), 31, &gw, &gh);
+        ASSERT_EQ(mask.size(), hex.size());
+        int outside = 0;
+        for (size_t i = 0; i < mask.size(); i++)
+            outside += mask[i] && !hex[i];
+        EXPECT_EQ(outside, 0) << "the outline lies on the cell, zoom " << zoom;
+        EXPECT_EQ(mask[(size_t)(h / 2) * w + w / 2], 0) << "the cursor's middle shows the hex below";
+        EXPECT_EQ(mask[(size_t)(h / 2) * w + 0], 1) << "its west side is outlined";
+    }
+}
