@@ -253,4 +253,22 @@ TEST_F(MapViewTest, TerrainPagesLoadLazilyThroughTheShapeCache) {
     EXPECT_EQ(gTerrainShape[3][6], nullptr); // other levels stay unloaded
 }
 
+TEST_F(MapViewTest, AMalformedShapeFileIsNotDrawnFrom) {
+    std::vector<uint8_t> bad = MakeTerrainPage(2, {33}, 0);
+    bad.resize(bad.size() / 2); // cut short: the row table points past the end
+    toolkit_test::WriteFile("game data/graphics/ter07z2.shp", bad);
+    ASSERT_GE(InitVxrCache(ICON_SHAPES + TERRAIN_ZOOMS * TERRAIN_SHAPES + 8, AllocFromArena, FreeToArena,
+                           GetDataFileSize, BuildShapePath, ReadWholeFile),
+              0);
+    RegisterShapeCaches();
+    InstallGraphics();
+    PrepareMap();
+    TerrainAt(5, 5) = 7 * 250;
+    SetZoomLevel(2);
+    CentreViewOnHex(8, 8, 0, 0);
+    EXPECT_EQ(CentrePixel({5, 5}), 0);
+    EXPECT_EQ(GetTerrainShape(7), nullptr);
+    EXPECT_EQ(CentrePixel({6, 5}), kGrass);
+}
+
 } // namespace
