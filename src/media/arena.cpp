@@ -106,13 +106,13 @@ int SumList(uint32_t head, bool checkGuards) {
     return total > gArenaSize ? -1 : (int)total;
 }
 
-bool IsOnUsedList(uint32_t target) {
-    uint32_t steps = 0;
-    for (uint32_t node = gUsedHead; node != 0; node = NodeNext(node)) {
-        if (!IsSaneNode(node) || ++steps > MaxNodes()) return false;
-        if (node == target) return true;
-    }
-    return false;
+// A used node is linked both ways with its neighbours on the used list and ends in a live guard;
+// a free node never ends in 'w'. Checked in constant time, without walking the list.
+bool IsLiveUsedNode(uint32_t node) {
+    if (!IsSaneNode(node) || gArenaBlock[node + NodeSize(node) - 1] != kGuardUsed) return false;
+    const uint32_t prev = NodePrev(node), next = NodeNext(node);
+    if (prev == 0 ? gUsedHead != node : (!IsSaneNode(prev) || NodeNext(prev) != node)) return false;
+    return next == 0 || (IsSaneNode(next) && NodePrev(next) == node);
 }
 
 void RecomputeTotals() {
@@ -125,18 +125,23 @@ bool TotalsAddUp() {
 }
 
 // Best fit: the smallest free node of at least need bytes, the first of equal sizes in list order.
+// The walk also gives the free total (-1 for a damaged list).
 uint32_t FindBestFit(uint32_t need) {
     uint32_t best = 0;
     uint32_t bestSize = 0;
     uint32_t steps = 0;
+    int64_t total = 0;
+    gFreeTotal = -1;
     for (uint32_t node = gFreeHead; node != 0; node = NodeNext(node)) {
         if (!IsSaneNode(node) || ++steps > MaxNodes()) return 0;
         uint32_t size = NodeSize(node);
+        total += size;
         if (size >= need && (best == 0 || size < bestSize)) {
             best = node;
             bestSize = size;
         }
     }
+    gFreeTotal = total > gArenaSize ? -1 : (int)total;
     return best;
 }
 
@@ -234,7 +239,8 @@ uint8_t* AllocFromArena(size_t n) {
     }
     gArenaBlock[node + size - 1] = kGuardUsed;
     PushHead(gUsedHead, node);
-    RecomputeTotals();
+    if (gFreeTotal >= 0) gFreeTotal -= (int)size;
+    gUsedTotal = SumList(gUsedHead, true); // finds a guard that an overrun destroyed
     if (!TotalsAddUp()) return nullptr;
     return gArenaBlock + node + kHeader;
 }
@@ -251,14 +257,14 @@ uint8_t* FreeToArena(uint8_t* data) {
     uint32_t node = DataToNode(data);
     // Only a live block is freed: a pointer the arena never handed out, a block freed before,
     // or one whose guard an overrun destroyed is left alone.
-    if (node == 0 || !IsOnUsedList(node)) return nullptr;
+    if (node == 0 || !IsLiveUsedNode(node)) return nullptr;
     uint32_t size = NodeSize(node);
-    if (gArenaBlock[node + size - 1] != kGuardUsed) return nullptr;
     gArenaBlock[node + size - 1] = kGuardFree;
     Unlink(gUsedHead, node);
     PushHead(gFreeHead, node);
     MergeFreePiece(node);
-    RecomputeTotals();
+    if (gFreeTotal >= 0) gFreeTotal += (int)size;
+    if (gUsedTotal >= 0) gUsedTotal -= (int)size;
     return nullptr;
 }
 

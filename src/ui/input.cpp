@@ -56,19 +56,13 @@ int RecordInputMessage(uint32_t message, uintptr_t wparam, intptr_t lparam) {
         gKey = (int16_t)(wparam & 0xFF);
         return 1;
     case MSG_MOUSEMOVE:
-        takePosition();
-        return 1;
     case MSG_LBUTTONDOWN:
-        takePosition();
-        RecordMouseButton(1, 0, 0);
-        return 1;
     case MSG_RBUTTONDOWN:
-        takePosition();
-        RecordMouseButton(0, 1, 0);
-        return 1;
     case MSG_MBUTTONDOWN:
         takePosition();
-        RecordMouseButton(0, 0, 1);
+        if (message != MSG_MOUSEMOVE)
+            RecordMouseButton(message == MSG_LBUTTONDOWN, message == MSG_RBUTTONDOWN,
+                              message == MSG_MBUTTONDOWN);
         return 1;
     case MSG_PAINT:
         gRepaintRequest = 1;

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "media/pictures.h"
+#include "media/resources.h"
 #include "support/toolkitfixture.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
@@ -109,6 +111,35 @@ TEST_F(HoverHelpTest, TheHelpLineShowsTheHoveredButtonsTextOnlyWhenTheMouseMoves
     ShowHoverHelp(0, 0);
     EXPECT_EQ(gDrawn.back(), "Changed");
     EXPECT_EQ(gCurrentPane, PANE_SCREEN); // restored
+}
+
+TEST_F(HoverHelpTest, AHoveredButtonCanShowItsPictureAndCard) {
+    WriteFile("game data/pictures/pm00007.lbm", MakePictureFile(160, 80, 33));
+    OpenMenu(&gMenu, 0, 0, -1, "");
+    SetActiveMenu(&gMenu);
+    AddHotSpot(&gMenu, 11, 100, 300, 200, 400);
+    SetTooltip(11, "%s", "A tank");
+    gButtonPicture[11] = 7;
+    gHoverPictureOn = 1;
+    gHoverPictureX = 240;
+    gHoverPictureY = 40;
+    gHoverCardOn = 1;
+    gHoverCardTall = 0;
+    gHoverCardBright = 1;
+    gTextColour = 10;
+    Script("move 150 350");
+    PumpUntilScriptDone();
+    PollMenus(1);
+    ShowHoverHelp(0, 0);
+    EXPECT_EQ(Pixel(241, 41), 33); // the picture at the hover picture box
+    // The card box: region 6 at (210 - 15, 120 + 13) - (430, 356), cleared to 0.
+    EXPECT_EQ(gPaneRect[PANE_PICTURE].x1, 195);
+    EXPECT_EQ(gPaneRect[PANE_PICTURE].y2, 356);
+    EXPECT_EQ(Pixel(300, 300), 0);
+    EXPECT_EQ(gTextColour, 10);
+    EXPECT_EQ(gFont, gDefaultFont);
+    gButtonPicture[11] = 0;
+    gHoverPictureOn = gHoverCardOn = gHoverCardBright = 0;
 }
 
 TEST_F(HoverHelpTest, PopupPanesRunOutAfterTwentyAndSlotsAreReused) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "media/arena.h"
+#include "platform/sys.h"
 #include "support/toolkitfixture.h"
 #include "ui/input.h"
 #include "ui/menus.h"
@@ -65,6 +66,43 @@ TEST_F(MenusTest, ASecondClickBeforeTheMenusLookKeepsTheFirstPosition) {
     EXPECT_EQ(RunScript("click 15 15\nclick 110 110"), 5);
     EXPECT_TRUE(gLeftButton);
     EXPECT_TRUE(gAnyButtonPressed);
+}
+
+int gButtonHookCalls;
+void CountButtonHook() {
+    ++gButtonHookCalls;
+}
+
+TEST_F(MenusTest, EachMouseButtonSetsItsOwnFlagAndOnlyTheLeftOneLatchesAClick) {
+    struct Case {
+        uint32_t message;
+        int left, right, middle;
+        uint8_t latched;
+    };
+    const Case cases[] = {
+        {MSG_LBUTTONDOWN, 1, 0, 0, 1},
+        {MSG_RBUTTONDOWN, 0, 1, 0, 0},
+        {MSG_MBUTTONDOWN, 0, 0, 1, 0},
+    };
+    gMouseButtonHook = CountButtonHook;
+    for (const Case& c : cases) {
+        gClickPending = 0;
+        gAnyButtonPressed = 0;
+        gButtonHookCalls = 0;
+        PostWindowMessage(c.message, 0, (intptr_t)(40 | 30 << 16));
+        PumpMessages();
+        EXPECT_EQ(gLeftButton, c.left);
+        EXPECT_EQ(gRightButton, c.right);
+        EXPECT_EQ(gMiddleButton, c.middle);
+        EXPECT_EQ(gClickPending, c.latched);
+        EXPECT_EQ(gAnyButtonPressed, 1);
+        EXPECT_EQ(gButtonHookCalls, 1);
+        EXPECT_EQ(gMouseX, 40);
+        EXPECT_EQ(gMouseY, 30);
+    }
+    gMouseButtonHook = nullptr;
+    EXPECT_EQ(ClearClicks(), 0);
+    EXPECT_EQ(gLeftButton + gRightButton + gMiddleButton, 0);
 }
 
 TEST_F(MenusTest, HotkeysMatchEitherCase) {

@@ -171,6 +171,17 @@ TEST_F(MessagesTest, TheTextViewerWrapsByGlyphWidths) {
     EXPECT_EQ(gCurrentPane, PANE_SCREEN);
 }
 
+TEST_F(MessagesTest, ALineOfGlyphsWithoutWidthIsCutAtTheLineBuffer) {
+    // Bytes the font has no glyph for measure 0 pixels, so only the buffer can end the line.
+    WriteText("game data/text/wide.txt", std::string(7000, '\xC8'));
+    SetTextDrawHook(CaptureLine);
+    EXPECT_EQ(ShowTextFilePage("game data/text/wide.txt", 0, 0, 99, 200, 0, 0), TEXT_PAGE_END);
+    // 2999 + 2999 + 1002 bytes laid out; each drawn through the print buffer, cut to 621.
+    ASSERT_EQ(gLines.size(), 3u);
+    EXPECT_EQ(gLines[0].text.size(), (size_t)PRINT_BUFFER_SIZE - 1);
+    EXPECT_EQ(gLines[2].text.size(), (size_t)PRINT_BUFFER_SIZE - 1);
+}
+
 TEST_F(MessagesTest, TheTextViewerPagesAndReportsTheEnd) {
     WriteText("game data/text/long.txt", "aaaa bbbb cccc dddd eeee ffff");
     SetTextDrawHook(CaptureLine);
