@@ -2,7 +2,9 @@
 // dark hexes, hidden enemies, layer filters, sprites, and nothing drawn outside the map pane.
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <cstring>
+#include <vector>
 
 #include "battle/mapdraw.h"
 #include "battle/mapview.h"
@@ -269,6 +271,63 @@ TEST_F(MapViewTest, AMalformedShapeFileIsNotDrawnFrom) {
     EXPECT_EQ(CentrePixel({5, 5}), 0);
     EXPECT_EQ(GetTerrainShape(7), nullptr);
     EXPECT_EQ(CentrePixel({6, 5}), kGrass);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<int> gRecorded;
+
+void CountPaneUpdates(int) {}
+
+} // namespace
+
+// The recorder of these tests keeps the event types and the first two items.
+int RecordEvent(int type, ...) {
+    va_list args;
+    va_start(args, type);
+    gRecorded.push_back(type);
+    if (type == 8) {
+        gRecorded.push_back(va_arg(args, int));
+        gRecorded.push_back(va_arg(args, int));
+    }
+    va_end(args);
+    return 0;
+}
+
+namespace {
+
+using namespace mapview_test;
+
+TEST_F(MapViewTest, RedrawsAreRecordedWhileTheRecorderHookIsInstalled) {
+    PrepareGround(24, 20);
+    gViewX = 2;
+    gViewY = 3;
+    gRecorded.clear();
+    RedrawMapView(0, 0);
+    EXPECT_TRUE(gRecorded.empty());
+    gScreenUpdateHook = CountPaneUpdates;
+    RedrawMapView(0, 0);
+    gScreenUpdateHook = nullptr;
+    ASSERT_EQ(gRecorded.size(), 3u);
+    EXPECT_EQ(gRecorded[0], 8);
+    EXPECT_EQ(gRecorded[1], 2);
+    EXPECT_EQ(gRecorded[2], 3);
+}
+
+TEST_F(MapViewTest, TheOverviewFlagRedrawsTheOverviewOnce) {
+    PrepareGround(24, 20);
+    const PaneRec* box = PaneAt(PANE_OVERVIEW);
+    FillPane(box, kBackdrop);
+    RedrawMapView(0, 0);
+    EXPECT_EQ(Pixel(box->x1 + 5, box->y1 + 5), kBackdrop);
+    SetOverviewMapFlag();
+    RedrawMapView(0, 0);
+    EXPECT_EQ(Pixel(box->x1 + 5, box->y1 + 5), 18);
+    FillPane(box, kBackdrop);
+    RedrawMapView(0, 0);
+    EXPECT_EQ(Pixel(box->x1 + 5, box->y1 + 5), kBackdrop);
 }
 
 } // namespace
