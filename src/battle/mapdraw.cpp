@@ -50,8 +50,8 @@ int32_t gEdgeOrder[MAP_HEXES]; // cell numbers sorted by edge level, drawing ord
 int16_t gCellOfHex[MAP_STORE_X][MAP_STORE_Y];
 uint8_t gTerrainTouched[TERRAIN_SHAPES];
 uint8_t gIconTouched[ICON_SHAPES];
-uint8_t gTerrainRefused[ZOOM_LEVELS][TERRAIN_SHAPES];
-uint8_t gIconRefused[ICON_SHAPES];
+const uint8_t* gTerrainRefused[ZOOM_LEVELS][TERRAIN_SHAPES];
+const uint8_t* gIconRefused[ICON_SHAPES];
 uint8_t gOverviewMapFlag;
 alignas(16) uint8_t gSpriteWork[SPRITE_WORK_SIZE];
 const PaneRec* gMapPane;
@@ -70,16 +70,16 @@ int ZoomIndex() {
 // The first use in a redraw goes through the cache (load or refresh its use stamp); later uses
 // read the cell, and reload only when another load evicted the shape meanwhile. A file the
 // cache has just read is checked once before anything draws from it; a malformed one counts as
-// missing for the rest of the run.
-const uint8_t* FetchShape(uint8_t* touched, uint8_t* refused, uint8_t** cells, int base, int index) {
-    if (refused[index]) return nullptr;
+// missing for as long as the cache holds it.
+const uint8_t* FetchShape(uint8_t* touched, const uint8_t** refused, uint8_t** cells, int base, int index) {
+    if (cells[index] != nullptr && cells[index] == refused[index]) return nullptr;
     if (!touched[index] || cells[index] == nullptr) {
         touched[index] = 1;
         const bool wasLoaded = cells[index] != nullptr;
         if (LoadVxrSlot(base, index) && !wasLoaded && cells[index] != nullptr) {
             const long size = FileSizeOf(VxrPath());
             if (size <= 0 || CheckShapeFile(cells[index], (size_t)size) != 0) {
-                refused[index] = 1;
+                refused[index] = cells[index];
                 return nullptr;
             }
         }
