@@ -237,15 +237,25 @@ TEST_F(MapViewTest, EdgeOverlaysByTerrainLevelAndEndOfList) {
     EXPECT_EQ(CentrePixel({4, 4}, 0, -5), kRiver);
 }
 
-TEST_F(MapViewTest, TerrainPagesLoadLazilyThroughTheShapeCache) {
+// The real shape cache over the game folder's graphics files, then the fixture graphics and the
+// prepared map.
+class ShapeCacheTest : public MapViewTest {
+  protected:
+    bool StartShapeCacheWithPreparedMap() {
+        if (InitVxrCache(ICON_SHAPES + TERRAIN_ZOOMS * TERRAIN_SHAPES + 8, AllocFromArena, FreeToArena,
+                         GetDataFileSize, BuildShapePath, ReadWholeFile) < 0)
+            return false;
+        RegisterShapeCaches();
+        InstallGraphics();
+        PrepareMap();
+        return true;
+    }
+};
+
+TEST_F(ShapeCacheTest, TerrainPagesLoadLazilyThroughTheShapeCache) {
     // Page 6 of zoom 2 exists only as a file in the game folder.
     toolkit_test::WriteFile("game data/graphics/ter06z2.shp", MakeTerrainPage(2, {33}, 0));
-    ASSERT_GE(InitVxrCache(ICON_SHAPES + TERRAIN_ZOOMS * TERRAIN_SHAPES + 8, AllocFromArena, FreeToArena,
-                           GetDataFileSize, BuildShapePath, ReadWholeFile),
-              0);
-    RegisterShapeCaches();
-    InstallGraphics();
-    PrepareMap();
+    ASSERT_TRUE(StartShapeCacheWithPreparedMap());
     TerrainAt(5, 5) = 6 * 250;
     SetZoomLevel(2);
     ASSERT_EQ(gTerrainShape[2][6], nullptr);
@@ -255,16 +265,11 @@ TEST_F(MapViewTest, TerrainPagesLoadLazilyThroughTheShapeCache) {
     EXPECT_EQ(gTerrainShape[3][6], nullptr); // other levels stay unloaded
 }
 
-TEST_F(MapViewTest, AMalformedShapeFileIsNotDrawnFrom) {
+TEST_F(ShapeCacheTest, AMalformedShapeFileIsNotDrawnFrom) {
     std::vector<uint8_t> bad = MakeTerrainPage(2, {33}, 0);
     bad.resize(bad.size() / 2); // cut short: the row table points past the end
     toolkit_test::WriteFile("game data/graphics/ter07z2.shp", bad);
-    ASSERT_GE(InitVxrCache(ICON_SHAPES + TERRAIN_ZOOMS * TERRAIN_SHAPES + 8, AllocFromArena, FreeToArena,
-                           GetDataFileSize, BuildShapePath, ReadWholeFile),
-              0);
-    RegisterShapeCaches();
-    InstallGraphics();
-    PrepareMap();
+    ASSERT_TRUE(StartShapeCacheWithPreparedMap());
     TerrainAt(5, 5) = 7 * 250;
     SetZoomLevel(2);
     CentreViewOnHex(8, 8, 0, 0);
