@@ -269,17 +269,19 @@ void DigInUnits(int side) {
         if (!unit.inUse || unit.side != side) continue;
         const LocRec& loc = gLoc[u];
         const int g = gClassCategory[unit.unitClass], k = gClassMobility[unit.unitClass];
+        // Off the map there is no ground to judge: such a unit is left as it is below.
         const bool onMap = IsStoreHex(loc.x, loc.y);
-        const bool qualifies = onMap && (BlockAt(loc.x, loc.y).flags & kNoDigging) == 0 && k != MOVE_AIR &&
-                               k != MOVE_BARGE && unit.carrier < 0 && unit.unitClass != 41 &&
-                               unit.unitClass != 42 && unit.unitClass != 134 && unit.reinforceTurn == 0 &&
-                               unit.status != UNIT_DESTROYED && TerIdAt(loc.x, loc.y) != 431 &&
+        const bool groundAllows =
+            !onMap || ((BlockAt(loc.x, loc.y).flags & kNoDigging) == 0 && TerIdAt(loc.x, loc.y) != 431);
+        const bool qualifies = groundAllows && k != MOVE_AIR && k != MOVE_BARGE && unit.carrier < 0 &&
+                               unit.unitClass != 41 && unit.unitClass != 42 && unit.unitClass != 134 &&
+                               unit.reinforceTurn == 0 && unit.status != UNIT_DESTROYED &&
                                !unit.isOffMapKind && (mission != MISSION_ASSAULT || (g > 2 && g != 6));
         if (!qualifies) {
             unit.dugIn = 0;
             continue;
         }
-        if (loc.x < 1 || loc.y < 0 || loc.side != side || (!unit.dugIn && unit.hexesMovedLast) ||
+        if (!onMap || loc.x < 1 || loc.y < 0 || loc.side != side || (!unit.dugIn && unit.hexesMovedLast) ||
             unit.unitClass == 0)
             continue;
         unit.dugIn = 1;
