@@ -18,6 +18,7 @@ enum : uint32_t {
     MSG_RBUTTONDOWN = 0x0204,
     MSG_RBUTTONUP = 0x0205,
     MSG_MBUTTONDOWN = 0x0207,
+    MSG_MBUTTONUP = 0x0208,
     MSG_SOUND_FIRST = 0x040A,  // completion notice of sound slot s is MSG_SOUND_FIRST + s
 };
 
@@ -30,6 +31,7 @@ enum : int {
     KEY_0 = 0x30, KEY_9 = 0x39, KEY_A = 0x41, KEY_Z = 0x5A,
     KEY_NUMPAD0 = 0x60, KEY_NUMPAD9 = 0x69, KEY_MULTIPLY = 0x6A, KEY_ADD = 0x6B, KEY_SUBTRACT = 0x6D,
     KEY_DECIMAL = 0x6E, KEY_DIVIDE = 0x6F, KEY_F1 = 0x70, KEY_F12 = 0x7B,
+    KEY_LBUTTON = 0x01, KEY_RBUTTON = 0x02, KEY_MBUTTON = 0x04,
     KEY_LSHIFT = 0xA0, KEY_RSHIFT = 0xA1, KEY_LCONTROL = 0xA2, KEY_RCONTROL = 0xA3,
     KEY_OEM_1 = 0xBA, KEY_OEM_PLUS = 0xBB, KEY_OEM_COMMA = 0xBC, KEY_OEM_MINUS = 0xBD, KEY_OEM_PERIOD = 0xBE,
     KEY_OEM_2 = 0xBF, KEY_OEM_3 = 0xC0, KEY_OEM_4 = 0xDB, KEY_OEM_5 = 0xDC, KEY_OEM_6 = 0xDD, KEY_OEM_7 = 0xDE,
@@ -90,6 +92,11 @@ int StopTimer(MainWindowHandle window, uint32_t id);
 // the real window with the aspect kept). In headless mode the frame is kept for SaveFramePng.
 void PresentWindow(GfxWindow window);
 int SaveFramePng(const char* path);   // the last presented frame as the player saw it; 0 = saved
+// Presents a plain 8-bit frame (row-major width x height bytes) exactly as PresentWindow does.
+void PresentPixels(const uint8_t* pixels, int width, int height);
+// The last presented frame as R, G, B bytes (width x height x 3), palette applied; null before the
+// first present. The buffer stays valid until the next present.
+const uint8_t* LastFrameRgb(int* width, int* height);
 
 // Screen sizes: the requested size goes in, the size used and the excess over 640 x 480 come out.
 void SetScreenSizes(int* width, int* height, int* extraWidth, int* extraHeight);
@@ -97,18 +104,26 @@ int ScreenMetric(int which);   // METRIC_* below
 enum : int { METRIC_FULLSCREEN_WIDTH = 16, METRIC_FULLSCREEN_HEIGHT = 17, METRIC_FRAME_WIDTH = 32,
              METRIC_SCREEN_WIDTH = 0, METRIC_SCREEN_HEIGHT = 1 };
 int IsTaskbarAutoHidden();     // never on Linux
+// Headless mode's desktop size (1920 x 1080 unless a test sets another).
+void SetHeadlessDesktopSize(int width, int height);
 
 // Input state.
 int16_t AsyncKeyState(int virtualKey);   // bit 15 set while the key is down
+// The virtual-key number of a key name: the input script's names (Esc, Enter, F1, Left, PgUp, A, 7, ...)
+// and SDL's key names ("Keypad 7", "Left Shift", ";"). character gets the character the key types
+// (0 when none). -1 when the name is unknown.
+int VirtualKeyForName(const char* name, int* character);
 
 // Cursors: handles; 0 = none.
-uint32_t LoadCursorFile(const char* path);  // a cursor file (docs/formats.md); 0 when it cannot be read
+uint32_t LoadCursorFile(const char* path);  // a cursor file (docs/cursors.md); 0 when it cannot be read
 uint32_t SystemCrossCursor();
 void SetCursorShape(uint32_t cursor);
-uint32_t LoadIconFile(const char* path);
+uint32_t LoadIconFile(const char* path);     // the same file format as cursors; 0 when it cannot be read
+uint32_t CurrentCursorShape();               // the handle last given to SetCursorShape
 
 // Message boxes: modal; in headless mode answered from the script (ok when it has no answer).
 int ShowMessageBox(const char* text, const char* caption, int flags);
+const char* LastMessageBoxText();   // the text of the last box shown ("" before any)
 
 // Headless input script (see docs/testing.md): one command a line.
 int LoadInputScriptFile(const char* path);     // 0 = loaded

@@ -1,13 +1,32 @@
 // Generator of the whole "game data" folder: makedata OUTPUT-FOLDER
+// Each topic writes its own files; the calls below run them in turn.
+#include "makedata.h"
 #include <cstdio>
-#include <filesystem>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: makedata OUTPUT-FOLDER\n");
         return 2;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(argv[1], ec);
-    return ec ? 1 : 0;
+    const char* out = argv[1];
+    int failed = 0;
+    failed |= MakeDataFolder(out, "");
+    failed |= GeneratePalette(out);
+    failed |= GenerateColourCycles(out);
+    failed |= GenerateIniFiles(out);
+    failed |= GenerateFonts(out);
+    failed |= GenerateInterfaceShapes(out);
+    failed |= GenerateScreenShapes(out);
+    failed |= GenerateBattleShapes(out);
+    failed |= GenerateCommandIcons(out);
+    failed |= GenerateEmblems(out);
+    failed |= GeneratePictures(out);
+    failed |= GenerateCursors(out);
+    failed |= GenerateSplash(out);
+    failed |= GenerateSounds(out);
+    failed |= GenerateMusic(out);
+    failed |= GenerateTexts(out);
+    failed |= GenerateLeaderNames(out);
+    failed |= GenerateRankNames(out);
+    return failed ? 1 : 0;
 }

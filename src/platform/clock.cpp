@@ -1,0 +1,46 @@
+// The clock: real monotonic time for play, a virtual millisecond counter in headless mode so that
+// tests and scripted runs are deterministic and never wait for real time.
+#include "platform/clock.h"
+
+#include <ctime>
+#include <cerrno>
+
+#include "platform/sys.h"
+
+static uint64_t gVirtualMs;
+static int64_t gRealStartNs = -1;
+
+static int64_t MonotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (int64_t)now.tv_sec * 1000000000 + now.tv_nsec;
+}
+
+static int64_t RealElapsedNs() {
+    if (gRealStartNs < 0) gRealStartNs = MonotonicNs();
+    return MonotonicNs() - gRealStartNs;
+}
+
+uint32_t ClockMs() {
+    if (IsHeadlessMode()) return (uint32_t)gVirtualMs;
+    return (uint32_t)(RealElapsedNs() / 1000000);
+}
+
+int64_t HighResFrequency() { return 1000000; }
+
+int64_t HighResCounter() {
+    if (IsHeadlessMode()) return (int64_t)gVirtualMs * 1000;
+    return RealElapsedNs() / 1000;
+}
+
+void SleepMs(uint32_t ms) {
+    if (IsHeadlessMode()) {
+        gVirtualMs += ms;
+        return;
+    }
+    timespec wanted{(time_t)(ms / 1000), (long)(ms % 1000) * 1000000L};
+    timespec left{};
+    while (nanosleep(&wanted, &left) != 0 && errno == EINTR) wanted = left;
+}
+
+void AdvanceVirtualClock(uint32_t ms) { gVirtualMs += ms; }

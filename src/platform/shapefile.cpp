@@ -1,0 +1,346 @@
+// Shapes: checking a shape file, drawing frames plain, translated, scaled, rotated and mirrored,
+// and building shape files for the data generator. Rows are runs of opaque pixels separated by
+// transparent skips, so a plain draw is a memcpy per visible run after clipping the row.
+#include "platform/shapefile.h"
+#include <cmath>
+#include <cstring>
+#include <utility>
+#include "platform/gfx.h"
+#include "platform/gfx_internal.h"
+
+namespace {
+
+const uint8_t* gTranslationTable;
+
+uint32_t ReadU32(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+uint16_t ReadU16(const uint8_t* p) {
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
+
+// The frame header of a checked shape, null for a frame out of range.
+const uint8_t* FindFrame(const uint8_t* shape, int frame) {
+    if (!shape || frame < 0) return nullptr;
+    uint32_t count = ReadU32(shape + 4);
+    if (uint32_t(frame) >= count) return nullptr;
+    return shape + ReadU32(shape + sizeof(ShapeFileHeader) + size_t(frame) * 4);
+}
+
+ShapeFrameHeader FrameHeader(const uint8_t* f) {
+    ShapeFrameHeader h;
+    std::memcpy(&h, f, sizeof h);
+    return h;
+}
+
+const uint8_t* FrameRow(const uint8_t* f, int row) {
+    return f + ReadU32(f + sizeof(ShapeFrameHeader) + size_t(row) * 4);
+}
+
+// Checks one row starting at offset pos of a frame that ends at frameEnd (both file offsets).
+bool CheckRow(const uint8_t* data, size_t pos, size_t end, int width) {
+    if (pos > end || end - pos < 2) return false;
+    uint16_t runs = ReadU16(data + pos);
+    pos += 2;
+    int64_t used = 0;
+    for (int r = 0; r < runs; ++r) {
+        if (end - pos < sizeof(ShapeRunHeader)) return false;
+        ShapeRunHeader run;
+        std::memcpy(&run, data + pos, sizeof run);
+        pos += sizeof run;
+        used += int64_t(run.skip) + run.count;
+        if (used > width || end - pos < run.count) return false;
+        pos += run.count;
+    }
+    return true;
+}
+
+// Draws one row's runs at window row wy starting at window column left, clipped to the target.
+template <bool Translate>
+void DrawRow(const GfxTarget& t, const uint8_t* row, int64_t left, int64_t wy, const uint8_t* table) {
+    uint16_t runs = ReadU16(row);
+    const uint8_t* p = row + 2;
+    uint8_t* dstRow = t.pixels + wy * t.stride;
+    int64_t x = left;
+    for (int r = 0; r < runs; ++r) {
+        uint16_t skip = ReadU16(p), count = ReadU16(p + 2);
+        const uint8_t* src = p + 4;
+        p += 4 + count;
+        x += skip;
+        int64_t x1 = x, x2 = x + count - 1;
+        x += count;
+        if (x2 < t.clipX1) continue;
+        if (x1 > t.clipX2) break;
+        if (x1 < t.clipX1) {
+            src += t.clipX1 - x1;
+            x1 = t.clipX1;
+        }
+        if (x2 > t.clipX2) x2 = t.clipX2;
+        if (Translate) {
+            for (int64_t i = x1; i <= x2; ++i)
+                dstRow[i] = table[*src++];
+        } else {
+            std::memcpy(dstRow + x1, src, size_t(x2 - x1 + 1));
+        }
+    }
+}
+
+// The common case of a row wholly inside the clip rectangle: no per-run clipping.
+template <bool Translate> void DrawRowUnclipped(uint8_t* dst, const uint8_t* row, const uint8_t* table) {
+    uint16_t runs = ReadU16(row);
+    const uint8_t* p = row + 2;
+    for (int r = 0; r < runs; ++r) {
+        uint16_t skip = ReadU16(p), count = ReadU16(p + 2);
+        p += 4;
+        dst += skip;
+        if (Translate) {
+            for (int i = 0; i < count; ++i)
+                dst[i] = table[p[i]];
+        } else {
+            std::memcpy(dst, p, count);
+        }
+        dst += count;
+        p += count;
+    }
+}
+
+template <bool Translate>
+void DrawFrameRows(const PaneRec* pane, const uint8_t* shape, int frame, int x, int y, const uint8_t* table) {
+    const uint8_t* f = FindFrame(shape, frame);
+    GfxTarget t;
+    if (!f || ResolvePaneTarget(pane, &t) != 0) return;
+    ShapeFrameHeader h = FrameHeader(f);
+    int64_t left = t.originX + x, top = t.originY + y;
+    if (left > t.clipX2 || left + h.width <= t.clipX1) return;
+    int64_t first = t.clipY1 - top, last = t.clipY2 - top;
+    if (first < 0) first = 0;
+    if (last > int64_t(h.height) - 1) last = int64_t(h.height) - 1;
+    if (left >= t.clipX1 && left + h.width - 1 <= t.clipX2) {
+        for (int64_t row = first; row <= last; ++row)
+            DrawRowUnclipped<Translate>(t.pixels + (top + row) * t.stride + left, FrameRow(f, int(row)),
+                                        table);
+        return;
+    }
+    for (int64_t row = first; row <= last; ++row)
+        DrawRow<Translate>(t, FrameRow(f, int(row)), left, top + row, table);
+}
+
+// A frame unpacked for random access: value | 0x100 where opaque, 0 where transparent.
+void UnpackFrame(const uint8_t* f, const ShapeFrameHeader& h, std::vector<uint16_t>& out) {
+    out.assign(size_t(h.width) * h.height, 0);
+    for (int row = 0; row < h.height; ++row) {
+        const uint8_t* p = FrameRow(f, row);
+        uint16_t runs = ReadU16(p);
+        p += 2;
+        size_t x = 0;
+        uint16_t* dst = out.data() + size_t(row) * h.width;
+        for (int r = 0; r < runs; ++r) {
+            uint16_t skip = ReadU16(p), count = ReadU16(p + 2);
+            p += 4;
+            x += skip;
+            for (int i = 0; i < count && x < h.width; ++i)
+                dst[x++] = uint16_t(0x100 | p[i]);
+            p += count;
+        }
+    }
+}
+
+} // namespace
+
+int CheckShapeFile(const uint8_t* data, size_t size) {
+    if (!data || size < sizeof(ShapeFileHeader) || std::memcmp(data, "ZKSH", 4) != 0) return -1;
+    uint32_t count = ReadU32(data + 4);
+    if (count > uint32_t(SHAPE_MAX_FRAMES)) return -1;
+    size_t tableEnd = sizeof(ShapeFileHeader) + size_t(count) * 4;
+    if (tableEnd > size) return -1;
+    for (uint32_t i = 0; i < count; ++i) {
+        size_t start = ReadU32(data + sizeof(ShapeFileHeader) + size_t(i) * 4);
+        if (start < tableEnd || start > size || size - start < sizeof(ShapeFrameHeader)) return -1;
+        ShapeFrameHeader h = FrameHeader(data + start);
+        if (h.width > SHAPE_MAX_FRAME_SIZE || h.height > SHAPE_MAX_FRAME_SIZE) return -1;
+        size_t rowTable = start + sizeof(ShapeFrameHeader);
+        if ((size - rowTable) / 4 < h.height) return -1;
+        for (int row = 0; row < h.height; ++row) {
+            size_t rowStart = start + size_t(ReadU32(data + rowTable + size_t(row) * 4));
+            if (rowStart < rowTable + size_t(h.height) * 4) return -1;
+            if (!CheckRow(data, rowStart, size, h.width)) return -1;
+        }
+    }
+    return 0;
+}
+
+int ShapeFrameCount(const uint8_t* shape) {
+    return shape ? int(ReadU32(shape + 4)) : 0;
+}
+
+uint32_t ShapeFrameSize(const uint8_t* shape, int frame) {
+    const uint8_t* f = FindFrame(shape, frame);
+    if (!f) return 0;
+    ShapeFrameHeader h = FrameHeader(f);
+    return uint32_t(h.width) << 16 | h.height;
+}
+
+int ShapeFrameHotX(const uint8_t* shape, int frame) {
+    const uint8_t* f = FindFrame(shape, frame);
+    return f ? FrameHeader(f).hotX : 0;
+}
+
+int ShapeFrameHotY(const uint8_t* shape, int frame) {
+    const uint8_t* f = FindFrame(shape, frame);
+    return f ? FrameHeader(f).hotY : 0;
+}
+
+void DrawShape(const PaneRec* pane, const uint8_t* shape, int frame, int x, int y) {
+    DrawFrameRows<false>(pane, shape, frame, x, y, nullptr);
+}
+
+void SelectTranslationTable(const uint8_t* table) {
+    gTranslationTable = table;
+}
+
+void DrawShapeTranslated(const PaneRec* pane, const uint8_t* shape, int frame, int x, int y) {
+    if (gTranslationTable)
+        DrawFrameRows<true>(pane, shape, frame, x, y, gTranslationTable);
+    else
+        DrawFrameRows<false>(pane, shape, frame, x, y, nullptr);
+}
+
+// Maps every target pixel back into the frame: rotation is clockwise on the screen for a positive
+// angle (0 faces east, 900 south), about the hot spot, which lands on (x, y).
+void DrawShapeTransformed(const PaneRec* pane, const uint8_t* shape, int frame, int x, int y, void*,
+                          int angle, int32_t xScale, int32_t yScale, int translated) {
+    const uint8_t* f = FindFrame(shape, frame);
+    GfxTarget t;
+    if (!f || xScale == 0 || yScale == 0 || ResolvePaneTarget(pane, &t) != 0) return;
+    ShapeFrameHeader h = FrameHeader(f);
+    if (h.width == 0 || h.height == 0) return;
+    const uint8_t* table = translated ? gTranslationTable : nullptr;
+    const double sx = xScale / 65536.0, sy = yScale / 65536.0;
+    const double radians = (angle % 3600) * (3.14159265358979323846 / 1800.0);
+    double c = std::cos(radians), s = std::sin(radians);
+    // Exact quarter turns keep pixel-exact results.
+    if (angle % 900 == 0) {
+        c = std::round(c);
+        s = std::round(s);
+    }
+    const double cx = double(t.originX) + x, cy = double(t.originY) + y;
+    // Bounding box of the transformed frame in window coordinates.
+    double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+    const double corners[4][2] = {{-double(h.hotX), -double(h.hotY)},
+                                  {double(h.width) - h.hotX, -double(h.hotY)},
+                                  {-double(h.hotX), double(h.height) - h.hotY},
+                                  {double(h.width) - h.hotX, double(h.height) - h.hotY}};
+    for (const auto& k : corners) {
+        double u = k[0] * sx, v = k[1] * sy;
+        double px = cx + u * c - v * s, py = cy + u * s + v * c;
+        minX = px < minX ? px : minX;
+        maxX = px > maxX ? px : maxX;
+        minY = py < minY ? py : minY;
+        maxY = py > maxY ? py : maxY;
+    }
+    if (maxX < t.clipX1 || minX > t.clipX2 + 1.0 || maxY < t.clipY1 || minY > t.clipY2 + 1.0) return;
+    int x1 = minX < t.clipX1 ? t.clipX1 : int(std::floor(minX));
+    int x2 = maxX > t.clipX2 ? t.clipX2 : int(std::ceil(maxX));
+    int y1 = minY < t.clipY1 ? t.clipY1 : int(std::floor(minY));
+    int y2 = maxY > t.clipY2 ? t.clipY2 : int(std::ceil(maxY));
+    static std::vector<uint16_t> unpacked;
+    UnpackFrame(f, h, unpacked);
+    // Inverse map of a target pixel centre (px, py): u = R(-a) (p - c), source = u / scale + hot.
+    const double ux = c / sx, uy = s / sx, vx = -s / sy, vy = c / sy;
+    const double w = h.width, hgt = h.height;
+    for (int wy = y1; wy <= y2; ++wy) {
+        double dy = wy + 0.5 - cy, dx0 = x1 + 0.5 - cx;
+        double srcX0 = (dx0 * ux + dy * uy) + h.hotX, srcY0 = (dx0 * vx + dy * vy) + h.hotY;
+        // The columns whose source lies inside the frame: 0 <= src0 + step * i < size on both axes.
+        double lo = 0.0, hi = double(x2 - x1);
+        auto narrow = [&](double start, double step, double size) {
+            if (step == 0.0) {
+                if (start < 0.0 || start >= size) hi = -1.0;
+                return;
+            }
+            double a = (0.0 - start) / step, b = (size - start) / step;
+            if (a > b) std::swap(a, b);
+            lo = a - 1.0 > lo ? a - 1.0 : lo;
+            hi = b + 1.0 < hi ? b + 1.0 : hi;
+        };
+        narrow(srcX0, ux, w);
+        narrow(srcY0, vx, hgt);
+        if (lo > hi) continue;
+        int i0 = int(std::ceil(lo)), i1 = int(std::floor(hi));
+        // 16.16 fixed point from here on; the bounds test stays as the last word on safety.
+        int64_t fx = std::llround((srcX0 + ux * i0) * 65536.0),
+                fy = std::llround((srcY0 + vx * i0) * 65536.0);
+        const int64_t stepX = std::llround(ux * 65536.0), stepY = std::llround(vx * 65536.0);
+        const int64_t limitX = int64_t(h.width) << 16, limitY = int64_t(h.height) << 16;
+        uint8_t* dst = t.pixels + int64_t(wy) * t.stride + x1;
+        for (int i = i0; i <= i1; ++i, fx += stepX, fy += stepY) {
+            if (fx < 0 || fy < 0 || fx >= limitX || fy >= limitY) continue;
+            uint16_t v = unpacked[size_t(fy >> 16) * h.width + size_t(fx >> 16)];
+            if (!v) continue;
+            uint8_t colour = uint8_t(v);
+            dst[i] = table ? table[colour] : colour;
+        }
+    }
+}
+
+int BuildShapeFile(const ShapeFrameImage* frames, int frameCount, std::vector<uint8_t>& out) {
+    out.clear();
+    if (frameCount < 0 || frameCount > SHAPE_MAX_FRAMES || (frameCount > 0 && !frames)) return -1;
+    for (int i = 0; i < frameCount; ++i) {
+        const ShapeFrameImage& fr = frames[i];
+        if (fr.width < 0 || fr.height < 0 || fr.width > SHAPE_MAX_FRAME_SIZE ||
+            fr.height > SHAPE_MAX_FRAME_SIZE)
+            return -1;
+        if (fr.hotX < INT16_MIN || fr.hotX > INT16_MAX || fr.hotY < INT16_MIN || fr.hotY > INT16_MAX)
+            return -1;
+        if (fr.width > 0 && fr.height > 0 && !fr.pixels) return -1;
+    }
+    auto put16 = [&](uint16_t v) { out.insert(out.end(), {uint8_t(v), uint8_t(v >> 8)}); };
+    auto set32 = [&](size_t at, uint32_t v) { std::memcpy(out.data() + at, &v, 4); };
+    out.resize(sizeof(ShapeFileHeader) + size_t(frameCount) * 4);
+    std::memcpy(out.data(), "ZKSH", 4);
+    set32(4, uint32_t(frameCount));
+    for (int i = 0; i < frameCount; ++i) {
+        const ShapeFrameImage& fr = frames[i];
+        const int w = fr.pixels ? fr.width : 0, hgt = fr.pixels ? fr.height : 0;
+        size_t start = out.size();
+        set32(sizeof(ShapeFileHeader) + size_t(i) * 4, uint32_t(start));
+        ShapeFrameHeader h{uint16_t(fr.width), uint16_t(fr.height), int16_t(fr.hotX), int16_t(fr.hotY)};
+        if (w == 0 || hgt == 0) h.width = h.height = 0;
+        out.resize(start + sizeof h + size_t(h.height) * 4);
+        std::memcpy(out.data() + start, &h, sizeof h);
+        for (int row = 0; row < h.height; ++row) {
+            set32(start + sizeof h + size_t(row) * 4, uint32_t(out.size() - start));
+            const uint8_t* px = fr.pixels + size_t(row) * w;
+            const uint8_t* op = fr.opaque ? fr.opaque + size_t(row) * w : nullptr;
+            auto isOpaque = [&](int col) {
+                if (op) return op[col] != 0;
+                return fr.transparentIndex < 0 || fr.transparentIndex > 255 || px[col] != fr.transparentIndex;
+            };
+            size_t countAt = out.size();
+            put16(0);
+            uint16_t runs = 0;
+            int col = 0;
+            while (col < w) {
+                int skipStart = col;
+                while (col < w && !isOpaque(col))
+                    ++col;
+                if (col == w) break;
+                int runStart = col;
+                while (col < w && isOpaque(col))
+                    ++col;
+                put16(uint16_t(runStart - skipStart));
+                put16(uint16_t(col - runStart));
+                out.insert(out.end(), px + runStart, px + col);
+                ++runs;
+            }
+            std::memcpy(out.data() + countAt, &runs, 2);
+        }
+    }
+    return 0;
+}
