@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "data/gamestate.h"
 #include "platform/files.h"
 
 namespace {
@@ -123,8 +124,10 @@ struct NumberReader {
 constexpr size_t kMaxPickFile = 1 << 20;
 
 uint8_t* LoadPickFile(const char* path, NumberReader* reader) {
+    char real[512];
+    if (ResolveGamePath(path, real, sizeof real) != 0) return nullptr;
     size_t size = 0;
-    uint8_t* data = LoadWholeFile(path, kMaxPickFile, &size);
+    uint8_t* data = LoadWholeFile(real, kMaxPickFile, &size);
     if (!data) return nullptr;
     reader->p = (const char*)data;
     reader->end = (const char*)data + size;
@@ -192,6 +195,10 @@ int16_t ReadPickVariantAt(int nation, int enemy, int month, int year) {
     return (int16_t)(uint16_t)(uint32_t)result;
 }
 
+int16_t ReadPickVariant(int nation, int enemy) {
+    return ReadPickVariantAt(nation, enemy, gScenario.month, gScenario.year);
+}
+
 int ReadPickListFile(int nation, int number, PickList* list) {
     char path[64];
     std::snprintf(path, sizeof path, "game data\\picklists\\P%3.3d%4.4d.dat", nation, number);
@@ -252,6 +259,12 @@ int PreparePickListAt(int nation, int enemy, int side, int delayOrDefend, int ro
     ReadPickListFile(nation, number, list);
     ApplyPickListOverrides(list, nation, enemy, side, month, year, airDefenceLimit);
     return number;
+}
+
+int PreparePickList(int nation, int enemy, int side, int delayOrDefend, int roll99, PickList* list,
+                    int* airDefenceLimit) {
+    return PreparePickListAt(nation, enemy, side, delayOrDefend, roll99, gScenario.month, gScenario.year, list,
+                             airDefenceLimit);
 }
 
 int PickTemplate(int32_t value) { return value >= 1 && value <= 999 ? (int)value : 0; }

@@ -17,6 +17,8 @@ int32_t PickListBuiltIn(int n, int nation93);
 int16_t ReadPickIndex(int nation, int enemy);
 // Pick-list number of nation against enemy for the battle date (month 1..12, year - 1900).
 int16_t ReadPickVariantAt(int nation, int enemy, int month, int year);
+// The same for the battle's own date (gScenario).
+int16_t ReadPickVariant(int nation, int enemy);
 
 // Reads "Pnnn%4.4d.dat" over list values 1.., stopping at the first value that is not a number.
 // Returns the number of values read (0 when the file is missing).
@@ -39,6 +41,10 @@ void ApplyPickListOverrides(PickList* list, int nation, int enemy, int side, int
 // files, overrides. Returns the pick-list number used.
 int PreparePickListAt(int nation, int enemy, int side, int delayOrDefend, int roll99, int month,
                       int year, PickList* list, int* airDefenceLimit);
+
+// The same at the battle's own date.
+int PreparePickList(int nation, int enemy, int side, int delayOrDefend, int roll99, PickList* list,
+                    int* airDefenceLimit);
 
 // Sound readings of values used as templates and as draw bounds.
 int PickTemplate(int32_t value);   // the template 1..999, or 0 for none

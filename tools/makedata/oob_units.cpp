@@ -81,7 +81,7 @@ const UnitSpec kUs[] = {
     {"AC-130 Gunship", 215, R_FIGHTER, L_BOMBER, 68, 125, 350, 12, 9, W("105mm Gunship", "40mm Bofors", "20mm Vulcan"), A(8, 0, 0, 3), A(0, 0), 0, 40, 30, 0, 0, 1},
     {"B-52 Raid", 62, R_BOMBER, L_BOMBER, 55, 125, 450, 6, 11, W("Heavy Bombload"), A(12, 0, 0, 3), A(0, 0), 0, 20, 0, 0, 0, 1},
     {"O-1 Bird Dog", 50, R_SPOTTER, L_PROPPLANE, 50, 75, 40, 2, 9, W(), A(2, 0, 0, 1), A(0, 0), 0, 20, 0, 0, 0, 0},
-    {"LCM-8", 41, R_LANDING, L_LANDINGCRAFT, 46, 125, 40, 4, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 260, 0},
+    {"LCM-8", 41, R_LANDING, L_LANDINGCRAFT, 46, 125, 40, 4, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0},
 };
 
 const UnitSpec kSov[] = {
@@ -208,7 +208,7 @@ const UnitSpec kUk[] = {
     {"Harrier GR3", 44, R_FIGHTER, L_JET, 69, 100, 220, 1, 11, W("30mm Autocannon", "Cluster Bomb", "Rocket Pods"), A(5, 0, 0, 2), A(0, 0), 0, 24, 20, 0, 0, 0},
     {"Tornado GR4", 44, R_FIGHTER, L_JET, 82, 118, 280, 2, 13, W("30mm Autocannon", "Laser Bomb", "Anti-rad Msl"), A(6, 0, 0, 2), A(0, 0), 0, 40, 30, 0, 0, 0},
     {"Auster AOP", 50, R_SPOTTER, L_PROPPLANE, 46, 70, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 16, 0, 0, 0, 0},
-    {"LCM Mk7", 41, R_LANDING, L_LANDINGCRAFT, 46, 125, 40, 4, 0, W("GPMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 260, 0},
+    {"LCM Mk7", 41, R_LANDING, L_LANDINGCRAFT, 46, 125, 40, 4, 0, W("GPMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0},
 };
 
 const UnitSpec kGer[] = {
@@ -313,7 +313,7 @@ const UnitSpec kFra[] = {
     {"Jaguar A", 44, R_FIGHTER, L_JET, 73, 105, 220, 1, 12, W("30mm Autocannon", "Cluster Bomb", "Laser Bomb"), A(5, 0, 0, 2), A(0, 0), 0, 28, 24, 0, 0, 0},
     {"Rafale", 44, R_FIGHTER, L_JET, 106, 125, 300, 1, 13, W("30mm Late", "Laser Bomb", "Anti-rad Msl"), A(6, 0, 0, 2), A(0, 0), 0, 44, 30, 0, 0, 0},
     {"Broussard Spot.", 50, R_SPOTTER, L_PROPPLANE, 54, 85, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 16, 0, 0, 0, 0},
-    {"CTM Landing Cr.", 41, R_LANDING, L_LANDINGCRAFT, 66, 125, 40, 3, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 260, 0},
+    {"CTM Landing Cr.", 41, R_LANDING, L_LANDINGCRAFT, 66, 125, 40, 3, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0},
 };
 
 const UnitSpec kChn[] = {
@@ -363,7 +363,7 @@ const UnitSpec kChn[] = {
     {"JH-7 Flounder", 44, R_FIGHTER, L_JET, 98, 125, 260, 2, 13, W("20mm Cannon", "Laser Bomb", "Anti-rad Msl"), A(6, 0, 0, 2), A(0, 0), 0, 34, 24, 0, 0, 0},
     {"H-6 Raid", 62, R_BOMBER, L_BOMBER, 68, 125, 380, 6, 10, W("Heavy Bombload"), A(10, 0, 0, 3), A(0, 0), 0, 16, 0, 0, 0, 1},
     {"Y-5 Spotter", 50, R_SPOTTER, L_PROPPLANE, 57, 110, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"Type 271 LC", 41, R_LANDING, L_LANDINGCRAFT, 70, 125, 40, 4, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 260, 0},
+    {"Type 271 LC", 41, R_LANDING, L_LANDINGCRAFT, 70, 125, 40, 4, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0},
 };
 
 const UnitSpec kIsr[] = {
@@ -413,7 +413,7 @@ const UnitSpec kIsr[] = {
     {"F-4 Kurnass", 44, R_FIGHTER, L_JET, 69, 104, 240, 2, 12, W("20mm Cannon", "Cluster Bomb", "Maverick"), A(6, 0, 0, 2), A(0, 0), 0, 30, 20, 0, 0, 0},
     {"F-16 Sufa", 44, R_FIGHTER, L_JET, 80, 125, 290, 1, 13, W("20mm Cannon", "Laser Bomb", "Anti-rad Msl"), A(6, 0, 0, 2), A(0, 0), 0, 42, 30, 0, 0, 0},
     {"Piper Cub IDF", 50, R_SPOTTER, L_PROPPLANE, 48, 80, 30, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"LCM (IDF)", 41, R_LANDING, L_LANDINGCRAFT, 50, 125, 40, 4, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 260, 0},
+    {"LCM (IDF)", 41, R_LANDING, L_LANDINGCRAFT, 50, 125, 40, 4, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0},
 };
 
 // Irregular forces: light vehicles with weapons mounted, captured armour, rockets and mortars.

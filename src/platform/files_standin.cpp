@@ -1,4 +1,4 @@
-// Stand-in for the layer's file services until the full version lands: the path resolver and
+// Weak stand-ins for the layer's file services until the full version lands: the path resolver and
 // whole-file reads that the data readers need.
 #include "platform/files.h"
 
@@ -11,6 +11,8 @@
 
 namespace fs = std::filesystem;
 
+#define WEAK __attribute__((weak))
+
 namespace {
 
 bool SameNoCase(const std::string& a, const std::string& b) {
@@ -22,7 +24,7 @@ bool SameNoCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-int ResolveGamePath(const char* gamePath, char* out, size_t outSize) {
+WEAK int ResolveGamePath(const char* gamePath, char* out, size_t outSize) {
     std::string path(gamePath ? gamePath : "");
     for (char& c : path)
         if (c == '\\') c = '/';
@@ -56,7 +58,7 @@ int ResolveGamePath(const char* gamePath, char* out, size_t outSize) {
     return 0;
 }
 
-long GameFileSize(const char* gamePath) {
+WEAK long GameFileSize(const char* gamePath) {
     char real[1024];
     if (ResolveGamePath(gamePath, real, sizeof real) != 0) return -1;
     std::error_code ec;
@@ -65,9 +67,9 @@ long GameFileSize(const char* gamePath) {
     return ec ? -1 : (long)size;
 }
 
-int GameFileExists(const char* gamePath) { return GameFileSize(gamePath) >= 0; }
+WEAK int GameFileExists(const char* gamePath) { return GameFileSize(gamePath) >= 0; }
 
-long ReadWholeFile(const char* gamePath, void* buffer, size_t capacity) {
+WEAK long ReadWholeFile(const char* gamePath, void* buffer, size_t capacity) {
     long size = GameFileSize(gamePath);
     if (size < 0) return -1;
     if ((size_t)size > capacity) return -2;
@@ -80,7 +82,7 @@ long ReadWholeFile(const char* gamePath, void* buffer, size_t capacity) {
     return got == (size_t)size ? size : -1;
 }
 
-uint8_t* LoadWholeFile(const char* gamePath, size_t maxSize, size_t* sizeOut) {
+WEAK uint8_t* LoadWholeFile(const char* gamePath, size_t maxSize, size_t* sizeOut) {
     long size = GameFileSize(gamePath);
     if (size < 0 || (size_t)size > maxSize) return nullptr;
     uint8_t* data = (uint8_t*)std::malloc((size_t)size + 1);
@@ -94,4 +96,4 @@ uint8_t* LoadWholeFile(const char* gamePath, size_t maxSize, size_t* sizeOut) {
     return data;
 }
 
-void FreeFileData(void* data) { std::free(data); }
+WEAK void FreeFileData(void* data) { std::free(data); }
