@@ -1,6 +1,7 @@
 // Generator of the whole "game data" folder: makedata OUTPUT-FOLDER
 // Each topic writes its own files; the calls below run them in turn.
 #include "makedata.h"
+#include "oob_files.h"
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
     failed |= GenerateTexts(out);
     failed |= GenerateLeaderNames(out);
     failed |= GenerateRankNames(out);
+    failed |= GenerateOrdersOfBattle(out);
     return failed ? 1 : 0;
 }

@@ -28,7 +28,7 @@ const KitEra kUkKit[] = {
     {60, 71, "SLR", "Battle Rifle", "Light MG", "GPMG", "Recoilless 84mm", "SS-11", nullptr, "Sniper Rifle", "60mm Mortar", "81mm Mortar", "4.2in Mortar"},
     {72, 84, "SLR2", "Battle Rifle", "GPMG", "GPMG", "LAW 66mm", "Milan", "Blowpipe", "Sniper Rifle", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
     {85, 99, "SA80", "5.56mm Rifle", "Squad Auto Wpn", "GPMG", "AT-4 84mm", "Milan", "Mistral", "Heavy Sniper", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
-    {100, 125, "SA80A2", "Optic Rifle", "Squad Auto Wpn", "GPMG", "NLAW", "Javelin", "Mistral", "Heavy Sniper", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
+    {100, 125, "SA80B", "Optic Rifle", "Squad Auto Wpn", "GPMG", "NLAW", "Javelin", "Mistral", "Heavy Sniper", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
 };
 const KitEra kGerKit[] = {
     {46, 59, "K98", "Bolt Rifle", "Light MG", "GPMG", "Bazooka", nullptr, nullptr, "Sniper Rifle", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
@@ -42,7 +42,7 @@ const KitEra kFraKit[] = {
     {60, 71, "MAS49", "Semi-auto Rifle", "Light MG", "GPMG", "3.5in Rocket L", "SS-11", nullptr, "Sniper Rifle", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
     {72, 84, "MAS56", "Semi-auto Rifle", "Light MG", "GPMG", "3.5in Rocket L", "Milan", nullptr, "Sniper Rifle", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
     {85, 99, "FAMAS", "5.56mm Rifle", "Squad Auto Wpn", "GPMG", "AT-4 84mm", "Milan", "Mistral", "Heavy Sniper", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
-    {100, 125, "HK416F", "Optic Rifle", "Squad Auto Wpn", "GPMG", "AT-4 84mm", "Javelin", "Mistral", "Heavy Sniper", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
+    {100, 125, "HK416", "Optic Rifle", "Squad Auto Wpn", "GPMG", "AT-4 84mm", "Javelin", "Mistral", "Heavy Sniper", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
 };
 const KitEra kChnKit[] = {
     {46, 59, "T24", "Bolt Rifle", "Light MG", "GPMG", "Bazooka", nullptr, nullptr, "Sniper Rifle", "60mm Mortar", "82mm Mortar", "120mm Mortar"},
@@ -55,7 +55,7 @@ const KitEra kIsrKit[] = {
     {46, 59, "Mauser", "Bolt Rifle", "Light MG", "GPMG", "Bazooka", nullptr, nullptr, "Sniper Rifle", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
     {60, 71, "FAL", "Battle Rifle", "Light MG", "GPMG", "3.5in Rocket L", "SS-11", nullptr, "Sniper Rifle", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
     {72, 84, "Galil", "5.56mm Rifle", "GPMG", "GPMG", "LAW 66mm", "Dragon", "Redeye", "Sniper Rifle", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
-    {85, 99, "M16 IDF", "5.56mm Rifle", "Squad Auto Wpn", "GPMG", "AT-4 84mm", "Dragon", "Stinger", "Heavy Sniper", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
+    {85, 99, "M16I", "5.56mm Rifle", "Squad Auto Wpn", "GPMG", "AT-4 84mm", "Dragon", "Stinger", "Heavy Sniper", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
     {100, 125, "Tavor", "Optic Rifle", "Squad Auto Wpn", "GPMG", "AT-4 84mm", "Spike", "Stinger", "Heavy Sniper", "60mm Mortar", "81mm Mortar", "120mm Mortar"},
 };
 const KitEra kIrregKit[] = {
@@ -87,20 +87,20 @@ const KitEra* GetKit(Bloc bloc, int* eras) {
 // is a weapon name.
 const FootSpec kFoot[] = {
     //  base name        cls  role        men cost spd  slots
-    {"Rifle Squad", 68, R_INF, 9, 22, 5, {"R", "L", "A", nullptr}},
-    {"Mech Squad", 69, R_MECHINF, 7, 20, 5, {"R", "L", "A", nullptr}},
-    {"Para Squad", 96, R_PARA, 8, 26, 5, {"R", "L", "A", nullptr}},
-    {"Marine Squad", 110, R_MARINE, 10, 26, 5, {"R", "L", "A", nullptr}},
+    {"Rifle Sqd", 68, R_INF, 9, 22, 5, {"R", "L", "A", nullptr}},
+    {"Mech Sqd", 69, R_MECHINF, 7, 20, 5, {"R", "L", "A", nullptr}},
+    {"Para Sqd", 96, R_PARA, 8, 26, 5, {"R", "L", "A", nullptr}},
+    {"Marines", 110, R_MARINE, 10, 26, 5, {"R", "L", "A", nullptr}},
     {"MG Team", 4, R_MG, 3, 14, 4, {"G", nullptr, nullptr, nullptr}},
     {"AT Team", 2, R_AT, 2, 14, 5, {"A", "R", nullptr, nullptr}},
-    {"ATGM Team", 206, R_ATGM, 3, 40, 4, {"M", nullptr, nullptr, nullptr}},
-    {"Sniper Team", 45, R_SNIPER, 2, 18, 5, {"S", nullptr, nullptr, nullptr}},
-    {"Engineers", 20, R_ENGINEER, 8, 30, 5, {"R", "Satchel Charge", "L", nullptr}},
-    {"SAM Team", 29, R_MANPADS, 2, 35, 5, {"P", "R", nullptr, nullptr}},
+    {"ATGM Tm", 206, R_ATGM, 3, 40, 4, {"M", nullptr, nullptr, nullptr}},
+    {"Sniper", 45, R_SNIPER, 2, 18, 5, {"S", nullptr, nullptr, nullptr}},
+    {"Engineer", 20, R_ENGINEER, 8, 30, 5, {"R", "Satchel Charge", "L", nullptr}},
+    {"SAM Tm", 29, R_MANPADS, 2, 35, 5, {"P", "R", nullptr, nullptr}},
     {"FO Team", 63, R_FO, 3, 25, 5, {"R", nullptr, nullptr, nullptr}},
-    {"Light Mortar", 153, R_MORTAR, 3, 14, 4, {"1", nullptr, nullptr, nullptr}},
+    {"Lt Mortar", 153, R_MORTAR, 3, 14, 4, {"1", nullptr, nullptr, nullptr}},
     {"Mortar", 5, R_MORTAR, 5, 25, 3, {"2", nullptr, nullptr, nullptr}},
-    {"Heavy Mortar", 152, R_HVMORTAR, 6, 40, 0, {"3", nullptr, nullptr, nullptr}},
+    {"Hv Mortar", 152, R_HVMORTAR, 6, 40, 0, {"3", nullptr, nullptr, nullptr}},
 };
 const int kFootCount = (int)(sizeof kFoot / sizeof kFoot[0]);
 
