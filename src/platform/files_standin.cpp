@@ -40,6 +40,12 @@ WEAK int ResolveGamePath(const char* gamePath, char* out, size_t outSize) {
         fs::path next = result / part;
         std::error_code ec;
         if (matching && !fs::exists(next, ec)) {
+            std::string lower = part;
+            for (char& c : lower) c = (char)std::tolower((unsigned char)c);
+            if (fs::exists(result / lower, ec)) {
+                result = result / lower;
+                continue;
+            }
             bool found = false;
             for (const auto& entry : fs::directory_iterator(result, ec)) {
                 if (SameNoCase(entry.path().filename().string(), part)) {

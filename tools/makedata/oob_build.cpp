@@ -211,7 +211,7 @@ void BuildTemplates(NationOob* oob, int hqEntry, int demoEntry, int boatEntry) {
     // Numbers that fixed purchases of nations 22 and 40 name; they are filled afterwards.
     if (oob->nation == 22) tb.reserved = {3, 5, 7, 19, 24, 44, 130, 131, 173, 175, 241};
     if (oob->nation == 40)
-        tb.reserved = {23, 26, 31, 36, 81, 103, 125, 171, 175, 183, 206, 216, 225, 226, 231, 234, 236, 241,
+        tb.reserved = {23, 26, 31, 36, 40, 81, 150, 103, 125, 171, 175, 183, 206, 216, 225, 226, 231, 234, 236, 241,
                        262, 266, 500, 501, 503, 504, 505, 509, 511, 513, 516, 517, 519, 520};
 
     BuiltTemplate& hq = oob->templates[1];
@@ -360,7 +360,8 @@ void BuildTemplates(NationOob* oob, int hqEntry, int demoEntry, int boatEntry) {
         {234, T_OFFMAP, 111, 111},    {262, T_HVMORTAR, 111, 111}, {175, T_SNIPER, 111, 111},
         {206, T_RIFLE_SECT, 111, 111}, {513, T_MG, 111, 111},      {511, T_AT, 111, 111},
         {509, T_ATGM, 111, 111},      {505, T_TECHNICAL, 111, 111}, {517, T_JEEPS, 111, 111},
-        {516, T_RECON, 111, 111},     {103, T_ATGUN, 111, 111},
+        {516, T_RECON, 111, 111},     {103, T_ATGUN, 111, 111},     {150, T_BOATS, 111, 111},
+        {40, T_MECH_PLT, 111, 113},
     };
     const Fixed* fixed = oob->nation == 22 ? k22 : oob->nation == 40 ? k40 : nullptr;
     int count = oob->nation == 22 ? (int)(sizeof k22 / sizeof k22[0]) : oob->nation == 40 ? (int)(sizeof k40 / sizeof k40[0]) : 0;
@@ -552,11 +553,16 @@ void BuildNationOob(int nation, NationOob* out) {
 
     BuildTemplates(out, hqEntry, demoEntry, boatEntry);
 
-    for (int y = kFirstYear; y <= kLastYear; y += 5) {
+    // One pick list per run of years whose choices agree; every template it names exists in
+    // each year of its run.
+    for (int y = kFirstYear; y <= kLastYear; ++y) {
         PickEra era{};
         era.firstYear = (uint8_t)y;
-        era.lastYear = (uint8_t)std::min(y + 4, kLastYear);
+        era.lastYear = (uint8_t)y;
         BuildPickEra(*out, &era);
-        out->eras.push_back(era);
+        if (!out->eras.empty() && std::memcmp(out->eras.back().value, era.value, sizeof era.value) == 0)
+            out->eras.back().lastYear = (uint8_t)y;
+        else
+            out->eras.push_back(era);
     }
 }

@@ -144,7 +144,9 @@ uint8_t RadioByte(const UnitSpec& s, int category) {
     if (s.role == R_HQ || s.role == R_FO || s.role == R_FOVEH) chance = 90;
     else if (category == 4 || category == 5) chance = s.firstYear < 60 ? 30 : s.firstYear < 80 ? 60 : 90;
     else chance = s.firstYear < 60 ? 60 : s.firstYear < 80 ? 80 : 90;
-    return (uint8_t)(10 * (chance / 10));
+    // Selection code 3: the raft, barge and crew are made by the rules, never chosen for purchase.
+    int selection = s.role == R_RAFT || s.role == R_BARGE || s.role == R_CREW ? 3 : 0;
+    return (uint8_t)(10 * (chance / 10) + selection);
 }
 
 }  // namespace

@@ -446,9 +446,9 @@ const UnitSpec kIrreg[] = {
 }  // namespace
 
 // Every file holds these at their fixed entries.
-const UnitSpec kRaftSpec = {"Inflatable Raft", 42, R_RAFT, L_RAFT, 10, 125, 1000, 3, 0, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 12, 0};
-const UnitSpec kBargeSpec = {"River Barge", 41, R_BARGE, L_LANDINGCRAFT, 10, 125, 1000, 4, 0, W(), A(1, 1, 0, 0), A(0, 0), 0, 0, 0, 0, 230, 0};
-const UnitSpec kCrewSpec = {"Crew", 54, R_CREW, L_INFANTRY, 10, 125, 1000, 3, 5, W("Carbine"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0};
+const UnitSpec kRaftSpec = {"Inflatable Raft", 42, R_RAFT, L_RAFT, 10, 125, 5, 3, 0, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 12, 0};
+const UnitSpec kBargeSpec = {"River Barge", 41, R_BARGE, L_LANDINGCRAFT, 10, 125, 30, 4, 0, W(), A(1, 1, 0, 0), A(0, 0), 0, 0, 0, 0, 230, 0};
+const UnitSpec kCrewSpec = {"Crew", 54, R_CREW, L_INFANTRY, 10, 125, 10, 3, 5, W("Carbine"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0};
 
 BlocList GetBlocList(Bloc bloc) {
     switch (bloc) {
