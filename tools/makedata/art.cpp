@@ -1,4 +1,6 @@
 // Drawing primitives of the generator's palette-indexed images, and text in the game fonts.
+// The drawing loops touch millions of pixels: optimise them even in debug builds.
+#pragma GCC optimize("O2")
 #include "art.h"
 #include "fonts.h"
 #include <algorithm>
@@ -139,7 +141,7 @@ void FillArtPolygon(ArtImage* image, const std::vector<int>& points, int colour)
 
 void DrawArtBevel(ArtImage* image, int x, int y, int w, int h, int face, int top, int left, int bottom, int right,
                   int depth) {
-    FillArtRect(image, x, y, w, h, face);
+    if (face >= 0) FillArtRect(image, x, y, w, h, face);
     for (int d = 0; d < depth; d++) {
         FillArtRect(image, x + d, y + d, w - 2 * d, 1, top);
         FillArtRect(image, x + d, y + d, 1, h - 2 * d, left);
@@ -217,8 +219,8 @@ void DrawArtText(ArtImage* image, int fontId, int x, int y, const char* text, in
         for (int yy = 0; yy < font->height; yy++)
             for (int xx = 0; xx < w; xx++) {
                 uint8_t v = cells[(size_t)yy * w + xx];
-                if (v == FONT_INK_VALUE) PutArtPixel(image, x + xx, y + yy, colour);
-                else if (v == FONT_SHADOW_VALUE && shadowColour >= 0) PutArtPixel(image, x + xx, y + yy, shadowColour);
+                if (v == GLYPH_INK) PutArtPixel(image, x + xx, y + yy, colour);
+                else if (v == GLYPH_SHADOW && shadowColour >= 0) PutArtPixel(image, x + xx, y + yy, shadowColour);
             }
         x += w;
     }

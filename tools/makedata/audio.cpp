@@ -1,4 +1,6 @@
 // Sample buffers and the 16-bit PCM WAV writer.
+// Synthesis loops run millions of samples: optimise them even in debug builds.
+#pragma GCC optimize("O2")
 #include "audio.h"
 #include <cmath>
 #include <cstring>
@@ -59,10 +61,13 @@ int WriteWavFile(const char* outDir, const char* relPath, const Samples& samples
     PutLe(&out, 16, 2);              // bits per sample
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     PutLe(&out, dataBytes, 4);
+    size_t at = out.size();
+    out.resize(at + dataBytes);
     for (float s : samples) {
         float clipped = s > 1.0f ? 1.0f : (s < -1.0f ? -1.0f : s);
-        int16_t value = (int16_t)std::lrint(clipped * 32767.0f);
-        PutLe(&out, (uint16_t)value, 2);
+        uint16_t value = (uint16_t)(int16_t)std::lrint(clipped * 32767.0f);
+        out[at++] = (uint8_t)value;
+        out[at++] = (uint8_t)(value >> 8);
     }
     return WriteDataFile(outDir, relPath, out.data(), out.size());
 }

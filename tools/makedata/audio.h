@@ -3,7 +3,7 @@
 #include "makedata.h"
 #include <vector>
 
-enum : int { AUDIO_RATE = 22050 };
+inline constexpr int AUDIO_RATE = 22050;
 
 using Samples = std::vector<float>;
 

@@ -67,7 +67,7 @@ bool RasteriseFont(const FontPlan& plan, DataFont* font) {
         int advance = (int)((slot->advance.x + 32) >> 6);
         int left = slot->bitmap_left < 0 ? 0 : slot->bitmap_left;
         int inkRight = left + (int)bitmap.width;
-        int width = (advance > inkRight ? advance : inkRight) + 1;   // + 1 for the shadow column
+        int width = advance > inkRight + 1 ? advance : inkRight + 1;   // room for the shadow column
         if (character == 127) width = advance + 1;
         font->widths[i] = width;
         std::vector<uint8_t>& cells = font->glyphs[i];
@@ -80,14 +80,14 @@ bool RasteriseFont(const FontPlan& plan, DataFont* font) {
             for (int col = 0; col < (int)bitmap.width; col++) {
                 if (!(bits[col >> 3] & (0x80 >> (col & 7)))) continue;
                 int x = left + col;
-                if (x >= 0 && x < width) cells[(size_t)y * width + x] = FONT_INK_VALUE;
+                if (x >= 0 && x < width) cells[(size_t)y * width + x] = GLYPH_INK;
             }
         }
         for (int y = font->height - 1; y >= 1; y--)
             for (int x = width - 1; x >= 1; x--) {
                 size_t at = (size_t)y * width + x;
-                if (cells[at] == 0 && cells[(size_t)(y - 1) * width + x - 1] == FONT_INK_VALUE)
-                    cells[at] = FONT_SHADOW_VALUE;
+                if (cells[at] == 0 && cells[(size_t)(y - 1) * width + x - 1] == GLYPH_INK)
+                    cells[at] = GLYPH_SHADOW;
             }
     }
     FT_Done_Face(face);

@@ -15,8 +15,8 @@ enum : int {
     FONT_COUNT = 8
 };
 
-// Glyph pixel values: 0 transparent, 9 ink, FONT_SHADOW_VALUE drop shadow (drawn in colour 255).
-enum : int { FONT_INK_VALUE = 9, FONT_SHADOW_VALUE = 2 };
+// Glyph pixel values: 0 transparent, 9 ink, GLYPH_SHADOW drop shadow (drawn in colour 255).
+enum : int { GLYPH_INK = 9, GLYPH_SHADOW = 2 };
 enum : int { FONT_FIRST_CHAR = 32, FONT_CHAR_COUNT = 96 };
 
 struct DataFont {

@@ -1,6 +1,8 @@
 // Music tracks track01..track09.wav: short pieces composed by a small seeded sequencer,
 // marches (brass melody, bass, snare and bass drum) and calm pieces (pads, bells, flute)
 // over fixed chord progressions, with a light echo for space.
+// Synthesis loops run millions of samples: optimise them even in debug builds.
+#pragma GCC optimize("O2")
 #include "audio.h"
 #include <cmath>
 #include <cstdio>
@@ -41,13 +43,26 @@ void PlayNote(Samples* out, const Voice& voice, int midi, double start, double l
     size_t count = (size_t)(total * AUDIO_RATE);
     if (first >= out->size()) return;
     if (first + count > out->size()) count = out->size() - first;
+    // The envelope advances by one multiplication per sample: exp() per sample is far too slow.
     double phase = 0, step = hz / AUDIO_RATE;
+    size_t attackSamples = (size_t)(voice.attack * AUDIO_RATE) + 1;
+    size_t holdSamples = (size_t)(length * AUDIO_RATE);
+    double decayFactor = std::exp(-1.0 / (voice.decayTau * AUDIO_RATE));
+    double releaseStep = 1.0 / (voice.release * AUDIO_RATE);
+    double decaying = 1.0, released = 1.0;
     for (size_t i = 0; i < count; i++) {
-        double t = (double)i / AUDIO_RATE, env;
-        if (t < voice.attack) env = t / voice.attack;
-        else if (voice.percussive) env = std::exp(-(t - voice.attack) / voice.decayTau);
-        else env = voice.sustain + (1.0 - voice.sustain) * std::exp(-(t - voice.attack) / voice.decayTau);
-        if (t > length) env *= std::fmax(0.0, 1.0 - (t - length) / voice.release);
+        double env;
+        if (i < attackSamples) {
+            env = (double)i / attackSamples;
+        } else {
+            decaying *= decayFactor;
+            env = voice.percussive ? decaying : voice.sustain + (1.0 - voice.sustain) * decaying;
+        }
+        if (i > holdSamples) {
+            released -= releaseStep;
+            if (released <= 0) break;
+            env *= released;
+        }
         double position = phase * kTableSize;
         int at = (int)position;
         float frac = (float)(position - at);
@@ -174,6 +189,7 @@ Samples ComposeTrack(const TrackPlan& plan) {
     }
     phrases[0].back().degree = 7;   // phrase A comes home to the tonic
     const int order[4] = {0, 0, 1, 0};
+    Samples chordCache[7];
 
     for (int section = 0; section < 4; section++) {
         double sectionStart = section * 16 * beat + 0.05;
@@ -185,12 +201,17 @@ Samples ComposeTrack(const TrackPlan& plan) {
         for (int bar = 0; bar < 4; bar++) {
             int chord = plan.progression[(order[section] * 4 + bar) % 8] - 1;
             double barStart = sectionStart + bar * 4 * beat;
-            // Chord: three tones below the melody, detuned pairs for warmth.
-            for (int tone = 0; tone < 3; tone++) {
-                int midi = ScaleNote(plan, chord + 2 * tone) - 12;
-                PlayNote(&out, padVoice, midi, barStart, 4 * beat * 0.98, 0.06, -0.002);
-                PlayNote(&out, padVoice, midi, barStart, 4 * beat * 0.98, 0.06, 0.002);
+            // Chord: three tones below the melody, detuned pairs for warmth; each chord is
+            // rendered once and mixed in wherever it comes again.
+            if (chordCache[chord].empty()) {
+                chordCache[chord] = MakeSamples(4 * beat + padVoice.release + 0.05);
+                for (int tone = 0; tone < 3; tone++) {
+                    int midi = ScaleNote(plan, chord + 2 * tone) - 12;
+                    PlayNote(&chordCache[chord], padVoice, midi, 0, 4 * beat * 0.98, 0.06, -0.002);
+                    PlayNote(&chordCache[chord], padVoice, midi, 0, 4 * beat * 0.98, 0.06, 0.002);
+                }
             }
+            MixInto(&out, chordCache[chord], barStart, 1.0);
             int bassNote = ScaleNote(plan, chord) - 24;
             if (plan.march) {
                 for (int b = 0; b < 4; b++)

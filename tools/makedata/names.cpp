@@ -171,24 +171,33 @@ int SplitSyllables(const char* list, std::string* out, int capacity) {
     return count;
 }
 
-std::string MakeSurname(const Language& language, DataRandom* random) {
+struct SyllableSet {
     std::string starts[64], middles[16], ends[32];
-    int ns = SplitSyllables(language.starts, starts, 64);
-    int nm = language.middles[0] ? SplitSyllables(language.middles, middles, 16) : 0;
-    int ne = language.ends[0] ? SplitSyllables(language.ends, ends, 32) : 0;
-    std::string name = starts[DataRandomBelow(random, ns)];
-    if (ne == 0) return name;   // one-syllable family names (Chinese, Korean, Vietnamese, Khmer)
-    if (nm > 0 && DataRandomBelow(random, 3) == 0) name += middles[DataRandomBelow(random, nm)];
-    name += ends[DataRandomBelow(random, ne)];
+    int startCount = 0, middleCount = 0, endCount = 0;
+};
+
+SyllableSet SplitLanguage(const Language& language) {
+    SyllableSet set;
+    set.startCount = SplitSyllables(language.starts, set.starts, 64);
+    set.middleCount = language.middles[0] ? SplitSyllables(language.middles, set.middles, 16) : 0;
+    set.endCount = language.ends[0] ? SplitSyllables(language.ends, set.ends, 32) : 0;
+    return set;
+}
+
+std::string MakeSurname(const SyllableSet& set, DataRandom* random) {
+    std::string name = set.starts[DataRandomBelow(random, set.startCount)];
+    if (set.endCount == 0) return name;   // one-syllable family names (Chinese, Korean, Vietnamese, Khmer)
+    if (set.middleCount > 0 && DataRandomBelow(random, 3) == 0) name += set.middles[DataRandomBelow(random, set.middleCount)];
+    name += set.ends[DataRandomBelow(random, set.endCount)];
     if (name.size() > 15) name.resize(15);
     return name;
 }
 
 // Languages with one-syllable family names get two-part names so a nation has 100 different ones.
-std::string MakeDistinctSurname(const Language& language, DataRandom* random, int attempt) {
-    std::string name = MakeSurname(language, random);
-    if (language.ends[0] == 0 && attempt > 0) {
-        std::string second = MakeSurname(language, random);
+std::string MakeDistinctSurname(const SyllableSet& set, DataRandom* random, int attempt) {
+    std::string name = MakeSurname(set, random);
+    if (set.endCount == 0 && attempt > 0) {
+        std::string second = MakeSurname(set, random);
         name = name + "-" + second;
         if (name.size() > 15) name.resize(15);
     }
@@ -278,14 +287,14 @@ const RankSet* RanksForLanguage(int language) {
 int GenerateLeaderNames(const char* outDir) {
     int result = 0;
     for (int nation = 0; nation < 100; nation++) {
-        const Language& language = kLanguages[kNationLanguage[nation]];
+        SyllableSet set = SplitLanguage(kLanguages[kNationLanguage[nation]]);
         DataRandom random;
         SeedDataRandom(&random, 7000 + (uint64_t)nation);
         std::set<std::string> used;
         std::string text;
         int made = 0;
         for (int attempt = 0; made < 100 && attempt < 20000; attempt++) {
-            std::string name = MakeDistinctSurname(language, &random, attempt >= 200 ? 1 : 0);
+            std::string name = MakeDistinctSurname(set, &random, attempt >= 200 ? 1 : 0);
             if (!used.insert(name).second) continue;
             text += name + "\n";
             made++;

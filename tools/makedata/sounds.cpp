@@ -1,5 +1,7 @@
 // Synthesised sound effects (fx%03d.wav) for every effect number the game plays, and
 // sounds/sounds.ini naming them and the music tracks.
+// Synthesis loops run millions of samples: optimise them even in debug builds.
+#pragma GCC optimize("O2")
 #include "audio.h"
 #include <cmath>
 #include <cstdio>
