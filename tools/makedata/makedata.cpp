@@ -2,6 +2,7 @@
 // Each topic writes its own files; the calls below run them in turn.
 #include "makedata.h"
 #include "oob_files.h"
+#include "unitart.h"
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -30,5 +31,6 @@ int main(int argc, char** argv) {
     failed |= GenerateLeaderNames(out);
     failed |= GenerateRankNames(out);
     failed |= GenerateOrdersOfBattle(out);
+    failed |= GenerateUnitGraphics(out);
     return failed ? 1 : 0;
 }
