@@ -338,23 +338,27 @@ const FigureStyle kStyles[5] = {{{84, 100, 60}, {66, 80, 46}},
                                 {{52, 66, 46}, {40, 50, 36}}};
 
 void Soldier(ArtImage* a, int x, int y, const FigureStyle& s, int weapon) {
-    int body = Art(s.uniform[0], s.uniform[1], s.uniform[2]);
+    int body = Art(s.uniform[0] * 9 / 8 + 8, s.uniform[1] * 9 / 8 + 8, s.uniform[2] * 9 / 8 + 8);
+    int edge = Art(26, 28, 22);  // a dark rim keeps the figures readable on every ground
     int head = Art(s.helmet[0], s.helmet[1], s.helmet[2]);
-    FillArtEllipse(a, x, y, 2, 3, body);  // shoulders seen from above
-    FillArtCircle(a, x, y, 1, head);
-    int metal = Art(40, 40, 38);
-    if (weapon == 1) DrawArtLine(a, x + 1, y + 2, x + 5, y + 2, metal);
-    if (weapon == 2) FillArtRect(a, x + 1, y + 2, 7, 2, metal);  // launcher tube
-    if (weapon == 3) {
-        DrawArtLine(a, x + 1, y + 2, x + 7, y + 2, metal);
-        DrawArtLine(a, x + 6, y + 1, x + 6, y + 3, metal);
+    int shine = Art(s.helmet[0] * 5 / 4 + 20, s.helmet[1] * 5 / 4 + 20, s.helmet[2] * 5 / 4 + 20);
+    int metal = Art(34, 34, 32);
+    if (weapon == 2) FillArtRect(a, x - 3, y + 2, 10, 2, metal);  // launcher tube over the shoulder
+    if (weapon == 3) {                                             // machine gun on its bipod
+        DrawArtThickLine(a, x + 1, y + 3, x + 9, y + 3, 1, metal);
+        DrawArtLine(a, x + 8, y + 1, x + 8, y + 5, metal);
     }
+    if (weapon <= 1) DrawArtLine(a, x + 1, y + 3, x + 6, y + 3, metal);  // rifle
+    FillArtEllipse(a, x, y, 3, 4, edge);  // shoulders seen from above
+    FillArtEllipse(a, x, y, 2, 3, body);
+    FillArtCircle(a, x, y, 2, head);
+    PutArtPixel(a, x - 1, y - 1, shine);
 }
 
 ArtImage FigureGroup(int men, const FigureStyle& s, int weapon) {
     ArtImage a = Sprite();
     int shown = std::min(men, 9);
-    static const int pos[9][2] = {{0, 0}, {-7, -6}, {-7, 6}, {6, -7}, {6, 7}, {-13, 0}, {12, 0}, {0, -12}, {0, 12}};
+    static const int pos[9][2] = {{0, 0}, {-8, -7}, {-8, 7}, {7, -8}, {7, 8}, {-15, 0}, {13, 0}, {0, -14}, {0, 14}};
     for (int i = 0; i < shown; ++i) Soldier(&a, a.hotX + pos[i][0], a.hotY + pos[i][1], s, i == 0 ? weapon : 1);
     return a;
 }
@@ -526,7 +530,7 @@ void DrawSideView(ArtImage* a, int look, const Paint& p, int scheme) {
                 DrawArtThickLine(a, x + 40, g - 18, look == L_HOWITZER ? x + 104 : x + 96, g - (look == L_HOWITZER ? 44 : 24), 3, p.metal);
                 DrawArtThickLine(a, x + 40, g - 10, x, g - 2, 3, p.dark);
             }
-            for (int k = 0; k < 3; ++k) DrawSoldierSilhouette(a, x + 10 + k * 12, g, 3, Art(60, 70, 48));
+            for (int k = 0; k < 3; ++k) DrawSoldierSilhouette(a, x - 20 + k * 12, g, 7, Art(60, 70, 48));
             break;
         case L_HELI_ATTACK:
         case L_HELI_TRANS:
@@ -574,7 +578,7 @@ void DrawSideView(ArtImage* a, int look, const Paint& p, int scheme) {
         default: {
             const FigureStyle& s = kStyles[scheme == 2 ? 2 : scheme == 5 ? 4 : scheme == 1 ? 1 : 0];
             int uniform = Art(s.uniform[0], s.uniform[1], s.uniform[2]);
-            for (int k = 0; k < 5; ++k) DrawSoldierSilhouette(a, x + k * 18, g - (k % 2) * 2, 5, uniform);
+            for (int k = 0; k < 5; ++k) DrawSoldierSilhouette(a, x - 10 + k * 22, g + 2 - (k % 2) * 3, 12, uniform);
             break;
         }
     }
