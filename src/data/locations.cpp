@@ -38,10 +38,12 @@ void PlaceLoc(int n, int x, int y) {
         tag.x = loc.x;
         tag.y = loc.y;
         tag.hidden = loc.hidden;
-        tag.side = loc.side;
+        tag.side = gUnit[n].side;
         SetHelicopterAltitude(n, 1);
         RecordEvent(EVENT_LOCATION, LOC_TAG_BASE + n);
     }
 }
 
-void RemoveLoc(int n) { PlaceLoc(n, -1, -1); }
+void RemoveLoc(int n) {
+    PlaceLoc(n, -1, -1);
+}

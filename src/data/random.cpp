@@ -2,7 +2,6 @@
 // the draws decides the course of a game, so a draw is made only where a rule reaches it.
 #include "data/random.h"
 #include "data/gamestate.h"
-#include "platform/clock.h"
 
 RandomState gRandomState;
 
@@ -10,8 +9,6 @@ void SeedRandom(uint32_t seed) {
     gRandomState.low = seed * 22695477u + 1u;
     gRandomState.high = 0;
 }
-
-void SeedRandomFromClock() { SeedRandom(ClockMs()); }
 
 int32_t NextRandom31() {
     uint64_t s = (static_cast<uint64_t>(gRandomState.high) << 32) | gRandomState.low;
@@ -24,11 +21,13 @@ int32_t NextRandom31() {
 int32_t RandomBelowLong(int32_t n) {
     if (n == 0) return 0;
     int32_t r = NextRandom31();
-    if (n == INT32_MIN) return r;   // |n| exceeds every draw
+    if (n == INT32_MIN) return r; // |n| exceeds every draw
     return r % n;
 }
 
-int16_t RandomBelow(int16_t n) { return static_cast<int16_t>(RandomBelowLong(n)); }
+int16_t RandomBelow(int16_t n) {
+    return static_cast<int16_t>(RandomBelowLong(n));
+}
 
 int16_t RollDie(int16_t n) {
     if (n == 0) return 0;
