@@ -26,7 +26,9 @@ uint32_t ClockMs() {
     return (uint32_t)(RealElapsedNs() / 1000000);
 }
 
-int64_t HighResFrequency() { return 1000000; }
+int64_t HighResFrequency() {
+    return 1000000;
+}
 
 int64_t HighResCounter() {
     if (IsHeadlessMode()) return (int64_t)gVirtualMs * 1000;
@@ -40,7 +42,10 @@ void SleepMs(uint32_t ms) {
     }
     timespec wanted{(time_t)(ms / 1000), (long)(ms % 1000) * 1000000L};
     timespec left{};
-    while (nanosleep(&wanted, &left) != 0 && errno == EINTR) wanted = left;
+    while (nanosleep(&wanted, &left) != 0 && errno == EINTR)
+        wanted = left;
 }
 
-void AdvanceVirtualClock(uint32_t ms) { gVirtualMs += ms; }
+void AdvanceVirtualClock(uint32_t ms) {
+    gVirtualMs += ms;
+}

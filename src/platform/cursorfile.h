@@ -9,12 +9,12 @@ enum { CURSOR_FORMAT_INDEXED = 1, CURSOR_FORMAT_RGBA = 2, CURSOR_MAX_SIDE = 64 }
 
 #pragma pack(push, 1)
 struct CursorFileHeader {
-    char magic[4];            // "ZCUR"
-    uint16_t width, height;   // 1..64 (cursors are normally 32 x 32)
-    uint16_t hotX, hotY;      // the hot spot, inside the image
-    uint8_t format;           // CURSOR_FORMAT_*
-    uint8_t reserved;         // 0
-    uint16_t paletteCount;    // indexed: 1..256 palette entries; RGBA: 0
+    char magic[4];          // "ZCUR"
+    uint16_t width, height; // 1..64 (cursors are normally 32 x 32)
+    uint16_t hotX, hotY;    // the hot spot, inside the image
+    uint8_t format;         // CURSOR_FORMAT_*
+    uint8_t reserved;       // 0
+    uint16_t paletteCount;  // indexed: 1..256 palette entries; RGBA: 0
 };
 #pragma pack(pop)
 static_assert(sizeof(CursorFileHeader) == 16);

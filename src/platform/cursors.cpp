@@ -51,8 +51,14 @@ size_t EncodeCursorFile(const uint8_t* rgba, int width, int height, int hotX, in
         return 0;
     size_t total = sizeof(CursorFileHeader) + (size_t)width * (size_t)height * 4;
     if (total > capacity) return 0;
-    CursorFileHeader header{{'Z', 'C', 'U', 'R'}, (uint16_t)width, (uint16_t)height, (uint16_t)hotX,
-                            (uint16_t)hotY,       CURSOR_FORMAT_RGBA, 0, 0};
+    CursorFileHeader header{{'Z', 'C', 'U', 'R'},
+                            (uint16_t)width,
+                            (uint16_t)height,
+                            (uint16_t)hotX,
+                            (uint16_t)hotY,
+                            CURSOR_FORMAT_RGBA,
+                            0,
+                            0};
     memcpy(out, &header, sizeof header);
     memcpy(out + sizeof header, rgba, total - sizeof header);
     return total;
@@ -63,7 +69,7 @@ struct CursorImage {
     int width, height, hotX, hotY;
     int systemCross;
     std::vector<uint8_t> rgba;
-    SDL_Cursor* cursor;   // made when first shown: cursors are loaded before the window exists
+    SDL_Cursor* cursor; // made when first shown: cursors are loaded before the window exists
 };
 enum { CURSOR_SLOTS = 32 };
 static CursorImage gImages[CURSOR_SLOTS];
@@ -86,8 +92,8 @@ static uint32_t TakeImageSlot() {
 }
 
 static SDL_Surface* SurfaceForImage(CursorImage* image) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32, image->width * 4,
-                                              SDL_PIXELFORMAT_RGBA32);
+    return SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
+                                              image->width * 4, SDL_PIXELFORMAT_RGBA32);
 }
 
 static uint32_t LoadImageFile(const char* path) {
@@ -96,7 +102,8 @@ static uint32_t LoadImageFile(const char* path) {
     if (!data) return 0;
     uint8_t rgba[CURSOR_MAX_SIDE * CURSOR_MAX_SIDE * 4];
     int width, height, hotX, hotY;
-    int decoded = DecodeCursorFile(data, size, rgba, CURSOR_MAX_SIDE * CURSOR_MAX_SIDE, &width, &height, &hotX, &hotY);
+    int decoded =
+        DecodeCursorFile(data, size, rgba, CURSOR_MAX_SIDE * CURSOR_MAX_SIDE, &width, &height, &hotX, &hotY);
     FreeFileData(data);
     if (decoded != 0) {
         fprintf(stderr, "%s is not a cursor file\n", path);
@@ -113,9 +120,13 @@ static uint32_t LoadImageFile(const char* path) {
     return handle;
 }
 
-uint32_t LoadCursorFile(const char* path) { return LoadImageFile(path); }
+uint32_t LoadCursorFile(const char* path) {
+    return LoadImageFile(path);
+}
 
-uint32_t LoadIconFile(const char* path) { return LoadImageFile(path); }
+uint32_t LoadIconFile(const char* path) {
+    return LoadImageFile(path);
+}
 
 uint32_t SystemCrossCursor() {
     if (ImageForHandle(gCrossCursor)) return gCrossCursor;
@@ -149,7 +160,9 @@ void SetCursorShape(uint32_t cursor) {
     SDL_ShowCursor(SDL_ENABLE);
 }
 
-uint32_t CurrentCursorShape() { return gCurrentCursor; }
+uint32_t CurrentCursorShape() {
+    return gCurrentCursor;
+}
 
 void ApplyWindowIcon(uint32_t icon) {
     CursorImage* image = ImageForHandle(icon);

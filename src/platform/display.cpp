@@ -3,6 +3,7 @@
 // kept and crisp nearest-neighbour pixels. Also the mouse's way back from window to frame pixels.
 #include <SDL.h>
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,17 +33,22 @@ void BuildPaletteLookup(const uint8_t* palette, uint32_t lookup[256]) {
 
 void ConvertFrameToRgb32(const uint8_t* pixels, size_t count, const uint32_t lookup[256], uint32_t* out) {
     size_t i = 0;
+    // Eight pixels per load: one 64-bit read feeds eight table lookups (lowest byte first).
+    static_assert(std::endian::native == std::endian::little);
     for (; i + 8 <= count; i += 8) {
-        out[i] = lookup[pixels[i]];
-        out[i + 1] = lookup[pixels[i + 1]];
-        out[i + 2] = lookup[pixels[i + 2]];
-        out[i + 3] = lookup[pixels[i + 3]];
-        out[i + 4] = lookup[pixels[i + 4]];
-        out[i + 5] = lookup[pixels[i + 5]];
-        out[i + 6] = lookup[pixels[i + 6]];
-        out[i + 7] = lookup[pixels[i + 7]];
+        uint64_t eight;
+        memcpy(&eight, pixels + i, 8);
+        out[i] = lookup[eight & 0xFF];
+        out[i + 1] = lookup[(eight >> 8) & 0xFF];
+        out[i + 2] = lookup[(eight >> 16) & 0xFF];
+        out[i + 3] = lookup[(eight >> 24) & 0xFF];
+        out[i + 4] = lookup[(eight >> 32) & 0xFF];
+        out[i + 5] = lookup[(eight >> 40) & 0xFF];
+        out[i + 6] = lookup[(eight >> 48) & 0xFF];
+        out[i + 7] = lookup[eight >> 56];
     }
-    for (; i < count; ++i) out[i] = lookup[pixels[i]];
+    for (; i < count; ++i)
+        out[i] = lookup[pixels[i]];
 }
 
 LetterboxRect ComputeLetterbox(int outWidth, int outHeight, int frameWidth, int frameHeight) {
@@ -60,10 +66,12 @@ LetterboxRect ComputeLetterbox(int outWidth, int outHeight, int frameWidth, int 
     return {(int)((outWidth - width) / 2), (int)((outHeight - height) / 2), (int)width, (int)height};
 }
 
-static int ClampInt(int64_t value, int low, int high) { return value < low ? low : value > high ? high : (int)value; }
+static int ClampInt(int64_t value, int low, int high) {
+    return value < low ? low : value > high ? high : (int)value;
+}
 
-void UnscalePoint(int outX, int outY, int outWidth, int outHeight, int frameWidth, int frameHeight, int* frameX,
-                  int* frameY) {
+void UnscalePoint(int outX, int outY, int outWidth, int outHeight, int frameWidth, int frameHeight,
+                  int* frameX, int* frameY) {
     LetterboxRect box = ComputeLetterbox(outWidth, outHeight, frameWidth, frameHeight);
     if (box.width <= 0 || box.height <= 0) {
         *frameX = 0;
@@ -85,7 +93,9 @@ int CreateDisplayWindow(const char* title, int width, int height) {
         fprintf(stderr, "cannot create the window: %s\n", SDL_GetError());
         return -1;
     }
-    gRenderer = SDL_CreateRenderer(gSdlWindow, -1, SDL_RENDERER_PRESENTVSYNC);
+    // No vertical sync: the game paces itself with its own sleeps and presents several times per
+    // loop pass, which waiting for the display's refresh would slow down.
+    gRenderer = SDL_CreateRenderer(gSdlWindow, -1, SDL_RENDERER_ACCELERATED);
     if (!gRenderer) gRenderer = SDL_CreateRenderer(gSdlWindow, -1, 0);
     if (!gRenderer) {
         fprintf(stderr, "cannot create a renderer: %s\n", SDL_GetError());
@@ -112,7 +122,9 @@ void DestroyDisplayWindow() {
     gTextureWidth = gTextureHeight = 0;
 }
 
-SDL_Window* DisplayWindowHandle() { return gSdlWindow; }
+SDL_Window* DisplayWindowHandle() {
+    return gSdlWindow;
+}
 
 // Follows the display mode the game set: full screen (scaled to the desktop) or a window of the
 // frame's size, changed only when the mode changes so the player's own resizing is kept.
@@ -137,8 +149,8 @@ static void ShowFrameOnDisplay() {
     if (!gRenderer || gFrame.empty()) return;
     if (!gTexture || gTextureWidth != gFrameWidth || gTextureHeight != gFrameHeight) {
         if (gTexture) SDL_DestroyTexture(gTexture);
-        gTexture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, gFrameWidth,
-                                     gFrameHeight);
+        gTexture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     gFrameWidth, gFrameHeight);
         if (!gTexture) return;
         gTextureWidth = gFrameWidth;
         gTextureHeight = gFrameHeight;
@@ -154,7 +166,9 @@ static void ShowFrameOnDisplay() {
     SDL_RenderPresent(gRenderer);
 }
 
-void RepresentLastFrame() { ShowFrameOnDisplay(); }
+void RepresentLastFrame() {
+    ShowFrameOnDisplay();
+}
 
 void PresentPixels(const uint8_t* pixels, int width, int height) {
     if (!pixels || width <= 0 || height <= 0 || width > 16384 || height > 16384) return;

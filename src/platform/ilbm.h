@@ -18,8 +18,8 @@ struct IlbmBitmapHeader {
     uint8_t compression; // 0 none, 1 ByteRun1
     uint8_t pad;
     uint16_t transparentColour;
-    uint8_t xAspect;
-    uint8_t yAspect;
+    uint8_t xRatio;
+    uint8_t yRatio;
     int16_t pageWidth;
     int16_t pageHeight;
 };

@@ -31,7 +31,7 @@ static int NearestEntry(const uint8_t* palette, int first, int last, int r, int 
     int bestDistance = 1 << 30;
     for (int i = first; i <= last; ++i) {
         int dr = palette[i * 3] - r, dg = palette[i * 3 + 1] - g, db = palette[i * 3 + 2] - b;
-        int distance = dr * dr * 3 + dg * dg * 4 + db * db * 2;   // weighted toward how the eye sees it
+        int distance = dr * dr * 3 + dg * dg * 4 + db * db * 2; // weighted toward how the eye sees it
         if (distance < bestDistance) {
             bestDistance = distance;
             best = i;
@@ -47,8 +47,8 @@ uint8_t* DecodePictureToPalette(const char* gamePath, const uint8_t* palette, in
     uint8_t* data = LoadWholeFile(gamePath, MAX_PICTURE_FILE, &size);
     if (!data) return nullptr;
     int w = 0, h = 0, channels = 0;
-    if (size > (size_t)0x7FFFFFFF || !stbi_info_from_memory(data, (int)size, &w, &h, &channels) || w < 1 || h < 1 ||
-        w > MAX_PICTURE_SIDE || h > MAX_PICTURE_SIDE) {
+    if (size > (size_t)0x7FFFFFFF || !stbi_info_from_memory(data, (int)size, &w, &h, &channels) || w < 1 ||
+        h < 1 || w > MAX_PICTURE_SIDE || h > MAX_PICTURE_SIDE) {
         FreeFileData(data);
         return nullptr;
     }
@@ -67,8 +67,9 @@ uint8_t* DecodePictureToPalette(const char* gamePath, const uint8_t* palette, in
         uint32_t key = (uint32_t)rgb[i * 3] << 16 | (uint32_t)rgb[i * 3 + 1] << 8 | rgb[i * 3 + 2];
         auto found = matched.find(key);
         if (found == matched.end())
-            found = matched.emplace(key, (uint8_t)NearestEntry(palette, first, last, rgb[i * 3], rgb[i * 3 + 1],
-                                                               rgb[i * 3 + 2]))
+            found = matched
+                        .emplace(key, (uint8_t)NearestEntry(palette, first, last, rgb[i * 3], rgb[i * 3 + 1],
+                                                            rgb[i * 3 + 2]))
                         .first;
         indexes[i] = found->second;
     }

@@ -15,25 +15,85 @@ struct KeyPair {
 };
 
 static const KeyPair kNamedKeys[] = {
-    {SDLK_BACKSPACE, KEY_BACK}, {SDLK_TAB, KEY_TAB}, {SDLK_RETURN, KEY_RETURN}, {SDLK_RETURN2, KEY_RETURN},
-    {SDLK_KP_ENTER, KEY_RETURN}, {SDLK_ESCAPE, KEY_ESCAPE}, {SDLK_SPACE, KEY_SPACE}, {SDLK_PAUSE, KEY_PAUSE},
-    {SDLK_CAPSLOCK, KEY_CAPITAL}, {SDLK_PAGEUP, KEY_PRIOR}, {SDLK_PAGEDOWN, KEY_NEXT}, {SDLK_END, KEY_END},
-    {SDLK_HOME, KEY_HOME}, {SDLK_LEFT, KEY_LEFT}, {SDLK_UP, KEY_UP}, {SDLK_RIGHT, KEY_RIGHT},
-    {SDLK_DOWN, KEY_DOWN}, {SDLK_INSERT, KEY_INSERT}, {SDLK_DELETE, KEY_DELETE}, {SDLK_PRINTSCREEN, 0x2C},
-    {SDLK_SCROLLLOCK, 0x91}, {SDLK_NUMLOCKCLEAR, 0x90}, {SDLK_APPLICATION, 0x5D}, {SDLK_LGUI, 0x5B},
-    {SDLK_RGUI, 0x5C}, {SDLK_LSHIFT, KEY_SHIFT}, {SDLK_RSHIFT, KEY_SHIFT}, {SDLK_LCTRL, KEY_CONTROL},
-    {SDLK_RCTRL, KEY_CONTROL}, {SDLK_LALT, KEY_MENU}, {SDLK_RALT, KEY_MENU},
-    {SDLK_KP_0, KEY_NUMPAD0}, {SDLK_KP_1, KEY_NUMPAD0 + 1}, {SDLK_KP_2, KEY_NUMPAD0 + 2},
-    {SDLK_KP_3, KEY_NUMPAD0 + 3}, {SDLK_KP_4, KEY_NUMPAD0 + 4}, {SDLK_KP_5, KEY_NUMPAD0 + 5},
-    {SDLK_KP_6, KEY_NUMPAD0 + 6}, {SDLK_KP_7, KEY_NUMPAD0 + 7}, {SDLK_KP_8, KEY_NUMPAD0 + 8},
-    {SDLK_KP_9, KEY_NUMPAD9}, {SDLK_KP_MULTIPLY, KEY_MULTIPLY}, {SDLK_KP_PLUS, KEY_ADD},
-    {SDLK_KP_MINUS, KEY_SUBTRACT}, {SDLK_KP_PERIOD, KEY_DECIMAL}, {SDLK_KP_DIVIDE, KEY_DIVIDE},
-    {SDLK_SEMICOLON, KEY_OEM_1}, {SDLK_COLON, KEY_OEM_1}, {SDLK_EQUALS, KEY_OEM_PLUS}, {SDLK_PLUS, KEY_OEM_PLUS},
-    {SDLK_COMMA, KEY_OEM_COMMA}, {SDLK_LESS, KEY_OEM_COMMA}, {SDLK_MINUS, KEY_OEM_MINUS},
-    {SDLK_UNDERSCORE, KEY_OEM_MINUS}, {SDLK_PERIOD, KEY_OEM_PERIOD}, {SDLK_GREATER, KEY_OEM_PERIOD},
-    {SDLK_SLASH, KEY_OEM_2}, {SDLK_QUESTION, KEY_OEM_2}, {SDLK_BACKQUOTE, KEY_OEM_3},
-    {SDLK_LEFTBRACKET, KEY_OEM_4}, {SDLK_BACKSLASH, KEY_OEM_5}, {SDLK_RIGHTBRACKET, KEY_OEM_6},
-    {SDLK_QUOTE, KEY_OEM_7}, {SDLK_QUOTEDBL, KEY_OEM_7},
+    {SDLK_BACKSPACE, KEY_BACK},
+    {SDLK_TAB, KEY_TAB},
+    {SDLK_RETURN, KEY_RETURN},
+    {SDLK_RETURN2, KEY_RETURN},
+    {SDLK_KP_ENTER, KEY_RETURN},
+    {SDLK_ESCAPE, KEY_ESCAPE},
+    {SDLK_SPACE, KEY_SPACE},
+    {SDLK_PAUSE, KEY_PAUSE},
+    {SDLK_CAPSLOCK, KEY_CAPITAL},
+    {SDLK_PAGEUP, KEY_PRIOR},
+    {SDLK_PAGEDOWN, KEY_NEXT},
+    {SDLK_END, KEY_END},
+    {SDLK_HOME, KEY_HOME},
+    {SDLK_LEFT, KEY_LEFT},
+    {SDLK_UP, KEY_UP},
+    {SDLK_RIGHT, KEY_RIGHT},
+    {SDLK_DOWN, KEY_DOWN},
+    {SDLK_INSERT, KEY_INSERT},
+    {SDLK_DELETE, KEY_DELETE},
+    {SDLK_PRINTSCREEN, 0x2C},
+    {SDLK_SCROLLLOCK, 0x91},
+    {SDLK_NUMLOCKCLEAR, 0x90},
+    {SDLK_APPLICATION, 0x5D},
+    {SDLK_LGUI, 0x5B},
+    {SDLK_RGUI, 0x5C},
+    {SDLK_LSHIFT, KEY_SHIFT},
+    {SDLK_RSHIFT, KEY_SHIFT},
+    {SDLK_LCTRL, KEY_CONTROL},
+    {SDLK_RCTRL, KEY_CONTROL},
+    {SDLK_LALT, KEY_MENU},
+    {SDLK_RALT, KEY_MENU},
+    {SDLK_KP_0, KEY_NUMPAD0},
+    {SDLK_KP_1, KEY_NUMPAD0 + 1},
+    {SDLK_KP_2, KEY_NUMPAD0 + 2},
+    {SDLK_KP_3, KEY_NUMPAD0 + 3},
+    {SDLK_KP_4, KEY_NUMPAD0 + 4},
+    {SDLK_KP_5, KEY_NUMPAD0 + 5},
+    {SDLK_KP_6, KEY_NUMPAD0 + 6},
+    {SDLK_KP_7, KEY_NUMPAD0 + 7},
+    {SDLK_KP_8, KEY_NUMPAD0 + 8},
+    {SDLK_KP_9, KEY_NUMPAD9},
+    {SDLK_KP_MULTIPLY, KEY_MULTIPLY},
+    {SDLK_KP_PLUS, KEY_ADD},
+    {SDLK_KP_MINUS, KEY_SUBTRACT},
+    {SDLK_KP_PERIOD, KEY_DECIMAL},
+    {SDLK_KP_DIVIDE, KEY_DIVIDE},
+    {SDLK_SEMICOLON, KEY_OEM_1},
+    {SDLK_COLON, KEY_OEM_1},
+    {SDLK_EQUALS, KEY_OEM_PLUS},
+    {SDLK_PLUS, KEY_OEM_PLUS},
+    {SDLK_COMMA, KEY_OEM_COMMA},
+    {SDLK_LESS, KEY_OEM_COMMA},
+    {SDLK_MINUS, KEY_OEM_MINUS},
+    {SDLK_UNDERSCORE, KEY_OEM_MINUS},
+    {SDLK_PERIOD, KEY_OEM_PERIOD},
+    {SDLK_GREATER, KEY_OEM_PERIOD},
+    {SDLK_SLASH, KEY_OEM_2},
+    {SDLK_QUESTION, KEY_OEM_2},
+    {SDLK_BACKQUOTE, KEY_OEM_3},
+    {SDLK_LEFTBRACKET, KEY_OEM_4},
+    {SDLK_BACKSLASH, KEY_OEM_5},
+    {SDLK_RIGHTBRACKET, KEY_OEM_6},
+    {SDLK_QUOTE, KEY_OEM_7},
+    {SDLK_QUOTEDBL, KEY_OEM_7},
+    // Keys that type a shifted symbol on some layouts: the key of the symbol's US position.
+    {SDLK_EXCLAIM, KEY_0 + 1},
+    {SDLK_AT, KEY_0 + 2},
+    {SDLK_HASH, KEY_0 + 3},
+    {SDLK_DOLLAR, KEY_0 + 4},
+    {SDLK_PERCENT, KEY_0 + 5},
+    {SDLK_CARET, KEY_0 + 6},
+    {SDLK_AMPERSAND, KEY_0 + 7},
+    {SDLK_ASTERISK, KEY_0 + 8},
+    {SDLK_LEFTPAREN, KEY_9},
+    {SDLK_RIGHTPAREN, KEY_0},
+    {'{', KEY_OEM_4},
+    {'}', KEY_OEM_6},
+    {'|', KEY_OEM_5},
+    {'~', KEY_OEM_3},
 };
 
 int VirtualKeyForSdlKey(int32_t keycode) {
@@ -81,7 +141,7 @@ int DecodeUtf8Character(const char* text, uint32_t* codePoint) {
     const unsigned char* s = (const unsigned char*)text;
     if (s[0] == 0) return 0;
     int length = s[0] < 0x80 ? 1 : (s[0] >> 5) == 6 ? 2 : (s[0] >> 4) == 14 ? 3 : (s[0] >> 3) == 30 ? 4 : 0;
-    if (length == 0) {  // a stray byte stands for itself
+    if (length == 0) { // a stray byte stands for itself
         *codePoint = s[0];
         return 1;
     }
@@ -104,14 +164,15 @@ struct KeyAlias {
 };
 
 static const KeyAlias kAliases[] = {
-    {"Esc", "Escape"}, {"Enter", "Return"}, {"PgUp", "PageUp"}, {"PgDn", "PageDown"}, {"Del", "Delete"},
-    {"Ins", "Insert"}, {"Bksp", "Backspace"}, {"Shift", "Left Shift"}, {"Ctrl", "Left Ctrl"},
-    {"Control", "Left Ctrl"}, {"Alt", "Left Alt"}, {"Page Up", "PageUp"}, {"Page Down", "PageDown"},
+    {"Esc", "Escape"},         {"Enter", "Return"},      {"PgUp", "PageUp"},    {"PgDn", "PageDown"},
+    {"Del", "Delete"},         {"Ins", "Insert"},        {"Bksp", "Backspace"}, {"Shift", "Left Shift"},
+    {"Ctrl", "Left Ctrl"},     {"Control", "Left Ctrl"}, {"Alt", "Left Alt"},   {"Page Up", "PageUp"},
+    {"Page Down", "PageDown"},
 };
 
 static int CharacterForVirtualKey(int virtualKey) {
-    if (virtualKey == KEY_RETURN || virtualKey == KEY_ESCAPE || virtualKey == KEY_BACK || virtualKey == KEY_TAB ||
-        virtualKey == KEY_SPACE || (virtualKey >= KEY_0 && virtualKey <= KEY_9))
+    if (virtualKey == KEY_RETURN || virtualKey == KEY_ESCAPE || virtualKey == KEY_BACK ||
+        virtualKey == KEY_TAB || virtualKey == KEY_SPACE || (virtualKey >= KEY_0 && virtualKey <= KEY_9))
         return virtualKey;
     if (virtualKey >= KEY_A && virtualKey <= KEY_Z) return virtualKey - KEY_A + 'a';
     if (virtualKey >= KEY_NUMPAD0 && virtualKey <= KEY_NUMPAD9) return '0' + virtualKey - KEY_NUMPAD0;

@@ -15,5 +15,5 @@ struct LetterboxRect {
 };
 LetterboxRect ComputeLetterbox(int outWidth, int outHeight, int frameWidth, int frameHeight);
 // A point of the output (window) back to frame pixels, clamped to the frame.
-void UnscalePoint(int outX, int outY, int outWidth, int outHeight, int frameWidth, int frameHeight, int* frameX,
-                  int* frameY);
+void UnscalePoint(int outX, int outY, int outWidth, int outHeight, int frameWidth, int frameHeight,
+                  int* frameX, int* frameY);

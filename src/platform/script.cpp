@@ -13,12 +13,22 @@
 #include "platform/sys.h"
 #include "platform/sysinternal.h"
 
-enum ScriptKind { CMD_WAIT, CMD_KEY, CMD_TEXT, CMD_MOVE, CMD_CLICK, CMD_RCLICK, CMD_ANSWER, CMD_SHOT, CMD_QUIT };
+enum ScriptKind {
+    CMD_WAIT,
+    CMD_KEY,
+    CMD_TEXT,
+    CMD_MOVE,
+    CMD_CLICK,
+    CMD_RCLICK,
+    CMD_ANSWER,
+    CMD_SHOT,
+    CMD_QUIT
+};
 
 struct ScriptCommand {
     ScriptKind kind;
-    int a, b;           // wait: ms; key: virtual key, character; move and clicks: x, y; answer: the answer
-    std::string text;   // text: the characters; shot: the file
+    int a, b;         // wait: ms; key: virtual key, character; move and clicks: x, y; answer: the answer
+    std::string text; // text: the characters; shot: the file
     int line;
 };
 
@@ -37,7 +47,8 @@ static void ReportLine(int line, const char* problem, const char* text) {
 }
 
 static int ParseNumber(const char* text, long low, long high, long* value, const char** rest) {
-    while (*text == ' ' || *text == '\t') ++text;
+    while (*text == ' ' || *text == '\t')
+        ++text;
     if (!*text) return -1;
     errno = 0;
     char* end = nullptr;
@@ -50,7 +61,8 @@ static int ParseNumber(const char* text, long low, long high, long* value, const
 }
 
 static int OnlySpaces(const char* text) {
-    while (*text == ' ' || *text == '\t') ++text;
+    while (*text == ' ' || *text == '\t')
+        ++text;
     return *text == 0;
 }
 
@@ -66,7 +78,8 @@ static int ParsePoint(const char* args, ScriptCommand* command) {
 }
 
 static void ParseLine(std::string line, int lineNumber) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+        line.pop_back();
     size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') return;
     std::string word = line.substr(start, line.find_first_of(" \t", start) - start);
@@ -94,15 +107,23 @@ static void ParseLine(std::string line, int lineNumber) {
         command.text = args;
         if (args.empty()) return ReportLine(lineNumber, "text needs characters", line.c_str());
     } else if (strcasecmp(w, "move") == 0 || strcasecmp(w, "click") == 0 || strcasecmp(w, "rclick") == 0) {
-        command.kind = strcasecmp(w, "move") == 0 ? CMD_MOVE : strcasecmp(w, "click") == 0 ? CMD_CLICK : CMD_RCLICK;
-        if (ParsePoint(a, &command) != 0) return ReportLine(lineNumber, "needs X Y in frame pixels", line.c_str());
+        command.kind = strcasecmp(w, "move") == 0    ? CMD_MOVE
+                       : strcasecmp(w, "click") == 0 ? CMD_CLICK
+                                                     : CMD_RCLICK;
+        if (ParsePoint(a, &command) != 0)
+            return ReportLine(lineNumber, "needs X Y in frame pixels", line.c_str());
     } else if (strcasecmp(w, "answer") == 0) {
         command.kind = CMD_ANSWER;
-        if (strcasecmp(a, "ok") == 0) command.a = ANSWER_OK;
-        else if (strcasecmp(a, "cancel") == 0) command.a = ANSWER_CANCEL;
-        else if (strcasecmp(a, "yes") == 0) command.a = ANSWER_YES;
-        else if (strcasecmp(a, "no") == 0) command.a = ANSWER_NO;
-        else return ReportLine(lineNumber, "answer must be ok, cancel, yes or no", line.c_str());
+        if (strcasecmp(a, "ok") == 0)
+            command.a = ANSWER_OK;
+        else if (strcasecmp(a, "cancel") == 0)
+            command.a = ANSWER_CANCEL;
+        else if (strcasecmp(a, "yes") == 0)
+            command.a = ANSWER_YES;
+        else if (strcasecmp(a, "no") == 0)
+            command.a = ANSWER_NO;
+        else
+            return ReportLine(lineNumber, "answer must be ok, cancel, yes or no", line.c_str());
     } else if (strcasecmp(w, "shot") == 0) {
         command.kind = CMD_SHOT;
         command.text = args;
@@ -158,9 +179,13 @@ int LoadInputScriptFile(const char* path) {
     return 0;
 }
 
-int InputScriptFinished() { return gNext >= gCommands.size() && !gTextActive && !gWaiting; }
+int InputScriptFinished() {
+    return gNext >= gCommands.size() && !gTextActive && !gWaiting;
+}
 
-int InputScriptLoaded() { return gLoaded; }
+int InputScriptLoaded() {
+    return gLoaded;
+}
 
 int TakeScriptAnswer(int* answer) {
     if (gPendingAnswer) {
@@ -225,7 +250,8 @@ void StepInputScript() {
     case CMD_CLICK:
     case CMD_RCLICK:
         DeliverMouseMove(command.a, command.b);
-        DeliverMouseButton(command.kind == CMD_CLICK ? MSG_LBUTTONDOWN : MSG_RBUTTONDOWN, command.a, command.b);
+        DeliverMouseButton(command.kind == CMD_CLICK ? MSG_LBUTTONDOWN : MSG_RBUTTONDOWN, command.a,
+                           command.b);
         DeliverMouseButton(command.kind == CMD_CLICK ? MSG_LBUTTONUP : MSG_RBUTTONUP, command.a, command.b);
         break;
     case CMD_ANSWER:

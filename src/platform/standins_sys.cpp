@@ -14,16 +14,30 @@ static uint8_t gStandInPalette[768];
 
 WEAK void PollSounds() {}
 
-WEAK const uint8_t* CurrentPalette() { return gStandInPalette; }
+WEAK const uint8_t* CurrentPalette() {
+    return gStandInPalette;
+}
 WEAK void SetPaletteEntry(int index, const uint8_t rgb[3]) {
     if (index >= 0 && index < 256) memcpy(gStandInPalette + index * 3, rgb, 3);
 }
-WEAK uint8_t* GfxWindowPixels(GfxWindow) { return nullptr; }
-WEAK int GfxWindowWidth(GfxWindow) { return 0; }
-WEAK int GfxWindowHeight(GfxWindow) { return 0; }
-WEAK int DisplayWidth() { return 0; }
-WEAK int DisplayHeight() { return 0; }
-WEAK int DisplayWindowed() { return 1; }
+WEAK uint8_t* GfxWindowPixels(GfxWindow) {
+    return nullptr;
+}
+WEAK int GfxWindowWidth(GfxWindow) {
+    return 0;
+}
+WEAK int GfxWindowHeight(GfxWindow) {
+    return 0;
+}
+WEAK int DisplayWidth() {
+    return 0;
+}
+WEAK int DisplayHeight() {
+    return 0;
+}
+WEAK int DisplayWindowed() {
+    return 1;
+}
 
 // Backslashes to slashes only; the real resolver also matches names without regard to case.
 WEAK uint8_t* LoadWholeFile(const char* gamePath, size_t maxSize, size_t* sizeOut) {
@@ -47,4 +61,6 @@ WEAK uint8_t* LoadWholeFile(const char* gamePath, size_t maxSize, size_t* sizeOu
     if (data && sizeOut) *sizeOut = (size_t)size;
     return data;
 }
-WEAK void FreeFileData(void* data) { free(data); }
+WEAK void FreeFileData(void* data) {
+    free(data);
+}

@@ -16,7 +16,7 @@
 // without sleeping still sees time pass (and timers and script waits come due).
 static const uint32_t kHeadlessPumpStepMs = 1;
 
-static int gHeadless = -1;   // -1 = not yet decided (ZKKVL_HEADLESS is read on first use)
+static int gHeadless = -1; // -1 = not yet decided (ZKKVL_HEADLESS is read on first use)
 static int gStarted;
 static int gVideoStarted;
 static char gTitle[256];
@@ -51,10 +51,12 @@ static TimerRec gTimers[TIMER_SLOTS];
 static uint8_t gKeyDown[256];
 static int gPendingKeyUp[8];
 static int gPendingKeyUpCount;
-static uint32_t gButtonState;   // MK_ style bits for the mouse messages' wparam
+static uint32_t gButtonState; // MK_ style bits for the mouse messages' wparam
 static int gMouseX, gMouseY;
 
-void SetHeadlessMode(int on) { gHeadless = on ? 1 : 0; }
+void SetHeadlessMode(int on) {
+    gHeadless = on ? 1 : 0;
+}
 
 int IsHeadlessMode() {
     if (gHeadless < 0) {
@@ -82,7 +84,7 @@ int StartSystemLayer(const char* title, SystemExitCallback exitCallback) {
         const char* script = getenv("ZKKVL_SCRIPT");
         if (script && script[0] && LoadInputScriptFile(script) != 0) {
             fprintf(stderr, "cannot read the input script %s\n", script);
-            LoadInputScriptText("");   // an unreadable script ends the run rather than hanging it
+            LoadInputScriptText(""); // an unreadable script ends the run rather than hanging it
         }
     } else if (!StartVideo()) {
         return 0;
@@ -104,7 +106,9 @@ MainWindowHandle CreateMainWindow(const WindowClassRec* windowClass) {
     return gMainWindow;
 }
 
-void SetMainWindowProc(WindowProcedure procedure) { gWindowProc = procedure; }
+void SetMainWindowProc(WindowProcedure procedure) {
+    gWindowProc = procedure;
+}
 
 intptr_t DefaultWindowProc(MainWindowHandle, uint32_t message, uintptr_t, intptr_t) {
     if (message == MSG_CLOSE) {
@@ -118,11 +122,14 @@ void SetSystemOption(int option, int value) {
     if (option >= 0 && option < (int)(sizeof gOptions / sizeof gOptions[0])) gOptions[option] = value;
 }
 
-int ActivateSystemLayer() { return gStarted; }
+int ActivateSystemLayer() {
+    return gStarted;
+}
 
 void ShutDownLayer() {
     if (!gStarted) return;
-    for (TimerRec& timer : gTimers) timer.active = 0;
+    for (TimerRec& timer : gTimers)
+        timer.active = 0;
     gQueueCount = 0;
     ReleaseCursorImages();
     DestroyDisplayWindow();
@@ -136,11 +143,17 @@ void ShutDownLayer() {
     gStarted = 0;
 }
 
-MainWindowHandle MainWindow() { return gMainWindow; }
+MainWindowHandle MainWindow() {
+    return gMainWindow;
+}
 
-uint32_t SystemExitRequested() { return gCloseRequested; }
+uint32_t SystemExitRequested() {
+    return gCloseRequested;
+}
 
-int HasSystemExitCallback() { return gExitCallback != nullptr; }
+int HasSystemExitCallback() {
+    return gExitCallback != nullptr;
+}
 
 void QueueWindowMessage(uint32_t message, uintptr_t wparam, intptr_t lparam) {
     if (gQueueCount >= QUEUE_SIZE) {
@@ -175,9 +188,13 @@ void DeliverKeyUp(int virtualKey) {
     if (virtualKey != KEY_MENU) QueueWindowMessage(MSG_KEYUP, (uintptr_t)virtualKey, (intptr_t)0xC0000001u);
 }
 
-void DeliverCharacter(int character) { QueueWindowMessage(MSG_CHAR, (uintptr_t)(character & 0xFFFF), 1); }
+void DeliverCharacter(int character) {
+    QueueWindowMessage(MSG_CHAR, (uintptr_t)(character & 0xFFFF), 1);
+}
 
-static intptr_t PackPoint(int x, int y) { return (intptr_t)(((uint32_t)(y & 0xFFFF) << 16) | (uint32_t)(x & 0xFFFF)); }
+static intptr_t PackPoint(int x, int y) {
+    return (intptr_t)(((uint32_t)(y & 0xFFFF) << 16) | (uint32_t)(x & 0xFFFF));
+}
 
 void DeliverMouseMove(int x, int y) {
     gMouseX = x;
@@ -199,7 +216,9 @@ void DeliverMouseButton(uint32_t message, int x, int y) {
     QueueWindowMessage(message, gButtonState, PackPoint(x, y));
 }
 
-void RequestWindowClose() { QueueWindowMessage(MSG_CLOSE, 0, 0); }
+void RequestWindowClose() {
+    QueueWindowMessage(MSG_CLOSE, 0, 0);
+}
 
 // A scripted key goes up on the pump after the one that pressed it, so AsyncKeyState sees it down
 // in between.
@@ -222,11 +241,14 @@ static void TranslateKeyEvent(const SDL_KeyboardEvent& key, int down) {
         DeliverKeyUp(virtualKey);
     }
     SDL_Keycode sym = key.keysym.sym;
-    int sideKey = sym == SDLK_LSHIFT ? KEY_LSHIFT : sym == SDLK_RSHIFT ? KEY_RSHIFT
-                : sym == SDLK_LCTRL  ? KEY_LCONTROL : sym == SDLK_RCTRL ? KEY_RCONTROL : 0;
+    int sideKey = sym == SDLK_LSHIFT   ? KEY_LSHIFT
+                  : sym == SDLK_RSHIFT ? KEY_RSHIFT
+                  : sym == SDLK_LCTRL  ? KEY_LCONTROL
+                  : sym == SDLK_RCTRL  ? KEY_RCONTROL
+                                       : 0;
     if (sideKey) {
         SetKeyState(sideKey, down);
-        int other = sideKey ^ 1;   // the left and right keys differ in the lowest bit
+        int other = sideKey ^ 1; // the left and right keys differ in the lowest bit
         SetKeyState(virtualKey, down || gKeyDown[other]);
     }
 }
@@ -294,6 +316,10 @@ static void TranslateSdlEvents() {
             case SDL_WINDOWEVENT_CLOSE:
                 RequestWindowClose();
                 break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: // key-ups after this go elsewhere: forget held keys
+                memset(gKeyDown, 0, sizeof gKeyDown);
+                gButtonState = 0;
+                break;
             default:
                 break;
             }
@@ -325,7 +351,8 @@ static void DeliverMessage(const QueuedMessage& queued) {
 }
 
 void PumpMessages() {
-    for (int i = 0; i < gPendingKeyUpCount; ++i) DeliverKeyUp(gPendingKeyUp[i]);
+    for (int i = 0; i < gPendingKeyUpCount; ++i)
+        DeliverKeyUp(gPendingKeyUp[i]);
     gPendingKeyUpCount = 0;
     if (IsHeadlessMode()) {
         AdvanceVirtualClock(kHeadlessPumpStepMs);
@@ -350,7 +377,7 @@ uint32_t StartTimer(MainWindowHandle window, uint32_t id, uint32_t intervalMs, T
     int freeSlot = -1;
     for (int i = 0; i < TIMER_SLOTS; ++i) {
         if (gTimers[i].active && gTimers[i].window == window && gTimers[i].id == id) {
-            freeSlot = i;   // the same timer again: restarted with the new interval
+            freeSlot = i; // the same timer again: restarted with the new interval
             break;
         }
         if (!gTimers[i].active && freeSlot < 0) freeSlot = i;
@@ -373,9 +400,9 @@ int StopTimer(MainWindowHandle window, uint32_t id) {
 
 // Screen sizes on offer, smallest first.
 static const int kScreenSizes[][2] = {
-    {640, 480},   {800, 600},   {1024, 768},  {1152, 864},  {1280, 720},  {1280, 800},  {1280, 1024},
-    {1366, 768},  {1440, 900},  {1600, 900},  {1600, 1200}, {1680, 1050}, {1920, 1080}, {1920, 1200},
-    {2560, 1440}, {2560, 1600}, {3840, 2160},
+    {640, 480},   {800, 600},   {1024, 768},  {1152, 864},  {1280, 720},  {1280, 800},
+    {1280, 1024}, {1366, 768},  {1440, 900},  {1600, 900},  {1600, 1200}, {1680, 1050},
+    {1920, 1080}, {1920, 1200}, {2560, 1440}, {2560, 1600}, {3840, 2160},
 };
 
 static void DesktopSize(int* width, int* height) {
@@ -444,7 +471,9 @@ int ScreenMetric(int which) {
     }
 }
 
-int IsTaskbarAutoHidden() { return 0; }
+int IsTaskbarAutoHidden() {
+    return 0;
+}
 
 // Message boxes. The buttons of each kind, the first being the answer when none is given.
 static int BoxButtons(int flags, int answers[3]) {
@@ -477,7 +506,9 @@ static const char* AnswerLabel(int answer) {
     }
 }
 
-const char* LastMessageBoxText() { return gLastBoxText; }
+const char* LastMessageBoxText() {
+    return gLastBoxText;
+}
 
 int ShowMessageBox(const char* text, const char* caption, int flags) {
     snprintf(gLastBoxText, sizeof gLastBoxText, "%s", text ? text : "");
@@ -488,14 +519,16 @@ int ShowMessageBox(const char* text, const char* caption, int flags) {
         int scripted = 0;
         if (TakeScriptAnswer(&scripted)) {
             int fits = 0;
-            for (int i = 0; i < count; ++i) fits |= answers[i] == scripted;
+            for (int i = 0; i < count; ++i)
+                fits |= answers[i] == scripted;
             if (fits)
                 answer = scripted;
             else
                 fprintf(stderr, "script answer %s does not fit the box; %s taken\n", AnswerLabel(scripted),
                         AnswerLabel(answer));
         }
-        fprintf(stderr, "[message box] %s: %s -> %s\n", caption ? caption : "", gLastBoxText, AnswerLabel(answer));
+        fprintf(stderr, "[message box] %s: %s -> %s\n", caption ? caption : "", gLastBoxText,
+                AnswerLabel(answer));
         return answer;
     }
     SDL_MessageBoxButtonData buttons[3];
@@ -509,8 +542,8 @@ int ShowMessageBox(const char* text, const char* caption, int flags) {
     int icon = flags & 0xF0;
     SDL_MessageBoxData box{};
     box.flags = icon == BOX_ICONERROR     ? SDL_MESSAGEBOX_ERROR
-              : icon == BOX_ICONWARNING ? SDL_MESSAGEBOX_WARNING
-                                        : SDL_MESSAGEBOX_INFORMATION;
+                : icon == BOX_ICONWARNING ? SDL_MESSAGEBOX_WARNING
+                                          : SDL_MESSAGEBOX_INFORMATION;
     box.window = DisplayWindowHandle();
     box.title = caption ? caption : "";
     box.message = gLastBoxText;
@@ -521,6 +554,6 @@ int ShowMessageBox(const char* text, const char* caption, int flags) {
         fprintf(stderr, "%s: %s\n", box.title, gLastBoxText);
         return answers[0];
     }
-    if (pressed < 0) return count > 1 ? answers[count - 1] : answers[0];   // closed: as Esc
+    if (pressed < 0) return count > 1 ? answers[count - 1] : answers[0]; // closed: as Esc
     return pressed;
 }

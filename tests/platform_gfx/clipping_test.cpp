@@ -24,6 +24,9 @@ TEST(GfxClipping, NoPrimitiveWritesOutsideItsPane) {
         {"line extreme steep", [](const PaneRec* p) { DrawLine(p, 2, INT_MIN, 5, INT_MAX, 1); }},
         {"ellipse larger than pane", [](const PaneRec* p) { DrawEllipse(p, 4, 3, 9, 9, 1); }},
         {"ellipse huge radius", [](const PaneRec* p) { DrawEllipse(p, 0, 0, INT_MAX, INT_MIN, 1); }},
+        {"ellipse at the radius limit", [](const PaneRec* p) { DrawEllipse(p, 4, 3, 32767, 32767, 1); }},
+        {"ellipse flat and wide", [](const PaneRec* p) { DrawEllipse(p, 4, 3, 32767, 1, 1); }},
+        {"ellipse degenerate", [](const PaneRec* p) { DrawEllipse(p, 4, 3, 0, 50, 1); }},
         {"ellipse far centre", [](const PaneRec* p) { DrawEllipse(p, INT_MAX, INT_MAX, 5, 5, 1); }},
         {"copy onto itself shifted", [](const PaneRec* p) { CopyPane(p, -3, -3, p, 2, 2); }},
         {"copy with extreme offsets",
@@ -41,7 +44,7 @@ TEST(GfxClipping, PaneReachingPastTheWindowClipsToTheWindow) {
     GfxCanvas canvas(8, 8, 0, 0, 8, 8);
     PaneRec wide{canvas.window, -20, -20, 1000, 1000};
     FillPane(&wide, 3);
-    DrawLine(&wide, 0, 0, 2000, 0, 4);   // window row -20: invisible
+    DrawLine(&wide, 0, 0, 2000, 0, 4); // window row -20: invisible
     DrawEllipse(&wide, 24, 24, 10, 10, 5);
     EXPECT_EQ(canvas.At(0, 0), 3);
     EXPECT_EQ(canvas.At(7, 7), 3);
@@ -145,6 +148,11 @@ TEST(GfxPrimitives, CopyBetweenPanesMovesTheRectangle) {
     CopyPane(source.pane, 0, 0, source.pane, 1, 1);
     EXPECT_EQ(ReadPixel(source.pane, 1, 1), 0);
     EXPECT_EQ(ReadPixel(source.pane, 7, 7), 6 * 8 + 6);
+    // And the other way: up and to the left.
+    CopyPane(source.pane, 1, 1, source.pane, 0, 0);
+    EXPECT_EQ(ReadPixel(source.pane, 0, 0), 0);
+    EXPECT_EQ(ReadPixel(source.pane, 6, 6), 6 * 8 + 6);
+    EXPECT_EQ(ReadPixel(source.pane, 3, 2), 2 * 8 + 3);
 }
 
 TEST(GfxPalette, EntriesAndDisplayMode) {

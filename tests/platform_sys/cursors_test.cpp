@@ -8,8 +8,14 @@
 
 static std::vector<uint8_t> IndexedCursor(int width, int height, int hotX, int hotY, int entries) {
     std::vector<uint8_t> file(sizeof(CursorFileHeader) + entries * 4 + width * height);
-    CursorFileHeader header{{'Z', 'C', 'U', 'R'}, (uint16_t)width, (uint16_t)height, (uint16_t)hotX, (uint16_t)hotY,
-                            CURSOR_FORMAT_INDEXED, 0, (uint16_t)entries};
+    CursorFileHeader header{{'Z', 'C', 'U', 'R'},
+                            (uint16_t)width,
+                            (uint16_t)height,
+                            (uint16_t)hotX,
+                            (uint16_t)hotY,
+                            CURSOR_FORMAT_INDEXED,
+                            0,
+                            (uint16_t)entries};
     memcpy(file.data(), &header, sizeof header);
     uint8_t* palette = file.data() + sizeof header;
     for (int i = 0; i < entries; ++i) {
@@ -17,7 +23,8 @@ static std::vector<uint8_t> IndexedCursor(int width, int height, int hotX, int h
         palette[i * 4 + 3] = i == 0 ? 0 : 255;
     }
     uint8_t* indexes = palette + entries * 4;
-    for (int i = 0; i < width * height; ++i) indexes[i] = entries ? (uint8_t)(i % entries) : 0;
+    for (int i = 0; i < width * height; ++i)
+        indexes[i] = entries ? (uint8_t)(i % entries) : 0;
     return file;
 }
 
@@ -25,20 +32,22 @@ TEST(CursorFiles, IndexedAndRgbaFilesDecode) {
     std::vector<uint8_t> file = IndexedCursor(32, 32, 15, 16, 3);
     std::vector<uint8_t> rgba(64 * 64 * 4);
     int width, height, hotX, hotY;
-    ASSERT_EQ(DecodeCursorFile(file.data(), file.size(), rgba.data(), 64 * 64, &width, &height, &hotX, &hotY), 0);
+    ASSERT_EQ(DecodeCursorFile(file.data(), file.size(), rgba.data(), 64 * 64, &width, &height, &hotX, &hotY),
+              0);
     EXPECT_EQ(width, 32);
     EXPECT_EQ(height, 32);
     EXPECT_EQ(hotX, 15);
     EXPECT_EQ(hotY, 16);
-    EXPECT_EQ(rgba[3], 0);        // pixel 0: entry 0, transparent
-    EXPECT_EQ(rgba[2 * 4], 80);   // pixel 2: entry 2
+    EXPECT_EQ(rgba[3], 0);      // pixel 0: entry 0, transparent
+    EXPECT_EQ(rgba[2 * 4], 80); // pixel 2: entry 2
     EXPECT_EQ(rgba[2 * 4 + 3], 255);
 
     std::vector<uint8_t> pixels(32 * 32 * 4, 7);
     std::vector<uint8_t> encoded(sizeof(CursorFileHeader) + pixels.size());
     ASSERT_EQ(EncodeCursorFile(pixels.data(), 32, 32, 0, 31, encoded.data(), encoded.size()), encoded.size());
-    ASSERT_EQ(DecodeCursorFile(encoded.data(), encoded.size(), rgba.data(), 64 * 64, &width, &height, &hotX, &hotY),
-              0);
+    ASSERT_EQ(
+        DecodeCursorFile(encoded.data(), encoded.size(), rgba.data(), 64 * 64, &width, &height, &hotX, &hotY),
+        0);
     EXPECT_EQ(hotY, 31);
     EXPECT_EQ(memcmp(rgba.data(), pixels.data(), pixels.size()), 0);
     EXPECT_EQ(EncodeCursorFile(pixels.data(), 32, 32, 32, 0, encoded.data(), encoded.size()), 0u);
@@ -49,7 +58,8 @@ TEST(CursorFiles, MalformedFilesAreRefused) {
     std::vector<uint8_t> rgba(64 * 64 * 4);
     int width, height, hotX, hotY;
     auto decode = [&](const std::vector<uint8_t>& file) {
-        return DecodeCursorFile(file.data(), file.size(), rgba.data(), 64 * 64, &width, &height, &hotX, &hotY);
+        return DecodeCursorFile(file.data(), file.size(), rgba.data(), 64 * 64, &width, &height, &hotX,
+                                &hotY);
     };
     std::vector<uint8_t> good = IndexedCursor(32, 32, 1, 1, 4);
     ASSERT_EQ(decode(good), 0);
@@ -58,11 +68,11 @@ TEST(CursorFiles, MalformedFilesAreRefused) {
     std::vector<uint8_t> badMagic = good;
     badMagic[0] = 'X';
     EXPECT_EQ(decode(badMagic), -1);
-    EXPECT_EQ(decode(IndexedCursor(32, 32, 32, 0, 4)), -1);   // hot spot outside
-    EXPECT_EQ(decode(IndexedCursor(65, 32, 0, 0, 4)), -1);    // too wide
-    EXPECT_EQ(decode(IndexedCursor(32, 32, 0, 0, 0)), -1);    // no palette
+    EXPECT_EQ(decode(IndexedCursor(32, 32, 32, 0, 4)), -1); // hot spot outside
+    EXPECT_EQ(decode(IndexedCursor(65, 32, 0, 0, 4)), -1);  // too wide
+    EXPECT_EQ(decode(IndexedCursor(32, 32, 0, 0, 0)), -1);  // no palette
     std::vector<uint8_t> badIndex = good;
-    badIndex.back() = 4;   // past the four entries
+    badIndex.back() = 4; // past the four entries
     EXPECT_EQ(decode(badIndex), -1);
     std::vector<uint8_t> badFormat = good;
     badFormat[12] = 9;

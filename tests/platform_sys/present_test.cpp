@@ -13,9 +13,9 @@ TEST(Letterbox, FitsTheFrameWithItsAspectKept) {
         int outWidth, outHeight, frameWidth, frameHeight;
         LetterboxRect box;
     } cases[] = {
-        {640, 480, 640, 480, {0, 0, 640, 480}},          {1280, 960, 640, 480, {0, 0, 1280, 960}},
-        {1920, 1080, 640, 480, {240, 0, 1440, 1080}},    {800, 1000, 640, 480, {0, 200, 800, 600}},
-        {1000, 500, 1920, 1080, {56, 0, 888, 500}},     {0, 0, 640, 480, {0, 0, 0, 0}},
+        {640, 480, 640, 480, {0, 0, 640, 480}},       {1280, 960, 640, 480, {0, 0, 1280, 960}},
+        {1920, 1080, 640, 480, {240, 0, 1440, 1080}}, {800, 1000, 640, 480, {0, 200, 800, 600}},
+        {1000, 500, 1920, 1080, {56, 0, 888, 500}},   {0, 0, 640, 480, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         LetterboxRect box = ComputeLetterbox(c.outWidth, c.outHeight, c.frameWidth, c.frameHeight);
@@ -30,16 +30,16 @@ TEST(Letterbox, WindowPointsMapBackToFramePixels) {
     struct Case {
         int outX, outY, outWidth, outHeight, frameWidth, frameHeight, frameX, frameY;
     } cases[] = {
-        {320, 240, 640, 480, 640, 480, 320, 240},      // same size
-        {641, 481, 1280, 960, 640, 480, 320, 240},     // doubled
+        {320, 240, 640, 480, 640, 480, 320, 240},  // same size
+        {641, 481, 1280, 960, 640, 480, 320, 240}, // doubled
         {1279, 959, 1280, 960, 640, 480, 639, 479},
-        {240, 0, 1920, 1080, 640, 480, 0, 0},          // left edge of a pillar-boxed picture
-        {1679, 1079, 1920, 1080, 640, 480, 639, 479},  // bottom right pixel
+        {240, 0, 1920, 1080, 640, 480, 0, 0},         // left edge of a pillar-boxed picture
+        {1679, 1079, 1920, 1080, 640, 480, 639, 479}, // bottom right pixel
         {960, 540, 1920, 1080, 640, 480, 320, 240},
-        {100, 500, 1920, 1080, 640, 480, 0, 222},      // in the left border: clamped to the edge
-        {1900, 500, 1920, 1080, 640, 480, 639, 222},   // in the right border
-        {400, 100, 800, 1000, 640, 480, 320, 0},       // above a letter-boxed picture
-        {400, 950, 800, 1000, 640, 480, 320, 479},     // below it
+        {100, 500, 1920, 1080, 640, 480, 0, 222},    // in the left border: clamped to the edge
+        {1900, 500, 1920, 1080, 640, 480, 639, 222}, // in the right border
+        {400, 100, 800, 1000, 640, 480, 320, 0},     // above a letter-boxed picture
+        {400, 950, 800, 1000, 640, 480, 320, 479},   // below it
     };
     for (const Case& c : cases) {
         int x = -1, y = -1;
@@ -51,15 +51,18 @@ TEST(Letterbox, WindowPointsMapBackToFramePixels) {
 
 TEST(PaletteConversion, EveryIndexGoesThroughTheLookup) {
     uint8_t palette[768];
-    for (int i = 0; i < 768; ++i) palette[i] = (uint8_t)(i * 13 + 1);
+    for (int i = 0; i < 768; ++i)
+        palette[i] = (uint8_t)(i * 13 + 1);
     uint32_t lookup[256];
     BuildPaletteLookup(palette, lookup);
     EXPECT_EQ(lookup[0], 0xFF000000u | (uint32_t)palette[0] << 16 | (uint32_t)palette[1] << 8 | palette[2]);
-    std::vector<uint8_t> pixels(1000 + 3);   // not a multiple of the unrolled step
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = (uint8_t)(i * 31);
+    std::vector<uint8_t> pixels(1000 + 3); // not a multiple of the unrolled step
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = (uint8_t)(i * 31);
     std::vector<uint32_t> out(pixels.size());
     ConvertFrameToRgb32(pixels.data(), pixels.size(), lookup, out.data());
-    for (size_t i = 0; i < pixels.size(); ++i) ASSERT_EQ(out[i], lookup[pixels[i]]) << i;
+    for (size_t i = 0; i < pixels.size(); ++i)
+        ASSERT_EQ(out[i], lookup[pixels[i]]) << i;
 }
 
 TEST_F(HeadlessLayer, PaletteChangesShowAtTheNextPresent) {
@@ -76,7 +79,7 @@ TEST_F(HeadlessLayer, PaletteChangesShowAtTheNextPresent) {
     EXPECT_EQ(rgb[2], 0);
     SetPaletteEntry(9, blue);
     rgb = LastFrameRgb(&width, &height);
-    EXPECT_EQ(rgb[0], 255);   // what the player saw until the next present
+    EXPECT_EQ(rgb[0], 255); // what the player saw until the next present
     PresentPixels(frame.data(), 4, 2);
     rgb = LastFrameRgb(&width, &height);
     EXPECT_EQ(rgb[0], 0);
@@ -106,14 +109,16 @@ TEST(Pictures, JpegDecodesToTheNearestPaletteEntriesInRange) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const uint8_t* c = colours[(y / 16) * 2 + x / 16];
-            for (int k = 0; k < 3; ++k) rgb[(y * width + x) * 3 + k] = c[k];
+            for (int k = 0; k < 3; ++k)
+                rgb[(y * width + x) * 3 + k] = c[k];
         }
     std::string path = ::testing::TempDir() + "quadrants.jpg";
     ASSERT_EQ(WriteJpegRgb(path.c_str(), rgb.data(), width, height, 95), 0);
     uint8_t palette[768] = {};
     const uint8_t entries[5][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
     for (int i = 0; i < 4; ++i)
-        for (int k = 0; k < 3; ++k) palette[(10 + i) * 3 + k] = entries[i][k];
+        for (int k = 0; k < 3; ++k)
+            palette[(10 + i) * 3 + k] = entries[i][k];
     palette[2 * 3] = 250;
     int w = 0, h = 0;
     uint8_t* indexes = DecodePictureToPalette(path.c_str(), palette, 10, 13, &w, &h);
@@ -127,7 +132,7 @@ TEST(Pictures, JpegDecodesToTheNearestPaletteEntriesInRange) {
     free(indexes);
     EXPECT_EQ(DecodePictureToPalette(path.c_str(), palette, 20, 10, &w, &h), nullptr);
     EXPECT_EQ(DecodePictureToPalette("/nonexistent.jpg", palette, 0, 255, &w, &h), nullptr);
-    FILE* file = fopen(path.c_str(), "wb");   // not a picture at all
+    FILE* file = fopen(path.c_str(), "wb"); // not a picture at all
     ASSERT_NE(file, nullptr);
     fputs("this is not a jpeg", file);
     fclose(file);

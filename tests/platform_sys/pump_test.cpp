@@ -20,10 +20,11 @@ TEST_F(HeadlessLayer, PostedMessagesWaitForThePump) {
     EXPECT_EQ(gSeen[0].lparam, 9);
     EXPECT_EQ(gSeen[1].message, 0x0501u);
     PumpMessages();
-    EXPECT_EQ(gSeen.size(), 2u);   // served once only
+    EXPECT_EQ(gSeen.size(), 2u); // served once only
 }
 
-static intptr_t PostingWindowProc(MainWindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam) {
+static intptr_t PostingWindowProc(MainWindowHandle window, uint32_t message, uintptr_t wparam,
+                                  intptr_t lparam) {
     gSeen.push_back({message, wparam, lparam});
     if (message == 0x0600) PostWindowMessage(0x0601, 0, 0);
     return DefaultWindowProc(window, message, wparam, lparam);
@@ -42,10 +43,10 @@ TEST_F(HeadlessLayer, MessagesPostedWhileServingWaitForTheNextPump) {
 TEST_F(HeadlessLayer, TimersFireOnlyInsideThePump) {
     gTimerCalls = 0;
     EXPECT_EQ(StartTimer(window, 8, 100, CountTimer), 8u);
-    SleepMs(250);   // long past due, but nothing runs outside the pump
+    SleepMs(250); // long past due, but nothing runs outside the pump
     EXPECT_EQ(gTimerCalls, 0);
     PumpMessages();
-    EXPECT_EQ(gTimerCalls, 1);   // a late timer fires once, not once per missed interval
+    EXPECT_EQ(gTimerCalls, 1); // a late timer fires once, not once per missed interval
     EXPECT_EQ(gTimerId, 8u);
     PumpMessages();
     EXPECT_EQ(gTimerCalls, 1);
@@ -75,7 +76,7 @@ TEST_F(HeadlessLayer, VirtualClockMovesWithSleepsAndPumps) {
     SleepMs(40);
     EXPECT_EQ(ClockMs() - start, 40u);
     PumpMessages();
-    EXPECT_EQ(ClockMs() - start, 41u);   // each pump moves the clock one step
+    EXPECT_EQ(ClockMs() - start, 41u); // each pump moves the clock one step
     AdvanceVirtualClock(9);
     EXPECT_EQ(ClockMs() - start, 50u);
     EXPECT_EQ((HighResCounter() - counterStart) * 1000 / HighResFrequency(), 50);
@@ -85,10 +86,10 @@ TEST_F(HeadlessLayer, ScreenSizesTakeTheLargestOfferedThatFits) {
     struct Case {
         int desktopWidth, desktopHeight, wantWidth, wantHeight, width, height;
     } cases[] = {
-        {1920, 1080, 1024, 768, 1024, 768}, {1920, 1080, 1000, 700, 800, 600},
+        {1920, 1080, 1024, 768, 1024, 768},   {1920, 1080, 1000, 700, 800, 600},
         {1920, 1080, 2560, 1440, 1920, 1080}, {1920, 1080, 1366, 768, 1366, 768},
-        {1920, 1080, 500, 400, 640, 480},    {1280, 1024, 1920, 1080, 1280, 1024},
-        {1024, 768, 1920, 1080, 1024, 768},  {1920, 1080, 1600, 1000, 1600, 900},
+        {1920, 1080, 500, 400, 640, 480},     {1280, 1024, 1920, 1080, 1280, 1024},
+        {1024, 768, 1920, 1080, 1024, 768},   {1920, 1080, 1600, 1000, 1600, 900},
     };
     for (const Case& c : cases) {
         SetHeadlessDesktopSize(c.desktopWidth, c.desktopHeight);

@@ -31,7 +31,7 @@ TEST_F(HeadlessLayer, KeyCommandGivesKeyDownThenCharacterAndHoldsTheKeyForOnePum
     EXPECT_EQ(gSeen[1].message, (uint32_t)MSG_KEYDOWN);
     EXPECT_EQ(gSeen[1].wparam, (uintptr_t)'A');
     EXPECT_EQ(gSeen[2].message, (uint32_t)MSG_CHAR);
-    EXPECT_EQ(gSeen[2].wparam, (uintptr_t)'a');   // the character overwrites the key code, case as typed
+    EXPECT_EQ(gSeen[2].wparam, (uintptr_t)'a'); // the character overwrites the key code, case as typed
 }
 
 TEST_F(HeadlessLayer, ControlKeysAlsoGiveTheirControlCharacters) {
@@ -39,7 +39,8 @@ TEST_F(HeadlessLayer, ControlKeysAlsoGiveTheirControlCharacters) {
     PumpUntilFinished(20);
     PumpMessages();
     std::vector<uintptr_t> characters;
-    for (const SeenMessage& seen : Seen(MSG_CHAR)) characters.push_back(seen.wparam);
+    for (const SeenMessage& seen : Seen(MSG_CHAR))
+        characters.push_back(seen.wparam);
     EXPECT_EQ(characters, (std::vector<uintptr_t>{13, 27, 8, 9}));
     EXPECT_EQ(Seen(MSG_KEYDOWN).size(), 5u);
     EXPECT_EQ(Seen(MSG_KEYUP).size(), 5u);
@@ -84,7 +85,7 @@ TEST_F(HeadlessLayer, ClickIsMoveDownUpAtFramePixels) {
 
 TEST_F(HeadlessLayer, WaitHoldsLaterCommandsForThatMuchGameTime) {
     LoadInputScriptText("wait 100\nkey Space\n");
-    PumpMessages();   // starts the wait
+    PumpMessages(); // starts the wait
     SleepMs(50);
     PumpMessages();
     EXPECT_TRUE(Seen(MSG_KEYDOWN).empty());
@@ -122,7 +123,7 @@ TEST_F(HeadlessLayer, MalformedLinesAreSkippedWithAMessage) {
     EXPECT_EQ(errors.find("line 1:"), std::string::npos);
     EXPECT_EQ(errors.find("line 11"), std::string::npos);
     PumpUntilFinished(10);
-    ASSERT_EQ(Seen(MSG_KEYDOWN).size(), 1u);   // only the last line was good
+    ASSERT_EQ(Seen(MSG_KEYDOWN).size(), 1u); // only the last line was good
     EXPECT_EQ(Seen(MSG_KEYDOWN)[0].wparam, (uintptr_t)'B');
     EXPECT_TRUE(Seen(MSG_MOUSEMOVE).empty());
 }
@@ -142,20 +143,24 @@ TEST_F(HeadlessLayer, ScriptFromAMissingFileIsRefused) {
 }
 
 static int gExitCalls;
-static void CountExit() { ++gExitCalls; }
+static void CountExit() {
+    ++gExitCalls;
+}
 
 TEST_F(HeadlessLayer, ScriptEndClosesLikeTheWindowOnlyWithAnExitCallback) {
     LoadInputScriptText("key A\n");
-    for (int i = 0; i < 5; ++i) PumpMessages();
-    EXPECT_TRUE(Seen(MSG_CLOSE).empty());   // unit tests: nothing more is delivered
+    for (int i = 0; i < 5; ++i)
+        PumpMessages();
+    EXPECT_TRUE(Seen(MSG_CLOSE).empty()); // unit tests: nothing more is delivered
 
     ShutDownLayer();
     StartLayer(CountExit);
     gExitCalls = 0;
     LoadInputScriptText("key A\n");
-    for (int i = 0; i < 5; ++i) PumpMessages();
+    for (int i = 0; i < 5; ++i)
+        PumpMessages();
     EXPECT_EQ(Seen(MSG_CLOSE).size(), 1u);
-    EXPECT_EQ(gExitCalls, 1);   // through DefaultWindowProc, as a closed window
+    EXPECT_EQ(gExitCalls, 1); // through DefaultWindowProc, as a closed window
 }
 
 TEST_F(HeadlessLayer, QuitClosesAtOnceAndIgnoresTheRest) {
@@ -165,7 +170,8 @@ TEST_F(HeadlessLayer, QuitClosesAtOnceAndIgnoresTheRest) {
     LoadInputScriptText("quit\nkey A\n");
     PumpMessages();
     EXPECT_EQ(gExitCalls, 1);
-    for (int i = 0; i < 5; ++i) PumpMessages();
+    for (int i = 0; i < 5; ++i)
+        PumpMessages();
     EXPECT_EQ(gExitCalls, 1);
     EXPECT_TRUE(Seen(MSG_KEYDOWN).empty());
 }
@@ -194,7 +200,7 @@ TEST_F(HeadlessLayer, ScriptedRunTypesClicksAnswersAndSavesTheFrame) {
             if (seen.message == MSG_CHAR && seen.wparam >= 32) typed += (char)seen.wparam;
             if (seen.message == MSG_LBUTTONDOWN) {
                 int x = (int)(seen.lparam & 0xFFFF), y = (int)(seen.lparam >> 16);
-                frame[y * width + x] = 200;   // the click marks its pixel
+                frame[y * width + x] = 200; // the click marks its pixel
                 answer = ShowMessageBox("Mark it?", "Question", BOX_YESNO);
             }
         }

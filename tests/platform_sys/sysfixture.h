@@ -17,7 +17,8 @@ struct SeenMessage {
 
 inline std::vector<SeenMessage> gSeen;
 
-inline intptr_t RecordingWindowProc(MainWindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam) {
+inline intptr_t RecordingWindowProc(MainWindowHandle window, uint32_t message, uintptr_t wparam,
+                                    intptr_t lparam) {
     gSeen.push_back({message, wparam, lparam});
     return DefaultWindowProc(window, message, wparam, lparam);
 }

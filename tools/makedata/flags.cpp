@@ -330,7 +330,8 @@ ArtImage MakeNationEmblem(int kind3Number) {
 
 // Flag buttons of battle.shp: every kind-1 number, five frames each.
 void PutFlagButtons(std::vector<ArtImage>* frames) {
-    for (int g = 13; g <= 738; g += 5) {
+    // Most numbers are 5n + 13, but the fixed and dated ones fall anywhere from 13 to 738.
+    for (int g = 13; g <= 738; g++) {
         if (!IsFlagButtonNumber(g)) continue;
         PutButtonFrames(frames, g, 40, 26, BUTTON_PLAIN, FlagButtonPainter, g);
     }

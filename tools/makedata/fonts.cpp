@@ -73,8 +73,12 @@ bool RasteriseFont(const FontPlan& plan, DataFont* font) {
         std::vector<uint8_t>& cells = font->glyphs[i];
         cells.assign((size_t)width * font->height, 0);
         if (character == 127) continue;   // DEL draws as a blank of its width
+        // Ink that would fall below the cell (underscore, deep descenders) moves up into it.
+        int top = font->baseline - slot->bitmap_top;
+        int overflow = top + (int)bitmap.rows - font->height;
+        if (overflow > 0) top -= overflow < top ? overflow : (top > 0 ? top : 0);
         for (int row = 0; row < (int)bitmap.rows; row++) {
-            int y = font->baseline - slot->bitmap_top + row;
+            int y = top + row;
             if (y < 0 || y >= font->height) continue;
             const unsigned char* bits = bitmap.buffer + row * bitmap.pitch;
             for (int col = 0; col < (int)bitmap.width; col++) {

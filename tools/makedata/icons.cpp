@@ -258,7 +258,7 @@ void PaintZoneArrow(ArtImage* im, int x, int y, int w, int h, int direction) {
 
 void PaintTerrainSwatch(ArtImage* im, int x, int y, int w, int h, int swatch) {
     struct Look {
-        int ground, accent, pattern;   // pattern: 0 plain, 1 tufts, 2 speckle, 3 contour, 4 waves, 5 trees,
+        int ground, accent, pattern;   // pattern: 0 plain, 1 tufts, 2 flecks, 3 contour, 4 waves, 5 trees,
                                        // 6 rows, 7 building, 8 road, 9 rail, 10 snow, 11 hedge, 12 trench, 13 cracks
     };
     static const Look kLooks[SWATCH_COUNT] = {

@@ -458,11 +458,6 @@ const int kEffectNumbers[] = {1,  2,  4,  5,  6,  7,  8,  9,  10, 16,  17,  21, 
 
 }  // namespace
 
-const int* SoundEffectNumbers(int* count) {
-    *count = (int)(sizeof kEffectNumbers / sizeof kEffectNumbers[0]);
-    return kEffectNumbers;
-}
-
 int GenerateSounds(const char* outDir) {
     int result = 0;
     std::string ini = "[soundeffects]\n";
