@@ -26,10 +26,13 @@ bool SameNoCase(const std::string& a, const std::string& b) {
 
 WEAK int ResolveGamePath(const char* gamePath, char* out, size_t outSize) {
     std::string path(gamePath ? gamePath : "");
+    // A leading backslash ("\\game data\\...") is relative to the game folder; a leading slash
+    // is an absolute path of the host.
+    bool absolute = !path.empty() && path[0] == '/';
     for (char& c : path)
         if (c == '\\') c = '/';
     while (!path.empty() && path[0] == '/') path.erase(0, 1);
-    fs::path result = ".";
+    fs::path result = absolute ? "/" : ".";
     size_t start = 0;
     bool matching = true;
     while (start <= path.size()) {

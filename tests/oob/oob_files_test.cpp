@@ -187,7 +187,9 @@ TEST_F(OobFiles, EveryEntryMakesAUnitWithGraphics) {
             ASSERT_GE(slot, 0);
             EXPECT_EQ(unit.unitClass, f[OOB_UNIT_CLASS + e]);
             for (int i = 0; i < 4; ++i) {
-                if (f[OobUnitWeaponAt(e, i)]) EXPECT_GE(unit.weapon[i], 0) << "slot " << i;
+                if (f[OobUnitWeaponAt(e, i)]) {
+                    EXPECT_GE(unit.weapon[i], 0) << "slot " << i;
+                }
             }
             EXPECT_TRUE(IconResolves(unit.iconNormal)) << unit.iconNormal;
             EXPECT_TRUE(IconResolves(unit.iconWinter)) << unit.iconWinter;
