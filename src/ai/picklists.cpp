@@ -141,6 +141,18 @@ int32_t PickListBuiltIn(int n, int nation93) {
     return nation93 ? kBuiltIn93[n] : kBuiltIn[n];
 }
 
+bool IsPickListTemplateValue(int n) {
+    static const int kTemplates[] = {2,   3,   6,   9,   10,  11,  14,  17,  18,  19,  20,  21,  23,  24,  28,
+                                     29,  30,  31,  32,  33,  34,  35,  36,  38,  39,  41,  42,  44,  45,  47,
+                                     48,  50,  52,  55,  58,  60,  62,  65,  67,  70,  73,  76,  79,  82,  83,
+                                     85,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,  98,  99,  100, 101,
+                                     103, 109, 110, 112, 113, 114, 116, 117, 118, 119, 120, 121, 128, 129, 131,
+                                     132, 134, 135, 136, 141, 142, 143, 144, 145, 146};
+    for (int t : kTemplates)
+        if (t == n) return true;
+    return false;
+}
+
 int IsDateInWindowAt(int month, int year, int m1, int y1, int m2, int y2) {
     if (year > y2 || year < y1) return 0;
     if (year == y1 && month < m1) return 0;

@@ -13,6 +13,10 @@ struct PickList {
 // The built-in column, or the nation-93 column, for value n (1..146); 0 outside.
 int32_t PickListBuiltIn(int n, int nation93);
 
+// Whether value n (1..146) names a formation template (the others are thresholds, chances,
+// limits and counts).
+bool IsPickListTemplateValue(int n);
+
 // Variant-file index of nation against enemy from "PK2nnn00.dat"; 0 when missing or out of range.
 int16_t ReadPickIndex(int nation, int enemy);
 // Pick-list number of nation against enemy for the battle date (month 1..12, year - 1900).

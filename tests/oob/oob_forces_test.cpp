@@ -71,15 +71,9 @@ TEST_F(OobForces, EveryNationHasInfantryAndArtilleryThroughout) {
     }
 }
 
-// Values of a pick list that name templates.
-const int kTemplateValues[] = {2,  3,  6,  9,  10, 11, 14, 17, 18, 19, 20, 21, 23, 24, 28, 29, 30, 31, 32,
-                               33, 34, 35, 36, 38, 39, 41, 42, 44, 45, 47, 48, 50, 52, 55, 58, 60, 62, 65,
-                               67, 70, 73, 76, 79, 82, 83, 85, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98,
-                               99, 100, 101, 103, 109, 110, 112, 113, 114, 116, 117, 118, 119, 120, 121,
-                               128, 129, 131, 132, 134, 135, 136, 141, 142, 143, 144, 145, 146};
-
 void ExpectListNamesOwnTemplates(const uint8_t* f, const PickList& list, int year, const char* what) {
-    for (int n : kTemplateValues) {
+    for (int n = 1; n <= kPickListValues; ++n) {
+        if (!IsPickListTemplateValue(n)) continue;
         int t = list.v[n];
         if (t == 0) continue;
         ASSERT_GE(t, 1) << what << " value " << n;

@@ -158,6 +158,11 @@ TEST(PickListValues, SoundReadings) {
     EXPECT_EQ(PickDrawBound(0), 1);
     EXPECT_EQ(PickDrawBound(32767), 32767);
     EXPECT_EQ(PickDrawBound(40000), 1);
+    EXPECT_TRUE(IsPickListTemplateValue(2));
+    EXPECT_FALSE(IsPickListTemplateValue(4));
+    EXPECT_FALSE(IsPickListTemplateValue(102));
+    EXPECT_TRUE(IsPickListTemplateValue(146));
+    EXPECT_FALSE(IsPickListTemplateValue(147));
     EXPECT_EQ(IsDateInWindowAt(5, 80, 5, 80, 12, 85), 1);
     EXPECT_EQ(IsDateInWindowAt(4, 80, 5, 80, 12, 85), 0);
     EXPECT_EQ(IsDateInWindowAt(12, 85, 5, 80, 12, 85), 1);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ai/picklists.h"
 #include "data/oobformat.h"
 #include "oob_kits.h"
 
@@ -413,13 +414,10 @@ int FirstOf(const NationOob& oob, int y1, int y2, std::initializer_list<TplKind>
 void BuildPickEra(const NationOob& oob, PickEra* era) {
     int a = era->firstYear, b = era->lastYear;
     int32_t* v = era->value;
-    for (int n = 0; n <= 146; ++n) v[n] = 0;
-    // Thresholds, chances and limits as the built-in column has them.
-    const int thresholds[][2] = {{1, 1},    {4, 1600}, {5, 20},  {25, 2500}, {26, 10},  {27, 2},  {37, 20},
-                                 {40, 600}, {43, 1000}, {46, 1500}, {49, 1500}, {66, 300}, {68, 1500}, {69, 25},
-                                 {74, 850}, {75, 25},  {102, 500}, {115, 30}, {122, 0}, {123, 30}, {124, 60},
-                                 {127, 3},  {130, 300}, {140, 2},  {12, 1200}, {13, 30}, {22, 4}, {84, 30}};
-    for (const auto& t : thresholds) v[t[0]] = t[1];
+    // Thresholds, chances and limits from the built-in column; a few alternatives get a chance.
+    for (int n = 0; n <= kPickListValues; ++n) v[n] = IsPickListTemplateValue(n) ? 0 : PickListBuiltIn(n, 0);
+    const int chances[][2] = {{12, 1200}, {13, 30}, {68, 1500}, {69, 25}, {75, 25}, {84, 30}};
+    for (const auto& c : chances) v[c[0]] = c[1];
     v[2] = FirstOf(oob, a, b, {T_RIFLE_PLT, T_PARA_PLT});
     v[3] = FirstOf(oob, a, b, {T_RIFLE_COY});
     v[9] = FirstOf(oob, a, b, {T_RIFLE_SECT});
