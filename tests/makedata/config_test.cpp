@@ -22,54 +22,84 @@ int IniInt(const std::string& file, const char* section, const char* key, int mi
 void ExpectKeys(const std::string& file, const std::vector<KeyDefault>& keys) {
     for (const KeyDefault& k : keys) {
         std::string value;
-        EXPECT_TRUE(ReadIniValue(file, k.section, k.key, &value)) << file << " [" << k.section << "] " << k.key;
+        EXPECT_TRUE(ReadIniValue(file, k.section, k.key, &value))
+            << file << " [" << k.section << "] " << k.key;
         EXPECT_EQ(IniInt(file, k.section, k.key, -12345), k.value) << k.key;
     }
 }
 
 TEST(GeneratedIni, GameSettingsCarryEveryKeyAtItsDefault) {
-    ExpectKeys("game data/teskgame.ini",
-               {{"game", "AIAdjustPercent", 0}, {"game", "ShowBlastCircles", 0}, {"game", "ScrollSensitivity", 12},
-                {"game", "ScrollSpeed", 500}, {"game", "ZKCShotgunpercent", 50}, {"game", "ZKCShowIDNos", 0},
-                {"game", "ZKCInterfaceClick", 1}, {"game", "DelayAdjust", 0}, {"game", "ZKCRangeCode", 0},
-                {"game", "ZKCPlayer0", 7}, {"game", "ZKCPlayer1", 11}, {"game", "ZKCScenarioMonth", 5},
-                {"game", "ZKCScenarioYear", 70}, {"graphics", "UnitMoveDelay", 50}, {"graphics", "Graphdelay", 20},
-                {"graphics", "ShellExpDelay", 25}, {"graphics", "ShellExpDelayMulti", 3}, {"graphics", "Defaultspeed", 30},
-                {"graphics", "DefaultshotDelay", 5}, {"graphics", "MissilesSpeed", 7}, {"graphics", "MGspeed", 45},
-                {"graphics", "MGshotDelay", 2}, {"graphics", "BattleSoundsLevel", -600},
-                {"graphics", "UseWindowsCrossHairIcon", 0}, {"screen", "CheckForTaskbar", 1}, {"screen", "ScreenWidth", 640},
-                {"screen", "UseDXInWindows", 0}, {"screen", "LaunchInFullScreen", 0}, {"screen", "ShowIntro", 0},
-                {"screen", "UseLargeFont", 0}, {"debug", "FLAGBuildAllTer", 0}, {"debug", "FLAGDebugFileOn", 0},
-                {"debug", "FLAGCheatOn", 0}});
+    ExpectKeys("game data/teskgame.ini", {{"game", "AIAdjustPercent", 0},
+                                          {"game", "ShowBlastCircles", 0},
+                                          {"game", "ScrollSensitivity", 12},
+                                          {"game", "ScrollSpeed", 500},
+                                          {"game", "ZKCShotgunpercent", 50},
+                                          {"game", "ZKCShowIDNos", 0},
+                                          {"game", "ZKCInterfaceClick", 1},
+                                          {"game", "DelayAdjust", 0},
+                                          {"game", "ZKCRangeCode", 0},
+                                          {"game", "ZKCPlayer0", 7},
+                                          {"game", "ZKCPlayer1", 11},
+                                          {"game", "ZKCScenarioMonth", 5},
+                                          {"game", "ZKCScenarioYear", 70},
+                                          {"graphics", "UnitMoveDelay", 50},
+                                          {"graphics", "Graphdelay", 20},
+                                          {"graphics", "ShellExpDelay", 25},
+                                          {"graphics", "ShellExpDelayMulti", 3},
+                                          {"graphics", "Defaultspeed", 30},
+                                          {"graphics", "DefaultshotDelay", 5},
+                                          {"graphics", "MissilesSpeed", 7},
+                                          {"graphics", "MGspeed", 45},
+                                          {"graphics", "MGshotDelay", 2},
+                                          {"graphics", "BattleSoundsLevel", -600},
+                                          {"graphics", "UseWindowsCrossHairIcon", 0},
+                                          {"screen", "CheckForTaskbar", 1},
+                                          {"screen", "ScreenWidth", 640},
+                                          {"screen", "UseDXInWindows", 0},
+                                          {"screen", "LaunchInFullScreen", 0},
+                                          {"screen", "ShowIntro", 0},
+                                          {"screen", "UseLargeFont", 0},
+                                          {"debug", "FLAGBuildAllTer", 0},
+                                          {"debug", "FLAGDebugFileOn", 0},
+                                          {"debug", "FLAGCheatOn", 0}});
 }
 
 TEST(GeneratedIni, PreferencesCarryAll42Keys) {
     const char* s = "PREFERENCES";
     ExpectKeys("game data/game preferences.ini",
-               {{s, "PREF_MUSIC", 1}, {s, "PREF_OBJ_FLAGS", 1}, {s, "PREF_SOUND", 1}, {s, "PREF_ID_TAG", 0},
-                {s, "PREF_HEX_SIDE", 0}, {s, "PREF_AUTO_RALLY", 1}, {s, "PREF_ANIMATION", 1}, {s, "PREF_MOVE_RADIUS", 1},
-                {s, "PREF_USER_PREF", 1}, {s, "PREF_BREAK", 0}, {s, "PREF_AMMO", 1}, {s, "PREF_COMMAND", 1},
-                {s, "PREF_MORALE", 1}, {s, "PREF_SPOTTER", 1}, {s, "PREF_MOVE_SHOOT", 1}, {s, "PREF_MINES", 1},
-                {s, "PREF_COUNTRY_EXP", 1}, {s, "PREF_SOUND_VOL", 2}, {s, "PREF_ANIM_LEVEL", 4}, {s, "PREF_DELAY", 0},
-                {s, "PREF_SPOT0", 100}, {s, "PREF_SPOT1", 100}, {s, "PREF_HIT0", 100}, {s, "PREF_HIT1", 100},
-                {s, "PREF_ROUT0", 100}, {s, "PREF_ROUT1", 100}, {s, "PREF_TROOP_QUAL0", 70}, {s, "PREF_TROOP_QUAL1", 70},
-                {s, "PREF_TANK_TOUGH0", 100}, {s, "PREF_TANK_TOUGH1", 100}, {s, "PREF_INF_TOUGH0", 100},
-                {s, "PREF_INF_TOUGH1", 100}, {s, "PREF_ARTY_EFFECT", 100}, {s, "PREF_MAP_WIDTH", 100},
-                {s, "PREF_FAST_ART", 0}, {s, "PREF_HIDDEN_FIRE", 1}, {s, "PREF_AIR0", -1}, {s, "PREF_AIR1", -1},
-                {s, "PREF_AITKHVY", 0}, {s, "PREF_MAP_HEIGHT", 80}, {s, "PREF_POINT0", 10000}, {s, "PREF_POINT1", 0}});
+               {{s, "PREF_MUSIC", 1},        {s, "PREF_OBJ_FLAGS", 1},     {s, "PREF_SOUND", 1},
+                {s, "PREF_ID_TAG", 0},       {s, "PREF_HEX_SIDE", 0},      {s, "PREF_AUTO_RALLY", 1},
+                {s, "PREF_ANIMATION", 1},    {s, "PREF_MOVE_RADIUS", 1},   {s, "PREF_USER_PREF", 1},
+                {s, "PREF_BREAK", 0},        {s, "PREF_AMMO", 1},          {s, "PREF_COMMAND", 1},
+                {s, "PREF_MORALE", 1},       {s, "PREF_SPOTTER", 1},       {s, "PREF_MOVE_SHOOT", 1},
+                {s, "PREF_MINES", 1},        {s, "PREF_COUNTRY_EXP", 1},   {s, "PREF_SOUND_VOL", 2},
+                {s, "PREF_ANIM_LEVEL", 4},   {s, "PREF_DELAY", 0},         {s, "PREF_SPOT0", 100},
+                {s, "PREF_SPOT1", 100},      {s, "PREF_HIT0", 100},        {s, "PREF_HIT1", 100},
+                {s, "PREF_ROUT0", 100},      {s, "PREF_ROUT1", 100},       {s, "PREF_TROOP_QUAL0", 70},
+                {s, "PREF_TROOP_QUAL1", 70}, {s, "PREF_TANK_TOUGH0", 100}, {s, "PREF_TANK_TOUGH1", 100},
+                {s, "PREF_INF_TOUGH0", 100}, {s, "PREF_INF_TOUGH1", 100},  {s, "PREF_ARTY_EFFECT", 100},
+                {s, "PREF_MAP_WIDTH", 100},  {s, "PREF_FAST_ART", 0},      {s, "PREF_HIDDEN_FIRE", 1},
+                {s, "PREF_AIR0", -1},        {s, "PREF_AIR1", -1},         {s, "PREF_AITKHVY", 0},
+                {s, "PREF_MAP_HEIGHT", 80},  {s, "PREF_POINT0", 10000},    {s, "PREF_POINT1", 0}});
 }
 
 TEST(GeneratedIni, OpFireHoldsThreeSchemesOfElevenKeys) {
-    ExpectKeys("game data/opfire.ini",
-               {{"opfire1", "AFVArmourMin", 0}, {"opfire1", "AFVArmourMax", 255}, {"opfire1", "AFVEngagementRange", 66},
-                {"opfire1", "InfEngagementRange", 9}, {"opfire1", "SoftVehicleEngagementRange", 11},
-                {"opfire1", "ATGEngagementRange", 0}, {"opfire1", "CircleEngageAFV", 0},
-                {"opfire1", "CircleEngageInfantry", 0}, {"opfire1", "CircleEngageSoftVehicles", 0},
-                {"opfire1", "CircleEngageATG", 0}, {"opfire1", "AAAHold", 0}});
+    ExpectKeys("game data/opfire.ini", {{"opfire1", "AFVArmourMin", 0},
+                                        {"opfire1", "AFVArmourMax", 255},
+                                        {"opfire1", "AFVEngagementRange", 66},
+                                        {"opfire1", "InfEngagementRange", 9},
+                                        {"opfire1", "SoftVehicleEngagementRange", 11},
+                                        {"opfire1", "ATGEngagementRange", 0},
+                                        {"opfire1", "CircleEngageAFV", 0},
+                                        {"opfire1", "CircleEngageInfantry", 0},
+                                        {"opfire1", "CircleEngageSoftVehicles", 0},
+                                        {"opfire1", "CircleEngageATG", 0},
+                                        {"opfire1", "AAAHold", 0}});
     for (const char* section : {"opfire2", "opfire3"})
-        for (const char* key : {"AFVArmourMin", "AFVArmourMax", "AFVEngagementRange", "InfEngagementRange",
-                                "SoftVehicleEngagementRange", "ATGEngagementRange", "CircleEngageAFV", "CircleEngageInfantry",
-                                "CircleEngageSoftVehicles", "CircleEngageATG", "AAAHold"}) {
+        for (const char* key :
+             {"AFVArmourMin", "AFVArmourMax", "AFVEngagementRange", "InfEngagementRange",
+              "SoftVehicleEngagementRange", "ATGEngagementRange", "CircleEngageAFV", "CircleEngageInfantry",
+              "CircleEngageSoftVehicles", "CircleEngageATG", "AAAHold"}) {
             int value = IniInt("game data/opfire.ini", section, key, -1);
             EXPECT_GE(value, 0) << section << " " << key;
             EXPECT_LE(value, 255) << section << " " << key;
@@ -114,9 +144,10 @@ void ExpectWav(const std::string& name) {
 
 TEST(GeneratedSounds, EveryEffectTheGamePlaysAndNineTracksAreListedAndPlayable) {
     const std::string list = "game data/sounds/sounds.ini";
-    const int effects[] = {255, 1,  2,  4,  5,  7,  84, 201, 9,   10,  16,  17,  21,  22,  23,  24,  25,  31,  33,  34,
-                           36,  38, 222, 47, 71, 72, 81, 82,  83,  133, 202, 203, 232, 6,   8,   28,  29,  51,  52,  53,
-                           61,  62, 63, 64, 65, 66, 73, 74,  80,  100, 101, 200, 206, 208, 209, 210, 211, 212, 213, 221};
+    const int effects[] = {255, 1,   2,   4,  5,   7,   84,  201, 9,   10,  16,  17,  21,  22,  23,
+                           24,  25,  31,  33, 34,  36,  38,  222, 47,  71,  72,  81,  82,  83,  133,
+                           202, 203, 232, 6,  8,   28,  29,  51,  52,  53,  61,  62,  63,  64,  65,
+                           66,  73,  74,  80, 100, 101, 200, 206, 208, 209, 210, 211, 212, 213, 221};
     for (int number : effects) {
         char key[16];
         std::string value;
@@ -140,4 +171,4 @@ TEST(GeneratedSounds, EveryEffectTheGamePlaysAndNineTracksAreListedAndPlayable) 
     EXPECT_FALSE(ReadIniValue(list, "soundtracks", "track10", &value));
 }
 
-}  // namespace
+} // namespace

@@ -10,7 +10,8 @@ std::map<std::string, std::vector<uint8_t>> ReadTree(const std::string& root) {
     std::map<std::string, std::vector<uint8_t>> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
         if (entry.is_regular_file())
-            files[std::filesystem::relative(entry.path(), root).string()] = ReadWholeBinary(entry.path().string());
+            files[std::filesystem::relative(entry.path(), root).string()] =
+                ReadWholeBinary(entry.path().string());
     return files;
 }
 
@@ -34,8 +35,9 @@ TEST(GeneratorOutput, TwoRunsAreByteIdentical) {
 TEST(GeneratorOutput, FileNamesAreLowerCase) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(GeneratedGameFolder())) {
         std::string name = entry.path().filename().string();
-        for (char c : name) EXPECT_FALSE(c >= 'A' && c <= 'Z') << entry.path();
+        for (char c : name)
+            EXPECT_FALSE(c >= 'A' && c <= 'Z') << entry.path();
     }
 }
 
-}  // namespace
+} // namespace

@@ -20,12 +20,14 @@ std::vector<uint8_t> ReadWholeBinary(const std::string& path) {
 
 std::string RunGenerator(const char* tag) {
     auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zkmakedata-" + std::string(tag) + "-" + std::to_string(stamp));
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("zkmakedata-" + std::string(tag) + "-" + std::to_string(stamp));
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
     std::filesystem::create_directories(folder, ec);
     if (ec) return "";
-    std::string command = std::string("\"") + ZK_TEST_MAKEDATA + "\" \"" + (folder / "game data").string() + "\"";
+    std::string command =
+        std::string("\"") + ZK_TEST_MAKEDATA + "\" \"" + (folder / "game data").string() + "\"";
     if (std::system(command.c_str()) != 0) return "";
     return folder.string();
 }
@@ -39,12 +41,13 @@ static std::string SharedFolder() {
     auto size = fs::file_size(ZK_TEST_MAKEDATA, ec);
     auto stamp = fs::last_write_time(ZK_TEST_MAKEDATA, ec).time_since_epoch().count();
     std::string prefix = "zkmakedata-cache-";
-    fs::path cache = fs::temp_directory_path() / (prefix + std::to_string(size) + "-" + std::to_string(stamp));
+    fs::path cache =
+        fs::temp_directory_path() / (prefix + std::to_string(size) + "-" + std::to_string(stamp));
     if (fs::exists(cache / "game data" / "cycle.dat", ec)) return cache.string();
     std::string fresh = RunGenerator("fresh");
     if (fresh.empty()) return "";
     fs::rename(fresh, cache, ec);
-    if (ec) {   // another process got there first
+    if (ec) { // another process got there first
         fs::remove_all(fresh, ec);
         return fs::exists(cache, ec) ? cache.string() : "";
     }
@@ -60,7 +63,9 @@ const std::string& GeneratedGameFolder() {
     return folder;
 }
 
-std::string GeneratedPath(const std::string& relativePath) { return GeneratedGameFolder() + "/" + relativePath; }
+std::string GeneratedPath(const std::string& relativePath) {
+    return GeneratedGameFolder() + "/" + relativePath;
+}
 
 std::vector<uint8_t> ReadGenerated(const std::string& relativePath) {
     return ReadWholeBinary(GeneratedPath(relativePath));
@@ -91,7 +96,7 @@ bool SameNoCase(const std::string& a, const char* b) {
         if (std::tolower((unsigned char)a[i]) != std::tolower((unsigned char)b[i])) return false;
     return true;
 }
-}  // namespace
+} // namespace
 
 bool ReadIniValue(const std::string& relativePath, const char* section, const char* key, std::string* value) {
     bool inSection = false;

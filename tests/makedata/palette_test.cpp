@@ -12,7 +12,7 @@ struct Colour {
 };
 
 class GeneratedPalette : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::vector<uint8_t> file = ReadGenerated("game data/pictures/interface/palette.lbm");
         ASSERT_EQ(CheckPictureFile(file.data(), file.size()), 0);
@@ -42,12 +42,13 @@ TEST_F(GeneratedPalette, BlackAndTheBevelGreyRamp) {
     EXPECT_EQ(At(0).r + At(0).g + At(0).b, 0);
     for (int i = 1; i <= 9; i++) {
         Colour c = At(i);
-        EXPECT_LE(std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}), 24) << "grey " << i << " is not grey";
+        EXPECT_LE(std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}), 24)
+            << "grey " << i << " is not grey";
         if (i > 1) {
             EXPECT_GT(Luminance(i), Luminance(i - 1)) << "grey " << i;
         }
     }
-    EXPECT_GT(Contrast(9, 3), 3.0);   // bevel light and dark edges read as a bevel
+    EXPECT_GT(Contrast(9, 3), 3.0); // bevel light and dark edges read as a bevel
 }
 
 TEST_F(GeneratedPalette, TextColoursReadOnBlackOnDarkGreyAndOnTheButtonFace) {
@@ -56,7 +57,8 @@ TEST_F(GeneratedPalette, TextColoursReadOnBlackOnDarkGreyAndOnTheButtonFace) {
         EXPECT_GE(Contrast(text, 1), 7.0) << text;
         EXPECT_GE(Contrast(text, 6), 3.0) << text;
     }
-    for (int fill : {1, 12, 15}) EXPECT_GE(Contrast(10, fill), 4.5) << "light text on " << fill;
+    for (int fill : {1, 12, 15})
+        EXPECT_GE(Contrast(10, fill), 4.5) << "light text on " << fill;
     EXPECT_GE(Distance(15, 10), 200);
     EXPECT_GE(Distance(15, 14), 200);
     // The help line clears to 14 and prints in 1.
@@ -83,13 +85,17 @@ TEST_F(GeneratedPalette, ShadowAndGlyphShadowAreDarkAndNeutral) {
 }
 
 TEST_F(GeneratedPalette, CycledRangesAnimateOneHue) {
-    for (int i = 117; i <= 127; i++) EXPECT_GT(At(i).b, At(i).r + 40) << "water " << i;
-    for (int i = 229; i <= 239; i++) EXPECT_GT(At(i).b, At(i).r) << "dark water " << i;
+    for (int i = 117; i <= 127; i++)
+        EXPECT_GT(At(i).b, At(i).r + 40) << "water " << i;
+    for (int i = 229; i <= 239; i++)
+        EXPECT_GT(At(i).b, At(i).r) << "dark water " << i;
     // 118 is also a title colour, so its range stays nearly one shade.
     EXPECT_LE(Distance(117, 118), 40);
     EXPECT_LE(Distance(119, 118), 40);
-    for (int i = 244; i <= 249; i++) EXPECT_GT(At(i).r, At(i).b + 60) << "fire " << i;
-    for (int i = 112; i <= 116; i++) EXPECT_GT(At(i).r, At(i).b + 60) << "glow " << i;
+    for (int i = 244; i <= 249; i++)
+        EXPECT_GT(At(i).r, At(i).b + 60) << "fire " << i;
+    for (int i = 112; i <= 116; i++)
+        EXPECT_GT(At(i).r, At(i).b + 60) << "glow " << i;
 }
 
 TEST_F(GeneratedPalette, InterfaceColoursInCycledRangesAreKeptStillByTheCycleFile) {
@@ -109,11 +115,11 @@ TEST_F(GeneratedPalette, OverviewColoursReadApart) {
     const int bands[] = {19, 21, 22, 24, 30, 29, 69, 68, 35, 34, 36, 37, 38, 147, 150};
     for (size_t i = 1; i < sizeof bands / sizeof bands[0]; i++)
         EXPECT_GE(Distance(bands[i], bands[i - 1]), 12) << bands[i - 1] << " and " << bands[i];
-    EXPECT_GT(At(127).b, At(127).g);   // water
-    EXPECT_GT(At(230).b, At(230).r);   // shallow water
-    EXPECT_GT(At(146).r, At(146).b);   // secondary road: the dark slope colour reads brown
-    EXPECT_GE(Distance(96, 31), 60);   // fields against grass
-    EXPECT_GE(Distance(210, 78), 60);  // trees against clear ground
+    EXPECT_GT(At(127).b, At(127).g);  // water
+    EXPECT_GT(At(230).b, At(230).r);  // shallow water
+    EXPECT_GT(At(146).r, At(146).b);  // secondary road: the dark slope colour reads brown
+    EXPECT_GE(Distance(96, 31), 60);  // fields against grass
+    EXPECT_GE(Distance(210, 78), 60); // trees against clear ground
 }
 
-}  // namespace
+} // namespace

@@ -17,7 +17,8 @@ TEST(GeneratedNames, EveryNationHasOneHundredDistinctSurnames) {
         for (const std::string& line : lines) {
             EXPECT_FALSE(line.empty()) << name;
             EXPECT_LE(line.size(), 15u) << name << " " << line;
-            for (char c : line) EXPECT_TRUE(c >= ' ' && c <= 'z') << name << " " << line;
+            for (char c : line)
+                EXPECT_TRUE(c >= ' ' && c <= 'z') << name << " " << line;
         }
     }
 }
@@ -31,7 +32,8 @@ TEST(GeneratedNames, RankFilesHoldElevenShortRanks) {
         for (const std::string& line : lines) {
             EXPECT_FALSE(line.empty()) << name;
             EXPECT_LE(line.size(), 8u) << name << " " << line;
-            for (char c : line) EXPECT_TRUE(c >= ' ' && c <= 'z') << name << " " << line;
+            for (char c : line)
+                EXPECT_TRUE(c >= ' ' && c <= 'z') << name << " " << line;
         }
     }
 }
@@ -39,7 +41,8 @@ TEST(GeneratedNames, RankFilesHoldElevenShortRanks) {
 void ExpectPage(const std::string& path) {
     std::vector<uint8_t> text = ReadGenerated(path);
     EXPECT_GT(text.size(), 20u) << path;
-    for (uint8_t c : text) EXPECT_TRUE(c == '\n' || (c >= 32 && c < 128)) << path << " byte " << (int)c;
+    for (uint8_t c : text)
+        EXPECT_TRUE(c == '\n' || (c >= 32 && c < 128)) << path << " byte " << (int)c;
 }
 
 TEST(GeneratedTexts, HelpQuotesOutcomesAndExtraBattlePagesExist) {
@@ -62,4 +65,4 @@ TEST(GeneratedTexts, HelpQuotesOutcomesAndExtraBattlePagesExist) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -10,13 +10,12 @@
 
 namespace {
 
-void IconPainterAdapter(ArtImage* image, int x, int y, int w, int h, int kind) { PaintIcon(image, x, y, w, h, kind); }
-
+// The flag grid spans x 50..585, y 36..266; the mission, control, map and date controls sit below.
 ArtImage SetupBackdrop() {
-    const PanelRect plates[4] = {{12, 244, 204, 226}, {216, 244, 208, 226}, {424, 244, 204, 226}, {8, 8, 624, 232}};
-    ArtImage image = MakeBackdrop(plates, 4, nullptr, 0, 21);
-    PaintInset(&image, 18, 16, 604, 214);   // the flag grid
-    PaintInset(&image, 66, 3, 506, 14);     // help line
+    const PanelRect plates[3] = {{12, 278, 204, 194}, {216, 244, 208, 228}, {424, 278, 204, 194}};
+    ArtImage image = MakeBackdrop(plates, 3, nullptr, 0, 21);
+    PaintInset(&image, 42, 30, 556, 240); // the flag grid
+    PaintInset(&image, 66, 4, 506, 14);   // help line
     return image;
 }
 
@@ -36,14 +35,24 @@ ArtImage MissionPicture(int state) {
         int cx = x + w / 2;
         // Arrows show who moves on whom: left-pointing for player 2, right for player 1.
         switch (k) {
-        case 0: PaintIcon(&image, cx - 13, 8, 14, 15, ICON_PREVIOUS); PaintIcon(&image, cx - 3, 8, 14, 15, ICON_PREVIOUS); break;
-        case 1: PaintIcon(&image, cx - 8, 8, 16, 15, ICON_PREVIOUS); break;
+        case 0:
+            PaintIcon(&image, cx - 13, 8, 14, 15, ICON_PREVIOUS);
+            PaintIcon(&image, cx - 3, 8, 14, 15, ICON_PREVIOUS);
+            break;
+        case 1:
+            PaintIcon(&image, cx - 8, 8, 16, 15, ICON_PREVIOUS);
+            break;
         case 2:
             PaintIcon(&image, cx - 14, 8, 13, 15, ICON_NEXT);
             PaintIcon(&image, cx + 1, 8, 13, 15, ICON_PREVIOUS);
             break;
-        case 3: PaintIcon(&image, cx - 8, 8, 16, 15, ICON_NEXT); break;
-        default: PaintIcon(&image, cx - 12, 8, 14, 15, ICON_NEXT); PaintIcon(&image, cx - 2, 8, 14, 15, ICON_NEXT); break;
+        case 3:
+            PaintIcon(&image, cx - 8, 8, 16, 15, ICON_NEXT);
+            break;
+        default:
+            PaintIcon(&image, cx - 12, 8, 14, 15, ICON_NEXT);
+            PaintIcon(&image, cx - 2, 8, 14, 15, ICON_NEXT);
+            break;
         }
         if (!lit) ReplaceArtColour(&image, PAL_ACCENT_GREEN, colour);
     }
@@ -70,21 +79,22 @@ ArtImage Marker(bool active) {
     return image;
 }
 
-}  // namespace
+} // namespace
 
 int GenerateBattleShapes(const char* outDir) {
     std::vector<ArtImage> frames(743);
     frames[0] = SetupBackdrop();
-    for (int state = 0; state < 5; state++) frames[1 + state] = MissionPicture(state);
+    for (int state = 0; state < 5; state++)
+        frames[1 + state] = MissionPicture(state);
     frames[6] = PlayerPicture(false);
     frames[7] = PlayerPicture(true);
     PutButtonFrames(&frames, 8, 128, 30, BUTTON_LARGE);
     PutFlagButtons(&frames);
-    PutButtonFrames(&frames, 253, 100, 22, BUTTON_PLAIN);   // paging, Continue, Password, Exit
-    PutButtonFrames(&frames, 258, 76, 22, BUTTON_PLAIN);    // Custom, Random, map size
+    PutButtonFrames(&frames, 253, 100, 22, BUTTON_PLAIN); // paging, Continue, Password, Exit
+    PutButtonFrames(&frames, 258, 76, 22, BUTTON_PLAIN);  // Custom, Random, map size
     PutFrame(&frames, 274, Box(32, 20));
-    PutButtonFrames(&frames, 275, 11, 11, BUTTON_PLAIN, IconPainterAdapter, ICON_UP);
-    PutButtonFrames(&frames, 280, 11, 11, BUTTON_PLAIN, IconPainterAdapter, ICON_DOWN);
+    PutButtonFrames(&frames, 275, 11, 11, BUTTON_PLAIN, PaintIcon, ICON_UP);
+    PutButtonFrames(&frames, 280, 11, 11, BUTTON_PLAIN, PaintIcon, ICON_DOWN);
     PutFrame(&frames, 285, Box(60, 22));
     {
         const PanelRect insets[1] = {{70, 50, 500, 360}};

@@ -35,7 +35,8 @@ bool InsidePolygon(const std::vector<double>& p, double x, double y) {
 void FillOutlined(Rgba* image, const std::vector<double>& polygon, uint8_t r, uint8_t g, uint8_t b) {
     bool mask[32][32] = {};
     for (int y = 0; y < 32; y++)
-        for (int x = 0; x < 32; x++) mask[y][x] = InsidePolygon(polygon, x + 0.5, y + 0.5);
+        for (int x = 0; x < 32; x++)
+            mask[y][x] = InsidePolygon(polygon, x + 0.5, y + 0.5);
     for (int y = 0; y < 32; y++)
         for (int x = 0; x < 32; x++) {
             if (mask[y][x]) {
@@ -64,11 +65,14 @@ Rgba Gunsight() {
         for (int x = 0; x < 32; x++) {
             double d = std::hypot(x - 15.5, y - 15.5);
             bool ring = std::fabs(d - 10.5) < 1.0;
-            bool cross = (std::abs(x * 2 - 31) <= 1 && (y < 12 || y > 19)) || (std::abs(y * 2 - 31) <= 1 && (x < 12 || x > 19));
-            bool outline = std::fabs(d - 10.5) < 2.0 ||
-                           (std::abs(x * 2 - 31) <= 3 && (y < 13 || y > 18)) || (std::abs(y * 2 - 31) <= 3 && (x < 13 || x > 18));
-            if (ring || cross) image.Put(x, y, 255, 60, 40);
-            else if (outline) image.Put(x, y, 0, 0, 0, 200);
+            bool cross = (std::abs(x * 2 - 31) <= 1 && (y < 12 || y > 19)) ||
+                         (std::abs(y * 2 - 31) <= 1 && (x < 12 || x > 19));
+            bool outline = std::fabs(d - 10.5) < 2.0 || (std::abs(x * 2 - 31) <= 3 && (y < 13 || y > 18)) ||
+                           (std::abs(y * 2 - 31) <= 3 && (x < 13 || x > 18));
+            if (ring || cross)
+                image.Put(x, y, 255, 60, 40);
+            else if (outline)
+                image.Put(x, y, 0, 0, 0, 200);
         }
     image.Put(15, 15, 255, 60, 40);
     image.Put(16, 16, 255, 60, 40);
@@ -77,8 +81,9 @@ Rgba Gunsight() {
 
 Rgba Hourglass() {
     Rgba image;
-    FillOutlined(&image, {7, 2, 25, 2, 25, 5, 17, 16, 25, 27, 25, 30, 7, 30, 7, 27, 15, 16, 7, 5}, 230, 200, 120);
-    for (int y = 5; y < 28; y++)   // sand, above draining into the heap below
+    FillOutlined(&image, {7, 2, 25, 2, 25, 5, 17, 16, 25, 27, 25, 30, 7, 30, 7, 27, 15, 16, 7, 5}, 230, 200,
+                 120);
+    for (int y = 5; y < 28; y++) // sand, above draining into the heap below
         for (int x = 8; x < 25; x++) {
             bool top = y >= 8 && y < 14 && std::abs(x - 16) <= (14 - y);
             bool bottom = y > 22 && std::abs(x - 16) <= (y - 20);
@@ -93,11 +98,15 @@ Rgba WindowIcon() {
     std::vector<double> hex = {16, 1, 29, 8.5, 29, 23.5, 16, 31, 3, 23.5, 3, 8.5};
     FillOutlined(&image, hex, 84, 142, 62);
     for (int y = 15; y < 22; y++)
-        for (int x = 7; x < 26; x++) image.Put(x, y, 60, 64, 54);
+        for (int x = 7; x < 26; x++)
+            image.Put(x, y, 60, 64, 54);
     for (int y = 11; y < 15; y++)
-        for (int x = 12; x < 20; x++) image.Put(x, y, 60, 64, 54);
-    for (int x = 19; x < 28; x++) image.Put(x, 12, 30, 30, 30);
-    for (int x = 8; x < 25; x += 3) image.Put(x, 22, 20, 20, 20);
+        for (int x = 12; x < 20; x++)
+            image.Put(x, y, 60, 64, 54);
+    for (int x = 19; x < 28; x++)
+        image.Put(x, 12, 30, 30, 30);
+    for (int x = 8; x < 25; x += 3)
+        image.Put(x, 22, 20, 20, 20);
     return image;
 }
 
@@ -108,7 +117,7 @@ int WriteCursor(const char* outDir, const char* rel, const Rgba& image, int hotX
     return WriteDataFile(outDir, rel, out.data(), size);
 }
 
-}  // namespace
+} // namespace
 
 int GenerateCursors(const char* outDir) {
     int result = 0;

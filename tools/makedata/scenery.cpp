@@ -12,7 +12,7 @@ std::vector<int> Scaled(std::initializer_list<double> points, int x, int y, doub
     }
     return out;
 }
-}  // namespace
+} // namespace
 
 void DrawTankSilhouette(ArtImage* im, int x, int y, int s, int c) {
     FillArtPolygon(im, Scaled({0.2, 0, 0, -0.35, 0.3, -0.7, 3.7, -0.7, 4.1, -0.35, 3.9, 0}, x, y, s), c);
@@ -23,19 +23,25 @@ void DrawTankSilhouette(ArtImage* im, int x, int y, int s, int c) {
 void DrawTruckSilhouette(ArtImage* im, int x, int y, int s, int c) {
     FillArtPolygon(im, Scaled({0, -0.3, 0, -1.4, 2.4, -1.4, 2.4, -0.3}, x, y, s), c);
     FillArtPolygon(im, Scaled({2.5, -0.3, 2.5, -1.0, 2.9, -1.0, 3.3, -0.6, 3.3, -0.3}, x, y, s), c);
-    for (double wx : {0.5, 1.9, 2.9}) FillArtCircle(im, x + (int)(wx * s), y - s / 4, std::max(1, s / 4), c);
+    for (double wx : {0.5, 1.9, 2.9})
+        FillArtCircle(im, x + (int)(wx * s), y - s / 4, std::max(1, s / 4), c);
 }
 
 void DrawGunSilhouette(ArtImage* im, int x, int y, int s, int c) {
     FillArtCircle(im, x + s, y - s / 3, std::max(1, s / 3), c);
     FillArtPolygon(im, Scaled({0.6, -0.5, 1.6, -1.1, 1.7, -0.7, 0.9, -0.3}, x, y, s), c);
-    DrawArtThickLine(im, x + (int)(1.5 * s), y - (int)(0.95 * s), x + (int)(3.2 * s), y - (int)(1.8 * s), std::max(1, s / 6), c);
+    DrawArtThickLine(im, x + (int)(1.5 * s), y - (int)(0.95 * s), x + (int)(3.2 * s), y - (int)(1.8 * s),
+                     std::max(1, s / 6), c);
     DrawArtThickLine(im, x + s, y - s / 3, x - s / 2, y, std::max(1, s / 8), c);
 }
 
 void DrawSoldierSilhouette(ArtImage* im, int x, int y, int s, int c) {
     FillArtCircle(im, x + s / 2, y - (int)(1.75 * s), std::max(1, s / 4), c);
-    FillArtPolygon(im, Scaled({0.25, -1.5, 0.75, -1.5, 0.8, -0.8, 0.65, 0, 0.5, 0, 0.45, -0.6, 0.35, 0, 0.15, 0, 0.2, -0.8}, x, y, s), c);
+    FillArtPolygon(
+        im,
+        Scaled({0.25, -1.5, 0.75, -1.5, 0.8, -0.8, 0.65, 0, 0.5, 0, 0.45, -0.6, 0.35, 0, 0.15, 0, 0.2, -0.8},
+               x, y, s),
+        c);
     DrawArtLine(im, x + (int)(0.7 * s), y - (int)(1.3 * s), x + (int)(1.4 * s), y - (int)(1.6 * s), c);
 }
 
@@ -56,7 +62,11 @@ void DrawJetSilhouette(ArtImage* im, int x, int y, int s, int c) {
 void DrawPineSilhouette(ArtImage* im, int x, int y, int s, int c) {
     FillArtRect(im, x - std::max(1, s / 10), y - s / 2, std::max(1, s / 5), s / 2, c);
     for (int k = 0; k < 3; k++)
-        FillArtPolygon(im, Scaled({-0.7 + k * 0.15, -0.4 - k * 0.6, 0, -1.4 - k * 0.6, 0.7 - k * 0.15, -0.4 - k * 0.6}, x, y, s), c);
+        FillArtPolygon(
+            im,
+            Scaled({-0.7 + k * 0.15, -0.4 - k * 0.6, 0, -1.4 - k * 0.6, 0.7 - k * 0.15, -0.4 - k * 0.6}, x, y,
+                   s),
+            c);
 }
 
 void DrawPalmSilhouette(ArtImage* im, int x, int y, int s, int c) {
@@ -64,7 +74,8 @@ void DrawPalmSilhouette(ArtImage* im, int x, int y, int s, int c) {
     int tx = x + s / 3, ty = y - 2 * s;
     for (int k = 0; k < 5; k++) {
         double a = M_PI * (0.9 + k * 0.3);
-        DrawArtThickLine(im, tx, ty, tx + (int)(std::cos(a) * s), ty + (int)(std::sin(a) * s * 0.5) + s / 3, std::max(1, s / 10), c);
+        DrawArtThickLine(im, tx, ty, tx + (int)(std::cos(a) * s), ty + (int)(std::sin(a) * s * 0.5) + s / 3,
+                         std::max(1, s / 10), c);
     }
 }
 
@@ -75,7 +86,9 @@ void DrawHouseSilhouette(ArtImage* im, int x, int y, int s, int c) {
 void DrawRidge(ArtImage* im, int baseY, int amplitude, double frequency, double phase, int colour) {
     for (int x = 0; x < im->width; x++) {
         double t = x * frequency + phase;
-        int top = baseY - (int)std::lround(amplitude * (0.6 * std::sin(t) + 0.3 * std::sin(2.3 * t + 1.0) + 0.1 * std::sin(5.1 * t)));
-        for (int y = std::max(0, top); y < im->height; y++) PutArtPixel(im, x, y, colour);
+        int top = baseY - (int)std::lround(amplitude * (0.6 * std::sin(t) + 0.3 * std::sin(2.3 * t + 1.0) +
+                                                        0.1 * std::sin(5.1 * t)));
+        for (int y = std::max(0, top); y < im->height; y++)
+            PutArtPixel(im, x, y, colour);
     }
 }

@@ -7,8 +7,8 @@ void DrawTankSilhouette(ArtImage* image, int x, int y, int size, int colour);
 void DrawTruckSilhouette(ArtImage* image, int x, int y, int size, int colour);
 void DrawGunSilhouette(ArtImage* image, int x, int y, int size, int colour);
 void DrawSoldierSilhouette(ArtImage* image, int x, int y, int size, int colour);
-void DrawHelicopterSilhouette(ArtImage* image, int x, int y, int size, int colour);   // y: body centre
-void DrawJetSilhouette(ArtImage* image, int x, int y, int size, int colour);          // y: body centre
+void DrawHelicopterSilhouette(ArtImage* image, int x, int y, int size, int colour); // y: body centre
+void DrawJetSilhouette(ArtImage* image, int x, int y, int size, int colour);        // y: body centre
 void DrawPineSilhouette(ArtImage* image, int x, int y, int size, int colour);
 void DrawPalmSilhouette(ArtImage* image, int x, int y, int size, int colour);
 void DrawHouseSilhouette(ArtImage* image, int x, int y, int size, int colour);

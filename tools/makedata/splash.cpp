@@ -28,8 +28,8 @@ void Blend(std::vector<uint8_t>* rgb, int x, int y, double r, double g, double b
 }
 
 // Draws text with FreeType's grey coverage; returns the advance. Centred when centreX >= 0.
-int DrawTitle(std::vector<uint8_t>* rgb, const char* face, int pixelSize, const char* text, int centreX, int baseline,
-              double r, double g, double b, double shadow) {
+int DrawTitle(std::vector<uint8_t>* rgb, const char* face, int pixelSize, const char* text, int centreX,
+              int baseline, double r, double g, double b, double shadow) {
     FT_Library library;
     if (FT_Init_FreeType(&library) != 0) return 0;
     FT_Face ftFace;
@@ -41,7 +41,8 @@ int DrawTitle(std::vector<uint8_t>* rgb, const char* face, int pixelSize, const 
     FT_Set_Pixel_Sizes(ftFace, 0, (FT_UInt)pixelSize);
     int width = 0;
     for (const char* p = text; *p; p++)
-        if (FT_Load_Char(ftFace, (FT_ULong)(unsigned char)*p, FT_LOAD_DEFAULT) == 0) width += (int)(ftFace->glyph->advance.x >> 6);
+        if (FT_Load_Char(ftFace, (FT_ULong)(unsigned char)*p, FT_LOAD_DEFAULT) == 0)
+            width += (int)(ftFace->glyph->advance.x >> 6);
     int penX = centreX - width / 2;
     for (int pass = shadow > 0 ? 0 : 1; pass < 2; pass++) {
         int x = penX;
@@ -52,9 +53,12 @@ int DrawTitle(std::vector<uint8_t>* rgb, const char* face, int pixelSize, const 
             for (int row = 0; row < (int)slot->bitmap.rows; row++)
                 for (int col = 0; col < (int)slot->bitmap.width; col++) {
                     double a = slot->bitmap.buffer[row * slot->bitmap.pitch + col] / 255.0;
-                    int px = x + slot->bitmap_left + col + offset, py = baseline - slot->bitmap_top + row + offset;
-                    if (pass == 0) Blend(rgb, px, py, 0, 0, 0, a * shadow);
-                    else Blend(rgb, px, py, r, g, b, a);
+                    int px = x + slot->bitmap_left + col + offset,
+                        py = baseline - slot->bitmap_top + row + offset;
+                    if (pass == 0)
+                        Blend(rgb, px, py, 0, 0, 0, a * shadow);
+                    else
+                        Blend(rgb, px, py, r, g, b, a);
                 }
             x += (int)(slot->advance.x >> 6);
         }
@@ -64,7 +68,7 @@ int DrawTitle(std::vector<uint8_t>* rgb, const char* face, int pixelSize, const 
     return width;
 }
 
-}  // namespace
+} // namespace
 
 int GenerateSplash(const char* outDir) {
     std::vector<uint8_t> rgb((size_t)kWidth * kHeight * 3);
@@ -84,8 +88,10 @@ int GenerateSplash(const char* outDir) {
     for (int y = 228; y < 372; y++)
         for (int x = 398; x < 542; x++) {
             double d = std::hypot(x - 470, y - 300);
-            if (d < 34) Blend(&rgb, x, y, 255, 220, 150, 1.0);
-            else if (d < 70) Blend(&rgb, x, y, 255, 190, 120, 0.35 * (70 - d) / 36);
+            if (d < 34)
+                Blend(&rgb, x, y, 255, 220, 150, 1.0);
+            else if (d < 70)
+                Blend(&rgb, x, y, 255, 190, 120, 0.35 * (70 - d) / 36);
         }
     // Silhouettes, drawn as masks and laid over the sky in three depths.
     struct Layer {
@@ -97,7 +103,8 @@ int GenerateSplash(const char* outDir) {
         if (depth == 0) DrawRidge(&mask, 320, 24, 0.011, 1.3, 1);
         if (depth == 1) {
             DrawRidge(&mask, 360, 18, 0.017, 4.0, 1);
-            for (int k = 0; k < 9; k++) DrawPineSilhouette(&mask, 20 + k * 23, 352 + (k % 3) * 3, 14 + (k * 7) % 6, 1);
+            for (int k = 0; k < 9; k++)
+                DrawPineSilhouette(&mask, 20 + k * 23, 352 + (k % 3) * 3, 14 + (k * 7) % 6, 1);
             DrawHelicopterSilhouette(&mask, 120, 150, 16, 1);
             DrawHelicopterSilhouette(&mask, 560, 200, 11, 1);
         }
@@ -105,11 +112,13 @@ int GenerateSplash(const char* outDir) {
             DrawRidge(&mask, 420, 10, 0.02, 2.0, 1);
             DrawTankSilhouette(&mask, 330, 418, 34, 1);
             DrawTankSilhouette(&mask, 90, 428, 20, 1);
-            for (int k = 0; k < 5; k++) DrawSoldierSilhouette(&mask, 250 + k * 14, 424, 11, 1);
+            for (int k = 0; k < 5; k++)
+                DrawSoldierSilhouette(&mask, 250 + k * 14, 424, 11, 1);
         }
         for (int y = 0; y < kHeight; y++)
             for (int x = 0; x < kWidth; x++)
-                if (GetArtPixel(mask, x, y) >= 0) Blend(&rgb, x, y, layers[depth].r, layers[depth].g, layers[depth].b, 1.0);
+                if (GetArtPixel(mask, x, y) >= 0)
+                    Blend(&rgb, x, y, layers[depth].r, layers[depth].g, layers[depth].b, 1.0);
     }
     DrawTitle(&rgb, "DejaVuSerif-Bold.ttf", 64, "WinZKKVL", 320, 110, 255, 226, 150, 0.7);
     DrawTitle(&rgb, "DejaVuSans.ttf", 18, "Modern tactical warfare", 320, 146, 240, 230, 210, 0.6);
