@@ -33,13 +33,13 @@ std::array<IconPair, kIconPairCount> BuildIconPairs() {
     return table;
 }
 
-const std::array<IconPair, kIconPairCount> gIconPair = BuildIconPairs();
-
 // Each look takes 12 frames of a graphics file (six hulls, six turrets), eight looks a file,
 // frames 1..96: the codes end in 00..95.
 int LookFrame(int look, int scheme, int turret) { return (look % 8) * 12 + turret * 6 + scheme + 1; }
 
 }  // namespace
+
+const std::array<IconPair, kIconPairCount> gIconPair = BuildIconPairs();
 
 IconPair GetIconPair(int icon) {
     if (icon < 0 || icon >= kIconPairCount) return {-1, -1};
