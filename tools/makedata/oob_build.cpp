@@ -248,7 +248,8 @@ void BuildTemplates(NationOob* oob, int hqEntry, int demoEntry, int boatEntry) {
                 for (int sq : EntriesOverlapping(*oob, R_MECHINF, y1, y2)) {
                     const UnitSpec& q = oob->units[sq].spec;
                     int a = std::max<int>(y1, q.firstYear), b = std::min<int>(y2, q.lastYear);
-                    tb.Add(T_MECH_PLT, Short(n, 11) + " Plt", a, b, 3, 0, {e, sq, e, sq, e, sq});
+                    std::string tag = Tag(oob->units[sq].name);
+                    tb.Add(T_MECH_PLT, Short(n, 14 - tag.size()) + " " + tag, a, b, 3, 0, {e, sq, e, sq, e, sq});
                 }
                 break;
             }
@@ -315,7 +316,8 @@ void BuildTemplates(NationOob* oob, int hqEntry, int demoEntry, int boatEntry) {
                 for (int sq : EntriesOverlapping(*oob, R_INF, y1, y2)) {
                     const UnitSpec& q = oob->units[sq].spec;
                     int a = std::max<int>(y1, q.firstYear), b = std::min<int>(y2, q.lastYear);
-                    tb.Add(T_AIRMOBILE, "Airmob " + Short(n, 8), a, b, 5, 0, {e, sq, e, sq});
+                    std::string tag = Tag(oob->units[sq].name);
+                    tb.Add(T_AIRMOBILE, Short(n, 14 - tag.size()) + " " + tag, a, b, 5, 0, {e, sq, e, sq});
                 }
                 break;
             }
