@@ -168,6 +168,11 @@ struct TplBuilder {
         b.lastYear = (uint8_t)y2;
         b.list = list;
         b.size = size;
+        // Airborne troops, marines and snipers are picked men.
+        if (kind == T_PARA_PLT || kind == T_MARINE_PLT || kind == T_SNIPER) {
+            b.experience = 10;
+            b.morale = 10;
+        }
         int m = 0;
         for (int v : members)
             if (m < 10 && v != 0) b.member[m++] = (int16_t)v;
