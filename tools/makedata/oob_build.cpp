@@ -393,11 +393,22 @@ void BuildTemplates(NationOob* oob, int hqEntry, int demoEntry, int boatEntry) {
 
 // ---- Pick lists ----------------------------------------------------------------------------
 
-int BestTemplate(const NationOob& oob, TplKind kind, int y1, int y2, int skip = 0) {
+// Templates by kind, so that the choices of each year look at few templates.
+struct KindIndex {
+    std::vector<int> of[T_KINDS];
+};
+
+KindIndex IndexTemplates(const NationOob& oob) {
+    KindIndex index;
+    for (int t = 1; t < 1000; ++t)
+        if (oob.templates[t].used) index.of[oob.templates[t].kind].push_back(t);
+    return index;
+}
+
+int BestTemplate(const NationOob& oob, const KindIndex& index, TplKind kind, int y1, int y2) {
     int best = 0, bestCover = 0, bestStart = -1;
-    for (int t = 1; t < 1000; ++t) {
+    for (int t : index.of[kind]) {
         const BuiltTemplate& b = oob.templates[t];
-        if (!b.used || b.kind != kind || t == skip) continue;
         int cover = Overlap(b.firstYear, b.lastYear, y1, y2);
         if (cover <= 0) continue;
         // Prefer the template that spans the whole era, then the newest.
@@ -410,70 +421,70 @@ int BestTemplate(const NationOob& oob, TplKind kind, int y1, int y2, int skip = 
     return best;
 }
 
-int FirstOf(const NationOob& oob, int y1, int y2, std::initializer_list<TplKind> kinds) {
+int FirstOf(const NationOob& oob, const KindIndex& index, int y1, int y2, std::initializer_list<TplKind> kinds) {
     for (TplKind k : kinds) {
-        int t = BestTemplate(oob, k, y1, y2);
+        int t = BestTemplate(oob, index, k, y1, y2);
         if (t > 0) return t;
     }
     return 0;
 }
 
-void BuildPickEra(const NationOob& oob, PickEra* era) {
+void BuildPickEra(const NationOob& oob, const KindIndex& index, PickEra* era) {
     int a = era->firstYear, b = era->lastYear;
     int32_t* v = era->value;
     // Thresholds, chances and limits from the built-in column; a few alternatives get a chance.
     for (int n = 0; n <= kPickListValues; ++n) v[n] = IsPickListTemplateValue(n) ? 0 : PickListBuiltIn(n, 0);
     const int chances[][2] = {{12, 1200}, {13, 30}, {68, 1500}, {69, 25}, {75, 25}, {84, 30}};
     for (const auto& c : chances) v[c[0]] = c[1];
-    v[2] = FirstOf(oob, a, b, {T_RIFLE_PLT, T_PARA_PLT});
-    v[3] = FirstOf(oob, a, b, {T_RIFLE_COY});
-    v[9] = FirstOf(oob, a, b, {T_RIFLE_SECT});
-    v[10] = FirstOf(oob, a, b, {T_MECH_PLT, T_RIFLE_PLT});
-    v[11] = FirstOf(oob, a, b, {T_MARINE_PLT, T_PARA_PLT});
-    v[17] = FirstOf(oob, a, b, {T_RECON, T_RIFLE_SECT});
-    v[18] = FirstOf(oob, a, b, {T_ATGM, T_AT, T_MG});
-    v[19] = FirstOf(oob, a, b, {T_TANK_PLT, T_TECHNICAL, T_MECH_PLT});
-    v[20] = FirstOf(oob, a, b, {T_ENGR});
-    v[23] = FirstOf(oob, a, b, {T_HELI_LIFT});
-    v[28] = FirstOf(oob, a, b, {T_SPAA, T_AAGUN, T_MANPADS});
-    v[29] = FirstOf(oob, a, b, {T_SAM, T_MANPADS, T_AAGUN});
-    v[30] = FirstOf(oob, a, b, {T_MANPADS, T_AAGUN});
-    v[32] = FirstOf(oob, a, b, {T_AAGUN, T_MANPADS});
-    v[34] = FirstOf(oob, a, b, {T_SAM, T_SPAA, T_AAGUN});
-    v[35] = FirstOf(oob, a, b, {T_ATGM, T_AT});
-    v[36] = FirstOf(oob, a, b, {T_MG});
-    v[38] = FirstOf(oob, a, b, {T_MORTAR});
-    v[39] = FirstOf(oob, a, b, {T_HVMORTAR, T_MORTAR});
-    v[41] = FirstOf(oob, a, b, {T_GUN_BTY, T_MORTAR});
-    v[42] = FirstOf(oob, a, b, {T_SPG_BTY, T_GUN_BTY});
-    v[44] = FirstOf(oob, a, b, {T_OFFMAP, T_GUN_BTY});
-    v[45] = FirstOf(oob, a, b, {T_MRL_BTY, T_OFFMAP});
-    v[47] = FirstOf(oob, a, b, {T_OFFROCKET, T_OFFMAP});
-    v[48] = FirstOf(oob, a, b, {T_MRL_BTY, T_OFFROCKET});
-    v[60] = FirstOf(oob, a, b, {T_RECON});
-    v[65] = FirstOf(oob, a, b, {T_TANK_PLT, T_TECHNICAL});
-    v[67] = FirstOf(oob, a, b, {T_TANK_COY});
-    v[73] = FirstOf(oob, a, b, {T_TD, T_RECON});
-    v[82] = FirstOf(oob, a, b, {T_RECON, T_TECHNICAL});
-    v[83] = FirstOf(oob, a, b, {T_ATKHELO});
-    v[89] = FirstOf(oob, a, b, {T_BOATS});
+    v[2] = FirstOf(oob, index, a, b, {T_RIFLE_PLT, T_PARA_PLT});
+    v[3] = FirstOf(oob, index, a, b, {T_RIFLE_COY});
+    v[9] = FirstOf(oob, index, a, b, {T_RIFLE_SECT});
+    v[10] = FirstOf(oob, index, a, b, {T_MECH_PLT, T_RIFLE_PLT});
+    v[11] = FirstOf(oob, index, a, b, {T_MARINE_PLT, T_PARA_PLT});
+    v[17] = FirstOf(oob, index, a, b, {T_RECON, T_RIFLE_SECT});
+    v[18] = FirstOf(oob, index, a, b, {T_ATGM, T_AT, T_MG});
+    v[19] = FirstOf(oob, index, a, b, {T_TANK_PLT, T_TECHNICAL, T_MECH_PLT});
+    v[20] = FirstOf(oob, index, a, b, {T_ENGR});
+    v[23] = FirstOf(oob, index, a, b, {T_HELI_LIFT});
+    v[28] = FirstOf(oob, index, a, b, {T_SPAA, T_AAGUN, T_MANPADS});
+    v[29] = FirstOf(oob, index, a, b, {T_SAM, T_MANPADS, T_AAGUN});
+    v[30] = FirstOf(oob, index, a, b, {T_MANPADS, T_AAGUN});
+    v[32] = FirstOf(oob, index, a, b, {T_AAGUN, T_MANPADS});
+    v[34] = FirstOf(oob, index, a, b, {T_SAM, T_SPAA, T_AAGUN});
+    v[35] = FirstOf(oob, index, a, b, {T_ATGM, T_AT});
+    v[36] = FirstOf(oob, index, a, b, {T_MG});
+    v[38] = FirstOf(oob, index, a, b, {T_MORTAR});
+    v[39] = FirstOf(oob, index, a, b, {T_HVMORTAR, T_MORTAR});
+    v[41] = FirstOf(oob, index, a, b, {T_GUN_BTY, T_MORTAR});
+    v[42] = FirstOf(oob, index, a, b, {T_SPG_BTY, T_GUN_BTY});
+    v[44] = FirstOf(oob, index, a, b, {T_OFFMAP, T_GUN_BTY});
+    v[45] = FirstOf(oob, index, a, b, {T_MRL_BTY, T_OFFMAP});
+    v[47] = FirstOf(oob, index, a, b, {T_OFFROCKET, T_OFFMAP});
+    v[48] = FirstOf(oob, index, a, b, {T_MRL_BTY, T_OFFROCKET});
+    v[60] = FirstOf(oob, index, a, b, {T_RECON});
+    v[65] = FirstOf(oob, index, a, b, {T_TANK_PLT, T_TECHNICAL});
+    v[67] = FirstOf(oob, index, a, b, {T_TANK_COY});
+    v[73] = FirstOf(oob, index, a, b, {T_TD, T_RECON});
+    v[82] = FirstOf(oob, index, a, b, {T_RECON, T_TECHNICAL});
+    v[83] = FirstOf(oob, index, a, b, {T_ATKHELO});
+    v[89] = FirstOf(oob, index, a, b, {T_BOATS});
     v[90] = v[89];
-    v[91] = FirstOf(oob, a, b, {T_ENGR});
-    v[95] = FirstOf(oob, a, b, {T_FO});
-    v[99] = FirstOf(oob, a, b, {T_SNIPER});
-    v[101] = FirstOf(oob, a, b, {T_ENGVEH, T_ATGUN, T_TD});
-    v[110] = FirstOf(oob, a, b, {T_FOVEH, T_FO});
-    v[112] = FirstOf(oob, a, b, {T_AIRSTRIKE});
-    v[113] = FirstOf(oob, a, b, {T_ATKHELO, T_AIRSTRIKE});
-    v[114] = FirstOf(oob, a, b, {T_BOMBER});
-    v[116] = FirstOf(oob, a, b, {T_SNIPER});
-    v[118] = FirstOf(oob, a, b, {T_MG});
-    v[119] = FirstOf(oob, a, b, {T_AT});
-    v[128] = FirstOf(oob, a, b, {T_ATGM, T_AT});
-    v[134] = FirstOf(oob, a, b, {T_RIFLE_SECT});
-    v[141] = FirstOf(oob, a, b, {T_ATGUN, T_ATGM, T_AT});
-    v[143] = FirstOf(oob, a, b, {T_RIFLE_SECT});
-    v[144] = FirstOf(oob, a, b, {T_LANDING});
+    v[91] = FirstOf(oob, index, a, b, {T_ENGR});
+    v[95] = FirstOf(oob, index, a, b, {T_FO});
+    v[99] = FirstOf(oob, index, a, b, {T_SNIPER});
+    v[101] = FirstOf(oob, index, a, b, {T_ENGVEH, T_ATGUN, T_TD});
+    v[110] = FirstOf(oob, index, a, b, {T_FOVEH, T_FO});
+    v[112] = FirstOf(oob, index, a, b, {T_AIRSTRIKE});
+    v[113] = FirstOf(oob, index, a, b, {T_ATKHELO, T_AIRSTRIKE});
+    v[114] = FirstOf(oob, index, a, b, {T_BOMBER});
+    v[116] = FirstOf(oob, index, a, b, {T_SNIPER});
+    v[118] = FirstOf(oob, index, a, b, {T_MG});
+    v[119] = FirstOf(oob, index, a, b, {T_AT});
+    v[128] = FirstOf(oob, index, a, b, {T_ATGM, T_AT});
+    v[134] = FirstOf(oob, index, a, b, {T_RIFLE_SECT});
+    v[141] = FirstOf(oob, index, a, b, {T_ATGUN, T_ATGM, T_AT});
+    v[143] = FirstOf(oob, index, a, b, {T_RIFLE_SECT});
+    v[144] = FirstOf(oob, index, a, b, {T_LANDING});
 }
 
 }  // namespace
@@ -560,11 +571,12 @@ void BuildNationOob(int nation, NationOob* out) {
 
     // One pick list per run of years whose choices agree; every template it names exists in
     // each year of its run.
+    KindIndex index = IndexTemplates(*out);
     for (int y = kFirstYear; y <= kLastYear; ++y) {
         PickEra era{};
         era.firstYear = (uint8_t)y;
         era.lastYear = (uint8_t)y;
-        BuildPickEra(*out, &era);
+        BuildPickEra(*out, index, &era);
         if (!out->eras.empty() && std::memcmp(out->eras.back().value, era.value, sizeof era.value) == 0)
             out->eras.back().lastYear = (uint8_t)y;
         else
