@@ -341,6 +341,7 @@ void BuildTemplates(NationOob* oob, int hqEntry, int demoEntry, int boatEntry) {
                 }
                 break;
             }
+            case R_FERRY: tb.Add(T_FERRY, Short(n, 10) + " Sect", y1, y2, 4, 1, {e, e}); break;
             case R_ENGVEH: tb.Add(T_ENGVEH, Short(n, 15), y1, y2, 1, 1, {e}); break;
             case R_FOVEH: tb.Add(T_FOVEH, Short(n, 15), y1, y2, 2, 1, {e}); break;
             default: break;
@@ -468,7 +469,7 @@ void BuildPickEra(const NationOob& oob, const KindIndex& index, PickEra* era) {
     v[82] = FirstOf(oob, index, a, b, {T_RECON, T_TECHNICAL});
     v[83] = FirstOf(oob, index, a, b, {T_ATKHELO});
     v[89] = FirstOf(oob, index, a, b, {T_BOATS});
-    v[90] = v[89];
+    v[90] = FirstOf(oob, index, a, b, {T_FERRY, T_BOATS});
     v[91] = FirstOf(oob, index, a, b, {T_ENGR});
     v[95] = FirstOf(oob, index, a, b, {T_FO});
     v[99] = FirstOf(oob, index, a, b, {T_SNIPER});

@@ -101,7 +101,7 @@ uint8_t CarryCost(const UnitSpec& s, int category) {
         case R_ATGUN: case R_AAGUN: return 6;
         case R_GUN: return (uint8_t)(s.men >= 9 ? 12 : 10);
         case R_JEEP: case R_TECHNICAL: return 6;
-        case R_TRUCK: case R_AMMO: return 12;
+        case R_TRUCK: case R_AMMO: case R_FERRY: return 12;
         case R_LTANK: return 20;
         case R_TANK: case R_ENGVEH: return 30;
         case R_APC: case R_IFV: case R_RECON: case R_FOVEH: return 15;

@@ -39,6 +39,7 @@ const char* ClassWord(const BuiltUnit& u) {
         case R_SPAA: return "a self-propelled anti-aircraft gun";
         case R_SAM: return "a surface-to-air missile launcher";
         case R_TRUCK: return "a truck";
+        case R_FERRY: return "a truck carrying a river barge, which it launches at the water's edge";
         case R_JEEP: return "a light utility vehicle";
         case R_AMMO: return "an ammunition carrier";
         case R_ATKHELO: return "an attack helicopter";

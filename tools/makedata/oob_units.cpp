@@ -82,6 +82,7 @@ const UnitSpec kUs[] = {
     {"B-52 Raid", 62, R_BOMBER, L_BOMBER, 55, 125, 450, 6, 11, W("Heavy Bombload"), A(12, 0, 0, 3), A(0, 0), 0, 20, 0, 0, 0, 1},
     {"O-1 Bird Dog", 50, R_SPOTTER, L_PROPPLANE, 50, 75, 40, 2, 9, W(), A(2, 0, 0, 1), A(0, 0), 0, 20, 0, 0, 0, 0},
     {"LCM-8", 41, R_LANDING, L_LANDINGCRAFT, 46, 125, 40, 4, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0},
+    {"Bridge Truck", 48, R_FERRY, L_TRUCK, 46, 125, 30, 2, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
 };
 
 const UnitSpec kSov[] = {
@@ -159,6 +160,8 @@ const UnitSpec kSov[] = {
     {"Tu-16 Raid", 62, R_BOMBER, L_BOMBER, 54, 95, 380, 6, 10, W("Heavy Bombload"), A(10, 0, 0, 3), A(0, 0), 0, 16, 0, 0, 0, 1},
     {"Yak-12 Spotter", 50, R_SPOTTER, L_PROPPLANE, 47, 75, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 16, 0, 0, 0, 0},
     {"PTS Amphibian", 41, R_LANDING, L_LANDINGCRAFT, 60, 125, 35, 2, 6, W(), A(1, 1, 0, 0), A(0, 0), 0, 0, 0, 0, 250, 0},
+    {"PMP Ferry Truck", 48, R_FERRY, L_TRUCK, 62, 125, 30, 2, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
+    {"TPP Ferry Truck", 48, R_FERRY, L_TRUCK, 46, 61, 25, 2, 16, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
 };
 
 const UnitSpec kUk[] = {
@@ -209,6 +212,7 @@ const UnitSpec kUk[] = {
     {"Tornado GR4", 44, R_FIGHTER, L_JET, 82, 118, 280, 2, 13, W("30mm Autocannon", "Laser Bomb", "Anti-rad Msl"), A(6, 0, 0, 2), A(0, 0), 0, 40, 30, 0, 0, 0},
     {"Auster AOP", 50, R_SPOTTER, L_PROPPLANE, 46, 70, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 16, 0, 0, 0, 0},
     {"LCM Mk7", 41, R_LANDING, L_LANDINGCRAFT, 46, 125, 40, 4, 0, W("GPMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0},
+    {"Bridging Lorry", 48, R_FERRY, L_TRUCK, 46, 125, 30, 2, 17, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
 };
 
 const UnitSpec kGer[] = {
@@ -264,6 +268,7 @@ const UnitSpec kGer[] = {
     // Early post-war Germany (nation 0) leans on surplus armour.
     {"Panther (Surpl)", 13, R_TANK, L_TANK_EARLY, 46, 55, 90, 5, 10, W("75mm Gun", "Coax MG"), A(14, 5, 12, 2), A(0, 0), 0, 11, 0, 0, 0, 0},
     {"SdKfz 251", 24, R_APC, L_HALFTRACK, 46, 58, 22, 2, 13, W("Light MG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 12, 0},
+    {"Faehre Lkw", 48, R_FERRY, L_TRUCK, 56, 125, 30, 2, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
 };
 
 const UnitSpec kFra[] = {
@@ -314,6 +319,7 @@ const UnitSpec kFra[] = {
     {"Rafale", 44, R_FIGHTER, L_JET, 106, 125, 300, 1, 13, W("30mm Late", "Laser Bomb", "Anti-rad Msl"), A(6, 0, 0, 2), A(0, 0), 0, 44, 30, 0, 0, 0},
     {"Broussard Spot.", 50, R_SPOTTER, L_PROPPLANE, 54, 85, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 16, 0, 0, 0, 0},
     {"CTM Landing Cr.", 41, R_LANDING, L_LANDINGCRAFT, 66, 125, 40, 3, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0},
+    {"Camion Bac", 48, R_FERRY, L_TRUCK, 46, 125, 30, 2, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
 };
 
 const UnitSpec kChn[] = {
@@ -364,6 +370,7 @@ const UnitSpec kChn[] = {
     {"H-6 Raid", 62, R_BOMBER, L_BOMBER, 68, 125, 380, 6, 10, W("Heavy Bombload"), A(10, 0, 0, 3), A(0, 0), 0, 16, 0, 0, 0, 1},
     {"Y-5 Spotter", 50, R_SPOTTER, L_PROPPLANE, 57, 110, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 14, 0, 0, 0, 0},
     {"Type 271 LC", 41, R_LANDING, L_LANDINGCRAFT, 70, 125, 40, 4, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0},
+    {"Ferry Truck", 48, R_FERRY, L_TRUCK, 55, 125, 28, 2, 17, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
 };
 
 const UnitSpec kIsr[] = {
@@ -414,6 +421,7 @@ const UnitSpec kIsr[] = {
     {"F-16 Sufa", 44, R_FIGHTER, L_JET, 80, 125, 290, 1, 13, W("20mm Cannon", "Laser Bomb", "Anti-rad Msl"), A(6, 0, 0, 2), A(0, 0), 0, 42, 30, 0, 0, 0},
     {"Piper Cub IDF", 50, R_SPOTTER, L_PROPPLANE, 48, 80, 30, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 14, 0, 0, 0, 0},
     {"LCM (IDF)", 41, R_LANDING, L_LANDINGCRAFT, 50, 125, 40, 4, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0},
+    {"Gilois Ferry", 48, R_FERRY, L_AMPHIB, 67, 125, 35, 3, 16, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
 };
 
 // Irregular forces: light vehicles with weapons mounted, captured armour, rockets and mortars.
