@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ai/picklists.h"
+#include "data/gamestate.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ protected:
         fs::current_path(dir_);
     }
     void TearDown() override {
+        ResetGameState();
         fs::current_path(old_);
         fs::remove_all(dir_);
     }
@@ -60,6 +62,15 @@ TEST_F(PickListFiles, VariantChoosesTheFirstMatchingWindow) {
     EXPECT_EQ(ReadPickVariantAt(9, 11, 6, 50), -1);  // empty file: the open start window
     Write("PK010000.dat", "x\n");
     EXPECT_EQ(ReadPickVariantAt(10, 11, 6, 50), 1);
+}
+
+TEST_F(PickListFiles, VariantUsesTheBattleDate) {
+    Write("PK007000.dat", "1 44 12 45 3\n1 46 12 125 4\n");
+    gScenario.month = 6;
+    gScenario.year = 50;
+    EXPECT_EQ(ReadPickVariant(7, 11), 4);
+    gScenario.year = 45;
+    EXPECT_EQ(ReadPickVariant(7, 11), 3);
 }
 
 TEST_F(PickListFiles, VariantFileComesFromTheIndex) {
