@@ -87,17 +87,27 @@ void Barrel(ArtImage* a, int fromX, int len, int thick, const Paint& p, int dy =
 
 void Turret(ArtImage* a, int rx, int ry, int barrel, int thick, const Paint& p, bool angular) {
     int cx = a->hotX - 1, cy = a->hotY;
+    // The barrel first, then the turret with a dark rim so that it reads against the hull.
+    Barrel(a, cx + rx - 1, barrel, thick, p);
     if (angular) {
+        FillArtPolygon(a, {cx - rx - 1, cy - ry - 1, cx + rx - 1, cy - ry, cx + rx + 3, cy, cx + rx - 1, cy + ry,
+                           cx - rx - 1, cy + ry + 1},
+                       p.deep);
         FillArtPolygon(a, {cx - rx, cy - ry, cx + rx - 2, cy - ry + 1, cx + rx + 2, cy, cx + rx - 2, cy + ry - 1, cx - rx, cy + ry},
                        p.base);
-        DrawArtLine(a, cx - rx, cy - ry, cx + rx - 2, cy - ry + 1, p.light);
+        DrawArtLine(a, cx - rx + 1, cy - ry + 1, cx + rx - 3, cy - ry + 2, p.light);
     } else {
+        FillArtEllipse(a, cx, cy, rx + 1, ry + 1, p.deep);
         FillArtEllipse(a, cx, cy, rx, ry, p.base);
-        FillArtEllipse(a, cx - 1, cy - 1, rx - 2, ry - 2, p.light);
-        FillArtEllipse(a, cx, cy, rx - 2, ry - 2, p.base);
+        DrawArtLine(a, cx - rx / 2, cy - ry + 1, cx + rx / 2, cy - ry + 1, p.light);
     }
-    Barrel(a, cx + rx - 1, barrel, thick, p);
-    FillArtCircle(a, cx - rx / 3, cy - ry / 3, 1, p.dark);
+    FillArtCircle(a, cx - rx / 3, cy - ry / 3, 1, p.dark);  // commander's hatch
+}
+
+// The engine deck at the rear (west end) of a hull, so the facing reads at a glance.
+void EngineDeck(ArtImage* a, int len, int wid, const Paint& p) {
+    int x = a->hotX - len / 2 + 1, y = a->hotY - wid / 2 + 2;
+    for (int k = 0; k < 3; ++k) DrawArtLine(a, x + 1 + 2 * k, y, x + 1 + 2 * k, y + wid - 5, p.dark);
 }
 
 void Rotor(ArtImage* a, int radius, const Paint& p, int cx) {
@@ -111,15 +121,16 @@ ArtImage DrawHull(int look, const Paint& p) {
     ArtImage a = Sprite(look == L_BOMBER ? 52 : kFrame);
     int cx = a.hotX, cy = a.hotY;
     switch (look) {
-        case L_TANK_EARLY: Tracks(&a, 30, 20, p); Body(&a, 28, 14, p); break;
-        case L_TANK_MID: Tracks(&a, 32, 22, p); Body(&a, 30, 16, p); break;
+        case L_TANK_EARLY: Tracks(&a, 30, 20, p); Body(&a, 28, 14, p); EngineDeck(&a, 28, 14, p); break;
+        case L_TANK_MID: Tracks(&a, 32, 22, p); Body(&a, 30, 16, p); EngineDeck(&a, 30, 16, p); break;
         case L_TANK_MODERN:
             Tracks(&a, 34, 22, p);
             Body(&a, 33, 16, p);
+            EngineDeck(&a, 33, 16, p);
             FillArtRect(&a, cx - 16, cy - 10, 33, 2, p.dark);  // side skirts
             FillArtRect(&a, cx - 16, cy + 8, 33, 2, p.dark);
             break;
-        case L_TANK_LIGHT: Tracks(&a, 26, 18, p); Body(&a, 24, 12, p); break;
+        case L_TANK_LIGHT: Tracks(&a, 26, 18, p); Body(&a, 24, 12, p); EngineDeck(&a, 24, 12, p); break;
         case L_ASSAULTGUN:
             Tracks(&a, 30, 20, p);
             Body(&a, 28, 14, p);
@@ -177,7 +188,7 @@ ArtImage DrawHull(int look, const Paint& p) {
                 FillArtCircle(&a, cx - 5, cy, 2, p.track);
             }
             break;
-        case L_SPG: Tracks(&a, 32, 22, p); Body(&a, 31, 16, p); break;
+        case L_SPG: Tracks(&a, 32, 22, p); Body(&a, 31, 16, p); EngineDeck(&a, 31, 16, p); break;
         case L_SPAA: Tracks(&a, 30, 20, p); Body(&a, 29, 14, p); break;
         case L_SAMVEH: Tracks(&a, 28, 18, p); Body(&a, 27, 12, p); break;
         case L_AMPHIB:
@@ -290,7 +301,7 @@ ArtImage DrawTurret(int look, const Paint& p) {
         case L_TANK_LIGHT: Turret(&a, 5, 5, 12, 2, p, false); break;
         case L_IFV:
             FillArtRect(&a, cx - 3, cy - 4, 8, 8, p.base);
-            DrawArtRect(&a, cx - 3, cy - 4, 8, 8, p.dark);
+            DrawArtRect(&a, cx - 3, cy - 4, 8, 8, p.deep);
             Barrel(&a, cx + 5, 11, 1, p);
             break;
         case L_APC_TRACK:
@@ -302,12 +313,12 @@ ArtImage DrawTurret(int look, const Paint& p) {
         case L_ARMCAR: Turret(&a, 4, 4, 9, 1, p, false); break;
         case L_SPG:
             FillArtRect(&a, cx - 9, cy - 8, 15, 16, p.base);
-            DrawArtRect(&a, cx - 9, cy - 8, 15, 16, p.dark);
+            DrawArtRect(&a, cx - 9, cy - 8, 15, 16, p.deep);
             Barrel(&a, cx + 6, 15, 3, p);
             break;
         case L_SPAA:
             FillArtRect(&a, cx - 6, cy - 6, 11, 12, p.base);
-            DrawArtRect(&a, cx - 6, cy - 6, 11, 12, p.dark);
+            DrawArtRect(&a, cx - 6, cy - 6, 11, 12, p.deep);
             Barrel(&a, cx + 5, 11, 1, p, -3);
             Barrel(&a, cx + 5, 11, 1, p, 3);
             FillArtCircle(&a, cx - 3, cy, 2, p.metal);  // radar
