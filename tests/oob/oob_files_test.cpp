@@ -201,3 +201,28 @@ TEST_F(OobFiles, EveryEntryMakesAUnitWithGraphics) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OobFiles, UnitAndFormationTextsExist) {
+    for (int n : {7, 11, 12, 22}) {
+        const uint8_t* f = LoadOobFile(n);
+        ASSERT_NE(f, nullptr);
+        char path[64];
+        for (int e = 1; e < OOB_ENTRIES; ++e) {
+            if (!EntryUsed(f, e)) continue;
+            std::snprintf(path, sizeof path, "game data/text/et%-.3d%-.3d.txt", n, e);
+            EXPECT_TRUE(GameFileExists(path)) << path;
+        }
+        int companies = 0;
+        for (int t = 1; t < OOB_TEMPLATES; ++t) {
+            if (!TemplateUsed(f, t) || f[OOB_TPL_SIZE + t] != OOB_SIZE_COMPANY) continue;
+            ++companies;
+            std::snprintf(path, sizeof path, "game data/text/ft%-.3d%-.3d.txt", n, t);
+            EXPECT_TRUE(GameFileExists(path)) << path;
+        }
+        EXPECT_GT(companies, 0) << n;
+    }
+}
+
+}  // namespace

@@ -112,6 +112,12 @@ std::string TemplateText(const NationOob& oob, const BuiltTemplate& b) {
     return text;
 }
 
+bool IsMixedTemplate(const BuiltTemplate& b) {
+    for (int m = 1; m < 10; ++m)
+        if (b.member[m] != 0 && b.member[m] != b.member[0]) return true;
+    return IsOobMemberTemplate(b.member[0]);
+}
+
 }  // namespace
 
 int GenerateOrdersOfBattle(const char* outDir) {
@@ -150,8 +156,10 @@ int GenerateOrdersOfBattle(const char* outDir) {
             std::snprintf(name, sizeof name, "text/et%03d%03d.txt", nation, e);
             failed |= WriteDataText(outDir, name, UnitText(oob, oob.units[e]));
         }
+        // Formation texts for the formations whose make-up the name does not tell: companies,
+        // mixed platoons, batteries with their trucks (a formation of one kind of unit has none).
         for (int t = 1; t < OOB_TEMPLATES; ++t) {
-            if (!oob.templates[t].used) continue;
+            if (!oob.templates[t].used || !IsMixedTemplate(oob.templates[t])) continue;
             std::snprintf(name, sizeof name, "text/ft%03d%03d.txt", nation, t);
             failed |= WriteDataText(outDir, name, TemplateText(oob, oob.templates[t]));
         }
