@@ -422,14 +422,6 @@ int BestTemplate(const NationOob& oob, const KindIndex& index, TplKind kind, int
     return best;
 }
 
-int FirstOf(const NationOob& oob, const KindIndex& index, int y1, int y2, std::initializer_list<TplKind> kinds) {
-    for (TplKind k : kinds) {
-        int t = BestTemplate(oob, index, k, y1, y2);
-        if (t > 0) return t;
-    }
-    return 0;
-}
-
 void BuildPickEra(const NationOob& oob, const KindIndex& index, PickEra* era) {
     int a = era->firstYear, b = era->lastYear;
     int32_t* v = era->value;
@@ -437,55 +429,72 @@ void BuildPickEra(const NationOob& oob, const KindIndex& index, PickEra* era) {
     for (int n = 0; n <= kPickListValues; ++n) v[n] = IsPickListTemplateValue(n) ? 0 : PickListBuiltIn(n, 0);
     const int chances[][2] = {{12, 1200}, {13, 30}, {68, 1500}, {69, 25}, {75, 25}, {84, 30}};
     for (const auto& c : chances) v[c[0]] = c[1];
-    v[2] = FirstOf(oob, index, a, b, {T_RIFLE_PLT, T_PARA_PLT});
-    v[3] = FirstOf(oob, index, a, b, {T_RIFLE_COY});
-    v[9] = FirstOf(oob, index, a, b, {T_RIFLE_SECT});
-    v[10] = FirstOf(oob, index, a, b, {T_MECH_PLT, T_RIFLE_PLT});
-    v[11] = FirstOf(oob, index, a, b, {T_MARINE_PLT, T_PARA_PLT});
-    v[17] = FirstOf(oob, index, a, b, {T_RECON, T_RIFLE_SECT});
-    v[18] = FirstOf(oob, index, a, b, {T_ATGM, T_AT, T_MG});
-    v[19] = FirstOf(oob, index, a, b, {T_TANK_PLT, T_TECHNICAL, T_MECH_PLT});
-    v[20] = FirstOf(oob, index, a, b, {T_ENGR});
-    v[23] = FirstOf(oob, index, a, b, {T_HELI_LIFT});
-    v[28] = FirstOf(oob, index, a, b, {T_SPAA, T_AAGUN, T_MANPADS});
-    v[29] = FirstOf(oob, index, a, b, {T_SAM, T_MANPADS, T_AAGUN});
-    v[30] = FirstOf(oob, index, a, b, {T_MANPADS, T_AAGUN});
-    v[32] = FirstOf(oob, index, a, b, {T_AAGUN, T_MANPADS});
-    v[34] = FirstOf(oob, index, a, b, {T_SAM, T_SPAA, T_AAGUN});
-    v[35] = FirstOf(oob, index, a, b, {T_ATGM, T_AT});
-    v[36] = FirstOf(oob, index, a, b, {T_MG});
-    v[38] = FirstOf(oob, index, a, b, {T_MORTAR});
-    v[39] = FirstOf(oob, index, a, b, {T_HVMORTAR, T_MORTAR});
-    v[41] = FirstOf(oob, index, a, b, {T_GUN_BTY, T_MORTAR});
-    v[42] = FirstOf(oob, index, a, b, {T_SPG_BTY, T_GUN_BTY});
-    v[44] = FirstOf(oob, index, a, b, {T_OFFMAP, T_GUN_BTY});
-    v[45] = FirstOf(oob, index, a, b, {T_MRL_BTY, T_OFFMAP});
-    v[47] = FirstOf(oob, index, a, b, {T_OFFROCKET, T_OFFMAP});
-    v[48] = FirstOf(oob, index, a, b, {T_MRL_BTY, T_OFFROCKET});
-    v[60] = FirstOf(oob, index, a, b, {T_RECON});
-    v[65] = FirstOf(oob, index, a, b, {T_TANK_PLT, T_TECHNICAL});
-    v[67] = FirstOf(oob, index, a, b, {T_TANK_COY});
-    v[73] = FirstOf(oob, index, a, b, {T_TD, T_RECON});
-    v[82] = FirstOf(oob, index, a, b, {T_RECON, T_TECHNICAL});
-    v[83] = FirstOf(oob, index, a, b, {T_ATKHELO});
-    v[89] = FirstOf(oob, index, a, b, {T_BOATS});
-    v[90] = FirstOf(oob, index, a, b, {T_FERRY, T_BOATS});
-    v[91] = FirstOf(oob, index, a, b, {T_ENGR});
-    v[95] = FirstOf(oob, index, a, b, {T_FO});
-    v[99] = FirstOf(oob, index, a, b, {T_SNIPER});
-    v[101] = FirstOf(oob, index, a, b, {T_ENGVEH, T_ATGUN, T_TD});
-    v[110] = FirstOf(oob, index, a, b, {T_FOVEH, T_FO});
-    v[112] = FirstOf(oob, index, a, b, {T_AIRSTRIKE});
-    v[113] = FirstOf(oob, index, a, b, {T_ATKHELO, T_AIRSTRIKE});
-    v[114] = FirstOf(oob, index, a, b, {T_BOMBER});
-    v[116] = FirstOf(oob, index, a, b, {T_SNIPER});
-    v[118] = FirstOf(oob, index, a, b, {T_MG});
-    v[119] = FirstOf(oob, index, a, b, {T_AT});
-    v[128] = FirstOf(oob, index, a, b, {T_ATGM, T_AT});
-    v[134] = FirstOf(oob, index, a, b, {T_RIFLE_SECT});
-    v[141] = FirstOf(oob, index, a, b, {T_ATGUN, T_ATGM, T_AT});
-    v[143] = FirstOf(oob, index, a, b, {T_RIFLE_SECT});
-    v[144] = FirstOf(oob, index, a, b, {T_LANDING});
+    // Which kinds of template fill each purchase role, first choice first.
+    struct RoleChoice {
+        int n;
+        TplKind kinds[3];
+    };
+    static const RoleChoice kRoles[] = {
+        {2, {T_RIFLE_PLT, T_PARA_PLT}},
+        {3, {T_RIFLE_COY}},
+        {9, {T_RIFLE_SECT}},
+        {10, {T_MECH_PLT, T_RIFLE_PLT}},
+        {11, {T_MARINE_PLT, T_PARA_PLT}},
+        {17, {T_RECON, T_RIFLE_SECT}},
+        {18, {T_ATGM, T_AT, T_MG}},
+        {19, {T_TANK_PLT, T_TECHNICAL, T_MECH_PLT}},
+        {20, {T_ENGR}},
+        {23, {T_HELI_LIFT}},
+        {28, {T_SPAA, T_AAGUN, T_MANPADS}},
+        {29, {T_SAM, T_MANPADS, T_AAGUN}},
+        {30, {T_MANPADS, T_AAGUN}},
+        {32, {T_AAGUN, T_MANPADS}},
+        {34, {T_SAM, T_SPAA, T_AAGUN}},
+        {35, {T_ATGM, T_AT}},
+        {36, {T_MG}},
+        {38, {T_MORTAR}},
+        {39, {T_HVMORTAR, T_MORTAR}},
+        {41, {T_GUN_BTY, T_MORTAR}},
+        {42, {T_SPG_BTY, T_GUN_BTY}},
+        {44, {T_OFFMAP, T_GUN_BTY}},
+        {45, {T_MRL_BTY, T_OFFMAP}},
+        {47, {T_OFFROCKET, T_OFFMAP}},
+        {48, {T_MRL_BTY, T_OFFROCKET}},
+        {60, {T_RECON}},
+        {65, {T_TANK_PLT, T_TECHNICAL}},
+        {67, {T_TANK_COY}},
+        {73, {T_TD, T_RECON}},
+        {82, {T_RECON, T_TECHNICAL}},
+        {83, {T_ATKHELO}},
+        {89, {T_BOATS}},
+        {90, {T_FERRY, T_BOATS}},
+        {91, {T_ENGR}},
+        {95, {T_FO}},
+        {99, {T_SNIPER}},
+        {101, {T_ENGVEH, T_ATGUN, T_TD}},
+        {110, {T_FOVEH, T_FO}},
+        {112, {T_AIRSTRIKE}},
+        {113, {T_ATKHELO, T_AIRSTRIKE}},
+        {114, {T_BOMBER}},
+        {116, {T_SNIPER}},
+        {118, {T_MG}},
+        {119, {T_AT}},
+        {128, {T_ATGM, T_AT}},
+        {134, {T_RIFLE_SECT}},
+        {141, {T_ATGUN, T_ATGM, T_AT}},
+        {143, {T_RIFLE_SECT}},
+        {144, {T_LANDING}},
+    };
+    for (const RoleChoice& r : kRoles) {
+        for (TplKind k : r.kinds) {
+            if (k == T_NONE) break;
+            int t = BestTemplate(oob, index, k, a, b);
+            if (t > 0) {
+                v[r.n] = t;
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace
