@@ -1,9 +1,10 @@
 // Generator of the whole "game data" folder: makedata OUTPUT-FOLDER
 // Each topic writes its own files; the calls below run them in turn.
 #include "makedata.h"
+#include <cstdio>
+
 #include "oob_files.h"
 #include "unitart.h"
-#include <cstdio>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     failed |= GenerateCommandIcons(out);
     failed |= GenerateEmblems(out);
     failed |= GeneratePictures(out);
+    failed |= GenerateOrdersOfBattle(out);
+    failed |= GenerateUnitGraphics(out);
     failed |= GenerateCursors(out);
     failed |= GenerateSplash(out);
     failed |= GenerateSounds(out);
@@ -30,7 +33,5 @@ int main(int argc, char** argv) {
     failed |= GenerateTexts(out);
     failed |= GenerateLeaderNames(out);
     failed |= GenerateRankNames(out);
-    failed |= GenerateOrdersOfBattle(out);
-    failed |= GenerateUnitGraphics(out);
     return failed ? 1 : 0;
 }
