@@ -138,8 +138,8 @@ void PrepareBattleMap() {
         unit.hullAngle = (int16_t)next(360);
         unit.turretAngle = (int16_t)next(360);
         LocRec& loc = gLoc[u];
-        loc.icon = (int16_t)(999 + next(400));
-        loc.icon2 = (int16_t)(u % 3 == 0 ? 999 + next(400) : -1);
+        loc.icon = (int16_t)(999 + next(48)); // a few dozen unit types, as in a battle
+        loc.icon2 = (int16_t)(u % 3 == 0 ? 1099 + next(16) : -1);
         loc.side = (int16_t)unit.side;
         loc.hidden = 0;
         gUnitCount = (int16_t)(u + 1);

@@ -13,7 +13,8 @@
 #include "media/resources.h"
 #include "media/shapecache.h"
 #include "media/soundfx.h"
-#include "shell/animconfig_standin.h"
+#include "shell/config.h"
+#include "shell/preferences.h"
 #include "ui/screen.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "data/iconpairs.h"
 #include "data/units.h"
 #include "media/colourtables.h"
+#include "media/datafiles.h"
 #include "media/palette.h"
 #include "media/resources.h"
 #include "media/shapecache.h"
@@ -38,6 +39,7 @@ enum { EDGE_LEVELS = 16, SPRITE_WORK_SIZE = 65536 };
 struct CellRec {
     int32_t hex;
     int16_t px, py;
+    int16_t dx, dy;
     uint8_t edgeLevel;
 };
 
@@ -48,6 +50,8 @@ int32_t gEdgeOrder[MAP_HEXES]; // cell numbers sorted by edge level, drawing ord
 int16_t gCellOfHex[MAP_STORE_X][MAP_STORE_Y];
 uint8_t gTerrainTouched[TERRAIN_SHAPES];
 uint8_t gIconTouched[ICON_SHAPES];
+const uint8_t* gTerrainRefused[ZOOM_LEVELS][TERRAIN_SHAPES];
+const uint8_t* gIconRefused[ICON_SHAPES];
 uint8_t gOverviewMapFlag;
 alignas(16) uint8_t gSpriteWork[SPRITE_WORK_SIZE];
 const PaneRec* gMapPane;
@@ -64,11 +68,21 @@ int ZoomIndex() {
 }
 
 // The first use in a redraw goes through the cache (load or refresh its use stamp); later uses
-// read the cell, and reload only when another load evicted the shape meanwhile.
-const uint8_t* FetchShape(uint8_t* touched, uint8_t** cells, int base, int index) {
+// read the cell, and reload only when another load evicted the shape meanwhile. A file the
+// cache has just read is checked once before anything draws from it; a malformed one counts as
+// missing for as long as the cache holds it.
+const uint8_t* FetchShape(uint8_t* touched, const uint8_t** refused, uint8_t** cells, int base, int index) {
+    if (cells[index] != nullptr && cells[index] == refused[index]) return nullptr;
     if (!touched[index] || cells[index] == nullptr) {
         touched[index] = 1;
-        LoadVxrSlot(base, index);
+        const bool wasLoaded = cells[index] != nullptr;
+        if (LoadVxrSlot(base, index) && !wasLoaded && cells[index] != nullptr) {
+            const long size = FileSizeOf(VxrPath());
+            if (size <= 0 || CheckShapeFile(cells[index], (size_t)size) != 0) {
+                refused[index] = cells[index];
+                return nullptr;
+            }
+        }
     }
     return cells[index];
 }
@@ -95,6 +109,8 @@ void BuildVisibleCells() {
             c.hex = HexIndex(x, y);
             c.px = (int16_t)px;
             c.py = (int16_t)py;
+            c.dx = (int16_t)dx;
+            c.dy = (int16_t)dy;
             const int level = TerrainType(gTerId[c.hex]).level;
             c.edgeLevel = (uint8_t)(level >= 0 && level < EDGE_LEVELS ? level : EDGE_LEVELS);
             ++levelCount[c.edgeLevel];
@@ -370,7 +386,7 @@ void DrawMapText() {
     for (int i = 0; i < gCellCount; ++i) {
         const CellRec& c = gCells[i];
         const int slot = gBlock[c.hex].text;
-        if (slot <= 0 || slot >= MAP_TEXT_SLOTS || c.px < 0 || c.py < 0) continue;
+        if (slot <= 0 || slot >= MAP_TEXT_SLOTS || c.dx < 0 || c.dy < 0) continue;
         char text[MAP_TEXT_LEN + 1];
         std::snprintf(text, sizeof text, "%.*s", (int)MAP_TEXT_LEN, gMapText[slot]);
         const int cx = c.px + CellCentreX(), cy = c.py + CellCentreY();
@@ -401,12 +417,12 @@ void DrawCursor() {
 const uint8_t* GetTerrainShape(int page) {
     if (page < 0 || page >= TERRAIN_SHAPES) return nullptr;
     const int z = ZoomIndex();
-    return FetchShape(gTerrainTouched, gTerrainShape[z], gTerrainVxrBase[z], page);
+    return FetchShape(gTerrainTouched, gTerrainRefused[z], gTerrainShape[z], gTerrainVxrBase[z], page);
 }
 
 const uint8_t* GetIconShape(int file) {
     if (file < 0 || file >= ICON_SHAPES) return nullptr;
-    return FetchShape(gIconTouched, gIconShape, gIconVxrBase, file);
+    return FetchShape(gIconTouched, gIconRefused, gIconShape, gIconVxrBase, file);
 }
 
 void RedrawMapView(int present, int side) {

@@ -116,24 +116,22 @@ bool ScreenToHex(const PaneRec* pane, int x, int y, int* hexX, int* hexY, int* p
 }
 
 int PickHexOnLeftClick() {
+    if (!gLeftButton) return 0;
     int result = 0;
-    if (gLeftButton) {
-        int x = -1, y = -1, percent = 0;
-        const int hit = PickHex(&x, &y, &percent);
-        if (hit != 0) result = 1;
-        if (hit == 2) {
-            const int u = FindUnitInSlice(x, y, percent, IsPickableByOrdersSide);
-            if (u >= 0 && !IsShiftHeld()) gUnitUnderCursor = (int16_t)u;
-        }
-        if (hit != 0 && gUnitUnderCursor < 0 && !IsShiftHeld() && IsStoreHex(x, y) &&
-            UnitsInHexAt(x, y) > 0 && !IsOffMapHex(x, y)) {
-            const int count = UnitLoopCount();
-            for (int u = 0; u < count; ++u) {
-                if (!gUnit[u].inUse || gLoc[u].x != x || gLoc[u].y != y || !IsPickableByOrdersSide(u))
-                    continue;
-                gUnitUnderCursor = (int16_t)u;
-                break;
-            }
+    int x = -1, y = -1, percent = 0;
+    const int hit = PickHex(&x, &y, &percent);
+    if (hit != 0) result = 1;
+    if (hit == 2) {
+        const int u = FindUnitInSlice(x, y, percent, IsPickableByOrdersSide);
+        if (u >= 0 && !IsShiftHeld()) gUnitUnderCursor = (int16_t)u;
+    }
+    if (hit != 0 && gUnitUnderCursor < 0 && !IsShiftHeld() && IsStoreHex(x, y) && UnitsInHexAt(x, y) > 0 &&
+        !IsOffMapHex(x, y)) {
+        const int count = UnitLoopCount();
+        for (int u = 0; u < count; ++u) {
+            if (!gUnit[u].inUse || gLoc[u].x != x || gLoc[u].y != y || !IsPickableByOrdersSide(u)) continue;
+            gUnitUnderCursor = (int16_t)u;
+            break;
         }
     }
     ClearClicks();
@@ -141,17 +139,16 @@ int PickHexOnLeftClick() {
 }
 
 int PickHexOnRightClick(int side) {
+    if (!gRightButton) return 0;
     int result = 0;
-    if (gRightButton) {
-        int x = -1, y = -1, percent = 0;
-        const int hit = PickHex(&x, &y, &percent);
-        if (hit != 0) result = 1;
-        if (hit == 2) {
-            const int u = FindUnitInSlice(x, y, percent, [side](int v) {
-                return side < 0 || gLoc[v].hidden == 0 || gUnit[v].side == side;
-            });
-            if (u >= 0) gUnitUnderCursor = (int16_t)u;
-        }
+    int x = -1, y = -1, percent = 0;
+    const int hit = PickHex(&x, &y, &percent);
+    if (hit != 0) result = 1;
+    if (hit == 2) {
+        const int u = FindUnitInSlice(x, y, percent, [side](int v) {
+            return side < 0 || gLoc[v].hidden == 0 || gUnit[v].side == side;
+        });
+        if (u >= 0) gUnitUnderCursor = (int16_t)u;
     }
     ClearClicks();
     return result;

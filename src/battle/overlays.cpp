@@ -2,6 +2,8 @@
 // positions, objective flags), the terrain words of the hex information line, blast circles.
 #include "battle/overlays.h"
 
+#include <cstring>
+
 #include "battle/emblems.h"
 #include "battle/mapdraw.h"
 #include "battle/mapinput.h"
@@ -12,14 +14,28 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "orders/orderstate.h"
+#include "rules/fire/ranges.h"
 #include "rules/movement/lineofsight.h"
+#include "rules/movement/movementcosts.h"
+#include "rules/movement/pathsearch.h"
+#include "rules/movement/retreatmoves.h"
 #include "shell/cursors.h"
 #include "shell/mainmenu.h"
 #include "shell/preferences.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 
+int16_t gRadiusPoints[MAP_HEXES];
+
 namespace {
+
+enum { RADIUS_QUEUE = MAP_HEXES + 1, RADIUS_IMPASSABLE = 19999 };
+
+struct RadiusStep {
+    int16_t x, y, points;
+};
+RadiusStep gRadiusQueue[RADIUS_QUEUE];
+uint8_t gRadiusQueued[MAP_HEXES];
 
 int MapColumns() {
     return ClampInt(gMaxX, 0, MAP_STORE_X);
@@ -127,6 +143,79 @@ void ClearDarkHexes() {
             BlockAt(x, y).mark = 0;
 }
 
+void ShowMoveRadius(int unit) {
+    if (!IsUnitSlot(unit)) return;
+    const UnitRec& u = gUnit[unit];
+    const LocRec& loc = gLoc[unit];
+    if (!IsStoreHex(loc.x, loc.y)) return;
+    int kind = gClassMobility[u.unitClass];
+    const uint32_t hexFlags = BlockAt(loc.x, loc.y).flags;
+    constexpr uint32_t kCrossing = HEX_WOOD_BRIDGE | HEX_STONE_BRIDGE | HEX_SECONDARY_ROAD | HEX_PAVED_ROAD;
+    if ((hexFlags & HEX_WATER) && u.waterSpeed > 0 && (u.speed == 0 || (hexFlags & kCrossing) == 0))
+        kind = MOVE_BARGE;
+    if (gPref[PREF_MOVE_RADIUS] == 0) {
+        ClearDarkHexes();
+        return;
+    }
+    const int p = (kind == MOVE_BARGE ? u.waterSpeed : u.speed) - u.movesUsed;
+    const int allowance = u.movesUsed == 0 ? p : -1;
+    CountUnitsPerHex(u.side);
+    for (int x = 0; x < MapColumns(); ++x)
+        for (int y = 0; y < MapRows(); ++y)
+            BlockAt(x, y).mark = 1;
+    for (int16_t& r : gRadiusPoints)
+        r = -1;
+    gStepsMoved = 0;
+    if (p < 1 || u.status > UNIT_PINNED || (kind == MOVE_FOOT && u.status == UNIT_PINNED)) return;
+    if (kind == MOVE_AIR) {
+        for (int x = 0; x < MapColumns(); ++x)
+            for (int y = 0; y < MapRows(); ++y)
+                if (HexRange(loc.x, loc.y, x, y) <= p) BlockAt(x, y).mark = 0;
+        return;
+    }
+    SetMouseCursor(nullptr, CURSOR_HOURGLASS);
+    // Every hex whose best points left can still improve is expanded again, so each reachable
+    // hex ends with the most points any route leaves (a walk that takes only the first
+    // neighbour it can improve misses hexes the unit can reach).
+    int head = 0, tail = 0;
+    auto enqueue = [&tail](int x, int y) {
+        const int h = HexIndex(x, y);
+        if (gRadiusQueued[h]) return;
+        gRadiusQueued[h] = 1;
+        gRadiusQueue[tail] = {(int16_t)x, (int16_t)y, 0};
+        tail = (tail + 1) % RADIUS_QUEUE;
+    };
+    std::memset(gRadiusQueued, 0, sizeof gRadiusQueued);
+    gRadiusPoints[HexIndex(loc.x, loc.y)] = (int16_t)p;
+    enqueue(loc.x, loc.y);
+    while (head != tail) {
+        const RadiusStep step = gRadiusQueue[head];
+        head = (head + 1) % RADIUS_QUEUE;
+        const int cx = step.x, cy = step.y;
+        gRadiusQueued[HexIndex(cx, cy)] = 0;
+        const int cp = gRadiusPoints[HexIndex(cx, cy)];
+        for (int d = 0; d < 6; ++d) {
+            int nx = cx, ny = cy;
+            StepHex(d, 1, nx, ny);
+            if (nx <= 0 || nx >= gMaxX - 1 || ny <= 0 || ny >= gMaxY - 1 || !IsStoreHex(nx, ny)) continue;
+            gReachFrom = {1, (int16_t)cx, (int16_t)cy};
+            const int c = HexEntryCost(nx, ny, unit, 0);
+            const int h = HexIndex(nx, ny);
+            const int r = gRadiusPoints[h];
+            if (r != -1 && r >= cp - c) continue;
+            if (cp < c && !(cp == allowance && c != RADIUS_IMPASSABLE)) continue;
+            const int np = cp - c > 0 ? cp - c : 0;
+            if (r >= np) continue;
+            gRadiusPoints[h] = (int16_t)np;
+            BlockAt(nx, ny).mark = 0;
+            gStepsMoved = (int16_t)(gStepsMoved + 1);
+            if (np >= 1) enqueue(nx, ny);
+        }
+    }
+    gReachFrom.active = 0;
+    SetMouseCursor(nullptr, CURSOR_ARROW);
+}
+
 void ShadeHexesOutOfSight(int unit) {
     if (!IsUnitSlot(unit)) return;
     ShadeColumns(unit, false);
@@ -180,17 +269,19 @@ void DigInUnits(int side) {
         if (!unit.inUse || unit.side != side) continue;
         const LocRec& loc = gLoc[u];
         const int g = gClassCategory[unit.unitClass], k = gClassMobility[unit.unitClass];
+        // Off the map there is no ground to judge: such a unit is left as it is below.
         const bool onMap = IsStoreHex(loc.x, loc.y);
-        const bool qualifies = onMap && (BlockAt(loc.x, loc.y).flags & kNoDigging) == 0 && k != MOVE_AIR &&
-                               k != MOVE_BARGE && unit.carrier < 0 && unit.unitClass != 41 &&
-                               unit.unitClass != 42 && unit.unitClass != 134 && unit.reinforceTurn == 0 &&
-                               unit.status != UNIT_DESTROYED && TerIdAt(loc.x, loc.y) != 431 &&
+        const bool groundAllows =
+            !onMap || ((BlockAt(loc.x, loc.y).flags & kNoDigging) == 0 && TerIdAt(loc.x, loc.y) != 431);
+        const bool qualifies = groundAllows && k != MOVE_AIR && k != MOVE_BARGE && unit.carrier < 0 &&
+                               unit.unitClass != 41 && unit.unitClass != 42 && unit.unitClass != 134 &&
+                               unit.reinforceTurn == 0 && unit.status != UNIT_DESTROYED &&
                                !unit.isOffMapKind && (mission != MISSION_ASSAULT || (g > 2 && g != 6));
         if (!qualifies) {
             unit.dugIn = 0;
             continue;
         }
-        if (loc.x < 1 || loc.y < 0 || loc.side != side || (!unit.dugIn && unit.hexesMovedLast) ||
+        if (!onMap || loc.x < 1 || loc.y < 0 || loc.side != side || (!unit.dugIn && unit.hexesMovedLast) ||
             unit.unitClass == 0)
             continue;
         unit.dugIn = 1;

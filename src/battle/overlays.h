@@ -2,7 +2,16 @@
 // objective flags, the terrain words of the hex information line and blast circles.
 #pragma once
 
+#include <cstdint>
+
+#include "data/records.h"
+
+// Best movement points left with which the radius search reached each hex, -1 not reached.
+extern int16_t gRadiusPoints[MAP_HEXES];
+
 void ClearDarkHexes();
+// Lights the hexes the unit can still reach this turn; every other hex is dark.
+void ShowMoveRadius(int unit);
 void ShadeHexesOutOfSight(int unit);
 void ShadeHexesOutsideArc(int unit);
 bool IsInFrontArc(int unit, int x, int y);

@@ -12,7 +12,7 @@
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "media/arena.h"
-#include "media/recorderallowed_standin.h"
+#include "media/resources.h"
 #include "media/soundfx.h"
 #include "ui/screen.h"
 #include "ui/text.h"

@@ -11,7 +11,8 @@
 #include "media/shapecache.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
-#include "shell/animconfig_standin.h"
+#include "shell/config.h"
+#include "shell/preferences.h"
 #include "ui/screen.h"
 
 AnimSlotRec gAnimSlot[ANIM_SLOTS];

@@ -3,6 +3,7 @@
 // A unit graphic code c is frame (c + 1) % 100 of "icon%4.4d.shp" number (c + 1) / 100; the
 // generated codes never end in 99.
 #pragma once
+#include <array>
 #include <cstdint>
 
 constexpr int kIconPairCount = 8384;
@@ -12,6 +13,8 @@ struct IconPair {
     int16_t turret;
 };
 
+// Icon number -> {hull graphic, turret graphic}; rows no unit uses hold {-1, -1}.
+extern const std::array<IconPair, kIconPairCount> gIconPair;
 // The pair of an icon number; {-1, -1} outside 0..8383.
 IconPair GetIconPair(int icon);
 

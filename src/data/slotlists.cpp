@@ -35,30 +35,6 @@ char gMapComment[COMMENT_BYTES];
 char gScenarioComment[COMMENT_BYTES];
 char gTournamentComment[COMMENT_BYTES];
 
-// Rows 0..2 and the last row are fixed; the rest walk the picture numbers 11213..11482 round.
-static constexpr auto MakePictureTriples() {
-    struct Table {
-        int16_t v[LIST_PICTURE_TRIPLES][3];
-    } t{};
-    const int16_t fixed[3][3] = {{1, 11286, 11361}, {11362, 11211, 11287}, {11288, 11363, 11212}};
-    for (int r = 0; r < 3; ++r)
-        for (int k = 0; k < 3; ++k)
-            t.v[r][k] = fixed[r][k];
-    int n = 11213;
-    for (int r = 3; r < LIST_PICTURE_TRIPLES - 1; ++r)
-        for (int k = 0; k < 3; ++k) {
-            while (n == 11286 || n == 11287 || n == 11288 || n == 11361 || n == 11362 || n == 11363)
-                ++n;
-            t.v[r][k] = static_cast<int16_t>(n++);
-            if (n > 11482) n = 11213;
-        }
-    t.v[LIST_PICTURE_TRIPLES - 1][0] = 11483;
-    t.v[LIST_PICTURE_TRIPLES - 1][1] = 11484;
-    t.v[LIST_PICTURE_TRIPLES - 1][2] = 11485;
-    return t;
-}
-static constexpr auto kTriples = MakePictureTriples();
-const int16_t (&gListPictureTriples)[LIST_PICTURE_TRIPLES][3] = kTriples.v;
 
 // ---- Description files ----
 

@@ -26,7 +26,7 @@ extern char gMapComment[COMMENT_BYTES];
 extern char gScenarioComment[COMMENT_BYTES];
 extern char gTournamentComment[COMMENT_BYTES];
 // 93 triples of picture numbers: the decoration of the list screens.
-extern const int16_t (&gListPictureTriples)[LIST_PICTURE_TRIPLES][3];
+#include "media/listpictures.h"  // gListPictureTriples, the decoration rows
 
 void ReadSaveComment(int slot, int pbem);
 void WriteSaveComment(int slot, int pbem);

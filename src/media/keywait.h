@@ -1,4 +1,4 @@
-// Waiting for the player: a key or a mouse click ends the wait, with the window kept alive.
+// Waiting for the player: a key or a mouse click ends the wait, with the window kept alive
+// (built with the splash player).
 #pragma once
-
-void WaitForKeyOrClick();
+#include "shell/intro.h"

@@ -2,9 +2,12 @@
 // dark hexes, hidden enemies, layer filters, sprites, and nothing drawn outside the map pane.
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <cstring>
+#include <vector>
 
 #include "battle/mapdraw.h"
+#include "battle/recorder.h"
 #include "battle/mapview.h"
 #include "battle/overview.h"
 #include "data/gamestate.h"
@@ -235,15 +238,25 @@ TEST_F(MapViewTest, EdgeOverlaysByTerrainLevelAndEndOfList) {
     EXPECT_EQ(CentrePixel({4, 4}, 0, -5), kRiver);
 }
 
-TEST_F(MapViewTest, TerrainPagesLoadLazilyThroughTheShapeCache) {
+// The real shape cache over the game folder's graphics files, then the fixture graphics and the
+// prepared map.
+class ShapeCacheTest : public MapViewTest {
+  protected:
+    bool StartShapeCacheWithPreparedMap() {
+        if (InitVxrCache(ICON_SHAPES + TERRAIN_ZOOMS * TERRAIN_SHAPES + 8, AllocFromArena, FreeToArena,
+                         GetDataFileSize, BuildShapePath, ReadWholeFile) < 0)
+            return false;
+        RegisterShapeCaches();
+        InstallGraphics();
+        PrepareMap();
+        return true;
+    }
+};
+
+TEST_F(ShapeCacheTest, TerrainPagesLoadLazilyThroughTheShapeCache) {
     // Page 6 of zoom 2 exists only as a file in the game folder.
     toolkit_test::WriteFile("game data/graphics/ter06z2.shp", MakeTerrainPage(2, {33}, 0));
-    ASSERT_GE(InitVxrCache(ICON_SHAPES + TERRAIN_ZOOMS * TERRAIN_SHAPES + 8, AllocFromArena, FreeToArena,
-                           GetDataFileSize, BuildShapePath, ReadWholeFile),
-              0);
-    RegisterShapeCaches();
-    InstallGraphics();
-    PrepareMap();
+    ASSERT_TRUE(StartShapeCacheWithPreparedMap());
     TerrainAt(5, 5) = 6 * 250;
     SetZoomLevel(2);
     ASSERT_EQ(gTerrainShape[2][6], nullptr);
@@ -251,6 +264,58 @@ TEST_F(MapViewTest, TerrainPagesLoadLazilyThroughTheShapeCache) {
     EXPECT_NE(gTerrainShape[2][6], nullptr);
     EXPECT_EQ(CentrePixel({5, 5}), 33);
     EXPECT_EQ(gTerrainShape[3][6], nullptr); // other levels stay unloaded
+}
+
+TEST_F(ShapeCacheTest, AMalformedShapeFileIsNotDrawnFrom) {
+    std::vector<uint8_t> bad = MakeTerrainPage(2, {33}, 0);
+    bad.resize(bad.size() / 2); // cut short: the row table points past the end
+    toolkit_test::WriteFile("game data/graphics/ter07z2.shp", bad);
+    ASSERT_TRUE(StartShapeCacheWithPreparedMap());
+    TerrainAt(5, 5) = 7 * 250;
+    SetZoomLevel(2);
+    CentreViewOnHex(8, 8, 0, 0);
+    EXPECT_EQ(CentrePixel({5, 5}), 0);
+    EXPECT_EQ(GetTerrainShape(7), nullptr);
+    EXPECT_EQ(CentrePixel({6, 5}), kGrass);
+}
+
+} // namespace
+
+namespace {
+
+void CountPaneUpdates(int) {}
+
+using namespace mapview_test;
+
+TEST_F(MapViewTest, RedrawsAreRecordedWhileTheRecorderHookIsInstalled) {
+    PrepareGround(24, 20);
+    gViewX = 2;
+    gViewY = 3;
+    ASSERT_TRUE(OpenRecChannel(1000, 0, 1));
+    RedrawMapView(0, 0);
+    EXPECT_EQ(gRecChannel[0].write, 0);
+    gScreenUpdateHook = CountPaneUpdates;
+    RedrawMapView(0, 0);
+    gScreenUpdateHook = nullptr;
+    // Event 8 with the view origin: type word, then x and y as 16-bit words.
+    const uint8_t expected[8] = {8, 0, 0, 0, 2, 0, 3, 0};
+    ASSERT_EQ(gRecChannel[0].write, 8);
+    EXPECT_EQ(0, std::memcmp(RecChannelBuffer(0), expected, sizeof expected));
+    CloseRecChannel(0);
+}
+
+TEST_F(MapViewTest, TheOverviewFlagRedrawsTheOverviewOnce) {
+    PrepareGround(24, 20);
+    const PaneRec* box = PaneAt(PANE_OVERVIEW);
+    FillPane(box, kBackdrop);
+    RedrawMapView(0, 0);
+    EXPECT_EQ(Pixel(box->x1 + 5, box->y1 + 5), kBackdrop);
+    SetOverviewMapFlag();
+    RedrawMapView(0, 0);
+    EXPECT_EQ(Pixel(box->x1 + 5, box->y1 + 5), 18);
+    FillPane(box, kBackdrop);
+    RedrawMapView(0, 0);
+    EXPECT_EQ(Pixel(box->x1 + 5, box->y1 + 5), kBackdrop);
 }
 
 } // namespace

@@ -95,6 +95,18 @@ TEST_F(MapInputTest, HiddenEnemiesCannotBePicked) {
     EXPECT_EQ(gUnitUnderCursor, 1);
 }
 
+TEST_F(MapInputTest, EachPickLeavesTheOtherButtonsClick) {
+    PrepareMap();
+    CentreViewOnHex(8, 8, 0, 0);
+    MouseOnHex(kOwnHex, 50);
+    gRightButton = 1;
+    EXPECT_EQ(PickHexOnLeftClick(), 0);
+    EXPECT_EQ(gRightButton, 1);
+    EXPECT_EQ(PickHexOnRightClick(0), 1);
+    EXPECT_EQ(gUnitUnderCursor, 0);
+    EXPECT_EQ(gRightButton, 0);
+}
+
 TEST_F(MapInputTest, AClickOutsideTheMapPaneChangesNothing) {
     PrepareMap();
     CentreViewOnHex(8, 8, 0, 0);

@@ -8,6 +8,7 @@
 #include "battle/mapview.h"
 #include "battle/overlays.h"
 #include "data/gamestate.h"
+#include "data/locations.h"
 #include "data/random.h"
 #include "media/resources.h"
 #include "mapviewfixture.h"
@@ -186,6 +187,12 @@ TEST_F(OverlayTest, DigInAtTurnZero) {
     EXPECT_GE((int)gLoc[LOC_DUGIN_BASE + 2].icon, 1430);
     EXPECT_LE((int)gLoc[LOC_DUGIN_BASE + 2].icon, 1433);
     EXPECT_EQ((int)gUnit[3].dugIn, 0);
+    // A unit off the map keeps its state.
+    PlaceUnit(4, 0, {5, 5}, kOwnIcon, 0);
+    gUnit[4].dugIn = 1;
+    PlaceLoc(4, -1, -1);
+    DigInUnits(0);
+    EXPECT_EQ((int)gUnit[4].dugIn, 1);
     // A second pass clears the marks of the side's markers first, then sets them again.
     gUnit[0].unitClass = 0; // class 0 keeps its state and gets no new mark
     DigInUnits(0);

@@ -11,7 +11,8 @@
 #include "data/gamestate.h"
 #include "media/arena.h"
 #include "platform/sys.h"
-#include "shell/animconfig_standin.h"
+#include "shell/config.h"
+#include "shell/preferences.h"
 #include "shell/preferences.h"
 #include "ui/screen.h"
 

@@ -511,8 +511,8 @@ TEST_F(ContainerTest, OutOfRangeValuesAreRepairedOnLoad) {
     EXPECT_EQ(+gForm[2].higherHq, -1);
     EXPECT_EQ(+gBlock[10].text, 0);
     EXPECT_EQ(+gBlock[11].text, 99);
-    EXPECT_EQ(+gTerId[5], gTerId[0]) << "the base terrain";
-    EXPECT_EQ(+gTerId[6], gTerId[0]);
+    EXPECT_EQ(+gTerId[5], gBaseTerrain) << "the base terrain";
+    EXPECT_EQ(+gTerId[6], gBaseTerrain);
     EXPECT_EQ(+gTerId[7], 598);
     EXPECT_EQ(+gEdge[3].count, 6);
     EXPECT_EQ(+gMapText[4][MAP_TEXT_LEN - 1], 0);

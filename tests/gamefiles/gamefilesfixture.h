@@ -19,7 +19,10 @@
 #include "data/pbemsecurity.h"
 #include "data/random.h"
 #include "data/scramble.h"
+#include "mapgen/hexmap.h"
 #include "platform/files.h"
+#include "platform/sys.h"
+#include "ui/input.h"
 
 namespace fs = std::filesystem;
 
@@ -137,12 +140,22 @@ class GameFilesTest : public ::testing::Test {
         SeedRandom(1);
         // The recorder takes the channel buffers of a loaded game from the arena.
         ASSERT_TRUE(InitArena(16000000));
+        // The file messages wait for a key: a steady supply of Space presses answers them.
+        std::string keys;
+        for (int i = 0; i < 200; ++i) keys += "wait 20\nkey Space\n";
+        SetMainWindowProc(RecordKeysProc);
+        LoadInputScriptText(keys.c_str());
+    }
+    static intptr_t RecordKeysProc(MainWindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam) {
+        RecordInputMessage(message, wparam, lparam);
+        return DefaultWindowProc(window, message, wparam, lparam);
     }
     void TearDown() override {
+        LoadInputScriptText("");
+        SetMainWindowProc(nullptr);
         for (int c = 0; c < REC_ALL_CHANNELS; ++c)
             CloseRecChannel(c);
-        for (auto& b : gRecBuffer)
-            b = nullptr;
+        for (auto& b : gRecBuffer) b = nullptr;
         ReleaseArena();
         fs::current_path(previous_);
         std::error_code ignored;

@@ -33,34 +33,9 @@ std::string RunGenerator(const char* tag) {
     return folder.string();
 }
 
-// CTest runs every test in a process of its own, so the generated folder is kept under a name
-// made from the generator's size and time stamp: the first process generates it, the others
-// reuse it, and a rebuilt generator gets a fresh folder (older ones are removed).
-static std::string SharedFolder() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    auto size = fs::file_size(ZK_TEST_MAKEDATA, ec);
-    auto stamp = fs::last_write_time(ZK_TEST_MAKEDATA, ec).time_since_epoch().count();
-    std::string prefix = "zkmakedata-cache-";
-    fs::path cache =
-        fs::temp_directory_path() / (prefix + std::to_string(size) + "-" + std::to_string(stamp));
-    if (fs::exists(cache / "game data" / "cycle.dat", ec)) return cache.string();
-    std::string fresh = RunGenerator("fresh");
-    if (fresh.empty()) return "";
-    fs::rename(fresh, cache, ec);
-    if (ec) { // another process got there first
-        fs::remove_all(fresh, ec);
-        return fs::exists(cache, ec) ? cache.string() : "";
-    }
-    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path(), ec)) {
-        std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) == 0 && entry.path() != cache) fs::remove_all(entry.path(), ec);
-    }
-    return cache.string();
-}
-
 const std::string& GeneratedGameFolder() {
-    static std::string folder = SharedFolder();
+    // The build generates the folder beside the program before any test runs.
+    static std::string folder = ZK_TEST_GAME_DIR;
     return folder;
 }
 

@@ -1,11 +1,13 @@
-// The map part of the hover help, with the hex hit test and the record reads replaced by
-// scripted answers (the toolkit's versions of them are stand-ins until the map exists).
+// The map part of the hover help over a small map, with the record reads replaced by scripted
+// answers (the toolkit's versions of them are stand-ins until the orders phase exists).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "battle/mapinput.h"
+#include "battle/mapview.h"
+#include "data/gamestate.h"
 #include "platform/sys.h"
 #include "shell/cursors.h"
 #include "support/toolkitfixture.h"
@@ -17,19 +19,12 @@
 
 namespace {
 
-bool gOverMap;
 int gUnitHere = -1;
 bool gGunsight;
 int gUnitLines, gHexLines, gRunsEnded;
 
 } // namespace
 
-bool ScreenToHex(const PaneRec*, int x, int y, int* hexX, int* hexY, int* percent) {
-    *hexX = x / 10;
-    *hexY = y / 10;
-    *percent = 50;
-    return gOverMap;
-}
 int FindHoverUnit(int, int, int) {
     return gUnitHere;
 }
@@ -59,7 +54,10 @@ class HoverMapTest : public ToolkitTest {
   protected:
     void SetUp() override {
         ToolkitTest::SetUp();
-        gOverMap = false;
+        gMaxX = 40;
+        gMaxY = 40;
+        ResetMapView();
+        SetZoomLevel(4);
         gUnitHere = -1;
         gGunsight = false;
         gUnitLines = gHexLines = gRunsEnded = 0;
@@ -75,7 +73,6 @@ class HoverMapTest : public ToolkitTest {
 };
 
 TEST_F(HoverMapTest, HexAndUnitLinesFollowTheMouseOverTheMap) {
-    gOverMap = true;
     Look(100, 100);
     EXPECT_EQ(gMouseOverMap, 1);
     EXPECT_EQ(gHexLines, 1);
@@ -94,7 +91,6 @@ TEST_F(HoverMapTest, HexAndUnitLinesFollowTheMouseOverTheMap) {
     EXPECT_EQ(gHexLines, 1);
     // Leaving the map clears the line and gives the arrow back.
     FillPane(PaneAt(PANE_HELP_LINE), 5);
-    gOverMap = false;
     Look(600, 300);
     EXPECT_EQ(gMouseOverMap, 0);
     EXPECT_EQ(gHoverUnit, -1);
@@ -104,7 +100,6 @@ TEST_F(HoverMapTest, HexAndUnitLinesFollowTheMouseOverTheMap) {
 
 TEST_F(HoverMapTest, WithMapInfoOffNothingIsPrinted) {
     gMapInfoOn = 0;
-    gOverMap = true;
     gUnitHere = 3;
     Look(100, 100);
     EXPECT_EQ(gMouseOverMap, 1);
