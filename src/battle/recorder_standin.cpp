@@ -2,4 +2,6 @@
 // recorder replaces it without a link clash.
 #include "battle/recorder.h"
 
-__attribute__((weak)) int RecordEvent(int, ...) { return 0; }
+__attribute__((weak)) int RecordEvent(int, ...) {
+    return 0;
+}

@@ -2,7 +2,8 @@
 #include "data/chunks.h"
 #include "data/gamestate.h"
 
-#define FIXED(id, block, name) {id, (void*)&(block), (int32_t)sizeof(block), nullptr, nullptr, 0, name "\n"}
+#define FIXED(id, block, name)                                                                               \
+    { id, (void*)&(block), (int32_t)sizeof(block), nullptr, nullptr, 0, name "\n" }
 
 ChunkRec gChunkTable[CHUNK_TABLE_SLOTS] = {
     FIXED(1, gUnit, "gUnit"),

@@ -29,7 +29,8 @@ int CreateFormation(int side) {
                 used[other.number] = true;
         }
         int number = 0;
-        while (number < MAX_FORMS - 1 && used[number]) ++number;
+        while (number < MAX_FORMS - 1 && used[number])
+            ++number;
         form.number = static_cast<int16_t>(number);
         return f;
     }
@@ -50,7 +51,7 @@ void ClearFormation(int f) {
     form.number = 0;
     form.campMode = 0;
     form.reactionTurn = 0;
-    form.reserved38[2] = 0;   // the byte at 40
+    form.reserved38[2] = 0; // the byte at 40
     form.level = 0;
     form.rallyX = 0;
     form.rallyY = 0;
@@ -77,8 +78,8 @@ void ReplaceFormationLeader(int u, int announce) {
             }
         }
         int hq = form.hqUnit;
-        if (announce && hq >= 0 && unit.side != gComputerSide && !gStrikeInProgress && gUnit[hq].leader >= 0 &&
-            gUnit[hq].auxMark == 0)
+        if (announce && hq >= 0 && unit.side != gComputerSide && !gStrikeInProgress &&
+            gUnit[hq].leader >= 0 && gUnit[hq].auxMark == 0)
             ShowLeaderChange(gUnit[hq].leader, f, hq, 2);
     }
 }
@@ -96,7 +97,9 @@ const char* GetFormationLetters(int f) {
     return text;
 }
 
-static bool IsSideFormation(int f, int side) { return gForm[f].inUse && gForm[f].side == side; }
+static bool IsSideFormation(int f, int side) {
+    return gForm[f].inUse && gForm[f].side == side;
+}
 
 int NextSideFormation(int f, int side) {
     for (int g = (f < -1 ? 0 : f + 1); g < MAX_FORMS; ++g)
@@ -133,7 +136,8 @@ void RepairFormations() {
     }
     static int16_t owner[2][MAX_FORMS];
     for (int s = 0; s < 2; ++s)
-        for (int n = 0; n < MAX_FORMS; ++n) owner[s][n] = -1;
+        for (int n = 0; n < MAX_FORMS; ++n)
+            owner[s][n] = -1;
     for (int f = 0; f < MAX_FORMS; ++f) {
         const FormRec& form = gForm[f];
         if (!form.inUse || !IsSide(form.side)) continue;

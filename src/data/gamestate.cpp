@@ -1,7 +1,9 @@
 // Storage of the named data blocks and the run-time tables beside them. Everything is a fixed
 // global array, zero at program start; nothing of the game state is allocated per battle.
 #include "data/gamestate.h"
+#include <cstdio>
 #include <cstring>
+#include "data/chunks.h"
 #include "data/units.h"
 
 UnitRec gUnit[MAX_UNITS];
@@ -70,61 +72,23 @@ uint8_t gSideIsComputer[2];
 UserCampRec gUserCamp;
 uint8_t* gRecBuffer[REC_CHANNELS + 1];
 
+const char* const gMissionNames[6] = {"Assault", "Advance", "Delay", "Defend", "East Front", "West Front"};
+
+void FormatBattleYear(int yearByte, char* out, int outSize) {
+    if (yearByte > 99)
+        std::snprintf(out, static_cast<size_t>(outSize), "20%.2d", yearByte - 100);
+    else
+        std::snprintf(out, static_cast<size_t>(outSize), "19%.2d", yearByte);
+}
+
 void ResetGameState() {
-    std::memset(gUnit, 0, sizeof gUnit);
-    std::memset(gTerrain, 0, sizeof gTerrain);
-    std::memset(gRiver, 0, sizeof gRiver);
-    std::memset(gRoad, 0, sizeof gRoad);
-    std::memset(gPaved, 0, sizeof gPaved);
-    std::memset(gField, 0, sizeof gField);
-    std::memset(gSmoke, 0, sizeof gSmoke);
-    std::memset(gBlock, 0, sizeof gBlock);
-    std::memset(gMine, 0, sizeof gMine);
-    std::memset(gMineBuy2, 0, sizeof gMineBuy2);
-    std::memset(gLosList, 0, sizeof gLosList);
-    gMineBuy = 0;
-    OldgAllowed = 0;
-    OldgSpent = 0;
-    gCamp = 0;
-    gBeach = 0;
-    std::memset(gWay, 0, sizeof gWay);
-    std::memset(gFormCon, 0, sizeof gFormCon);
-    gWideRiver = 0;
-    gCampNum = 0;
-    std::memset(gMech, 0, sizeof gMech);
-    std::memset(gNameUsed, 0, sizeof gNameUsed);
-    std::memset(gLeadExp, 0, sizeof gLeadExp);
-    std::memset(gUnitExp, 0, sizeof gUnitExp);
-    gMoney = 0;
-    gSpecialBattle = 0;
-    std::memset(gEdge, 0, sizeof gEdge);
-    std::memset(gTerId, 0, sizeof gTerId);
-    std::memset(gMapName, 0, sizeof gMapName);
-    std::memset(gScenName, 0, sizeof gScenName);
-    std::memset(gScenNotes, 0, sizeof gScenNotes);
-    std::memset(&gEmail, 0, sizeof gEmail);
-    std::memset(gForm, 0, sizeof gForm);
-    std::memset(gHQ, 0, sizeof gHQ);
-    std::memset(&gScenario, 0, sizeof gScenario);
-    gMaxX = 0;
-    gMaxY = 0;
-    std::memset(gPri, 0, sizeof gPri);
-    std::memset(gPref, 0, sizeof gPref);
-    std::memset(gCompDeploy, 0, sizeof gCompDeploy);
-    std::memset(gCompBuy, 0, sizeof gCompBuy);
-    std::memset(gRecChannel, 0, sizeof gRecChannel);
-    std::memset(gAirControl, 0, sizeof gAirControl);
-    std::memset(gDragon, 0, sizeof gDragon);
-    gUsrCampNum = 0;
-    std::memset(gMapText, 0, sizeof gMapText);
-    std::memset(&gPbemBlock, 0, sizeof gPbemBlock);
-    std::memset(gWire, 0, sizeof gWire);
-    std::memset(gMineDetect, 0, sizeof gMineDetect);
-    gPBEMMode = 0;
-    std::memset(&gExtraBlock, 0, sizeof gExtraBlock);
-    std::memset(gMoney2, 0, sizeof gMoney2);
-    gSpent = 0;
-    gAllowed = 0;
+    // Every stored block through the block table, so that a new block cannot be forgotten.
+    for (int i = 0; i < CHUNK_TABLE_SLOTS && gChunkTable[i].id != 0; ++i) {
+        const ChunkRec& chunk = gChunkTable[i];
+        if (chunk.id == CHUNK_REC_DATA0 || chunk.id == CHUNK_REC_DATA1) continue; // recorder buffers
+        if (chunk.address != nullptr && chunk.size > 0)
+            std::memset(chunk.address, 0, static_cast<size_t>(chunk.size));
+    }
     std::memset(gOobUnit, 0, sizeof gOobUnit);
     std::memset(gWeapon, 0, sizeof gWeapon);
     std::memset(gUnitsInHex, 0, sizeof gUnitsInHex);

@@ -35,13 +35,30 @@ void StepHex(int direction, int count, int& x, int& y) {
     for (int i = 0; i < count; ++i) {
         int s = y & 1;
         switch (direction) {
-        case 0: x += 1; break;
-        case 1: x += s; y += 1; break;
-        case 2: x += s - 1; y += 1; break;
-        case 3: x -= 1; break;
-        case 4: x += s - 1; y -= 1; break;
-        case 5: x += s; y -= 1; break;
-        default: return;
+        case 0:
+            x += 1;
+            break;
+        case 1:
+            x += s;
+            y += 1;
+            break;
+        case 2:
+            x += s - 1;
+            y += 1;
+            break;
+        case 3:
+            x -= 1;
+            break;
+        case 4:
+            x += s - 1;
+            y -= 1;
+            break;
+        case 5:
+            x += s;
+            y -= 1;
+            break;
+        default:
+            return;
         }
     }
 }
@@ -67,7 +84,8 @@ int HexDirection(uint8_t* flags, int x1, int y1, int x2, int y2) {
         if (2 * adx == 3 * ady) flag[diagonal] = 1;
     }
     if (flags)
-        for (int i = 0; i < 6; ++i) flags[i] = flag[i];
+        for (int i = 0; i < 6; ++i)
+            flags[i] = flag[i];
     for (int i = 0; i < 6; ++i)
         if (flag[i]) return i;
     return 0;

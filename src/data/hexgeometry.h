@@ -5,7 +5,14 @@
 #pragma once
 #include <cstdint>
 
-enum : int { DIR_EAST = 0, DIR_SOUTH_EAST = 1, DIR_SOUTH_WEST = 2, DIR_WEST = 3, DIR_NORTH_WEST = 4, DIR_NORTH_EAST = 5 };
+enum : int {
+    DIR_EAST = 0,
+    DIR_SOUTH_EAST = 1,
+    DIR_SOUTH_WEST = 2,
+    DIR_WEST = 3,
+    DIR_NORTH_WEST = 4,
+    DIR_NORTH_EAST = 5
+};
 
 // The shared state of the three-axis line stepper: axis 0 X2, axis 1 Y2, axis 2 line height.
 struct LineStepper {
@@ -14,7 +21,7 @@ struct LineStepper {
     uint16_t error[3];
     int16_t value[3];
     uint16_t steps;
-    int16_t lastX, lastY;      // last hex visited by a sight trace
+    int16_t lastX, lastY; // last hex visited by a sight trace
 };
 struct LinePoint {
     int16_t x, y;

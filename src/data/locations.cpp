@@ -44,4 +44,6 @@ void PlaceLoc(int n, int x, int y) {
     }
 }
 
-void RemoveLoc(int n) { PlaceLoc(n, -1, -1); }
+void RemoveLoc(int n) {
+    PlaceLoc(n, -1, -1);
+}

@@ -16,24 +16,41 @@ uint8_t gOobFile[OOB_FILE_SIZE];
 int16_t gOobFileNum = -1;
 
 static uint8_t sOobStaging[OOB_FILE_SIZE];
+static char sOobError[160];
 
 void OobFilePath(int nation, char* out, int outSize) {
     std::snprintf(out, static_cast<size_t>(outSize), "game data\\oobs\\obat%.3d.obf", nation);
 }
 
 const uint8_t* LoadOobFile(int nation) {
-    if (nation < 0 || nation > 99) return nullptr;
+    if (nation < 0 || nation > 99) {
+        std::snprintf(sOobError, sizeof sOobError, "There is no order of battle for nation %d", nation);
+        return nullptr;
+    }
     if (gOobFileNum == nation) return gOobFile;
     char path[64];
     OobFilePath(nation, path, sizeof path);
+    // Read into a staging buffer: a refused file must not touch the nation already loaded.
     long got = ReadWholeFile(path, sOobStaging, sizeof sOobStaging);
-    if (got != OOB_FILE_SIZE) return nullptr;
+    if (got != OOB_FILE_SIZE) {
+        if (got == -1)
+            std::snprintf(sOobError, sizeof sOobError, "%s is missing or cannot be read", path);
+        else
+            std::snprintf(sOobError, sizeof sOobError, "%s is damaged: it is not %d bytes long", path,
+                          static_cast<int>(OOB_FILE_SIZE));
+        return nullptr;
+    }
     std::memcpy(gOobFile, sOobStaging, sizeof gOobFile);
     gOobFileNum = static_cast<int16_t>(nation);
+    sOobError[0] = 0;
     return gOobFile;
 }
 
-void ForgetOobFile() { gOobFileNum = -1; }
+const char* LastOobLoadError() { return sOobError; }
+
+void ForgetOobFile() {
+    gOobFileNum = -1;
+}
 
 int FindOobUnitSlot(int32_t key) {
     for (int t = 0; t < MAX_OOB_UNITS; ++t)
@@ -136,9 +153,12 @@ static void FillOobUnit(OobUnitRec& t, const uint8_t* f, int32_t key, int u) {
         t.weaponSound[i] = f[OobUnitWeaponSoundAt(u, i)];
     }
     t.speed = f[OOB_UNIT_SPEED + u];
-    for (int j = 0; j < 14; ++j) t.armour[j] = f[OobUnitArmourAt(u, j)];
-    for (int j = 0; j < 7; ++j) t.era[j] = f[OobUnitEraAt(u, j)];
-    for (int j = 0; j < 6; ++j) t.slope[j] = f[OobUnitSlopeAt(u, j)];
+    for (int j = 0; j < 14; ++j)
+        t.armour[j] = f[OobUnitArmourAt(u, j)];
+    for (int j = 0; j < 7; ++j)
+        t.era[j] = f[OobUnitEraAt(u, j)];
+    for (int j = 0; j < 6; ++j)
+        t.slope[j] = f[OobUnitSlopeAt(u, j)];
     t.radioChance = f[OOB_UNIT_RADIO + u];
     t.startYear = f[OOB_UNIT_START_YEAR + u];
     t.endYear = f[OOB_UNIT_END_YEAR + u];
@@ -167,7 +187,8 @@ static void FillOobUnit(OobUnitRec& t, const uint8_t* f, int32_t key, int u) {
     t.iconWinter = OobWord(f, OobUnitWordAt(OOB_UNIT_ICON_WINTER, u));
     t.iconDesert = OobWord(f, OobUnitWordAt(OOB_UNIT_ICON_DESERT, u));
     int cat = gClassCategory[t.unitClass];
-    if (cat == CAT_INFANTRY || cat == CAT_INFANTRY_SUPPORT || cat == CAT_OFFMAP_SUPPORT) t.smokeDischargers = 0;
+    if (cat == CAT_INFANTRY || cat == CAT_INFANTRY_SUPPORT || cat == CAT_OFFMAP_SUPPORT)
+        t.smokeDischargers = 0;
 }
 
 int LoadOobUnit(int unit, int nation, int entry) {
@@ -225,7 +246,8 @@ void RebuildUnitTables(int hardware) {
 int32_t ComputeUnitValue(int u, int allowTimesFive) {
     if (!IsUnitSlot(u)) return 1;
     const UnitRec& unit = gUnit[u];
-    int64_t v = ScaleCostByRatings(unit.morale, unit.experience, unit.cost);
+    int64_t v = ScaleCostByRatings(static_cast<int16_t>(unit.morale), static_cast<int16_t>(unit.experience),
+                                   static_cast<int16_t>(unit.cost > 32767 ? 32767 : unit.cost));
     if (allowTimesFive && gSpecialBattle >= 4) v *= 5;
     if (v < 1) v = 1;
     if (v > INT32_MAX) v = INT32_MAX;

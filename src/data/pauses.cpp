@@ -1,6 +1,7 @@
 // Pauses for animations and messages: busy waits that keep the window alive and the menus
 // polled, a wait for the player's key or click with a time-out, and seeding from the clock.
 #include "battle/recorder.h"
+#include "data/pauses.h"
 #include "data/random.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
@@ -10,7 +11,9 @@
 
 enum : int { EVENT_PAUSE = 10 };
 
-void SeedRandomFromClock() { SeedRandom(ClockMs()); }
+void SeedRandomFromClock() {
+    SeedRandom(ClockMs());
+}
 
 void DelayMs(uint32_t ms) {
     if (!gDisplayOn) return;

@@ -21,11 +21,13 @@ int32_t NextRandom31() {
 int32_t RandomBelowLong(int32_t n) {
     if (n == 0) return 0;
     int32_t r = NextRandom31();
-    if (n == INT32_MIN) return r;   // |n| exceeds every draw
+    if (n == INT32_MIN) return r; // |n| exceeds every draw
     return r % n;
 }
 
-int16_t RandomBelow(int16_t n) { return static_cast<int16_t>(RandomBelowLong(n)); }
+int16_t RandomBelow(int16_t n) {
+    return static_cast<int16_t>(RandomBelowLong(n));
+}
 
 int16_t RollDie(int16_t n) {
     if (n == 0) return 0;

@@ -8,22 +8,20 @@
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the stored records are little-endian");
 
 // Table sizes.
-enum : int {
-    MAX_UNITS = 1000,
-    MAX_UNITS_PER_SIDE = 500,
-    MAX_LOCS = 32000,
-    MAX_FORMS = 400,
-    MAX_FORMS_PER_SIDE = 200,
-    MAP_STORE_X = 160,           // per-hex layers are indexed [x * 200 + y] whatever the map size
-    MAP_STORE_Y = 200,
-    MAP_HEXES = MAP_STORE_X * MAP_STORE_Y,
-    MAX_OOB_UNITS = 300,
-    MAX_WEAPONS = 500,
-    MAX_VICTORY_HEXES = 21,
-    MAP_TEXT_SLOTS = 100,
-    MAP_TEXT_LEN = 64,
-    REC_CHANNELS = 4,
-};
+inline constexpr int MAX_UNITS = 1000;
+inline constexpr int MAX_UNITS_PER_SIDE = 500;
+inline constexpr int MAX_LOCS = 32000;
+inline constexpr int MAX_FORMS = 400;
+inline constexpr int MAX_FORMS_PER_SIDE = 200;
+inline constexpr int MAP_STORE_X = 160; // per-hex layers are indexed [x * 200 + y] whatever the map size
+inline constexpr int MAP_STORE_Y = 200;
+inline constexpr int MAP_HEXES = MAP_STORE_X * MAP_STORE_Y;
+inline constexpr int MAX_OOB_UNITS = 300;
+inline constexpr int MAX_WEAPONS = 500;
+inline constexpr int MAX_VICTORY_HEXES = 21;
+inline constexpr int MAP_TEXT_SLOTS = 100;
+inline constexpr int MAP_TEXT_LEN = 64;
+inline constexpr int REC_CHANNELS = 4;
 
 // Unit status codes (UnitRec.status). Below UNIT_ABANDONED a unit is alive and manned.
 enum : uint8_t {
@@ -59,35 +57,61 @@ enum : int { AMMO_HE = 0, AMMO_AP = 1, AMMO_SABOT = 2, AMMO_HEAT = 3 };
 
 // Hit locations: the first index of UnitRec.armour and UnitRec.era.
 enum : int {
-    LOC_FRONT_HULL = 0, LOC_SIDE_HULL = 1, LOC_SIDE_HULL2 = 2, LOC_REAR_HULL = 3,
-    LOC_FRONT_TURRET = 4, LOC_SIDE_TURRET = 5, LOC_SIDE_TURRET2 = 6, LOC_REAR_TURRET = 7, LOC_TOP = 8,
+    LOC_FRONT_HULL = 0,
+    LOC_SIDE_HULL = 1,
+    LOC_SIDE_HULL2 = 2,
+    LOC_REAR_HULL = 3,
+    LOC_FRONT_TURRET = 4,
+    LOC_SIDE_TURRET = 5,
+    LOC_SIDE_TURRET2 = 6,
+    LOC_REAR_TURRET = 7,
+    LOC_TOP = 8,
 };
 
 // gLoc slot ranges: each unit u owns further marker slots at fixed offsets from its number.
-enum : int {
-    LOC_WRECK_BASE = 1000,       // wreck or immobilised marker of unit u at 1000 + u
-    LOC_FLAG_BASE = 2000,        // objective flags 2000..2020
-    LOC_DRAGON_BASE = 2021,      // dragon's teeth objects 2021..2220
-    LOC_DRAGON_LAST = 2220,
-    LOC_DUGIN_BASE = 2221,       // dig-in marker of unit u at 2221 + u
-    LOC_PLAN_BASE = 3221,        // plan marker of unit u at 3221 + u
-    LOC_TAG_BASE = 4221,         // ID tag of unit u at 4221 + u
-    LOC_OBSTACLE_BASE = 5221,    // minefields and barbed wire 5221..6220
-    LOC_OBSTACLE_LAST = 6220,
-    LOC_CRATER_BASE = 6221,      // craters and rubble 6221..31999
-    LOC_LAST = 31999,
-};
+inline constexpr int LOC_WRECK_BASE = 1000;  // wreck or immobilised marker of unit u at 1000 + u
+inline constexpr int LOC_FLAG_BASE = 2000;   // objective flags 2000..2020
+inline constexpr int LOC_DRAGON_BASE = 2021; // dragon's teeth objects 2021..2220
+inline constexpr int LOC_DRAGON_LAST = 2220;
+inline constexpr int LOC_DUGIN_BASE = 2221;    // dig-in marker of unit u at 2221 + u
+inline constexpr int LOC_PLAN_BASE = 3221;     // plan marker of unit u at 3221 + u
+inline constexpr int LOC_TAG_BASE = 4221;      // ID tag of unit u at 4221 + u
+inline constexpr int LOC_OBSTACLE_BASE = 5221; // minefields and barbed wire 5221..6220
+inline constexpr int LOC_OBSTACLE_LAST = 6220;
+inline constexpr int LOC_CRATER_BASE = 6221; // craters and rubble 6221..31999
+inline constexpr int LOC_LAST = 31999;
 
 // Flag bits of BlockRec.flags.
 enum : uint32_t {
-    HEX_FIELD = 0x1, HEX_SLOPE = 0x2, HEX_TREES = 0x4, HEX_STREAM = 0x8, HEX_BUILDING = 0x10,
-    HEX_WOOD_BUILDING = 0x20, HEX_SECONDARY_ROAD = 0x40, HEX_PAVED_ROAD = 0x80,
-    HEX_WOOD_BRIDGE = 0x100, HEX_STONE_BRIDGE = 0x200, HEX_SWAMP = 0x400, HEX_WATER = 0x800,
-    HEX_ROUGH = 0x1000, HEX_HOLE = 0x2000, HEX_WAKE_MARK = 0x4000, HEX_DUST_MARK = 0x8000,
-    HEX_MUD = 0x10000, HEX_HEDGEROW = 0x20000, HEX_SNOWDRIFTS = 0x40000, HEX_SOFT_SAND = 0x80000,
-    HEX_TRENCH = 0x100000, HEX_VOLCANIC_SAND = 0x200000, HEX_CLEAR = 0x400000,
-    HEX_OVERVIEW_TINT = 0x2000000, HEX_PAVED_GROUND = 0x1000000, HEX_GRASS = 0x4000000,
-    HEX_RAILWAY = 0x8000000, HEX_TRAMLINES = 0x10000000, HEX_IMPASSABLE = 0x40000000,
+    HEX_FIELD = 0x1,
+    HEX_SLOPE = 0x2,
+    HEX_TREES = 0x4,
+    HEX_STREAM = 0x8,
+    HEX_BUILDING = 0x10,
+    HEX_WOOD_BUILDING = 0x20,
+    HEX_SECONDARY_ROAD = 0x40,
+    HEX_PAVED_ROAD = 0x80,
+    HEX_WOOD_BRIDGE = 0x100,
+    HEX_STONE_BRIDGE = 0x200,
+    HEX_SWAMP = 0x400,
+    HEX_WATER = 0x800,
+    HEX_ROUGH = 0x1000,
+    HEX_HOLE = 0x2000,
+    HEX_WAKE_MARK = 0x4000,
+    HEX_DUST_MARK = 0x8000,
+    HEX_MUD = 0x10000,
+    HEX_HEDGEROW = 0x20000,
+    HEX_SNOWDRIFTS = 0x40000,
+    HEX_SOFT_SAND = 0x80000,
+    HEX_TRENCH = 0x100000,
+    HEX_VOLCANIC_SAND = 0x200000,
+    HEX_CLEAR = 0x400000,
+    HEX_OVERVIEW_TINT = 0x2000000,
+    HEX_PAVED_GROUND = 0x1000000,
+    HEX_GRASS = 0x4000000,
+    HEX_RAILWAY = 0x8000000,
+    HEX_TRAMLINES = 0x10000000,
+    HEX_IMPASSABLE = 0x40000000,
 };
 
 // Smoke levels of BlockRec.smoke above the 0..100 smoke range.
@@ -194,8 +218,8 @@ struct UnitRec {
     uint8_t auxMark;
     uint8_t retreatMark;
     uint8_t plannedFireMark;
-    uint8_t aiCounterA;       // the computer's goal column, 0 none
-    uint8_t aiCounterB;       // the computer's goal row
+    uint8_t aiCounterA; // the computer's goal column, 0 none
+    uint8_t aiCounterB; // the computer's goal row
     uint8_t reinforceTurn;
     uint8_t reinforceChance;
     uint8_t reinforceX;
@@ -210,7 +234,7 @@ struct UnitRec {
     int16_t savedIcon2;
     uint8_t carryOverMark;
     uint8_t holdReaction;
-    uint8_t aiMark;           // the turn until which the computer's goal holds
+    uint8_t aiMark; // the turn until which the computer's goal holds
     int16_t iconWinter;
     int16_t iconDesert;
     uint8_t menLost;
@@ -238,7 +262,7 @@ static_assert(sizeof(LocRec) == 19);
 // A formation (block 35, 400 slots).
 struct FormRec {
     char name[16];
-    int16_t template_;        // `template` is a C++ keyword
+    int16_t template_; // `template` is a C++ keyword
     int16_t higherHq;
     int16_t hqUnit;
     int16_t chqLink;
@@ -252,7 +276,7 @@ struct FormRec {
     uint8_t inUse;
     uint8_t rallyX;
     uint8_t rallyY;
-    uint8_t reserved38[10];   // the byte at 40 is cleared with the record
+    uint8_t reserved38[10]; // the byte at 40 is cleared with the record
     int16_t purchaseMark;
     uint8_t level;
     int8_t expModifier;
@@ -267,7 +291,7 @@ struct ScenarioRec {
     uint8_t zone;
     uint16_t location;
     uint8_t month;
-    uint8_t year;             // year - 1900
+    uint8_t year; // year - 1900
     uint8_t climate;
     uint8_t campStarted;
     uint8_t phase;
@@ -276,7 +300,7 @@ struct ScenarioRec {
     uint8_t mission[2];
     uint8_t length;
     uint8_t turn;
-    uint8_t vhX[MAX_VICTORY_HEXES];   // 222 = no hex
+    uint8_t vhX[MAX_VICTORY_HEXES]; // 222 = no hex
     uint8_t vhY[MAX_VICTORY_HEXES];
     uint8_t vhValue[MAX_VICTORY_HEXES];
     uint8_t vhOwner[MAX_VICTORY_HEXES];
@@ -289,7 +313,7 @@ struct ScenarioRec {
     uint8_t reserved167[80];
     int16_t recorderSettings[3];
     int16_t campSettings[7];
-    int16_t campNation[4];    // low bytes of words 0 and 1 are the first and second campaign nation
+    int16_t campNation[4]; // low bytes of words 0 and 1 are the first and second campaign nation
     int16_t menLost[2];
     int32_t lossesTotal[2][10];
     int32_t menLostBattle[2];
@@ -305,7 +329,7 @@ struct ScenarioRec {
     uint8_t isScenario;
     uint8_t reserved472;
     int16_t beachBattle;
-    int8_t difficulty;        // -3..+3 (253..255 read unsigned)
+    int8_t difficulty; // -3..+3 (253..255 read unsigned)
     int32_t artilleryOverload[2];
     uint8_t timedObjValue;
     int32_t timedObjPoints[2];
@@ -358,7 +382,7 @@ static_assert(sizeof(LeaderRec) == 40);
 struct EmailRec {
     int16_t savedComputerSide;
     uint8_t savedSideIsComputer[2];
-    char password[2][10];     // byte 0 non-zero = set (a salted hash, never the clear text)
+    char password[2][10]; // byte 0 non-zero = set (a salted hash, never the clear text)
     uint8_t passwordEntered[2];
     uint8_t savedValid;
 };
@@ -390,7 +414,7 @@ struct FireMissionSlot {
     uint8_t turn;
     uint8_t x;
     uint8_t y;
-    uint8_t kind;             // 0 none, 1 bombardment, 2 smoke, 3 cluster
+    uint8_t kind; // 0 none, 1 bombardment, 2 smoke, 3 cluster
     uint8_t reserved[16];
 };
 static_assert(sizeof(FireMissionSlot) == 20);
@@ -419,7 +443,7 @@ static_assert(sizeof(WayPoint) == 4);
 
 // The way-point list of one formation (block 18).
 struct WayRec {
-    WayPoint point[125];      // (-1, -1) = none
+    WayPoint point[125]; // (-1, -1) = none
 };
 static_assert(sizeof(WayRec) == 500);
 
@@ -437,7 +461,7 @@ struct RecChannelRec {
     int32_t size;
     int32_t write;
     int32_t read;
-    uint32_t buffer;          // handle of the arena block, 0 none; meaningless in a file
+    uint32_t buffer; // handle of the arena block, 0 none; meaningless in a file
     uint8_t open;
     uint8_t recording;
 };
@@ -445,7 +469,7 @@ static_assert(sizeof(RecChannelRec) == 18);
 
 // The PBEM security record as stored (block 55, "PBEM BLOCK").
 struct PbemBlockRec {
-    int32_t loads[2];         // player 1, player 2
+    int32_t loads[2]; // player 1, player 2
     int32_t quitsP2;
     int32_t quitsP1;
     int32_t slot;
@@ -468,7 +492,7 @@ static_assert(sizeof(UserCampRec) == 140905);
 
 // A unit type in play (memory only).
 struct OobUnitRec {
-    int32_t key;              // nation * 1000 + unit entry
+    int32_t key; // nation * 1000 + unit entry
     char name[16];
     uint8_t unitClass;
     int16_t icon;
@@ -505,7 +529,7 @@ struct OobUnitRec {
     uint8_t endMonth;
     uint8_t moveSound;
     uint8_t weaponSound[4];
-    uint8_t spareB;           // the entry's nation code
+    uint8_t spareB; // the entry's nation code
     uint8_t spareC;
     int16_t iconWinter;
     int16_t iconDesert;
@@ -514,13 +538,13 @@ static_assert(sizeof(OobUnitRec) == 101);
 
 // A weapon in play (memory only).
 struct WeaponRec {
-    int32_t key;              // nation * 1000 + weapon index
+    int32_t key; // nation * 1000 + weapon index
     char name[16];
     uint8_t weaponClass;
     uint8_t spare;
     uint8_t sound;
     uint8_t warhead;
-    uint8_t pen[4];           // HE, AP, SABOT, HEAT; 222 = fire as HEAT
+    uint8_t pen[4]; // HE, AP, SABOT, HEAT; 222 = fire as HEAT
     uint8_t kill[4];
     uint8_t accuracy;
     uint8_t maxRange;
@@ -533,11 +557,11 @@ static_assert(sizeof(WeaponRec) == 36);
 
 // One entry of the block table (memory only, so not packed).
 struct ChunkRec {
-    int32_t id;               // 0 ends the table
+    int32_t id; // 0 ends the table
     void* address;
-    int32_t size;             // > 0 fixed; -2 nothing; -1 elementSize * *countPtr32; 0 elementSize * *countPtr16
+    int32_t size; // > 0 fixed; -2 nothing; -1 elementSize * *countPtr32; 0 elementSize * *countPtr16
     int16_t* countPtr16;
     int32_t* countPtr32;
     int32_t elementSize;
-    char name[32];            // the block's name and a line feed; diagnostics only
+    char name[32]; // the block's name and a line feed; diagnostics only
 };

@@ -16,7 +16,9 @@ bool InList(int c, std::initializer_list<int> list) {
     return false;
 }
 
-bool InRange(int c, int lo, int hi) { return c >= lo && c <= hi; }
+bool InRange(int c, int lo, int hi) {
+    return c >= lo && c <= hi;
+}
 
 const WeaponRec* FirstWeapon(const UnitRec& unit) {
     int w = unit.weapon[0];
@@ -26,16 +28,16 @@ const WeaponRec* FirstWeapon(const UnitRec& unit) {
 
 // Smoke-firing classes with a fixed-size load (artillery, mortars, rocket launchers).
 bool IsSmokeArtilleryClass(int c) {
-    return InList(c, {5, 9, 10, 21, 130, 133, 137, 151, 152, 153, 154, 155, 156, 184, 196, 200, 201, 202, 236,
-                      245, 252, 255});
+    return InList(c, {5,   9,   10,  21,  130, 133, 137, 151, 152, 153, 154,
+                      155, 156, 184, 196, 200, 201, 202, 236, 245, 252, 255});
 }
 
 int RollSmokeRounds(const UnitRec& unit, int category, int warhead, int bonus) {
     int c = unit.unitClass;
     bool gets = IsSmokeArtilleryClass(c) || c == 31 || c == 38 || category == CAT_INFANTRY ||
                 (InList(c, {15, 18, 39, 104, 106, 139}) && warhead > 3) ||
-                (InList(c, {11, 12, 13, 14, 32, 35, 36, 37, 46, 52, 57, 59, 102, 103, 105, 108, 125, 126, 127, 131,
-                            132, 135, 159}) &&
+                (InList(c, {11,  12,  13,  14,  32,  35,  36,  37,  46,  52,  57, 59,
+                            102, 103, 105, 108, 125, 126, 127, 131, 132, 135, 159}) &&
                  warhead > 3);
     if (!gets) return 0;
     if ((IsSmokeArtilleryClass(c) && c != 156) || c == 31 || c == 38) {
@@ -61,8 +63,9 @@ bool IsApcFor(const UnitRec& unit, const OobUnitRec& type) {
     int c = unit.unitClass;
     bool frontTurretSteel = type.armour[3] > 0;
     bool frontHullSteel = type.armour[0] > 0;
-    bool listed = InList(c, {0, 11, 23, 24, 25, 32, 34, 36, 37, 38, 41, 42, 53, 57, 59, 108, 133, 136, 138, 167, 197,
-                             198, 199, 203, 204, 205, 217, 219, 220, 221, 222, 237, 238, 239, 245, 251}) ||
+    bool listed = InList(c, {0,   11,  23,  24,  25,  32,  34,  36,  37,  38,  41,  42,
+                             53,  57,  59,  108, 133, 136, 138, 167, 197, 198, 199, 203,
+                             204, 205, 217, 219, 220, 221, 222, 237, 238, 239, 245, 251}) ||
                   InRange(c, 120, 127);
     if (listed) {
         if (c == 32) return frontTurretSteel;
@@ -76,12 +79,13 @@ bool IsApcFor(const UnitRec& unit, const OobUnitRec& type) {
 }
 
 bool HasNoCrewClass(int c) {
-    return InList(c, {1, 2, 3, 4, 7, 20, 29, 44, 45, 49, 50, 53, 54, 55, 60, 61, 62, 63, 142, 146, 149, 150, 176, 177,
-                      187, 188, 193, 194, 221, 222, 223, 229, 235, 242, 243, 244, 249, 253, 254}) ||
+    return InList(c, {1,   2,   3,   4,   7,   20,  29,  44,  45,  49,  50,  53,  54,
+                      55,  60,  61,  62,  63,  142, 146, 149, 150, 176, 177, 187, 188,
+                      193, 194, 221, 222, 223, 229, 235, 242, 243, 244, 249, 253, 254}) ||
            InRange(c, 203, 209) || InRange(c, 212, 215);
 }
 
-}  // namespace
+} // namespace
 
 int InitUnitFromOob(int u, int ammunition, int hardware) {
     if (!IsUnitSlot(u)) return -1;
@@ -102,7 +106,8 @@ int InitUnitFromOob(int u, int ammunition, int hardware) {
         for (int i = 0; i < 4; ++i) {
             if (keptWeapon[i] != -1) continue;
             unit.weapon[i] = -1;
-            for (int k = 0; k < 4; ++k) unit.ammo[i][k] = 0;
+            for (int k = 0; k < 4; ++k)
+                unit.ammo[i][k] = 0;
         }
     }
 
@@ -143,7 +148,8 @@ int InitUnitFromOob(int u, int ammunition, int hardware) {
         if (type.sabotRounds != 0) unit.ammo[0][AMMO_SABOT] = type.sabotRounds;
         if (type.heatRounds != 0) unit.ammo[0][AMMO_HEAT] = type.heatRounds;
         if (InList(c, {10, 31, 155, 156, 210, 211}))
-            for (int i = 1; i < 4; ++i) unit.ammo[i][AMMO_HE] = unit.ammo[0][AMMO_HE];
+            for (int i = 1; i < 4; ++i)
+                unit.ammo[i][AMMO_HE] = unit.ammo[0][AMMO_HE];
         unit.smokeAmmo = SaturatingAddU8(0, RollSmokeRounds(unit, category, warhead, bonus));
     }
 
@@ -171,11 +177,13 @@ int InitUnitFromOob(int u, int ammunition, int hardware) {
         unit.fireControl = type.fireControl;
         unit.carryCapacity = type.carryCapacity;
         unit.carryCost = type.carryCost;
-        for (int i = 0; i < 4; ++i) unit.weaponSound[i] = type.weaponSound[i];
+        for (int i = 0; i < 4; ++i)
+            unit.weaponSound[i] = type.weaponSound[i];
         unit.speed = type.speed;
         unit.men = type.men;
         unit.waterSpeed = type.waterSpeed;
-        bool noDischargers = category == CAT_INFANTRY || category == CAT_INFANTRY_SUPPORT || category == CAT_OFFMAP_SUPPORT;
+        bool noDischargers =
+            category == CAT_INFANTRY || category == CAT_INFANTRY_SUPPORT || category == CAT_OFFMAP_SUPPORT;
         unit.smokeDischargers = noDischargers ? 0 : type.smokeDischargers;
         std::memcpy(unit.name, type.name, 15);
         unit.name[15] = 0;
@@ -183,7 +191,8 @@ int InitUnitFromOob(int u, int ammunition, int hardware) {
         unit.reserved188 = 0;
         unit.suppression = 0;
         unit.retreatMark = 0;
-        for (int i = 0; i < 4; ++i) unit.weaponFired[i] = 0;
+        for (int i = 0; i < 4; ++i)
+            unit.weaponFired[i] = 0;
         unit.fireStep = 0;
         unit.firedThisTurn = 0;
         unit.shotsAtTarget = 0;
@@ -219,16 +228,17 @@ int InitUnitFromOob(int u, int ammunition, int hardware) {
     unit.isApc = IsApcFor(unit, type) ? 1 : 0;
     unit.isOffMapKind = InList(c, {10, 31, 44, 50, 62, 155, 156, 210, 211, 214, 215, 223, 253}) ? 1 : 0;
     unit.offMapNow = unit.isOffMapKind;
-    unit.canIndirect = InList(c, {5, 9, 10, 21, 31, 38, 43, 44, 62, 130, 133, 137, 151, 152, 153, 154, 155, 156,
-                                  184, 196, 200, 201, 202, 210, 211, 214, 215, 223, 236, 245, 252, 253, 255})
-                           ? 1
-                           : 0;
+    unit.canIndirect =
+        InList(c, {5,   9,   10,  21,  31,  38,  43,  44,  62,  130, 133, 137, 151, 152, 153, 154, 155,
+                   156, 184, 196, 200, 201, 202, 210, 211, 214, 215, 223, 236, 245, 252, 253, 255})
+            ? 1
+            : 0;
     unit.isVehicle = mobility != 0 ? 1 : 0;
     if (category == CAT_INFANTRY || category == CAT_INFANTRY_SUPPORT || HasNoCrewClass(c)) {
         unit.hasCrew = 0;
         int mission = IsSide(unit.side) ? gScenario.mission[unit.side] : -1;
-        if (gWideRiver == 1 && (mission == MISSION_ASSAULT || mission == MISSION_ADVANCE) && !IsAircraftClass(c) &&
-            !InList(c, {3, 49, 150, 187, 188}))
+        if (gWideRiver == 1 && (mission == MISSION_ASSAULT || mission == MISSION_ADVANCE) &&
+            !IsAircraftClass(c) && !InList(c, {3, 49, 150, 187, 188}))
             unit.boat = 1;
     } else {
         unit.hasCrew = 1;

@@ -8,26 +8,38 @@
 
 // Unit categories (gClassCategory).
 enum : uint8_t {
-    CAT_ERROR = 0, CAT_ARMOUR = 1, CAT_CARRIER = 2, CAT_GUN = 3, CAT_INFANTRY = 4,
-    CAT_INFANTRY_SUPPORT = 5, CAT_SOFT_TRANSPORT = 6, CAT_OFFMAP_SUPPORT = 7,
+    CAT_ERROR = 0,
+    CAT_ARMOUR = 1,
+    CAT_CARRIER = 2,
+    CAT_GUN = 3,
+    CAT_INFANTRY = 4,
+    CAT_INFANTRY_SUPPORT = 5,
+    CAT_SOFT_TRANSPORT = 6,
+    CAT_OFFMAP_SUPPORT = 7,
 };
 // Movement classes (gClassMobility, UnitRec.moveClass).
 enum : uint8_t {
-    MOVE_FOOT = 0, MOVE_WHEELED_SOFT = 1, MOVE_WHEELED_ARMOURED = 2, MOVE_TRACKED = 3,
-    MOVE_BARGE = 4, MOVE_BOAT = 5, MOVE_AMPHIBIOUS = 6, MOVE_AIR = 7, MOVE_ERROR = 8,
+    MOVE_FOOT = 0,
+    MOVE_WHEELED_SOFT = 1,
+    MOVE_WHEELED_ARMOURED = 2,
+    MOVE_TRACKED = 3,
+    MOVE_BARGE = 4,
+    MOVE_BOAT = 5,
+    MOVE_AMPHIBIOUS = 6,
+    MOVE_AIR = 7,
+    MOVE_ERROR = 8,
 };
 
 extern const std::array<uint8_t, 256> gClassCategory;
 extern const std::array<uint8_t, 256> gClassMobility;
 extern const std::array<uint8_t, 256> gClassHasTurret;
 
-enum : int {
-    NAME_TABLE_SIZE = 391,
-    NAME_STATUS_BASE = 21,      // entry 21 + status
-    NAME_NATION_BASE = 31,      // entry 31 + nation 0..99
-    NAME_FORM_KIND_BASE = 131,  // "mechanised", "armour", "infantry", "all"
-    NAME_CLASS_BASE = 135,      // entry 135 + class 0..255
-};
+inline constexpr int NAME_TABLE_SIZE = 391;
+inline constexpr int NAME_STATUS_BASE = 21;     // entry 21 + status
+inline constexpr int NAME_NATION_BASE = 31;     // entry 31 + nation 0..99
+inline constexpr int NAME_FORM_KIND_BASE = 131; // "mechanised", "armour", "infantry", "all"
+inline constexpr int NAME_CLASS_BASE = 135;     // entry 135 + class 0..255
+
 extern const char* const gNameTable[NAME_TABLE_SIZE];
 
 // Texts of the table for a nation (0..99) or class (0..255); "" for anything outside.

@@ -3,7 +3,9 @@
 #include "ui/menus.h"
 #include "ui/input.h"
 
-__attribute__((weak)) int PollMenus(uint8_t) { return -1; }
+__attribute__((weak)) int PollMenus(uint8_t) {
+    return -1;
+}
 __attribute__((weak)) int ClearClicks() {
     gLeftButton = 0;
     gRightButton = 0;

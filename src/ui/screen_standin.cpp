@@ -4,4 +4,6 @@
 
 __attribute__((weak)) uint8_t gDisplayOn = 1;
 __attribute__((weak)) ScreenUpdateHook gScreenUpdateHook = nullptr;
-__attribute__((weak)) int PresentFrame() { return 0; }
+__attribute__((weak)) int PresentFrame() {
+    return 0;
+}

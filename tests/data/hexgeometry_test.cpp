@@ -11,11 +11,22 @@ TEST_F(HexGeometry, StepsFromEvenAndOddRowsInAllDirections) {
     };
     const Case cases[] = {
         // from the odd row 3
-        {5, 3, 0, 6, 3}, {5, 3, 1, 6, 4}, {5, 3, 2, 5, 4}, {5, 3, 3, 4, 3}, {5, 3, 4, 5, 2}, {5, 3, 5, 6, 2},
+        {5, 3, 0, 6, 3},
+        {5, 3, 1, 6, 4},
+        {5, 3, 2, 5, 4},
+        {5, 3, 3, 4, 3},
+        {5, 3, 4, 5, 2},
+        {5, 3, 5, 6, 2},
         // from the even row 4
-        {5, 4, 0, 6, 4}, {5, 4, 1, 5, 5}, {5, 4, 2, 4, 5}, {5, 4, 3, 4, 4}, {5, 4, 4, 4, 3}, {5, 4, 5, 5, 3},
+        {5, 4, 0, 6, 4},
+        {5, 4, 1, 5, 5},
+        {5, 4, 2, 4, 5},
+        {5, 4, 3, 4, 4},
+        {5, 4, 4, 4, 3},
+        {5, 4, 5, 5, 3},
         // any other direction leaves the hex as it was
-        {5, 3, 7, 5, 3}, {5, 3, -1, 5, 3},
+        {5, 3, 7, 5, 3},
+        {5, 3, -1, 5, 3},
     };
     for (const Case& c : cases) {
         int x = c.x, y = c.y;
@@ -34,7 +45,7 @@ TEST_F(HexGeometry, StepsFromEvenAndOddRowsInAllDirections) {
     int x = 5, y = 4;
     StepHex(1, 0, x, y);
     EXPECT_EQ(x, 5);
-    StepHex(1, 4, x, y);   // four steps south-east: two columns over, four rows down
+    StepHex(1, 4, x, y); // four steps south-east: two columns over, four rows down
     EXPECT_EQ(x, 7);
     EXPECT_EQ(y, 8);
 }
@@ -55,12 +66,12 @@ TEST_F(HexGeometry, DirectionsAndTheirFlags) {
     EXPECT_EQ(HexDirection(nullptr, 5, 4, 4, 1), 4);
     EXPECT_EQ(HexDirection(nullptr, 5, 4, 9, 1), 0);
     uint8_t flags[6];
-    EXPECT_EQ(HexDirection(flags, 5, 4, 5, 4), 0);   // same hex: east and south-east flagged
+    EXPECT_EQ(HexDirection(flags, 5, 4, 5, 4), 0); // same hex: east and south-east flagged
     EXPECT_EQ(flags[0] + flags[1] * 2 + flags[2] + flags[3] + flags[4] + flags[5], 3);
-    EXPECT_EQ(HexDirection(flags, 5, 4, 6, 5), 0);   // on the 30-degree border
+    EXPECT_EQ(HexDirection(flags, 5, 4, 6, 5), 0); // on the 30-degree border
     EXPECT_TRUE(flags[0] && flags[1]);
     EXPECT_FALSE(flags[2] || flags[3] || flags[4] || flags[5]);
-    EXPECT_EQ(HexDirection(flags, 6, 5, 5, 4), 3);   // the same border towards the north-west
+    EXPECT_EQ(HexDirection(flags, 6, 5, 5, 4), 3); // the same border towards the north-west
     EXPECT_TRUE(flags[3] && flags[4]);
 }
 
@@ -82,7 +93,7 @@ TEST_F(HexGeometry, BearingsAndAngles) {
     EXPECT_EQ(WrapDifference(1, 5, 6), -2);
     EXPECT_EQ(WrapDirection(-1), 5);
     EXPECT_EQ(WrapDirection(6), 0);
-    EXPECT_EQ(WrapDirection(-7), -1);   // one correction only
+    EXPECT_EQ(WrapDirection(-7), -1); // one correction only
     EXPECT_EQ(WrapIndex(10, 10), 0);
     EXPECT_EQ(WrapDegrees(-90), 270);
     EXPECT_EQ(WrapDegrees(360), 0);
@@ -166,7 +177,7 @@ TEST_F(HexGeometry, LinePoints) {
     EXPECT_EQ(TraceLinePoints(3, 3, 3, 3, 0), 0);
     EXPECT_EQ(TraceLinePoints(0, 0, 4, 2, 0), 4);
     EXPECT_EQ(+gLinePoints[0].x, 1);
-    EXPECT_EQ(+gLinePoints[0].y, 0);   // the minor axis lags towards the start
+    EXPECT_EQ(+gLinePoints[0].y, 0); // the minor axis lags towards the start
     EXPECT_EQ(+gLinePoints[1].y, 1);
     EXPECT_EQ(+gLinePoints[3].x, 4);
     EXPECT_EQ(+gLinePoints[3].y, 2);

@@ -13,14 +13,17 @@ TEST_F(Oob, OnlyAFileOfExactlyTheStoredSizeIsRead) {
     Write(12, a);
     ASSERT_NE(LoadOobFile(12), nullptr);
     EXPECT_EQ(gOobFileNum, 12);
-    Write(11, b, OOB_FILE_SIZE - 1);           // short
+    EXPECT_STREQ(LastOobLoadError(), "");
+    Write(11, b, OOB_FILE_SIZE - 1); // short
     EXPECT_EQ(LoadOobFile(11), nullptr);
-    Write(11, b, OOB_FILE_SIZE + 1);           // long
+    EXPECT_STREQ(LastOobLoadError(), "game data\\oobs\\obat011.obf is damaged: it is not 175080 bytes long");
+    Write(11, b, OOB_FILE_SIZE + 1); // long
     EXPECT_EQ(LoadOobFile(11), nullptr);
-    EXPECT_EQ(LoadOobFile(13), nullptr);       // missing
+    EXPECT_EQ(LoadOobFile(13), nullptr); // missing
+    EXPECT_STREQ(LastOobLoadError(), "game data\\oobs\\obat013.obf is missing or cannot be read");
     EXPECT_EQ(LoadOobFile(-1), nullptr);
     EXPECT_EQ(LoadOobFile(100), nullptr);
-    EXPECT_EQ(gOobFileNum, 12);                // the loaded file is untouched
+    EXPECT_EQ(gOobFileNum, 12); // the loaded file is untouched
     EXPECT_EQ(std::memcmp(gOobFile + OobUnitNameAt(5), "Alpha", 5), 0);
     // A unit of the nation whose file failed gets no type, not the other nation's.
     EXPECT_EQ(LoadOobUnit(-1, 11, 5), -1);
@@ -76,8 +79,8 @@ TEST_F(Oob, TypesAreSharedByKey) {
     EXPECT_NE(tc, ta);
     EXPECT_EQ(+gUnit[c].unitType, tc);
     EXPECT_EQ(+gOobUnit[tc].key, 44007);
-    EXPECT_EQ(+gOobUnit[ta].smokeDischargers, 0);   // infantry carries no dischargers
-    gUnit[a].oobEntry = 1000;                       // bad entry from a file
+    EXPECT_EQ(+gOobUnit[ta].smokeDischargers, 0); // infantry carries no dischargers
+    gUnit[a].oobEntry = 1000;                     // bad entry from a file
     EXPECT_EQ(LoadOobUnit(a, 0, 0), -1);
     EXPECT_EQ(+gUnit[a].unitType, -1);
 }
@@ -97,7 +100,7 @@ TEST_F(Oob, FullTablesRefuse) {
     }
     EXPECT_EQ(LoadOobWeapon(12, 3), -1);
     FreeWeaponSlot(0);
-    EXPECT_EQ(LoadOobWeapon(12, 3), -1);   // slot 0 is never used
+    EXPECT_EQ(LoadOobWeapon(12, 3), -1); // slot 0 is never used
     FreeWeaponSlot(42);
     EXPECT_EQ(LoadOobWeapon(12, 3), 42);
 }
@@ -120,10 +123,10 @@ TEST_F(Oob, WeaponsNeverGoIntoSlotZero) {
     EXPECT_EQ(+r.pen[AMMO_AP], 22);
     EXPECT_EQ(+r.pen[AMMO_SABOT], 44);
     EXPECT_EQ(+r.pen[AMMO_HEAT], 55);
-    EXPECT_EQ(+r.kill[AMMO_SABOT], 33);    // SABOT takes the AP kill
-    EXPECT_EQ(+r.kill[AMMO_HEAT], 8);      // HEAT takes the warhead
+    EXPECT_EQ(+r.kill[AMMO_SABOT], 33); // SABOT takes the AP kill
+    EXPECT_EQ(+r.kill[AMMO_HEAT], 8);   // HEAT takes the warhead
     EXPECT_EQ(+r.maxRange, 40);
-    EXPECT_EQ(LoadOobWeapon(12, 3), w);    // in use: unchanged
+    EXPECT_EQ(LoadOobWeapon(12, 3), w); // in use: unchanged
     EXPECT_EQ(LoadOobWeapon(12, 0), -1);
     EXPECT_EQ(LoadOobWeapon(12, 250), -1);
     EXPECT_FALSE(IsWeaponSlot(0));
@@ -155,15 +158,16 @@ TEST_F(Oob, BindingOwnAndBorrowedWeapons) {
     EXPECT_EQ(+gWeapon[gUnit[u].weapon[1]].key, 44017);
     EXPECT_EQ(+gUnit[u].weaponOob[0], 12);
     EXPECT_EQ(+gUnit[u].weaponOobIndex[0], 5);
-    EXPECT_EQ(gOobFileNum, 12);             // the unit's own file is back in the buffer
+    EXPECT_EQ(gOobFileNum, 12); // the unit's own file is back in the buffer
 }
 
 TEST_F(Oob, ArmourCopyWithHeatFallback) {
     OobImage img;
     img.Unit(4, "Tank", 13, 12);
     const int steel[7] = {80, 40, 20, 100, 50, 30, 10};
-    for (int j = 0; j < 7; ++j) PutOobByte(img.f(), OobUnitArmourAt(4, j), static_cast<uint8_t>(steel[j]));
-    PutOobByte(img.f(), OobUnitArmourAt(4, 7 + 3), 160);   // front turret against HEAT
+    for (int j = 0; j < 7; ++j)
+        PutOobByte(img.f(), OobUnitArmourAt(4, j), static_cast<uint8_t>(steel[j]));
+    PutOobByte(img.f(), OobUnitArmourAt(4, 7 + 3), 160); // front turret against HEAT
     PutOobByte(img.f(), OobUnitEraAt(4, 1), 12);
     Write(12, img);
     int u = MakeOobUnit(0, 12, 4);
@@ -187,11 +191,11 @@ TEST_F(Oob, RebuildAfterALoad) {
     img.UnitWeapon(9, 0, 5, 10, 20);
     Write(12, img);
     int u = MakeOobUnit(0, 12, 9);
-    gUnit[u].weapon[0] = 333;       // stale indices from the file
+    gUnit[u].weapon[0] = 333; // stale indices from the file
     gUnit[u].unitType = 250;
     gWeapon[333].inUse = 1;
     gOobUnit[250].inUse = 1;
-    gUnit[u].ammo[0][AMMO_HE] = 3;  // kept: no ammunition refill after a load
+    gUnit[u].ammo[0][AMMO_HE] = 3; // kept: no ammunition refill after a load
     RebuildUnitTables(1);
     EXPECT_EQ(+gUnit[u].unitType, 0);
     EXPECT_EQ(+gUnit[u].weapon[0], 1);
@@ -209,6 +213,7 @@ TEST_F(Oob, UnitValueIsAtLeastOne) {
     gUnit[u].morale = 60;
     gUnit[u].experience = 70;
     int32_t scaled = ScaleCostByRatings(60, 70, 50);
+    ASSERT_GE(scaled, 1);
     EXPECT_EQ(ComputeUnitValue(u, 1), scaled < 1 ? 1 : scaled);
     gSpecialBattle = 4;
     EXPECT_EQ(ComputeUnitValue(u, 1), scaled * 5 < 1 ? 1 : scaled * 5);

@@ -39,7 +39,7 @@ struct OobImage {
 };
 
 class OobTest : public GameStateTest {
-protected:
+  protected:
     std::filesystem::path oldDir;
     std::filesystem::path dir;
 
@@ -75,7 +75,8 @@ protected:
         gUnit[u].oobNation = static_cast<uint8_t>(nation);
         gUnit[u].oobEntry = static_cast<uint16_t>(entry);
         gUnit[u].formPos = static_cast<uint8_t>(formPos);
-        for (int i = 0; i < 4; ++i) gUnit[u].weapon[i] = -1;
+        for (int i = 0; i < 4; ++i)
+            gUnit[u].weapon[i] = -1;
         return u;
     }
 };

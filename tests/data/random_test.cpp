@@ -1,4 +1,5 @@
 // Known answers of the random generator, the date window and the pauses.
+#include "data/pauses.h"
 #include "data/random.h"
 #include "platform/clock.h"
 #include "statefixture.h"
@@ -18,10 +19,11 @@ TEST_F(RandomNumbers, SeedTakesOneStepOfTheLowWord) {
 TEST_F(RandomNumbers, FirstDrawsAfterASeed) {
     SeedRandom(1);
     const int32_t expected[] = {1410184549, 672584604, 1915668986, 576821944, 167078712};
-    for (int32_t e : expected) EXPECT_EQ(NextRandom31(), e);
+    for (int32_t e : expected)
+        EXPECT_EQ(NextRandom31(), e);
     SeedRandom(12345);
-    EXPECT_EQ(RandomBelow(6), 4);   // 1220244142 % 6
-    EXPECT_EQ(RollDie(6), 4);       // 1374406965 % 6 + 1
+    EXPECT_EQ(RandomBelow(6), 4); // 1220244142 % 6
+    EXPECT_EQ(RollDie(6), 4);     // 1374406965 % 6 + 1
     EXPECT_EQ(RandomBelowLong(1000000), 308141128 % 1000000);
 }
 
@@ -33,7 +35,7 @@ TEST_F(RandomNumbers, ZeroDrawsNothingAndRangesHold) {
     EXPECT_EQ(RandomBelowLong(0), 0);
     EXPECT_EQ(gRandomState.low, before.low);
     EXPECT_EQ(gRandomState.high, before.high);
-    EXPECT_EQ(RandomBelow(1), 0);   // draws once
+    EXPECT_EQ(RandomBelow(1), 0); // draws once
     EXPECT_NE(gRandomState.high, before.high);
     int seen[6] = {};
     for (int i = 0; i < 2000; ++i) {
@@ -48,7 +50,8 @@ TEST_F(RandomNumbers, ZeroDrawsNothingAndRangesHold) {
         ASSERT_GE(n, 1);
         ASSERT_LE(n, 3);
     }
-    for (int c : seen) EXPECT_GT(c, 200);
+    for (int c : seen)
+        EXPECT_GT(c, 200);
 }
 
 TEST_F(RandomNumbers, DateWindowIsInclusive) {

@@ -8,7 +8,7 @@
 #include "support/state_fallbacks.h"
 
 class GameStateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         LinkStateFallbacks();
         ResetGameState();

@@ -13,26 +13,26 @@ struct EntryDef {
     int entry, unitClass;
 };
 const EntryDef kEntries[] = {
-    {10, 13},    // medium tank, gun warhead 4
-    {11, 13},    // medium tank, gun warhead 3
-    {12, 68},    // rifle squad
-    {13, 5},     // mortar
-    {14, 10},    // off-map artillery
-    {15, 59},    // main battle tank (carry capacity set per test)
-    {16, 134},   // demolition charge
-    {17, 160},   // reserve infantry
-    {18, 19},    // SP ATGM, first weapon an ATGM
-    {19, 32},    // scout vehicle without turret armour
-    {20, 83},    // commandos
+    {10, 13},  // medium tank, gun warhead 4
+    {11, 13},  // medium tank, gun warhead 3
+    {12, 68},  // rifle squad
+    {13, 5},   // mortar
+    {14, 10},  // off-map artillery
+    {15, 59},  // main battle tank (carry capacity set per test)
+    {16, 134}, // demolition charge
+    {17, 160}, // reserve infantry
+    {18, 19},  // SP ATGM, first weapon an ATGM
+    {19, 32},  // scout vehicle without turret armour
+    {20, 83},  // commandos
     {OOB_ENTRY_RAFT, 42},
     {OOB_ENTRY_BARGE, 41},
     {OOB_ENTRY_CREW, 54},
 };
 
-}  // namespace
+} // namespace
 
 class UnitInit : public OobTest {
-protected:
+  protected:
     OobImage img;
 
     void SetUp() override {
@@ -43,13 +43,15 @@ protected:
         img.Weapon(W_ATGM, "ATGM", 13, 9, 35);
         img.Weapon(W_RIFLE, "Rifle", 1, 1, 6);
         img.Weapon(W_ARTY, "Howitzer", 5, 10, 200);
-        for (const EntryDef& e : kEntries) img.Unit(e.entry, "Type", e.unitClass, NATION);
+        for (const EntryDef& e : kEntries)
+            img.Unit(e.entry, "Type", e.unitClass, NATION);
         img.UnitWeapon(10, 0, W_GUN, 30, 12);
         img.UnitWeapon(10, 1, W_MG, 200, 0);
         img.Set(OOB_UNIT_SABOT_ROUNDS, 10, 6);
         img.Set(OOB_UNIT_HEAT_ROUNDS, 10, 4);
         img.Set(OOB_UNIT_RADIO, 10, 95);
-        for (int j = 0; j < 7; ++j) PutOobByte(img.f(), OobUnitArmourAt(10, j), 50);
+        for (int j = 0; j < 7; ++j)
+            PutOobByte(img.f(), OobUnitArmourAt(10, j), 50);
         img.UnitWeapon(11, 0, W_GUN3, 30, 12);
         img.UnitWeapon(12, 0, W_RIFLE, 40, 0);
         img.UnitWeapon(13, 0, W_ARTY, 60, 0);
@@ -86,7 +88,7 @@ TEST_F(UnitInit, HardwareAndAmmunitionFromTheType) {
     EXPECT_EQ(+r.moveClass, MOVE_TRACKED);
     EXPECT_EQ(+r.isVehicle, 1);
     EXPECT_EQ(+r.hasCrew, 1);
-    EXPECT_EQ(+r.radio, 1);                  // formation HQ
+    EXPECT_EQ(+r.radio, 1); // formation HQ
     EXPECT_EQ(+r.fireRange, 30);
     EXPECT_EQ(+r.target, -1);
     EXPECT_EQ(+r.ammo[0][AMMO_HE], 30);
@@ -96,13 +98,13 @@ TEST_F(UnitInit, HardwareAndAmmunitionFromTheType) {
     EXPECT_EQ(+r.ammo[1][AMMO_HE], 200);
     EXPECT_EQ(+r.ammo[1][AMMO_SABOT], 0);
     EXPECT_EQ(+r.weaponActive[3], 1);
-    EXPECT_EQ(+r.armour[LOC_TOP][AMMO_HEAT], 50);   // HEAT armour 0 takes the steel value
+    EXPECT_EQ(+r.armour[LOC_TOP][AMMO_HEAT], 50); // HEAT armour 0 takes the steel value
 }
 
 TEST_F(UnitInit, TankSmokeDependsOnTheGunWarhead) {
     int big = Make(10), small = Make(11);
     gScenario.mission[0] = MISSION_ASSAULT;
-    gScenario.mission[1] = MISSION_DEFEND;   // bonus 6
+    gScenario.mission[1] = MISSION_DEFEND; // bonus 6
     SeedRandom(99);
     int a = RollDie(3);
     int b = RollDie(3);
@@ -139,7 +141,7 @@ TEST_F(UnitInit, InfantrySmokeForHqAndSquads) {
 
 TEST_F(UnitInit, ArtilleryAndOffMapRules) {
     int mortar = Make(13), offmap = Make(14);
-    gScenario.mission[0] = MISSION_DELAY;    // bonus 3
+    gScenario.mission[0] = MISSION_DELAY; // bonus 3
     SeedRandom(3);
     int a = RollDie(3);
     int b = RollDie(3);
@@ -153,7 +155,7 @@ TEST_F(UnitInit, ArtilleryAndOffMapRules) {
     InitUnitFromOob(offmap, 1, 1);
     EXPECT_EQ(+gUnit[offmap].isOffMapKind, 1);
     EXPECT_EQ(+gUnit[offmap].offMapNow, 1);
-    EXPECT_EQ(+gUnit[offmap].ammo[1][AMMO_HE], 90);   // every slot takes slot 0's HE
+    EXPECT_EQ(+gUnit[offmap].ammo[1][AMMO_HE], 90); // every slot takes slot 0's HE
     EXPECT_EQ(+gUnit[offmap].ammo[3][AMMO_HE], 90);
 }
 
@@ -192,7 +194,7 @@ TEST_F(UnitInit, ApcFlagOfClass59DependsOnCapacity) {
     }
     int scout = Make(19);
     InitUnitFromOob(scout, 0, 1);
-    EXPECT_EQ(+gUnit[scout].isApc, 0);          // class 32 without front-turret steel
+    EXPECT_EQ(+gUnit[scout].isApc, 0); // class 32 without front-turret steel
     PutOobByte(img.f(), OobUnitArmourAt(19, 3), 10);
     Rewrite();
     InitUnitFromOob(scout, 0, 1);
@@ -204,14 +206,14 @@ TEST_F(UnitInit, SmokeOverridesRunOnEveryCall) {
     InitUnitFromOob(reserve, 1, 1);
     InitUnitFromOob(tank, 1, 1);
     InitUnitFromOob(atgm, 1, 1);
-    EXPECT_EQ(+gUnit[atgm].smokeAmmo, 0);       // first weapon is a guided missile
+    EXPECT_EQ(+gUnit[atgm].smokeAmmo, 0); // first weapon is a guided missile
     uint8_t tankSmoke = gUnit[tank].smokeAmmo;
     gUnit[reserve].smokeAmmo = 77;
     SeedRandom(8);
     int expected = RollDie(2);
     SeedRandom(8);
-    InitUnitFromOob(reserve, 0, 0);             // a reload keeps the ammunition ...
-    EXPECT_EQ(+gUnit[reserve].smokeAmmo, expected);   // ... but re-rolls these classes
+    InitUnitFromOob(reserve, 0, 0);                 // a reload keeps the ammunition ...
+    EXPECT_EQ(+gUnit[reserve].smokeAmmo, expected); // ... but re-rolls these classes
     InitUnitFromOob(tank, 0, 0);
     EXPECT_EQ(+gUnit[tank].smokeAmmo, tankSmoke);
 }
@@ -221,7 +223,8 @@ TEST_F(UnitInit, RaftForFootUnitsOfAnAttackerOnARiverMap) {
     gScenario.mission[0] = MISSION_ADVANCE;
     gScenario.mission[1] = MISSION_DEFEND;
     int attacker = Make(12, 1, 0), defender = Make(12, 1, 1), tank = Make(10, 1, 0);
-    for (int u : {attacker, defender, tank}) InitUnitFromOob(u, 0, 0);   // class flags only
+    for (int u : {attacker, defender, tank})
+        InitUnitFromOob(u, 0, 0); // class flags only
     EXPECT_EQ(+gUnit[attacker].boat, 1);
     EXPECT_EQ(+gUnit[defender].boat, 0);
     EXPECT_EQ(+gUnit[tank].boat, 0);
@@ -253,7 +256,7 @@ TEST_F(UnitInit, EditedScenarioUnitKeepsItsEmptiedSlotAndCost) {
     int u = Make(10);
     InitUnitFromOob(u, 1, 1);
     gUnit[u].edited = 1;
-    gUnit[u].weapon[1] = -1;                    // emptied in the editor
+    gUnit[u].weapon[1] = -1; // emptied in the editor
     gUnit[u].ammo[1][AMMO_HE] = 0;
     gUnit[u].cost = 333;
     gUnit[u].iconDesert = 0;
@@ -262,12 +265,12 @@ TEST_F(UnitInit, EditedScenarioUnitKeepsItsEmptiedSlotAndCost) {
     EXPECT_TRUE(IsWeaponSlot(gUnit[u].weapon[0]));
     EXPECT_EQ(+gUnit[u].ammo[1][AMMO_HE], 0);
     EXPECT_EQ(+gUnit[u].cost, 333);
-    EXPECT_EQ(+gUnit[u].iconDesert, 301);       // filled from the normal icon
+    EXPECT_EQ(+gUnit[u].iconDesert, 301); // filled from the normal icon
 }
 
 TEST_F(UnitInit, NoTypeLeavesTheUnitAlone) {
     int u = Make(10);
-    gUnit[u].oobNation = 55;                    // no file for that nation
+    gUnit[u].oobNation = 55; // no file for that nation
     gUnit[u].men = 7;
     EXPECT_EQ(InitUnitFromOob(u, 1, 1), -1);
     EXPECT_EQ(+gUnit[u].unitType, -1);

@@ -8,11 +8,12 @@
 class Units : public GameStateTest {};
 
 TEST_F(Units, AllocateLimitsPerSideAndInAll) {
-    for (int i = 0; i < 500; ++i) ASSERT_EQ(MakeTestUnit(0), i);
-    EXPECT_EQ(AllocateUnit(0), -1);   // 500 on side 0, although slots remain free
+    for (int i = 0; i < 500; ++i)
+        ASSERT_EQ(MakeTestUnit(0), i);
+    EXPECT_EQ(AllocateUnit(0), -1); // 500 on side 0, although slots remain free
     int u = AllocateUnit(1);
     EXPECT_EQ(u, 500);
-    EXPECT_EQ(+gUnit[u].inUse, 0);    // reserved, not in use
+    EXPECT_EQ(+gUnit[u].inUse, 0); // reserved, not in use
     EXPECT_EQ(+gUnit[u].side, 1);
     EXPECT_EQ(+gUnit[u].target, -1);
     EXPECT_EQ(+gUnit[u].passenger, -1);
@@ -20,8 +21,9 @@ TEST_F(Units, AllocateLimitsPerSideAndInAll) {
     EXPECT_EQ(+gUnit[u].unitType, -1);
     EXPECT_EQ(+gUnit[u].carrier, -1);
     EXPECT_EQ(+gUnit[u].crewOf, -1);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(+gUnit[u].weaponRef[i], -1);
-    EXPECT_EQ(AllocateUnit(1), 500);  // still free: the same slot again
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(+gUnit[u].weaponRef[i], -1);
+    EXPECT_EQ(AllocateUnit(1), 500); // still free: the same slot again
 }
 
 TEST_F(Units, AllocateClearsAReusedSlot) {
@@ -45,10 +47,10 @@ TEST_F(Units, RemoveUnitTakesItsMarkersOffButKeepsTheCount) {
     EXPECT_EQ(+gLoc[u].x, -1);
     EXPECT_EQ(+gLoc[u].stackCount, 0);
     EXPECT_EQ(+gLoc[LOC_WRECK_BASE + u].x, -1);
-    EXPECT_EQ(gUnitCount, 2);         // until the next CountUnits
+    EXPECT_EQ(gUnitCount, 2); // until the next CountUnits
     EXPECT_EQ(CountUnits(-1), 1);
     EXPECT_EQ(gUnitCount, 1);
-    RemoveUnit(-1);                    // bad slots are ignored
+    RemoveUnit(-1); // bad slots are ignored
     RemoveUnit(1000);
     RemoveUnit(u);
 }
@@ -75,7 +77,7 @@ TEST_F(Units, CountingAndWalkingASide) {
     EXPECT_EQ(NextSideUnit(0, c, 1), a);
     EXPECT_EQ(NextSideUnit(1, -1, 0), 1);
     RemoveUnit(c);
-    EXPECT_EQ(NextSideUnit(0, a, 1), a);   // only `from` itself is left
+    EXPECT_EQ(NextSideUnit(0, a, 1), a); // only `from` itself is left
     EXPECT_EQ(NextSideUnit(0, a, 0), -1);
     RemoveUnit(a);
     EXPECT_EQ(FirstSideUnit(0), -1);
@@ -84,15 +86,17 @@ TEST_F(Units, CountingAndWalkingASide) {
 
 TEST_F(Units, CarrierChains) {
     int units[16];
-    for (int& u : units) u = MakeTestUnit(0);
-    for (int i = 1; i <= 14; ++i) gUnit[units[i]].carrier = static_cast<int16_t>(units[i - 1]);
-    EXPECT_EQ(FindTopCarrier(units[14]), units[0]);   // 14 links resolve
+    for (int& u : units)
+        u = MakeTestUnit(0);
+    for (int i = 1; i <= 14; ++i)
+        gUnit[units[i]].carrier = static_cast<int16_t>(units[i - 1]);
+    EXPECT_EQ(FindTopCarrier(units[14]), units[0]); // 14 links resolve
     EXPECT_EQ(FindTopCarrier(units[0]), units[0]);
     gUnit[units[15]].carrier = static_cast<int16_t>(units[14]);
-    EXPECT_EQ(FindTopCarrier(units[15]), -1);          // 15 links do not
+    EXPECT_EQ(FindTopCarrier(units[15]), -1); // 15 links do not
     gUnit[units[0]].carrier = static_cast<int16_t>(units[1]);
-    EXPECT_EQ(FindTopCarrier(units[1]), -1);           // circular
-    gUnit[units[0]].carrier = 1200;                    // a bad link from a file
+    EXPECT_EQ(FindTopCarrier(units[1]), -1); // circular
+    gUnit[units[0]].carrier = 1200;          // a bad link from a file
     EXPECT_EQ(FindTopCarrier(units[1]), -1);
 }
 
@@ -162,13 +166,15 @@ TEST_F(Units, ShotCountersSaturate) {
 
 TEST(ClassTables, EveryClassHasOneCategoryAndTheNamedLists) {
     // Samples of every category list, and the error class.
-    const int samples[][2] = {{216, 0}, {0, 1}, {59, 1}, {253, 1}, {23, 2}, {251, 2}, {5, 3}, {255, 3},
-                              {1, 4}, {54, 4}, {55, 4}, {249, 4}, {2, 5}, {254, 5}, {26, 6}, {183, 6},
-                              {10, 7}, {211, 7}};
-    for (const auto& s : samples) EXPECT_EQ(+gClassCategory[s[0]], s[1]) << s[0];
+    const int samples[][2] = {{216, 0}, {0, 1},   {59, 1}, {253, 1}, {23, 2}, {251, 2},
+                              {5, 3},   {255, 3}, {1, 4},  {54, 4},  {55, 4}, {249, 4},
+                              {2, 5},   {254, 5}, {26, 6}, {183, 6}, {10, 7}, {211, 7}};
+    for (const auto& s : samples)
+        EXPECT_EQ(+gClassCategory[s[0]], s[1]) << s[0];
     int errors = 0;
-    for (int c = 0; c < 256; ++c) errors += gClassCategory[c] == 0;
-    EXPECT_EQ(errors, 1);   // only 216 has no category
+    for (int c = 0; c < 256; ++c)
+        errors += gClassCategory[c] == 0;
+    EXPECT_EQ(errors, 1); // only 216 has no category
     EXPECT_EQ(+gClassMobility[42], 5);
     EXPECT_EQ(+gClassMobility[41], 4);
     EXPECT_EQ(+gClassMobility[239], 6);

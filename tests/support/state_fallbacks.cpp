@@ -19,9 +19,15 @@ __attribute__((weak)) int gMiddleButton = 0;
 
 static uint32_t sFallbackClock;
 
-__attribute__((weak)) uint32_t ClockMs() { return sFallbackClock; }
-__attribute__((weak)) void SleepMs(uint32_t ms) { sFallbackClock += ms; }
-__attribute__((weak)) void AdvanceVirtualClock(uint32_t ms) { sFallbackClock += ms; }
+__attribute__((weak)) uint32_t ClockMs() {
+    return sFallbackClock;
+}
+__attribute__((weak)) void SleepMs(uint32_t ms) {
+    sFallbackClock += ms;
+}
+__attribute__((weak)) void AdvanceVirtualClock(uint32_t ms) {
+    sFallbackClock += ms;
+}
 __attribute__((weak)) void PumpMessages() {}
 
 __attribute__((weak)) long ReadWholeFile(const char* gamePath, void* buffer, size_t capacity) {
