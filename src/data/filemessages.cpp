@@ -12,12 +12,14 @@
 #include "ui/screen.h"
 #include "ui/text.h"
 
+// A key that arrives while the message is presented already counts, so stale keys are dropped
+// before drawing, not after.
 void ShowGameFileMessage(const char* text) {
+    gKey = 0;
     ClearMessagePanel();
     gTextColour = 14;
     PrintTextAt(5, 5, "%s", text);
     RefreshScreen();
-    gKey = 0;
     WaitForKeyOrClick();
     gKey = 0;
     gTextColour = 10;
@@ -25,6 +27,7 @@ void ShowGameFileMessage(const char* text) {
 
 void ShowPbemSecurityReport(int waitKey) {
     if (!IsPbemGame()) return;
+    gKey = 0;
     ClearMessagePanel();
     if (gPBEMMode == PBEM_BASIC_MODE) {
         PrintTextAt(5, 5, "Basic PBEM Security Mode");
@@ -39,7 +42,6 @@ void ShowPbemSecurityReport(int waitKey) {
     if (waitKey) {
         PrintTextAt(320, 15, "Press any key to continue game...");
         RefreshScreen();
-        gKey = 0;
         WaitForKeyOrClick();
         gKey = 0;
     } else {

@@ -319,83 +319,34 @@ void RunListScreen(const ListScreen& s) {
 
 } // namespace
 
+// The five screens of the family (the save-game list twice: saved games and PBEM games).
+// clang-format off
+const ListScreen kListScreens[] = {
+    {"SAVE GAME LIST", 396, 170, 90, 170, 300, 975, 470, 95, "PREVIOUS", "NEXT", "EXIT", false, false, true, DescribeSave, SaveGameRow},
+    {"PBEM GAME LIST", 396, 170, 90, 170, 300, 225, 470, 95, "PREVIOUS", "NEXT", "EXIT", false, false, true, DescribeSave, SaveGameRow},
+    {"SAVE MAP LIST", 400, 170, 90, 170, 300, 975, 470, 95, "PREVIOUS", "NEXT", "EXIT", false, false, true, DescribeMap, SaveMapRow},
+    {"LOAD MAP LIST ", 400, 170, 90, 170, 300, 975, 470, 110, "Previous", "Next", "Exit", false, false, false, DescribeMap, LoadMapRow},
+    {"SCENARIO SAVE LIST", 380, 333, 54, 333, 230, 975, 196, 470, "PREVIOUS", "NEXT", "EXIT", true, true, false, DescribeScenario, SaveScenarioRow},
+    {"TOURNAMENT SCENARIO SAVE LIST", 320, 333, 54, 333, 230, 975, 196, 470, "PREVIOUS", "NEXT", "EXIT", true, true, false, DescribeTournament, SaveTournamentRow},
+};
+// clang-format on
+
 void RunSaveGameList(int pbem) {
     sPbemList = pbem;
-    const ListScreen s{pbem ? "PBEM GAME LIST" : "SAVE GAME LIST",
-                       396,
-                       170,
-                       90,
-                       170,
-                       300,
-                       pbem ? 225 : 975,
-                       470,
-                       95,
-                       "PREVIOUS",
-                       "NEXT",
-                       "EXIT",
-                       false,
-                       false,
-                       true,
-                       DescribeSave,
-                       SaveGameRow};
-    RunListScreen(s);
+    RunListScreen(kListScreens[pbem ? 1 : 0]);
 }
 
-void RunSaveMapList() {
-    const ListScreen s{"SAVE MAP LIST", 400,    170,    90,    170,   300,  975,         470,       95,
-                       "PREVIOUS",      "NEXT", "EXIT", false, false, true, DescribeMap, SaveMapRow};
-    RunListScreen(s);
-}
+void RunSaveMapList() { RunListScreen(kListScreens[2]); }
 
 int RunLoadMapList() {
     sScreenResult = 0;
-    const ListScreen s{"LOAD MAP LIST ", 400,    170,    90,    170,   300,   975,         470,       110,
-                       "Previous",       "Next", "Exit", false, false, false, DescribeMap, LoadMapRow};
-    RunListScreen(s);
+    RunListScreen(kListScreens[3]);
     return sScreenResult;
 }
 
-void RunScenarioSaveList() {
-    const ListScreen s{"SCENARIO SAVE LIST",
-                       380,
-                       333,
-                       54,
-                       333,
-                       230,
-                       975,
-                       196,
-                       470,
-                       "PREVIOUS",
-                       "NEXT",
-                       "EXIT",
-                       true,
-                       true,
-                       false,
-                       DescribeScenario,
-                       SaveScenarioRow};
-    RunListScreen(s);
-}
+void RunScenarioSaveList() { RunListScreen(kListScreens[4]); }
 
-void RunTournamentSaveList() {
-    const ListScreen s{"TOURNAMENT SCENARIO SAVE LIST",
-                       320,
-                       333,
-                       54,
-                       333,
-                       230,
-                       975,
-                       196,
-                       470,
-                       "PREVIOUS",
-                       "NEXT",
-                       "EXIT",
-                       true,
-                       true,
-                       false,
-                       DescribeTournament,
-                       SaveTournamentRow};
-    RunListScreen(s);
-}
+void RunTournamentSaveList() { RunListScreen(kListScreens[5]); }
 
 // ---- Loading ----
 

@@ -3,6 +3,7 @@
 // sizes and message boxes. With SDL2 for play, or headless (no video at all) for tests.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,28 @@
 // Headless mode advances the virtual clock by this much on every pump, so that a loop that pumps
 // without sleeping still sees time pass (and timers and script waits come due).
 static const uint32_t kHeadlessPumpStepMs = 1;
+// A headless run whose input is used up and that still waits for input would wait for ever: after
+// this much real time of pumping with no input left, it ends with a message instead of hanging.
+static const int kHeadlessIdleLimitSeconds = 120;
+
+static void CheckHeadlessIdle() {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point idleSince;
+    static bool idle = false;
+    if (!InputScriptFinished()) {
+        idle = false;
+        return;
+    }
+    Clock::time_point now = Clock::now();
+    if (!idle) {
+        idle = true;
+        idleSince = now;
+    } else if (now - idleSince > std::chrono::seconds(kHeadlessIdleLimitSeconds)) {
+        std::fprintf(stderr, "headless: still waiting for input %d s after the input ran out; ending\n",
+                     kHeadlessIdleLimitSeconds);
+        std::_Exit(124);
+    }
+}
 
 static int gHeadless = -1; // -1 = not yet decided (ZKKVL_HEADLESS is read on first use)
 static int gStarted;
@@ -357,6 +380,7 @@ void PumpMessages() {
     if (IsHeadlessMode()) {
         AdvanceVirtualClock(kHeadlessPumpStepMs);
         StepInputScript();
+        CheckHeadlessIdle();
     } else if (gVideoStarted) {
         TranslateSdlEvents();
     }

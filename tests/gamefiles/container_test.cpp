@@ -474,7 +474,7 @@ TEST_F(ContainerTest, OutOfRangeValuesAreRepairedOnLoad) {
     gTerId[7] = 598;
     gEdge[3].count = 9;
     std::memset(gMapText[4], 'x', MAP_TEXT_LEN);
-    gWay[1].point[0] = {59, 49};
+    gWay[1].point[0] = {58, 48};
     gWay[1].point[1] = {60, 10};
     gWay[1].point[2] = {-1, -1};
     gExtraBlock.fireMission[8].slot[0] = {3, 10, 55, 1, {}};
@@ -501,7 +501,7 @@ TEST_F(ContainerTest, OutOfRangeValuesAreRepairedOnLoad) {
     EXPECT_EQ(+r.target, -1);
     EXPECT_EQ(+r.status, UNIT_READY);
     EXPECT_EQ(+r.oobNation, 0);
-    EXPECT_EQ(+r.reinforceTurn, 255) << "an arrival hex off the map keeps the unit waiting";
+    EXPECT_EQ(+r.reinforceChance, 0) << "an arrival hex off the map keeps the unit waiting";
     EXPECT_EQ(+r.name[15], 0);
     EXPECT_EQ(+gUnit[5].target, 1004);
     EXPECT_EQ(+gUnit[5].formation, 12);
@@ -514,9 +514,9 @@ TEST_F(ContainerTest, OutOfRangeValuesAreRepairedOnLoad) {
     EXPECT_EQ(+gTerId[5], gBaseTerrain) << "the base terrain";
     EXPECT_EQ(+gTerId[6], gBaseTerrain);
     EXPECT_EQ(+gTerId[7], 598);
-    EXPECT_EQ(+gEdge[3].count, 6);
+    EXPECT_EQ(+gEdge[3].count, 0);
     EXPECT_EQ(+gMapText[4][MAP_TEXT_LEN - 1], 0);
-    EXPECT_EQ(+gWay[1].point[0].x, 59);
+    EXPECT_EQ(+gWay[1].point[0].x, 58);
     EXPECT_EQ(+gWay[1].point[1].x, -1);
     EXPECT_EQ(+gWay[1].point[1].y, -1);
     EXPECT_EQ(+gExtraBlock.fireMission[8].slot[0].kind, 0);

@@ -12,6 +12,7 @@
 #include "data/units.h"
 #include "media/resources.h"
 #include "platform/clock.h"
+#include "platform/sys.h"
 #include "support/toolkitfixture.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
@@ -105,6 +106,18 @@ TEST_F(FileScreensTest, PbemPasswordsRestrictWhatCanBeSaved) {
     EXPECT_FALSE(std::filesystem::exists("saved games"));
     EXPECT_EQ(WriteGameFile(GAMEFILE_PBEM, 1, 0, nullptr), 1);
     EXPECT_EQ(WriteGameFile(GAMEFILE_PBEM, -1, 0, nullptr), 0);
+}
+
+TEST_F(FileScreensTest, TheSecurityReportStaysTwoSecondsOrUntilAKey) {
+    const uint32_t start = ClockMs();
+    ShowPbemSecurityReport(0);
+    EXPECT_LT(ClockMs() - start, 100u) << "nothing outside a PBEM game";
+    gEmail.password[1][0] = 1;
+    ShowPbemSecurityReport(0);
+    EXPECT_GE(ClockMs() - start, 2000u);
+    Script("wait 20\nkey Enter\n"); // the key comes once the report waits for it
+    ShowPbemSecurityReport(1);
+    EXPECT_EQ(InputScriptFinished(), 1);
 }
 
 TEST_F(FileScreensTest, DescriptionFilesAreBoundedOnRead) {
