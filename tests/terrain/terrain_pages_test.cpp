@@ -8,7 +8,9 @@
 #include "mapgen/terrainedges.h"
 #include "mapgen/terraintypes.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 using namespace terrain_test;
@@ -339,6 +341,29 @@ TEST(TerrainPages, WaterAndFireUseTheCycledRanges) {
         EXPECT_GT(countRange(LoadTerrainPage(32, 4), frame, 244, 249, &seen).first, 20)
             << "fire frame " << frame;
     }
+}
+
+TEST(TerrainPages, HedgerowsShowShadedShrubsNotOneFlatBand) {
+    // Each shrub is lit from the upper left; when later shrubs cover the lit side of earlier
+    // ones, nearly every pixel ends in the darkest shade and the hedge reads as a flat strip.
+    for (int page : {50, 51})
+        for (int zoom = 0; zoom < 6; zoom++) {
+            const std::vector<uint8_t>& shape = LoadTerrainPage(page, zoom);
+            for (int frame = 0; frame < ShapeFrameCount(shape.data()); frame++) {
+                std::map<int, int> shades;
+                int all = 0;
+                ForEachOpaquePixel(shape, frame, [&](int, int, int colour) {
+                    shades[colour]++;
+                    all++;
+                });
+                if (all < 20) continue;
+                int most = 0;
+                for (const auto& [colour, n] : shades)
+                    most = std::max(most, n);
+                EXPECT_LT(most * 100, all * 60) << "page " << page << " zoom " << zoom << " frame " << frame;
+                EXPECT_GE(shades.size(), 3u) << "page " << page << " zoom " << zoom << " frame " << frame;
+            }
+        }
 }
 
 TEST(TerrainPages, CursorOutlinesTheCellWhenDrawnAtTheCellCentre) {

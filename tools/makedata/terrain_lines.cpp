@@ -135,26 +135,42 @@ void StampWater(ArtImage* image, int zoom, const std::vector<StrokePath>& paths,
                 PutArtPixel(image, x, y, CycledWaterEntry(zoom, x + 0.5, y + 0.5, ArtHashUnit(x, y, 7)));
 }
 
-// A bushy line: many small round shrubs along the path, lit from the upper left.
+// A bushy line: round shrubs a little under a radius apart along the path, lit from the upper
+// left. They are drawn from the upper left to the lower right, so each shows its lit side over
+// the shadowed side of the one before it; drawn in path order, each would cover the lit side of
+// the one before and the hedge would read as one dark band.
 void StampHedge(ArtImage* image, const std::vector<StrokePath>& paths, double radius, const ColourRamp& ramp,
                 int snowColour, uint32_t seed) {
+    struct Shrub {
+        double x, y, r;
+    };
+    std::vector<Shrub> shrubs;
+    const double spacing = std::max(1.0, radius * 0.8);
     for (const StrokePath& p : paths) {
-        for (size_t i = 0; i < p.x.size(); i += 3) {
-            double r = radius * (0.7 + 0.5 * ArtHashUnit((uint32_t)i, seed, 5));
-            int reach = (int)std::ceil(r);
-            int cx = (int)std::floor(p.x[i]), cy = (int)std::floor(p.y[i]);
-            for (int y = cy - reach; y <= cy + reach; y++)
-                for (int x = cx - reach; x <= cx + reach; x++) {
-                    double dx = x + 0.5 - p.x[i], dy = y + 0.5 - p.y[i];
-                    double q = dx * dx + dy * dy;
-                    if (q > r * r) continue;
-                    double light = (dx + dy) / (2 * r) + 0.5 + ArtHashUnit(x, y, seed) * 0.3;
-                    int colour = RampEntry(ramp, light);
-                    if (snowColour >= 0 && dy < -r * 0.3 && ArtHashUnit(x, y, seed + 1) > 0.4)
-                        colour = snowColour;
-                    PutArtPixel(image, x, y, colour);
-                }
+        double run = spacing;
+        for (size_t i = 0; i < p.x.size(); i++) {
+            if (i > 0) run += std::hypot(p.x[i] - p.x[i - 1], p.y[i] - p.y[i - 1]);
+            if (run < spacing && i + 1 < p.x.size()) continue;
+            run = 0;
+            const double r = radius * (0.75 + 0.4 * ArtHashUnit((uint32_t)(p.x[i] * 8), (uint32_t)(p.y[i] * 8), seed + 5));
+            shrubs.push_back({p.x[i], p.y[i], r});
         }
+    }
+    std::stable_sort(shrubs.begin(), shrubs.end(),
+                     [](const Shrub& a, const Shrub& b) { return a.x + a.y < b.x + b.y; });
+    for (const Shrub& b : shrubs) {
+        const int reach = (int)std::ceil(b.r);
+        const int cx = (int)std::floor(b.x), cy = (int)std::floor(b.y);
+        for (int y = cy - reach; y <= cy + reach; y++)
+            for (int x = cx - reach; x <= cx + reach; x++) {
+                double dx = x + 0.5 - b.x, dy = y + 0.5 - b.y;
+                double q = dx * dx + dy * dy;
+                if (q > b.r * b.r) continue;
+                double light = (dx + dy) / (2.4 * b.r) + 0.45 + (ArtHashUnit(x, y, seed) - 0.5) * 0.3;
+                int colour = RampEntry(ramp, light);
+                if (snowColour >= 0 && dy < -b.r * 0.3 && ArtHashUnit(x, y, seed + 1) > 0.4) colour = snowColour;
+                PutArtPixel(image, x, y, colour);
+            }
     }
 }
 
