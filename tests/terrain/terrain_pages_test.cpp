@@ -7,6 +7,8 @@
 #include "mapgen/linepieces.h"
 #include "mapgen/terrainedges.h"
 #include "mapgen/terraintypes.h"
+#include "battle/mapview.h"
+#include "platform/ilbm.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -340,6 +342,80 @@ TEST(TerrainPages, WaterAndFireUseTheCycledRanges) {
         std::set<int> seen;
         EXPECT_GT(countRange(LoadTerrainPage(32, 4), frame, 244, 249, &seen).first, 20)
             << "fire frame " << frame;
+    }
+}
+
+TEST(TerrainPages, GroundVariantsMeetWithoutASeam) {
+    // Two variants side by side at zoom level 4: along their common vertical side the mean
+    // brightness of a short strip on one side must match the strip facing it on the other. The
+    // broad patches of each variant fade out towards the sides, or a hex outline shows wherever
+    // a light patch of one variant meets a dark patch of the next.
+    std::vector<uint8_t> lbm = ReadWholeFile(std::string(ZK_TEST_GAME_DIR) + "/game data/pictures/interface/palette.lbm");
+    ASSERT_FALSE(lbm.empty());
+    uint8_t palette[768];
+    ASSERT_EQ(ReadPicturePalette(lbm.data(), palette), 0);
+    auto brightness = [&](int colour) {
+        return 0.3 * palette[colour * 3] + 0.59 * palette[colour * 3 + 1] + 0.11 * palette[colour * 3 + 2];
+    };
+    ResetTerrainTypeTable();
+    const int zoom = 4, strip = 3, window = 8;
+    for (int type : {1, 36}) { // summer grass, desert sand
+        const TerrainTypeRec& rec = TerrainType(type);
+        const std::vector<uint8_t>& shape = LoadTerrainPage(rec.page, zoom);
+        ASSERT_FALSE(shape.empty());
+        const int base = rec.edgeFrameBase > 0 ? rec.edgeFrameBase : 0;
+        std::vector<std::vector<int>> masks;
+        int w = 0, h = 0;
+        for (int v = 0; v < rec.variantCount; v++) {
+            std::vector<int> pixels;
+            std::vector<uint8_t> mask = OpaqueMask(shape, 31 + base + v, &w, &h);
+            pixels.assign((size_t)w * h, -1);
+            ForEachOpaquePixel(shape, 31 + base + v, [&](int x, int y, int c) { pixels[(size_t)y * w + x] = c; });
+            masks.push_back(pixels);
+        }
+        // Mean brightness of the strip of a row that ends (towards the east) or starts at column x.
+        auto stripMean = [&](const std::vector<int>& px, int y, int x, bool east) {
+            double sum = 0;
+            int n = 0;
+            for (int k = 0; k < strip; k++) {
+                const int c = px[(size_t)y * w + (east ? x - k : x + k)];
+                if (c >= 0) {
+                    sum += brightness(c);
+                    n++;
+                }
+            }
+            return n ? sum / n : 0.0;
+        };
+        auto edgeColumn = [&](const std::vector<int>& px, int y, bool east) {
+            int x = east ? w - 1 : 0;
+            while (x > 0 && x < w - 1 && px[(size_t)y * w + x] < 0)
+                x += east ? -1 : 1;
+            return x;
+        };
+        // The mean step in brightness between facing strips: across the common side of two
+        // variants, and for comparison across the middle of one variant.
+        double seam = 0, middle = 0;
+        int seams = 0, middles = 0;
+        const int top = gCellTable[zoom][1] + 2, bottom = gCellTable[zoom][3] - 2; // the east side's ends
+        const int cx = gCellTable[zoom][0] / 2;
+        for (size_t a = 0; a < masks.size(); a++)
+            for (size_t b = 0; b < masks.size(); b++)
+                for (int y0 = top; y0 + window <= bottom; y0 += window) {
+                    double west = 0, east = 0;
+                    for (int y = y0; y < y0 + window; y++) {
+                        west += a == b ? stripMean(masks[a], y, cx - 1, true)
+                                       : stripMean(masks[a], y, edgeColumn(masks[a], y, true), true);
+                        east += a == b ? stripMean(masks[a], y, cx, false)
+                                       : stripMean(masks[b], y, edgeColumn(masks[b], y, false), false);
+                    }
+                    (a == b ? middle : seam) += std::fabs(west - east) / window;
+                    (a == b ? middles : seams)++;
+                }
+        ASSERT_GT(seams, 0);
+        ASSERT_GT(middles, 0);
+        seam /= seams;
+        middle /= middles;
+        EXPECT_LT(seam, middle * 1.5 + 1.0) << "type " << type << ": seam " << seam << ", inside " << middle;
     }
 }
 
