@@ -419,6 +419,41 @@ TEST(TerrainPages, GroundVariantsMeetWithoutASeam) {
     }
 }
 
+TEST(TerrainPages, PavedRoadsAreEvenGreyAsphalt) {
+    // The palette has few greys: an asphalt shade ramp wider than they are takes a brownish grey
+    // and a near black, which show as blotches along the road at the small zoom levels.
+    const int page = PageOfType(16);
+    for (int zoom = 1; zoom < 6; zoom++) {
+        const std::vector<uint8_t>& shape = LoadTerrainPage(page, zoom);
+        ASSERT_FALSE(shape.empty());
+        for (int frame : {52 + 18, 52 + 19}) { // the paved road's two column pieces
+            const int w = FrameWidth(shape, frame), h = FrameHeight(shape, frame);
+            std::vector<int> pixels((size_t)w * h, -1);
+            ForEachOpaquePixel(shape, frame, [&](int px, int py, int colour) { pixels[(size_t)py * w + px] = colour; });
+            // Just left of the middle of the road's width, along the middle three fifths of it.
+            std::map<int, int> shades;
+            int all = 0;
+            for (int y = h / 5; y <= h * 4 / 5; y++) {
+                int left = w, right = -1;
+                for (int x = 0; x < w; x++)
+                    if (pixels[(size_t)y * w + x] >= 0) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                if (right < 0) continue;
+                shades[pixels[(size_t)y * w + (left + right) / 2 - 1]]++;
+                all++;
+            }
+            ASSERT_GT(all, 0);
+            int most = 0;
+            for (const auto& [colour, n] : shades)
+                most = std::max(most, n);
+            // Centre-line dashes at the larger zoom levels are a second colour.
+            EXPECT_GE(most * 100, all * 80) << "zoom " << zoom << " frame " << frame;
+        }
+    }
+}
+
 TEST(TerrainPages, HedgerowsShowShadedShrubsNotOneFlatBand) {
     // Each shrub is lit from the upper left; when later shrubs cover the lit side of earlier
     // ones, nearly every pixel ends in the darkest shade and the hedge reads as a flat strip.

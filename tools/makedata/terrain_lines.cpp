@@ -339,12 +339,14 @@ ArtImage DrawRoadFrame(bool rail, int zoom, int frame) {
         StampAllTextured(&image, paths, std::max(1.3, 7.5 * s), verge, 0.0, 1.0, 93, 1.5);
         StampAllTextured(&image, paths, std::max(0.8, 4.5 * s), dirt, 0.15, 0.75, 94, 1.2);
     } else {
-        // Paved road: asphalt with kerbs and a dashed centre line.
+        // Paved road: asphalt with kerbs and a dashed centre line. The palette has few dark
+        // greys, so the asphalt keeps to one of them with a darker one for rare worn patches;
+        // a wider ramp takes a brownish grey and a near black that show as blotches.
         ColourRamp verge = MakeColourRamp(160, 170, 120, 120, 130, 90, 4);
-        ColourRamp asphalt = MakeColourRamp(96, 96, 100, 66, 66, 70, 4);
+        ColourRamp asphalt = MakeColourRamp(88, 88, 92, 70, 70, 74, 4);
         StampAllTextured(&image, paths, std::max(1.4, 8.5 * s), verge, 0.0, 1.0, 95, 1.5);
         StampAll(&image, paths, std::max(1.0, 6.0 * s), PaletteNear(172, 172, 172));
-        StampAllTextured(&image, paths, std::max(0.8, 5.2 * s), asphalt, 0.0, 1.0, 96, 2.0);
+        StampAllTextured(&image, paths, std::max(0.8, 5.2 * s), asphalt, 0.0, 0.85, 96, 2.0);
         if (zoom >= 3)
             for (const StrokePath& p : paths)
                 StampAcross(&image, p, 6.0 * s, 0.6, PaletteNear(224, 232, 240), 3 * s);
