@@ -454,6 +454,57 @@ TEST(TerrainPages, PavedRoadsAreEvenGreyAsphalt) {
     }
 }
 
+TEST(TerrainPages, StraightRoadPiecesJoinWithoutAStepInShade) {
+    // A road along a row repeats the same piece in every hex: the east end of one copy meets the
+    // west end of the next. Their texture must meet on the same shade, or the road reads as a
+    // row of light and dark blocks.
+    std::vector<uint8_t> lbm = ReadWholeFile(std::string(ZK_TEST_GAME_DIR) + "/game data/pictures/interface/palette.lbm");
+    ASSERT_FALSE(lbm.empty());
+    uint8_t palette[768];
+    ASSERT_EQ(ReadPicturePalette(lbm.data(), palette), 0);
+    auto brightness = [&](int colour) {
+        return 0.3 * palette[colour * 3] + 0.59 * palette[colour * 3 + 1] + 0.11 * palette[colour * 3 + 2];
+    };
+    int frame = -1;
+    for (int f = 0; f < 52 && frame < 0; f++)
+        if (RoadPieceJoins(936 + f) == (1 | 8)) frame = f; // east and west
+    ASSERT_GE(frame, 0);
+    const int page = PageOfType(16);
+    for (int zoom = 2; zoom < 6; zoom++) {
+        const std::vector<uint8_t>& shape = LoadTerrainPage(page, zoom);
+        ASSERT_FALSE(shape.empty());
+        for (int f : {frame, frame + 52}) { // secondary and paved
+            const int w = FrameWidth(shape, f), h = FrameHeight(shape, f);
+            std::vector<int> pixels((size_t)w * h, -1);
+            ForEachOpaquePixel(shape, f, [&](int px, int py, int colour) { pixels[(size_t)py * w + px] = colour; });
+            // Rows just below the road's middle (clear of the paved road's centre line), across
+            // which both ends are compared.
+            const int cy = (gCellTable[zoom][2] + 1) / 2, rows = std::max(2, kCells[zoom].colStep / 12);
+            double west = 0, east = 0;
+            int n = 0;
+            for (int y = cy + 2; y <= cy + 1 + rows; y++) {
+                int left = w, right = -1;
+                for (int x = 0; x < w; x++)
+                    if (pixels[(size_t)y * w + x] >= 0) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                ASSERT_GE(right - left, 6) << "zoom " << zoom;
+                for (int k = 0; k < 3; k++) {
+                    const double a = brightness(pixels[(size_t)y * w + left + k]);
+                    const double b = brightness(pixels[(size_t)y * w + right - k]);
+                    if (a > 200 || b > 200) continue; // centre-line dashes
+                    west += a;
+                    east += b;
+                    n++;
+                }
+            }
+            ASSERT_GT(n, 0);
+            EXPECT_LT(std::fabs(west - east) / n, 8.0) << "zoom " << zoom << " frame " << f << " step " << std::fabs(west - east) / n;
+        }
+    }
+}
+
 TEST(TerrainPages, HedgerowsShowShadedShrubsNotOneFlatBand) {
     // Each shrub is lit from the upper left; when later shrubs cover the lit side of earlier
     // ones, nearly every pixel ends in the darkest shade and the hedge reads as a flat strip.

@@ -123,36 +123,6 @@ int ShallowEntry(double u, double v, double n) {
     return PAL_SHALLOW + ((phase % 3) + 3) % 3;
 }
 
-// 1 in the middle of the hex, falling smoothly to 0 over the outer third towards its sides.
-// The broad light and dark patches of each variant fade out there, so that neighbouring hexes
-// of different variants meet on the same mid shade and show no seam along their common side.
-double HexInterior(int zoom, double x, double y) {
-    struct Sides {
-        bool built;
-        double cx, cy, nx[6], ny[6], r[6], inner;
-    };
-    static Sides sides[6];
-    Sides& g = sides[zoom];
-    if (!g.built) {
-        HexCentre(zoom, &g.cx, &g.cy);
-        g.inner = 1e9;
-        for (int d = 0; d < 6; d++) {
-            double mx, my;
-            HexSideMidpoint(zoom, d, &mx, &my);
-            g.r[d] = std::max(0.5, std::hypot(mx - g.cx, my - g.cy));
-            g.nx[d] = (mx - g.cx) / g.r[d];
-            g.ny[d] = (my - g.cy) / g.r[d];
-            g.inner = std::min(g.inner, g.r[d]);
-        }
-        g.built = true;
-    }
-    double nearest = 1e9;
-    for (int d = 0; d < 6; d++)
-        nearest = std::min(nearest, g.r[d] - ((x - g.cx) * g.nx[d] + (y - g.cy) * g.ny[d]));
-    const double t = std::clamp(nearest / (g.inner * 0.34), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 // One ground pixel at cell pixel (x, y); u, v are the same in zoom-4 units. seed varies by
 // variant so that neighbouring hexes differ.
 int GroundPixel(int look, bool hill, int zoom, int x, int y, uint32_t seed) {
