@@ -3,7 +3,8 @@
 // of both sides from the generated order of battle, RedrawMapView at each of the six zoom levels.
 // The frames are checked on pixels: the map area has no holes, every unit shows, nothing is drawn
 // outside the map pane. With ZK_SHOTS_DIR set the frames are written there as PNG files
-// (battlefield_z0.png .. battlefield_z5.png) to be looked at.
+// (battlefield_z0.png .. battlefield_z5.png, battlefield_winter_z0.png .., battlefield_desert_z0.png ..)
+// to be looked at; summer, winter and the desert each draw their own ground, trees and unit colours.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -181,14 +182,19 @@ void ShowUnits(bool on) {
     gPref[PREF_OBJ_FLAGS] = on ? 1 : 0;
 }
 
+// In summer, winter and the desert (each with its own ground, trees and unit colours).
 TEST_F(BattlefieldShots, EveryZoomLevelCoversTheMapShowsTheUnitsAndKeepsToThePane) {
-    test_battlefield::PaintTestBattlefield(test_battlefield::kSeasons[0], kCols, kRows, kOffsetX, kOffsetY);
-    PlaceUnits();
     const char* shots = std::getenv("ZK_SHOTS_DIR");
     const PaneRec* pane = PaneAt(PANE_MAP);
     ASSERT_NE(pane, nullptr);
-    for (int z = 0; z < ZOOM_LEVELS; ++z) {
-        SCOPED_TRACE(z);
+    for (int view = 0; view < 3 * ZOOM_LEVELS; ++view) {
+        const test_battlefield::Season& season = test_battlefield::kSeasons[view / ZOOM_LEVELS];
+        const int z = view % ZOOM_LEVELS;
+        SCOPED_TRACE(std::string(season.name) + "zoom " + std::to_string(z));
+        if (z == 0) {
+            test_battlefield::PaintTestBattlefield(season, kCols, kRows, kOffsetX, kOffsetY);
+            PlaceUnits();
+        }
         // The ground alone: inside the map's inner hexes as the view shows them, every pixel is
         // drawn and none is the pane's clear colour.
         ShowUnits(false);
@@ -263,7 +269,7 @@ TEST_F(BattlefieldShots, EveryZoomLevelCoversTheMapShowsTheUnitsAndKeepsToThePan
                 std::memcpy(&crop[(size_t)y * w * 3], &rgb[((size_t)(pane->y1 + y) * width + pane->x1) * 3],
                             (size_t)w * 3);
             char path[1024];
-            std::snprintf(path, sizeof path, "%s/battlefield_z%d.png", shots, z);
+            std::snprintf(path, sizeof path, "%s/battlefield_%sz%d.png", shots, season.name, z);
             EXPECT_EQ(WritePngRgb(path, crop.data(), w, h), 0) << path;
         }
     }

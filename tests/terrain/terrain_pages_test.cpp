@@ -477,12 +477,11 @@ TEST(TerrainPages, StraightRoadPiecesJoinWithoutAStepInShade) {
             const int w = FrameWidth(shape, f), h = FrameHeight(shape, f);
             std::vector<int> pixels((size_t)w * h, -1);
             ForEachOpaquePixel(shape, f, [&](int px, int py, int colour) { pixels[(size_t)py * w + px] = colour; });
-            // Rows just below the road's middle (clear of the paved road's centre line), across
-            // which both ends are compared.
-            const int cy = (gCellTable[zoom][2] + 1) / 2, rows = std::max(2, kCells[zoom].colStep / 12);
+            // The rows of the road's middle, across which both ends are compared.
+            const int cy = (gCellTable[zoom][2] + 1) / 2, rows = std::max(1, kCells[zoom].colStep / 24);
             double west = 0, east = 0;
             int n = 0;
-            for (int y = cy + 2; y <= cy + 1 + rows; y++) {
+            for (int y = cy - rows; y <= cy + rows; y++) {
                 int left = w, right = -1;
                 for (int x = 0; x < w; x++)
                     if (pixels[(size_t)y * w + x] >= 0) {
@@ -490,7 +489,7 @@ TEST(TerrainPages, StraightRoadPiecesJoinWithoutAStepInShade) {
                         right = std::max(right, x);
                     }
                 ASSERT_GE(right - left, 6) << "zoom " << zoom;
-                for (int k = 0; k < 3; k++) {
+                for (int k = 0; k < 4; k++) {
                     const double a = brightness(pixels[(size_t)y * w + left + k]);
                     const double b = brightness(pixels[(size_t)y * w + right - k]);
                     if (a > 200 || b > 200) continue; // centre-line dashes

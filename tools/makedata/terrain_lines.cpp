@@ -335,8 +335,9 @@ ArtImage DrawRoadFrame(bool rail, int zoom, int frame) {
             }
         }
     } else if (!second) {
-        // Secondary road: packed earth with grassy verges.
-        ColourRamp verge = MakeColourRamp(156, 160, 104, 120, 124, 80, 4);
+        // Secondary road: packed earth with worn, darker edges. Road pieces serve every climate,
+        // so the edges keep to an earth tone that shows on grass, sand and snow alike.
+        ColourRamp verge = MakeColourRamp(136, 118, 82, 104, 88, 60, 4);
         ColourRamp dirt = MakeColourRamp(200, 172, 120, 150, 120, 80, 5);
         StampAllTextured(&image, zoom, paths, std::max(1.3, 7.5 * s), verge, 0.0, 1.0, 93, 1.5);
         StampAllTextured(&image, zoom, paths, std::max(0.8, 4.5 * s), dirt, 0.15, 0.75, 94, 1.2);
