@@ -54,8 +54,8 @@ struct Placement {
 };
 // Defenders in and around the village, attackers coming over the hill and along the road.
 constexpr Placement kPlacements[] = {
-    {0, "Rifle Sqd", 9, 5},    {0, "M1A1 Abrams", 10, 8}, {0, "M109 SP", 8, 9},     {0, "M2 Bradley", 7, 6},
-    {1, "T-72B", 16, 6},       {1, "T-80BV", 15, 4},      {1, "Rifle Sqd AK", 14, 8}, {1, "BMP-2", 17, 7},
+    {0, "Rifle Sqd", 9, 5}, {0, "M1A1 Abrams", 10, 8}, {0, "M109 SP", 8, 9},       {0, "M2 Bradley", 7, 6},
+    {1, "T-72B", 16, 6},    {1, "T-80BV", 15, 4},      {1, "Rifle Sqd AK", 14, 8}, {1, "BMP-2", 17, 7},
 };
 constexpr int kUnits = (int)(sizeof kPlacements / sizeof kPlacements[0]);
 
@@ -74,7 +74,8 @@ class BattlefieldShots : public ::testing::Test {
         ASSERT_TRUE(fs::is_directory(source));
         fs::create_directories(fs::path(folder_) / "game data");
         for (const fs::directory_entry& e : fs::directory_iterator(source))
-            if (e.is_directory()) fs::create_directory_symlink(e.path(), fs::path(folder_) / "game data" / e.path().filename());
+            if (e.is_directory())
+                fs::create_directory_symlink(e.path(), fs::path(folder_) / "game data" / e.path().filename());
         ASSERT_EQ(0, chdir(folder_.c_str()));
         TakeProgramFolder();
         SetHeadlessMode(1);
@@ -108,7 +109,8 @@ class BattlefieldShots : public ::testing::Test {
     // The first entry of the nation's order of battle whose name starts with the text.
     static int FindEntry(const uint8_t* oob, const char* name) {
         for (int entry = 1; entry < OOB_ENTRIES; ++entry)
-            if (std::strncmp((const char*)oob + OobUnitNameAt(entry), name, std::strlen(name)) == 0) return entry;
+            if (std::strncmp((const char*)oob + OobUnitNameAt(entry), name, std::strlen(name)) == 0)
+                return entry;
         return -1;
     }
 

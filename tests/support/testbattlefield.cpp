@@ -185,7 +185,8 @@ void PaintTestBattlefield(const Season& season, int cols, int rows, int ox, int 
         BlockAt(x, y).flags |= HEX_PAVED_ROAD | (bridge ? (uint32_t)HEX_STONE_BRIDGE : 0u);
     }
     // The village: houses along the road and one large stone building.
-    const Hex houses[10] = {{8, 5}, {9, 5}, {11, 5}, {12, 5}, {9, 7}, {11, 7}, {12, 7}, {8, 7}, {13, 5}, {11, 8}};
+    const Hex houses[10] = {{8, 5},  {9, 5},  {11, 5}, {12, 5}, {9, 7},
+                            {11, 7}, {12, 7}, {8, 7},  {13, 5}, {11, 8}};
     for (int i = 0; i < 10; i++) {
         const int x = ox + houses[i].first, y = oy + houses[i].second;
         PavedAt(x, y) = (int16_t)(29 * kTilesPerPage + (i % 3 ? 30 + i * 7 : i * 3));

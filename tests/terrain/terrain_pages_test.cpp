@@ -26,6 +26,20 @@ int TileOf(int page, int frame) {
     return page * kTilesPerPage + frame;
 }
 
+// Brightness of each of the game palette's 256 colours; empty when the palette is unreadable.
+std::vector<double> PaletteBrightness() {
+    std::vector<uint8_t> lbm =
+        ReadWholeFile(std::string(ZK_TEST_GAME_DIR) + "/game data/pictures/interface/palette.lbm");
+    uint8_t palette[768];
+    if (lbm.empty() || CheckPictureFile(lbm.data(), lbm.size()) != 0 ||
+        ReadPicturePalette(lbm.data(), palette) != 0)
+        return {};
+    std::vector<double> out(256);
+    for (int c = 0; c < 256; c++)
+        out[(size_t)c] = 0.3 * palette[c * 3] + 0.59 * palette[c * 3 + 1] + 0.11 * palette[c * 3 + 2];
+    return out;
+}
+
 // Every tile a map can hold.
 std::set<int> SelectableTiles() {
     ResetTerrainTypeTable();
@@ -350,13 +364,9 @@ TEST(TerrainPages, GroundVariantsMeetWithoutASeam) {
     // brightness of a short strip on one side must match the strip facing it on the other. The
     // broad patches of each variant fade out towards the sides, or a hex outline shows wherever
     // a light patch of one variant meets a dark patch of the next.
-    std::vector<uint8_t> lbm = ReadWholeFile(std::string(ZK_TEST_GAME_DIR) + "/game data/pictures/interface/palette.lbm");
-    ASSERT_FALSE(lbm.empty());
-    uint8_t palette[768];
-    ASSERT_EQ(ReadPicturePalette(lbm.data(), palette), 0);
-    auto brightness = [&](int colour) {
-        return 0.3 * palette[colour * 3] + 0.59 * palette[colour * 3 + 1] + 0.11 * palette[colour * 3 + 2];
-    };
+    const std::vector<double> shade = PaletteBrightness();
+    ASSERT_EQ(shade.size(), 256u);
+    auto brightness = [&](int colour) { return shade[(size_t)colour]; };
     ResetTerrainTypeTable();
     const int zoom = 4, strip = 3, window = 8;
     for (int type : {1, 36}) { // summer grass, desert sand
@@ -370,7 +380,8 @@ TEST(TerrainPages, GroundVariantsMeetWithoutASeam) {
             std::vector<int> pixels;
             std::vector<uint8_t> mask = OpaqueMask(shape, 31 + base + v, &w, &h);
             pixels.assign((size_t)w * h, -1);
-            ForEachOpaquePixel(shape, 31 + base + v, [&](int x, int y, int c) { pixels[(size_t)y * w + x] = c; });
+            ForEachOpaquePixel(shape, 31 + base + v,
+                               [&](int x, int y, int c) { pixels[(size_t)y * w + x] = c; });
             masks.push_back(pixels);
         }
         // Mean brightness of the strip of a row that ends (towards the east) or starts at column x.
@@ -429,7 +440,8 @@ TEST(TerrainPages, PavedRoadsAreEvenGreyAsphalt) {
         for (int frame : {52 + 18, 52 + 19}) { // the paved road's two column pieces
             const int w = FrameWidth(shape, frame), h = FrameHeight(shape, frame);
             std::vector<int> pixels((size_t)w * h, -1);
-            ForEachOpaquePixel(shape, frame, [&](int px, int py, int colour) { pixels[(size_t)py * w + px] = colour; });
+            ForEachOpaquePixel(shape, frame,
+                               [&](int px, int py, int colour) { pixels[(size_t)py * w + px] = colour; });
             // Just left of the middle of the road's width, along the middle three fifths of it.
             std::map<int, int> shades;
             int all = 0;
@@ -458,13 +470,9 @@ TEST(TerrainPages, StraightRoadPiecesJoinWithoutAStepInShade) {
     // A road along a row repeats the same piece in every hex: the east end of one copy meets the
     // west end of the next. Their texture must meet on the same shade, or the road reads as a
     // row of light and dark blocks.
-    std::vector<uint8_t> lbm = ReadWholeFile(std::string(ZK_TEST_GAME_DIR) + "/game data/pictures/interface/palette.lbm");
-    ASSERT_FALSE(lbm.empty());
-    uint8_t palette[768];
-    ASSERT_EQ(ReadPicturePalette(lbm.data(), palette), 0);
-    auto brightness = [&](int colour) {
-        return 0.3 * palette[colour * 3] + 0.59 * palette[colour * 3 + 1] + 0.11 * palette[colour * 3 + 2];
-    };
+    const std::vector<double> shade = PaletteBrightness();
+    ASSERT_EQ(shade.size(), 256u);
+    auto brightness = [&](int colour) { return shade[(size_t)colour]; };
     int frame = -1;
     for (int f = 0; f < 52 && frame < 0; f++)
         if (RoadPieceJoins(936 + f) == (1 | 8)) frame = f; // east and west
@@ -476,7 +484,8 @@ TEST(TerrainPages, StraightRoadPiecesJoinWithoutAStepInShade) {
         for (int f : {frame, frame + 52}) { // secondary and paved
             const int w = FrameWidth(shape, f), h = FrameHeight(shape, f);
             std::vector<int> pixels((size_t)w * h, -1);
-            ForEachOpaquePixel(shape, f, [&](int px, int py, int colour) { pixels[(size_t)py * w + px] = colour; });
+            ForEachOpaquePixel(shape, f,
+                               [&](int px, int py, int colour) { pixels[(size_t)py * w + px] = colour; });
             // The rows of the road's middle, across which both ends are compared.
             const int cy = (gCellTable[zoom][2] + 1) / 2, rows = std::max(1, kCells[zoom].colStep / 24);
             double west = 0, east = 0;
@@ -499,7 +508,8 @@ TEST(TerrainPages, StraightRoadPiecesJoinWithoutAStepInShade) {
                 }
             }
             ASSERT_GT(n, 0);
-            EXPECT_LT(std::fabs(west - east) / n, 8.0) << "zoom " << zoom << " frame " << f << " step " << std::fabs(west - east) / n;
+            EXPECT_LT(std::fabs(west - east) / n, 8.0)
+                << "zoom " << zoom << " frame " << f << " step " << std::fabs(west - east) / n;
         }
     }
 }

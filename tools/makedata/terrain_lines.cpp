@@ -154,7 +154,8 @@ void StampHedge(ArtImage* image, const std::vector<StrokePath>& paths, double ra
             if (i > 0) run += std::hypot(p.x[i] - p.x[i - 1], p.y[i] - p.y[i - 1]);
             if (run < spacing && i + 1 < p.x.size()) continue;
             run = 0;
-            const double r = radius * (0.75 + 0.4 * ArtHashUnit((uint32_t)(p.x[i] * 8), (uint32_t)(p.y[i] * 8), seed + 5));
+            const double r =
+                radius * (0.75 + 0.4 * ArtHashUnit((uint32_t)(p.x[i] * 8), (uint32_t)(p.y[i] * 8), seed + 5));
             shrubs.push_back({p.x[i], p.y[i], r});
         }
     }
@@ -170,7 +171,8 @@ void StampHedge(ArtImage* image, const std::vector<StrokePath>& paths, double ra
                 if (q > b.r * b.r) continue;
                 double light = (dx + dy) / (2.4 * b.r) + 0.45 + (ArtHashUnit(x, y, seed) - 0.5) * 0.3;
                 int colour = RampEntry(ramp, light);
-                if (snowColour >= 0 && dy < -b.r * 0.3 && ArtHashUnit(x, y, seed + 1) > 0.4) colour = snowColour;
+                if (snowColour >= 0 && dy < -b.r * 0.3 && ArtHashUnit(x, y, seed + 1) > 0.4)
+                    colour = snowColour;
                 PutArtPixel(image, x, y, colour);
             }
     }
