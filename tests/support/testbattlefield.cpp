@@ -150,7 +150,7 @@ void PaintTestBattlefield(const Season& season, int cols, int rows, int ox, int 
     BuildTerrainEdges();
     // A stream from the west into the lake.
     const std::vector<Hex> stream =
-        WalkPath({ox + 1, oy + 7}, {0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 0, 0});
+        WalkPath({ox + 1, oy + 7}, {0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0});
     std::vector<int> joins = PathJoins(stream);
     for (size_t i = 0; i < stream.size(); i++) {
         auto [x, y] = stream[i];
