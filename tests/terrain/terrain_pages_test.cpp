@@ -7,8 +7,12 @@
 #include "mapgen/linepieces.h"
 #include "mapgen/terrainedges.h"
 #include "mapgen/terraintypes.h"
+#include "battle/mapview.h"
+#include "platform/ilbm.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 using namespace terrain_test;
@@ -20,6 +24,20 @@ int PageOfType(int t) {
 }
 int TileOf(int page, int frame) {
     return page * kTilesPerPage + frame;
+}
+
+// Brightness of each of the game palette's 256 colours; empty when the palette is unreadable.
+std::vector<double> PaletteBrightness() {
+    std::vector<uint8_t> lbm =
+        ReadWholeFile(std::string(ZK_TEST_GAME_DIR) + "/game data/pictures/interface/palette.lbm");
+    uint8_t palette[768];
+    if (lbm.empty() || CheckPictureFile(lbm.data(), lbm.size()) != 0 ||
+        ReadPicturePalette(lbm.data(), palette) != 0)
+        return {};
+    std::vector<double> out(256);
+    for (int c = 0; c < 256; c++)
+        out[(size_t)c] = 0.3 * palette[c * 3] + 0.59 * palette[c * 3 + 1] + 0.11 * palette[c * 3 + 2];
+    return out;
 }
 
 // Every tile a map can hold.
@@ -339,6 +357,184 @@ TEST(TerrainPages, WaterAndFireUseTheCycledRanges) {
         EXPECT_GT(countRange(LoadTerrainPage(32, 4), frame, 244, 249, &seen).first, 20)
             << "fire frame " << frame;
     }
+}
+
+TEST(TerrainPages, GroundVariantsMeetWithoutASeam) {
+    // Two variants side by side at zoom level 4: along their common vertical side the mean
+    // brightness of a short strip on one side must match the strip facing it on the other. The
+    // broad patches of each variant fade out towards the sides, or a hex outline shows wherever
+    // a light patch of one variant meets a dark patch of the next.
+    const std::vector<double> shade = PaletteBrightness();
+    ASSERT_EQ(shade.size(), 256u);
+    auto brightness = [&](int colour) { return shade[(size_t)colour]; };
+    ResetTerrainTypeTable();
+    const int zoom = 4, strip = 3, window = 8;
+    for (int type : {1, 36}) { // summer grass, desert sand
+        const TerrainTypeRec& rec = TerrainType(type);
+        const std::vector<uint8_t>& shape = LoadTerrainPage(rec.page, zoom);
+        ASSERT_FALSE(shape.empty());
+        const int base = rec.edgeFrameBase > 0 ? rec.edgeFrameBase : 0;
+        std::vector<std::vector<int>> masks;
+        int w = 0, h = 0;
+        for (int v = 0; v < rec.variantCount; v++) {
+            std::vector<int> pixels;
+            std::vector<uint8_t> mask = OpaqueMask(shape, 31 + base + v, &w, &h);
+            pixels.assign((size_t)w * h, -1);
+            ForEachOpaquePixel(shape, 31 + base + v,
+                               [&](int x, int y, int c) { pixels[(size_t)y * w + x] = c; });
+            masks.push_back(pixels);
+        }
+        // Mean brightness of the strip of a row that ends (towards the east) or starts at column x.
+        auto stripMean = [&](const std::vector<int>& px, int y, int x, bool east) {
+            double sum = 0;
+            int n = 0;
+            for (int k = 0; k < strip; k++) {
+                const int c = px[(size_t)y * w + (east ? x - k : x + k)];
+                if (c >= 0) {
+                    sum += brightness(c);
+                    n++;
+                }
+            }
+            return n ? sum / n : 0.0;
+        };
+        auto edgeColumn = [&](const std::vector<int>& px, int y, bool east) {
+            int x = east ? w - 1 : 0;
+            while (x > 0 && x < w - 1 && px[(size_t)y * w + x] < 0)
+                x += east ? -1 : 1;
+            return x;
+        };
+        // The mean step in brightness between facing strips: across the common side of two
+        // variants, and for comparison across the middle of one variant.
+        double seam = 0, middle = 0;
+        int seams = 0, middles = 0;
+        const int top = gCellTable[zoom][1] + 2, bottom = gCellTable[zoom][3] - 2; // the east side's ends
+        const int cx = gCellTable[zoom][0] / 2;
+        for (size_t a = 0; a < masks.size(); a++)
+            for (size_t b = 0; b < masks.size(); b++)
+                for (int y0 = top; y0 + window <= bottom; y0 += window) {
+                    double west = 0, east = 0;
+                    for (int y = y0; y < y0 + window; y++) {
+                        west += a == b ? stripMean(masks[a], y, cx - 1, true)
+                                       : stripMean(masks[a], y, edgeColumn(masks[a], y, true), true);
+                        east += a == b ? stripMean(masks[a], y, cx, false)
+                                       : stripMean(masks[b], y, edgeColumn(masks[b], y, false), false);
+                    }
+                    (a == b ? middle : seam) += std::fabs(west - east) / window;
+                    (a == b ? middles : seams)++;
+                }
+        ASSERT_GT(seams, 0);
+        ASSERT_GT(middles, 0);
+        seam /= seams;
+        middle /= middles;
+        EXPECT_LT(seam, middle * 1.5 + 1.0) << "type " << type << ": seam " << seam << ", inside " << middle;
+    }
+}
+
+TEST(TerrainPages, PavedRoadsAreEvenGreyAsphalt) {
+    // The palette has few greys: an asphalt shade ramp wider than they are takes a brownish grey
+    // and a near black, which show as blotches along the road at the small zoom levels.
+    const int page = PageOfType(16);
+    for (int zoom = 1; zoom < 6; zoom++) {
+        const std::vector<uint8_t>& shape = LoadTerrainPage(page, zoom);
+        ASSERT_FALSE(shape.empty());
+        for (int frame : {52 + 18, 52 + 19}) { // the paved road's two column pieces
+            const int w = FrameWidth(shape, frame), h = FrameHeight(shape, frame);
+            std::vector<int> pixels((size_t)w * h, -1);
+            ForEachOpaquePixel(shape, frame,
+                               [&](int px, int py, int colour) { pixels[(size_t)py * w + px] = colour; });
+            // Just left of the middle of the road's width, along the middle three fifths of it.
+            std::map<int, int> shades;
+            int all = 0;
+            for (int y = h / 5; y <= h * 4 / 5; y++) {
+                int left = w, right = -1;
+                for (int x = 0; x < w; x++)
+                    if (pixels[(size_t)y * w + x] >= 0) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                if (right < 0) continue;
+                shades[pixels[(size_t)y * w + (left + right) / 2 - 1]]++;
+                all++;
+            }
+            ASSERT_GT(all, 0);
+            int most = 0;
+            for (const auto& [colour, n] : shades)
+                most = std::max(most, n);
+            // Centre-line dashes at the larger zoom levels are a second colour.
+            EXPECT_GE(most * 100, all * 80) << "zoom " << zoom << " frame " << frame;
+        }
+    }
+}
+
+TEST(TerrainPages, StraightRoadPiecesJoinWithoutAStepInShade) {
+    // A road along a row repeats the same piece in every hex: the east end of one copy meets the
+    // west end of the next. Their texture must meet on the same shade, or the road reads as a
+    // row of light and dark blocks.
+    const std::vector<double> shade = PaletteBrightness();
+    ASSERT_EQ(shade.size(), 256u);
+    auto brightness = [&](int colour) { return shade[(size_t)colour]; };
+    int frame = -1;
+    for (int f = 0; f < 52 && frame < 0; f++)
+        if (RoadPieceJoins(936 + f) == (1 | 8)) frame = f; // east and west
+    ASSERT_GE(frame, 0);
+    const int page = PageOfType(16);
+    for (int zoom = 2; zoom < 6; zoom++) {
+        const std::vector<uint8_t>& shape = LoadTerrainPage(page, zoom);
+        ASSERT_FALSE(shape.empty());
+        for (int f : {frame, frame + 52}) { // secondary and paved
+            const int w = FrameWidth(shape, f), h = FrameHeight(shape, f);
+            std::vector<int> pixels((size_t)w * h, -1);
+            ForEachOpaquePixel(shape, f,
+                               [&](int px, int py, int colour) { pixels[(size_t)py * w + px] = colour; });
+            // The rows of the road's middle, across which both ends are compared.
+            const int cy = (gCellTable[zoom][2] + 1) / 2, rows = std::max(1, kCells[zoom].colStep / 24);
+            double west = 0, east = 0;
+            int n = 0;
+            for (int y = cy - rows; y <= cy + rows; y++) {
+                int left = w, right = -1;
+                for (int x = 0; x < w; x++)
+                    if (pixels[(size_t)y * w + x] >= 0) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                ASSERT_GE(right - left, 6) << "zoom " << zoom;
+                for (int k = 0; k < 4; k++) {
+                    const double a = brightness(pixels[(size_t)y * w + left + k]);
+                    const double b = brightness(pixels[(size_t)y * w + right - k]);
+                    if (a > 200 || b > 200) continue; // centre-line dashes
+                    west += a;
+                    east += b;
+                    n++;
+                }
+            }
+            ASSERT_GT(n, 0);
+            EXPECT_LT(std::fabs(west - east) / n, 8.0)
+                << "zoom " << zoom << " frame " << f << " step " << std::fabs(west - east) / n;
+        }
+    }
+}
+
+TEST(TerrainPages, HedgerowsShowShadedShrubsNotOneFlatBand) {
+    // Each shrub is lit from the upper left; when later shrubs cover the lit side of earlier
+    // ones, nearly every pixel ends in the darkest shade and the hedge reads as a flat strip.
+    for (int page : {50, 51})
+        for (int zoom = 0; zoom < 6; zoom++) {
+            const std::vector<uint8_t>& shape = LoadTerrainPage(page, zoom);
+            for (int frame = 0; frame < ShapeFrameCount(shape.data()); frame++) {
+                std::map<int, int> shades;
+                int all = 0;
+                ForEachOpaquePixel(shape, frame, [&](int, int, int colour) {
+                    shades[colour]++;
+                    all++;
+                });
+                if (all < 20) continue;
+                int most = 0;
+                for (const auto& [colour, n] : shades)
+                    most = std::max(most, n);
+                EXPECT_LT(most * 100, all * 60) << "page " << page << " zoom " << zoom << " frame " << frame;
+                EXPECT_GE(shades.size(), 3u) << "page " << page << " zoom " << zoom << " frame " << frame;
+            }
+        }
 }
 
 TEST(TerrainPages, CursorOutlinesTheCellWhenDrawnAtTheCellCentre) {

@@ -131,8 +131,9 @@ int GroundPixel(int look, bool hill, int zoom, int x, int y, uint32_t seed) {
     const ColourRamp& accent = gAccents[look][hill];
     const double scale = ZoomCellOf(zoom).scale;
     const double u = (x + 0.5) / scale + (seed % 97) * 11, v = (y + 0.5) / scale + (seed % 89) * 7;
-    const double coarse = SmoothNoise(u * 0.5, v * 0.5, seed);
-    const double fine = SmoothNoise(u * 2.0, v * 2.0, seed + 1);
+    const double interior = HexInterior(zoom, x + 0.5, y + 0.5);
+    const double coarse = 0.5 + (SmoothNoise(u * 0.5, v * 0.5, seed) - 0.5) * interior;
+    const double fine = 0.5 + (SmoothNoise(u * 2.0, v * 2.0, seed + 1) - 0.5) * (0.4 + 0.6 * interior);
     const double speck = ArtHashUnit((uint32_t)(int)u, (uint32_t)(int)v, seed);
     // At the smallest zoom the ground is nearly flat, so the kinds stay apart by colour.
     const double detail = zoom == 0 ? 0.4 : 1.0;

@@ -88,10 +88,12 @@ void StampAll(ArtImage* image, const std::vector<StrokePath>& paths, double radi
         StampPath(image, p, radius, colour);
 }
 
-void StampAllTextured(ArtImage* image, const std::vector<StrokePath>& paths, double radius,
+// A line piece is a tile of the zoom level: its broad texture fades out at the hex sides, where
+// it meets the piece of the next hex.
+void StampAllTextured(ArtImage* image, int zoom, const std::vector<StrokePath>& paths, double radius,
                       const ColourRamp& ramp, double lightT, double darkT, uint32_t seed, double grain) {
     for (const StrokePath& p : paths)
-        StampPathTextured(image, p, radius, ramp, lightT, darkT, seed, grain);
+        StampPathTextured(image, p, radius, ramp, lightT, darkT, seed, grain, zoom);
 }
 
 // Marks drawn across a path at regular spacing (sleepers, planks, trench traverses).
@@ -135,26 +137,44 @@ void StampWater(ArtImage* image, int zoom, const std::vector<StrokePath>& paths,
                 PutArtPixel(image, x, y, CycledWaterEntry(zoom, x + 0.5, y + 0.5, ArtHashUnit(x, y, 7)));
 }
 
-// A bushy line: many small round shrubs along the path, lit from the upper left.
+// A bushy line: round shrubs a little under a radius apart along the path, lit from the upper
+// left. They are drawn from the upper left to the lower right, so each shows its lit side over
+// the shadowed side of the one before it; drawn in path order, each would cover the lit side of
+// the one before and the hedge would read as one dark band.
 void StampHedge(ArtImage* image, const std::vector<StrokePath>& paths, double radius, const ColourRamp& ramp,
                 int snowColour, uint32_t seed) {
+    struct Shrub {
+        double x, y, r;
+    };
+    std::vector<Shrub> shrubs;
+    const double spacing = std::max(1.0, radius * 0.8);
     for (const StrokePath& p : paths) {
-        for (size_t i = 0; i < p.x.size(); i += 3) {
-            double r = radius * (0.7 + 0.5 * ArtHashUnit((uint32_t)i, seed, 5));
-            int reach = (int)std::ceil(r);
-            int cx = (int)std::floor(p.x[i]), cy = (int)std::floor(p.y[i]);
-            for (int y = cy - reach; y <= cy + reach; y++)
-                for (int x = cx - reach; x <= cx + reach; x++) {
-                    double dx = x + 0.5 - p.x[i], dy = y + 0.5 - p.y[i];
-                    double q = dx * dx + dy * dy;
-                    if (q > r * r) continue;
-                    double light = (dx + dy) / (2 * r) + 0.5 + ArtHashUnit(x, y, seed) * 0.3;
-                    int colour = RampEntry(ramp, light);
-                    if (snowColour >= 0 && dy < -r * 0.3 && ArtHashUnit(x, y, seed + 1) > 0.4)
-                        colour = snowColour;
-                    PutArtPixel(image, x, y, colour);
-                }
+        double run = spacing;
+        for (size_t i = 0; i < p.x.size(); i++) {
+            if (i > 0) run += std::hypot(p.x[i] - p.x[i - 1], p.y[i] - p.y[i - 1]);
+            if (run < spacing && i + 1 < p.x.size()) continue;
+            run = 0;
+            const double r =
+                radius * (0.75 + 0.4 * ArtHashUnit((uint32_t)(p.x[i] * 8), (uint32_t)(p.y[i] * 8), seed + 5));
+            shrubs.push_back({p.x[i], p.y[i], r});
         }
+    }
+    std::stable_sort(shrubs.begin(), shrubs.end(),
+                     [](const Shrub& a, const Shrub& b) { return a.x + a.y < b.x + b.y; });
+    for (const Shrub& b : shrubs) {
+        const int reach = (int)std::ceil(b.r);
+        const int cx = (int)std::floor(b.x), cy = (int)std::floor(b.y);
+        for (int y = cy - reach; y <= cy + reach; y++)
+            for (int x = cx - reach; x <= cx + reach; x++) {
+                double dx = x + 0.5 - b.x, dy = y + 0.5 - b.y;
+                double q = dx * dx + dy * dy;
+                if (q > b.r * b.r) continue;
+                double light = (dx + dy) / (2.4 * b.r) + 0.45 + (ArtHashUnit(x, y, seed) - 0.5) * 0.3;
+                int colour = RampEntry(ramp, light);
+                if (snowColour >= 0 && dy < -b.r * 0.3 && ArtHashUnit(x, y, seed + 1) > 0.4)
+                    colour = snowColour;
+                PutArtPixel(image, x, y, colour);
+            }
     }
 }
 
@@ -176,15 +196,15 @@ ArtImage DrawWaterPiece(int look, int zoom, int frame) {
     switch (look) {
     case kLineStream: {
         ColourRamp bank = MakeColourRamp(132, 112, 70, 70, 96, 46, 6);
-        StampAllTextured(&image, paths, std::max(1.3, 8.0 * s), bank, 0.0, 1.0, 71, 1.0);
+        StampAllTextured(&image, zoom, paths, std::max(1.3, 8.0 * s), bank, 0.0, 1.0, 71, 1.0);
         StampWater(&image, zoom, paths, std::max(0.8, 5.5 * s));
         break;
     }
     case kLineFrozenStream: {
         ColourRamp bank = MakeColourRamp(236, 238, 240, 190, 200, 214, 4);
         ColourRamp ice = MakeColourRamp(200, 226, 240, 140, 180, 212, 5);
-        StampAllTextured(&image, paths, std::max(1.3, 8.0 * s), bank, 0.0, 1.0, 73, 1.0);
-        StampAllTextured(&image, paths, std::max(0.8, 5.5 * s), ice, 0.0, 1.0, 74, 0.6);
+        StampAllTextured(&image, zoom, paths, std::max(1.3, 8.0 * s), bank, 0.0, 1.0, 73, 1.0);
+        StampAllTextured(&image, zoom, paths, std::max(0.8, 5.5 * s), ice, 0.0, 1.0, 74, 0.6);
         break;
     }
     case kLineHedge:
@@ -200,7 +220,7 @@ ArtImage DrawWaterPiece(int look, int zoom, int frame) {
         ColourRamp parapet = look == kLineTrenchWinter   ? MakeColourRamp(236, 238, 240, 180, 190, 204, 4)
                              : look == kLineTrenchDesert ? MakeColourRamp(222, 196, 140, 170, 140, 96, 4)
                                                          : MakeColourRamp(160, 126, 84, 104, 78, 52, 4);
-        StampAllTextured(&image, paths, std::max(1.2, 6.5 * s), parapet, 0.0, 1.0, 79, 1.0);
+        StampAllTextured(&image, zoom, paths, std::max(1.2, 6.5 * s), parapet, 0.0, 1.0, 79, 1.0);
         const int cut = PaletteNear(52, 40, 30);
         const double bay = std::max(2.0, 7.0 * s), swing = zoom >= 2 ? 2.5 * s : 0.0;
         for (const StrokePath& p : paths) {
@@ -229,7 +249,7 @@ ArtImage DrawStreamMouth(bool frozen, int zoom, int frame) {
     std::vector<StrokePath> paths = PiecePaths(zoom, WaterFrameJoins(frame), false);
     if (frozen) {
         ColourRamp ice = MakeColourRamp(200, 226, 240, 140, 180, 212, 5);
-        StampAllTextured(&image, paths, std::max(0.8, 5.5 * s), ice, 0.3, 1.0, 74, 0.6);
+        StampAllTextured(&image, zoom, paths, std::max(0.8, 5.5 * s), ice, 0.3, 1.0, 74, 0.6);
     } else {
         StampWater(&image, zoom, paths, std::max(0.8, 6.0 * s));
     }
@@ -263,7 +283,7 @@ ArtImage DrawRoadFrame(bool rail, int zoom, int frame) {
                                 : MakeColourRamp(170, 122, 74, 104, 72, 46, 5);
         const double half = std::max(1.2, 8.0 * s);
         StampAll(&image, paths, half, PaletteNear(58, 52, 46));
-        StampAllTextured(&image, paths, half - std::max(0.6, 1.4 * s), deck, 0.1, 0.8, 83, 1.2);
+        StampAllTextured(&image, zoom, paths, half - std::max(0.6, 1.4 * s), deck, 0.1, 0.8, 83, 1.2);
         if (!stone && zoom >= 2)
             for (const StrokePath& p : paths)
                 StampAcross(&image, p, 3.0 * s, half - 1.4 * s, RampEntry(deck, 0.95));
@@ -292,7 +312,7 @@ ArtImage DrawRoadFrame(bool rail, int zoom, int frame) {
     } else if (rail && !second) {
         // Railway: ballast bed, sleepers and two steel rails.
         ColourRamp ballast = MakeColourRamp(150, 140, 126, 100, 92, 84, 5);
-        StampAllTextured(&image, paths, std::max(1.0, 6.0 * s), ballast, 0.0, 1.0, 87, 2.0);
+        StampAllTextured(&image, zoom, paths, std::max(1.0, 6.0 * s), ballast, 0.0, 1.0, 87, 2.0);
         for (const StrokePath& p : paths) {
             if (zoom >= 2) StampAcross(&image, p, std::max(2.0, 3.5 * s), 3.8 * s, PaletteNear(86, 60, 40));
             const int steel = zoom >= 2 ? PaletteNear(200, 204, 210) : PaletteNear(62, 62, 66);
@@ -306,7 +326,7 @@ ArtImage DrawRoadFrame(bool rail, int zoom, int frame) {
     } else if (rail) {
         // Tramway: rails let into a paved strip.
         ColourRamp paving = MakeColourRamp(140, 140, 140, 96, 96, 100, 5);
-        StampAllTextured(&image, paths, std::max(1.0, 6.0 * s), paving, 0.0, 0.9, 89, 1.5);
+        StampAllTextured(&image, zoom, paths, std::max(1.0, 6.0 * s), paving, 0.0, 0.9, 89, 1.5);
         for (const StrokePath& p : paths) {
             const int steel = PaletteNear(62, 62, 66);
             if (zoom >= 2) {
@@ -317,18 +337,21 @@ ArtImage DrawRoadFrame(bool rail, int zoom, int frame) {
             }
         }
     } else if (!second) {
-        // Secondary road: packed earth with grassy verges.
-        ColourRamp verge = MakeColourRamp(156, 160, 104, 120, 124, 80, 4);
+        // Secondary road: packed earth with worn, darker edges. Road pieces serve every climate,
+        // so the edges keep to an earth tone that shows on grass, sand and snow alike.
+        ColourRamp verge = MakeColourRamp(136, 118, 82, 104, 88, 60, 4);
         ColourRamp dirt = MakeColourRamp(200, 172, 120, 150, 120, 80, 5);
-        StampAllTextured(&image, paths, std::max(1.3, 7.5 * s), verge, 0.0, 1.0, 93, 1.5);
-        StampAllTextured(&image, paths, std::max(0.8, 4.5 * s), dirt, 0.15, 0.75, 94, 1.2);
+        StampAllTextured(&image, zoom, paths, std::max(1.3, 7.5 * s), verge, 0.0, 1.0, 93, 1.5);
+        StampAllTextured(&image, zoom, paths, std::max(0.8, 4.5 * s), dirt, 0.15, 0.75, 94, 1.2);
     } else {
-        // Paved road: asphalt with kerbs and a dashed centre line.
+        // Paved road: asphalt with kerbs and a dashed centre line. The palette has few dark
+        // greys, so the asphalt keeps to one of them with a darker one for rare worn patches;
+        // a wider ramp takes a brownish grey and a near black that show as blotches.
         ColourRamp verge = MakeColourRamp(160, 170, 120, 120, 130, 90, 4);
-        ColourRamp asphalt = MakeColourRamp(96, 96, 100, 66, 66, 70, 4);
-        StampAllTextured(&image, paths, std::max(1.4, 8.5 * s), verge, 0.0, 1.0, 95, 1.5);
+        ColourRamp asphalt = MakeColourRamp(88, 88, 92, 70, 70, 74, 4);
+        StampAllTextured(&image, zoom, paths, std::max(1.4, 8.5 * s), verge, 0.0, 1.0, 95, 1.5);
         StampAll(&image, paths, std::max(1.0, 6.0 * s), PaletteNear(172, 172, 172));
-        StampAllTextured(&image, paths, std::max(0.8, 5.2 * s), asphalt, 0.0, 1.0, 96, 2.0);
+        StampAllTextured(&image, zoom, paths, std::max(0.8, 5.2 * s), asphalt, 0.0, 0.85, 96, 2.0);
         if (zoom >= 3)
             for (const StrokePath& p : paths)
                 StampAcross(&image, p, 6.0 * s, 0.6, PaletteNear(224, 232, 240), 3 * s);

@@ -235,14 +235,43 @@ void StampPath(ArtImage* image, const StrokePath& path, double radius, int colou
         }
 }
 
+double HexInterior(int zoom, double x, double y) {
+    struct Sides {
+        bool built;
+        double cx, cy, nx[6], ny[6], r[6], inner;
+    };
+    static Sides sides[6];
+    Sides& g = sides[zoom];
+    if (!g.built) {
+        HexCentre(zoom, &g.cx, &g.cy);
+        g.inner = 1e9;
+        for (int d = 0; d < 6; d++) {
+            double mx, my;
+            HexSideMidpoint(zoom, d, &mx, &my);
+            g.r[d] = std::max(0.5, std::hypot(mx - g.cx, my - g.cy));
+            g.nx[d] = (mx - g.cx) / g.r[d];
+            g.ny[d] = (my - g.cy) / g.r[d];
+            g.inner = std::min(g.inner, g.r[d]);
+        }
+        g.built = true;
+    }
+    double nearest = 1e9;
+    for (int d = 0; d < 6; d++)
+        nearest = std::min(nearest, g.r[d] - ((x - g.cx) * g.nx[d] + (y - g.cy) * g.ny[d]));
+    const double t = std::clamp(nearest / (g.inner * 0.34), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
 void StampPathTextured(ArtImage* image, const StrokePath& path, double radius, const ColourRamp& ramp,
-                       double lightT, double darkT, uint32_t seed, double grain) {
+                       double lightT, double darkT, uint32_t seed, double grain, int fadeZoom) {
     const std::vector<uint8_t> cover = PathCoverage(*image, path, radius);
     for (int y = 0; y < image->height; y++)
         for (int x = 0; x < image->width; x++) {
             const size_t i = (size_t)y * image->width + x;
             if (!cover[i]) continue;
-            double n = SmoothNoise(x * grain, y * grain, seed) * 0.7 + ArtHashUnit(x, y, seed) * 0.3;
+            double smooth = SmoothNoise(x * grain, y * grain, seed);
+            if (fadeZoom >= 0) smooth = 0.5 + (smooth - 0.5) * HexInterior(fadeZoom, x + 0.5, y + 0.5);
+            double n = smooth * 0.7 + ArtHashUnit(x, y, seed) * 0.3;
             image->pixels[i] = (uint8_t)RampEntry(ramp, lightT + (darkT - lightT) * n);
             image->opaque[i] = 1;
         }

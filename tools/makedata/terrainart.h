@@ -61,9 +61,14 @@ struct StrokePath {
 StrokePath CurvePath(double ax, double ay, double cx, double cy, double bx, double by);
 StrokePath StraightPath(double ax, double ay, double bx, double by);
 void StampPath(ArtImage* image, const StrokePath& path, double radius, int colour);
-// Colour picked per stamped pixel by a callback-free rule: ramp shaded by noise.
+// 1 in the middle of the zoom level's hex, falling smoothly to 0 over the outer third towards
+// its sides. Broad patches of texture scaled by it fade out there, so that tiles of different
+// variants, and line pieces, meet on the same mid shade and show no seam along a common side.
+double HexInterior(int zoom, double x, double y);
+// Colour picked per stamped pixel by a callback-free rule: ramp shaded by noise. With fadeZoom
+// set (0..5) the broad part of the noise fades out towards the sides of that zoom level's hex.
 void StampPathTextured(ArtImage* image, const StrokePath& path, double radius, const ColourRamp& ramp,
-                       double lightT, double darkT, uint32_t seed, double grain);
+                       double lightT, double darkT, uint32_t seed, double grain, int fadeZoom = -1);
 
 // "graphics/ter%2.2dz%1.1d.shp"
 void TerrainPagePath(char* buffer, int size, int page, int zoom);
