@@ -4,17 +4,15 @@
 #include <cstdint>
 #include "data/records.h"
 
-enum : int {
-    CHUNK_TABLE_ENTRIES = 58, // used entries, followed by an entry with id 0
-    CHUNK_TABLE_SLOTS = 61,   // FindChunk looks at no more entries than this
-    CHUNK_LIST_LEN = 61,      // a chunk-id list: 61 int32 ids, 0 = free entry
-    CHUNK_SIZE_NONE = -2,     // nothing to store
-    CHUNK_SIZE_COUNT32 = -1,  // elementSize * *countPtr32
-    CHUNK_SIZE_COUNT16 = 0,   // elementSize * *countPtr16
-    CHUNK_REC_CHANNELS = 48,
-    CHUNK_REC_DATA0 = 49,
-    CHUNK_REC_DATA1 = 50,
-};
+inline constexpr int CHUNK_TABLE_ENTRIES = 58; // used entries, followed by an entry with id 0
+inline constexpr int CHUNK_TABLE_SLOTS = 61;   // FindChunk looks at no more entries than this
+inline constexpr int CHUNK_LIST_LEN = 61;      // a chunk-id list: 61 int32 ids, 0 = free entry
+inline constexpr int CHUNK_SIZE_NONE = -2;     // nothing to store
+inline constexpr int CHUNK_SIZE_COUNT32 = -1;  // elementSize * *countPtr32
+inline constexpr int CHUNK_SIZE_COUNT16 = 0;   // elementSize * *countPtr16
+inline constexpr int CHUNK_REC_CHANNELS = 48;
+inline constexpr int CHUNK_REC_DATA0 = 49;
+inline constexpr int CHUNK_REC_DATA1 = 50;
 
 extern ChunkRec gChunkTable[CHUNK_TABLE_SLOTS];
 

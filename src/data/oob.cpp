@@ -16,22 +16,37 @@ uint8_t gOobFile[OOB_FILE_SIZE];
 int16_t gOobFileNum = -1;
 
 static uint8_t sOobStaging[OOB_FILE_SIZE];
+static char sOobError[160];
 
 void OobFilePath(int nation, char* out, int outSize) {
     std::snprintf(out, static_cast<size_t>(outSize), "game data\\oobs\\obat%.3d.obf", nation);
 }
 
 const uint8_t* LoadOobFile(int nation) {
-    if (nation < 0 || nation > 99) return nullptr;
+    if (nation < 0 || nation > 99) {
+        std::snprintf(sOobError, sizeof sOobError, "There is no order of battle for nation %d", nation);
+        return nullptr;
+    }
     if (gOobFileNum == nation) return gOobFile;
     char path[64];
     OobFilePath(nation, path, sizeof path);
+    // Read into a staging buffer: a refused file must not touch the nation already loaded.
     long got = ReadWholeFile(path, sOobStaging, sizeof sOobStaging);
-    if (got != OOB_FILE_SIZE) return nullptr;
+    if (got != OOB_FILE_SIZE) {
+        if (got == -1)
+            std::snprintf(sOobError, sizeof sOobError, "%s is missing or cannot be read", path);
+        else
+            std::snprintf(sOobError, sizeof sOobError, "%s is damaged: it is not %d bytes long", path,
+                          static_cast<int>(OOB_FILE_SIZE));
+        return nullptr;
+    }
     std::memcpy(gOobFile, sOobStaging, sizeof gOobFile);
     gOobFileNum = static_cast<int16_t>(nation);
+    sOobError[0] = 0;
     return gOobFile;
 }
+
+const char* LastOobLoadError() { return sOobError; }
 
 void ForgetOobFile() {
     gOobFileNum = -1;
@@ -231,7 +246,8 @@ void RebuildUnitTables(int hardware) {
 int32_t ComputeUnitValue(int u, int allowTimesFive) {
     if (!IsUnitSlot(u)) return 1;
     const UnitRec& unit = gUnit[u];
-    int64_t v = ScaleCostByRatings(unit.morale, unit.experience, unit.cost);
+    int64_t v = ScaleCostByRatings(static_cast<int16_t>(unit.morale), static_cast<int16_t>(unit.experience),
+                                   static_cast<int16_t>(unit.cost > 32767 ? 32767 : unit.cost));
     if (allowTimesFive && gSpecialBattle >= 4) v *= 5;
     if (v < 1) v = 1;
     if (v > INT32_MAX) v = INT32_MAX;

@@ -11,6 +11,9 @@ extern int16_t gOobFileNum; // nation whose file is in gOobFile, -1 none
 // The buffer holding the nation's file (0..99), or null when it cannot be read or is not
 // exactly OOB_FILE_SIZE bytes; then gOobFile and gOobFileNum stay as they were.
 const uint8_t* LoadOobFile(int nation);
+// Why the last LoadOobFile that failed was refused, for the message the caller shows; "" when
+// the last load succeeded.
+const char* LastOobLoadError();
 // Forgets the cached file (gOobFileNum -1), so the next load reads the disk again.
 void ForgetOobFile();
 // The path of a nation's file ("game data\oobs\obat%.3d.obf").

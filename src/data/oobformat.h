@@ -8,89 +8,88 @@
 #include <cstdint>
 #include <cstring>
 
-enum : int32_t {
-    OOB_FILE_SIZE = 175080,
-    OOB_WEAPONS = 250,
-    OOB_ENTRIES = 1000,
-    OOB_TEMPLATES = 1000,
-    OOB_NAME_LEN = 15,
-    OOB_HEADER_LEN = 80,
-    OOB_TEMPLATE_MEMBERS = 10,
+inline constexpr int32_t OOB_FILE_SIZE = 175080;
+inline constexpr int32_t OOB_WEAPONS = 250;
+inline constexpr int32_t OOB_ENTRIES = 1000;
+inline constexpr int32_t OOB_TEMPLATES = 1000;
+inline constexpr int32_t OOB_NAME_LEN = 15;
+inline constexpr int32_t OOB_HEADER_LEN = 80;
+inline constexpr int32_t OOB_TEMPLATE_MEMBERS = 10;
 
-    OOB_HEADER = 0, // 80 bytes of title text
+inline constexpr int32_t OOB_HEADER = 0; // 80 bytes of title text
 
-    // Weapons: column + w unless noted.
-    OOB_WPN_NAME = 80, // + 15w
-    OOB_WPN_CLASS = 3830,
-    OOB_WPN_CLASS2 = 4080,  // copied, no rule reads it
-    OOB_WPN_SOUND = 4330,   // 0 = by class and warhead
-    OOB_WPN_WARHEAD = 4580, // 0 = no weapon
-    OOB_WPN_PEN = 4830,     // + 2w + k, k 0 HE, 1 AP; 222 = fires as HEAT
-    OOB_WPN_KILL = 5330,    // + 2w + k
-    OOB_WPN_ACCURACY = 5830,
-    OOB_WPN_MAX_RANGE = 6080, // above 199 unlimited
-    OOB_WPN_MIN_RANGE = 6330,
-    OOB_WPN_SABOT_PEN = 6580,
-    OOB_WPN_HEAT_PEN = 6830,
-    OOB_UNREAD_1 = 7080, // 3000 bytes not read
-    OOB_UNREAD_1_LEN = 3000,
+// Weapons: column + w unless noted.
+inline constexpr int32_t OOB_WPN_NAME = 80; // + 15w
+inline constexpr int32_t OOB_WPN_CLASS = 3830;
+inline constexpr int32_t OOB_WPN_CLASS2 = 4080;  // copied, no rule reads it
+inline constexpr int32_t OOB_WPN_SOUND = 4330;   // 0 = by class and warhead
+inline constexpr int32_t OOB_WPN_WARHEAD = 4580; // 0 = no weapon
+inline constexpr int32_t OOB_WPN_PEN = 4830;     // + 2w + k, k 0 HE, 1 AP; 222 = fires as HEAT
+inline constexpr int32_t OOB_WPN_KILL = 5330;    // + 2w + k
+inline constexpr int32_t OOB_WPN_ACCURACY = 5830;
+inline constexpr int32_t OOB_WPN_MAX_RANGE = 6080; // above 199 unlimited
+inline constexpr int32_t OOB_WPN_MIN_RANGE = 6330;
+inline constexpr int32_t OOB_WPN_SABOT_PEN = 6580;
+inline constexpr int32_t OOB_WPN_HEAT_PEN = 6830;
+inline constexpr int32_t OOB_UNREAD_1 = 7080; // 3000 bytes not read
+inline constexpr int32_t OOB_UNREAD_1_LEN = 3000;
 
-    // Unit entries: column + u unless noted.
-    OOB_UNIT_NAME = 10080, // + 15u
-    OOB_UNIT_CLASS = 25080,
-    OOB_UNIT_NATION = 26080, // nation code of the entry (OobUnitRec.spareB)
-    OOB_UNIT_SIZE = 27080,
-    OOB_UNIT_MEN = 28080,
-    OOB_UNIT_WEAPON = 29080, // + 4u + i: weapon number of slot i, 0 empty, 250..255 empty
-    OOB_UNIT_ROUNDS = 33080, // + 8u + 2i + k: rounds of slot i, k 0 HE, 1 AP
-    OOB_UNIT_SPEED = 41080,
-    OOB_UNIT_ARMOUR = 42080,     // + 14u + j: j 0..6 steel per face, 7..13 against HEAT
-    OOB_UNIT_ERA = 56080,        // + 7u + f: reactive armour per face
-    OOB_UNIT_SLOPE = 63080,      // + 6u + f: slope of faces 0..5 in degrees
-    OOB_UNIT_RADIO = 69080,      // 10 x (chance / 10) + selection code 0..3
-    OOB_UNIT_START_YEAR = 70080, // year - 1900
-    OOB_UNIT_END_YEAR = 71080,
-    OOB_UNIT_COST = 72080,    // + 2u, int16
-    OOB_UNIT_SPARE_A = 74080, // not read, written 0
-    OOB_UNIT_PICTURE = 75080, // + 2u, int16
-    OOB_UNIT_VISION = 77080,
-    OOB_UNIT_FIRE_CONTROL = 78080,
-    OOB_UNIT_SABOT_ROUNDS = 79080, // of slot 0
-    OOB_UNIT_HEAT_ROUNDS = 80080,  // of slot 0
-    OOB_UNIT_RATE_OF_FIRE = 81080,
-    OOB_UNIT_STABILISER = 82080,
-    OOB_UNIT_RANGE_FINDER = 83080,
-    OOB_UNIT_EW = 84080,
-    OOB_UNIT_CARRY_CAPACITY = 85080,
-    OOB_UNIT_SURVIVABILITY = 86080,
-    OOB_UNIT_CARRY_COST = 87080,
-    OOB_UNIT_ICON = 88080, // + 2u, int16
-    OOB_UNIT_WATER_SPEED = 90080,
-    OOB_UNIT_MOVE_CLASS = 91080, // 0 by class, 8 = 8, n = n - 1
-    OOB_UNIT_SMOKE_DISCHARGERS = 92080,
-    OOB_UNIT_START_MONTH = 93080,
-    OOB_UNIT_END_MONTH = 94080,
-    OOB_UNIT_MOVE_SOUND = 95080,   // 0 by class
-    OOB_UNIT_WEAPON_SOUND = 96080, // + 4u + i
-    OOB_UNIT_SPARE_C = 100080,     // not read, written 0
-    OOB_UNIT_ICON_WINTER = 101080, // + 2u, int16; 0 = the normal icon
-    OOB_UNIT_ICON_DESERT = 103080, // + 2u, int16
-    OOB_UNREAD_2 = 105080,         // 26000 bytes not read
-    OOB_UNREAD_2_LEN = 26000,
+// Unit entries: column + u unless noted.
+inline constexpr int32_t OOB_UNIT_NAME = 10080; // + 15u
+inline constexpr int32_t OOB_UNIT_CLASS = 25080;
+inline constexpr int32_t OOB_UNIT_NATION = 26080; // nation code of the entry (OobUnitRec.spareB)
+inline constexpr int32_t OOB_UNIT_SIZE = 27080;
+inline constexpr int32_t OOB_UNIT_MEN = 28080;
+inline constexpr int32_t OOB_UNIT_WEAPON =
+    29080; // + 4u + i: weapon number of slot i, 0 empty, 250..255 empty
+inline constexpr int32_t OOB_UNIT_ROUNDS = 33080; // + 8u + 2i + k: rounds of slot i, k 0 HE, 1 AP
+inline constexpr int32_t OOB_UNIT_SPEED = 41080;
+inline constexpr int32_t OOB_UNIT_ARMOUR = 42080;     // + 14u + j: j 0..6 steel per face, 7..13 against HEAT
+inline constexpr int32_t OOB_UNIT_ERA = 56080;        // + 7u + f: reactive armour per face
+inline constexpr int32_t OOB_UNIT_SLOPE = 63080;      // + 6u + f: slope of faces 0..5 in degrees
+inline constexpr int32_t OOB_UNIT_RADIO = 69080;      // 10 x (chance / 10) + selection code 0..3
+inline constexpr int32_t OOB_UNIT_START_YEAR = 70080; // year - 1900
+inline constexpr int32_t OOB_UNIT_END_YEAR = 71080;
+inline constexpr int32_t OOB_UNIT_COST = 72080;    // + 2u, int16
+inline constexpr int32_t OOB_UNIT_SPARE_A = 74080; // not read, written 0
+inline constexpr int32_t OOB_UNIT_PICTURE = 75080; // + 2u, int16
+inline constexpr int32_t OOB_UNIT_VISION = 77080;
+inline constexpr int32_t OOB_UNIT_FIRE_CONTROL = 78080;
+inline constexpr int32_t OOB_UNIT_SABOT_ROUNDS = 79080; // of slot 0
+inline constexpr int32_t OOB_UNIT_HEAT_ROUNDS = 80080;  // of slot 0
+inline constexpr int32_t OOB_UNIT_RATE_OF_FIRE = 81080;
+inline constexpr int32_t OOB_UNIT_STABILISER = 82080;
+inline constexpr int32_t OOB_UNIT_RANGE_FINDER = 83080;
+inline constexpr int32_t OOB_UNIT_EW = 84080;
+inline constexpr int32_t OOB_UNIT_CARRY_CAPACITY = 85080;
+inline constexpr int32_t OOB_UNIT_SURVIVABILITY = 86080;
+inline constexpr int32_t OOB_UNIT_CARRY_COST = 87080;
+inline constexpr int32_t OOB_UNIT_ICON = 88080; // + 2u, int16
+inline constexpr int32_t OOB_UNIT_WATER_SPEED = 90080;
+inline constexpr int32_t OOB_UNIT_MOVE_CLASS = 91080; // 0 by class, 8 = 8, n = n - 1
+inline constexpr int32_t OOB_UNIT_SMOKE_DISCHARGERS = 92080;
+inline constexpr int32_t OOB_UNIT_START_MONTH = 93080;
+inline constexpr int32_t OOB_UNIT_END_MONTH = 94080;
+inline constexpr int32_t OOB_UNIT_MOVE_SOUND = 95080;   // 0 by class
+inline constexpr int32_t OOB_UNIT_WEAPON_SOUND = 96080; // + 4u + i
+inline constexpr int32_t OOB_UNIT_SPARE_C = 100080;     // not read, written 0
+inline constexpr int32_t OOB_UNIT_ICON_WINTER = 101080; // + 2u, int16; 0 = the normal icon
+inline constexpr int32_t OOB_UNIT_ICON_DESERT = 103080; // + 2u, int16
+inline constexpr int32_t OOB_UNREAD_2 = 105080;         // 26000 bytes not read
+inline constexpr int32_t OOB_UNREAD_2_LEN = 26000;
 
-    // Formation templates: column + t unless noted.
-    OOB_TPL_NAME = 131080,   // + 15t
-    OOB_TPL_NATION = 146080, // nation code of the template
-    OOB_TPL_START_YEAR = 147080,
-    OOB_TPL_END_YEAR = 148080,
-    OOB_TPL_LIST = 149080,   // list code (OOB_LIST_*)
-    OOB_TPL_SIZE = 150080,   // size code (OOB_SIZE_*), also the deployment's kind byte
-    OOB_TPL_MEMBER = 151080, // + 20t + 2m, int16: 1..999 entry, 1001..1999 sub-template
-    OOB_TPL_START_MONTH = 171080,
-    OOB_TPL_END_MONTH = 172080,
-    OOB_TPL_EXP_MOD = 173080,    // int8
-    OOB_TPL_MORALE_MOD = 174080, // int8
-};
+// Formation templates: column + t unless noted.
+inline constexpr int32_t OOB_TPL_NAME = 131080;   // + 15t
+inline constexpr int32_t OOB_TPL_NATION = 146080; // nation code of the template
+inline constexpr int32_t OOB_TPL_START_YEAR = 147080;
+inline constexpr int32_t OOB_TPL_END_YEAR = 148080;
+inline constexpr int32_t OOB_TPL_LIST = 149080;   // list code (OOB_LIST_*)
+inline constexpr int32_t OOB_TPL_SIZE = 150080;   // size code (OOB_SIZE_*), also the deployment's kind byte
+inline constexpr int32_t OOB_TPL_MEMBER = 151080; // + 20t + 2m, int16: 1..999 entry, 1001..1999 sub-template
+inline constexpr int32_t OOB_TPL_START_MONTH = 171080;
+inline constexpr int32_t OOB_TPL_END_MONTH = 172080;
+inline constexpr int32_t OOB_TPL_EXP_MOD = 173080;    // int8
+inline constexpr int32_t OOB_TPL_MORALE_MOD = 174080; // int8
 
 // The columns follow one another without gaps.
 static_assert(OOB_WPN_NAME + OOB_NAME_LEN * OOB_WEAPONS == OOB_WPN_CLASS);
@@ -110,12 +109,11 @@ static_assert(OOB_TPL_MEMBER + 2 * OOB_TEMPLATE_MEMBERS * OOB_TEMPLATES == OOB_T
 static_assert(OOB_TPL_MORALE_MOD + OOB_TEMPLATES == OOB_FILE_SIZE);
 
 // Entries and templates the rules name.
-enum : int {
-    OOB_ENTRY_RAFT = 246,  // inflatable raft made when a foot unit with a raft enters water
-    OOB_ENTRY_BARGE = 247, // barge launched by a class-48 barge carrier
-    OOB_ENTRY_CREW = 249,  // bailed-out crew (class 54)
-    OOB_TEMPLATE_HQ = 1,   // the force headquarters, bought for every side first
-};
+inline constexpr int32_t OOB_ENTRY_RAFT =
+    246; // inflatable raft made when a foot unit with a raft enters water
+inline constexpr int32_t OOB_ENTRY_BARGE = 247; // barge launched by a class-48 barge carrier
+inline constexpr int32_t OOB_ENTRY_CREW = 249;  // bailed-out crew (class 54)
+inline constexpr int32_t OOB_TEMPLATE_HQ = 1;   // the force headquarters, bought for every side first
 
 // Template list codes (column OOB_TPL_LIST).
 enum : uint8_t {

@@ -1,4 +1,4 @@
-// The game's one random generator, date windows and the pauses that keep the window alive.
+// The game's one random generator and the battle-date window (pauses: data/pauses.h).
 #pragma once
 #include <cstdint>
 
@@ -20,7 +20,3 @@ int16_t RandomBelow(int16_t n);
 int16_t RollDie(int16_t n);
 // 1 when the battle's month and year lie inside the window (both ends inclusive).
 int IsDateInWindow(int firstMonth, int firstYear, int lastMonth, int lastYear);
-// Busy wait that pumps messages and polls the menus; records the pause for replays.
-void DelayMs(uint32_t ms);
-// Waits for a key, a click or the time-out; a pending key is consumed, a click kept.
-void WaitInputOrTimeout(uint32_t ms);

@@ -8,22 +8,20 @@
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the stored records are little-endian");
 
 // Table sizes.
-enum : int {
-    MAX_UNITS = 1000,
-    MAX_UNITS_PER_SIDE = 500,
-    MAX_LOCS = 32000,
-    MAX_FORMS = 400,
-    MAX_FORMS_PER_SIDE = 200,
-    MAP_STORE_X = 160, // per-hex layers are indexed [x * 200 + y] whatever the map size
-    MAP_STORE_Y = 200,
-    MAP_HEXES = MAP_STORE_X * MAP_STORE_Y,
-    MAX_OOB_UNITS = 300,
-    MAX_WEAPONS = 500,
-    MAX_VICTORY_HEXES = 21,
-    MAP_TEXT_SLOTS = 100,
-    MAP_TEXT_LEN = 64,
-    REC_CHANNELS = 4,
-};
+inline constexpr int MAX_UNITS = 1000;
+inline constexpr int MAX_UNITS_PER_SIDE = 500;
+inline constexpr int MAX_LOCS = 32000;
+inline constexpr int MAX_FORMS = 400;
+inline constexpr int MAX_FORMS_PER_SIDE = 200;
+inline constexpr int MAP_STORE_X = 160; // per-hex layers are indexed [x * 200 + y] whatever the map size
+inline constexpr int MAP_STORE_Y = 200;
+inline constexpr int MAP_HEXES = MAP_STORE_X * MAP_STORE_Y;
+inline constexpr int MAX_OOB_UNITS = 300;
+inline constexpr int MAX_WEAPONS = 500;
+inline constexpr int MAX_VICTORY_HEXES = 21;
+inline constexpr int MAP_TEXT_SLOTS = 100;
+inline constexpr int MAP_TEXT_LEN = 64;
+inline constexpr int REC_CHANNELS = 4;
 
 // Unit status codes (UnitRec.status). Below UNIT_ABANDONED a unit is alive and manned.
 enum : uint8_t {
@@ -71,19 +69,17 @@ enum : int {
 };
 
 // gLoc slot ranges: each unit u owns further marker slots at fixed offsets from its number.
-enum : int {
-    LOC_WRECK_BASE = 1000,  // wreck or immobilised marker of unit u at 1000 + u
-    LOC_FLAG_BASE = 2000,   // objective flags 2000..2020
-    LOC_DRAGON_BASE = 2021, // dragon's teeth objects 2021..2220
-    LOC_DRAGON_LAST = 2220,
-    LOC_DUGIN_BASE = 2221,    // dig-in marker of unit u at 2221 + u
-    LOC_PLAN_BASE = 3221,     // plan marker of unit u at 3221 + u
-    LOC_TAG_BASE = 4221,      // ID tag of unit u at 4221 + u
-    LOC_OBSTACLE_BASE = 5221, // minefields and barbed wire 5221..6220
-    LOC_OBSTACLE_LAST = 6220,
-    LOC_CRATER_BASE = 6221, // craters and rubble 6221..31999
-    LOC_LAST = 31999,
-};
+inline constexpr int LOC_WRECK_BASE = 1000;  // wreck or immobilised marker of unit u at 1000 + u
+inline constexpr int LOC_FLAG_BASE = 2000;   // objective flags 2000..2020
+inline constexpr int LOC_DRAGON_BASE = 2021; // dragon's teeth objects 2021..2220
+inline constexpr int LOC_DRAGON_LAST = 2220;
+inline constexpr int LOC_DUGIN_BASE = 2221;    // dig-in marker of unit u at 2221 + u
+inline constexpr int LOC_PLAN_BASE = 3221;     // plan marker of unit u at 3221 + u
+inline constexpr int LOC_TAG_BASE = 4221;      // ID tag of unit u at 4221 + u
+inline constexpr int LOC_OBSTACLE_BASE = 5221; // minefields and barbed wire 5221..6220
+inline constexpr int LOC_OBSTACLE_LAST = 6220;
+inline constexpr int LOC_CRATER_BASE = 6221; // craters and rubble 6221..31999
+inline constexpr int LOC_LAST = 31999;
 
 // Flag bits of BlockRec.flags.
 enum : uint32_t {

@@ -34,13 +34,12 @@ extern const std::array<uint8_t, 256> gClassCategory;
 extern const std::array<uint8_t, 256> gClassMobility;
 extern const std::array<uint8_t, 256> gClassHasTurret;
 
-enum : int {
-    NAME_TABLE_SIZE = 391,
-    NAME_STATUS_BASE = 21,     // entry 21 + status
-    NAME_NATION_BASE = 31,     // entry 31 + nation 0..99
-    NAME_FORM_KIND_BASE = 131, // "mechanised", "armour", "infantry", "all"
-    NAME_CLASS_BASE = 135,     // entry 135 + class 0..255
-};
+inline constexpr int NAME_TABLE_SIZE = 391;
+inline constexpr int NAME_STATUS_BASE = 21;     // entry 21 + status
+inline constexpr int NAME_NATION_BASE = 31;     // entry 31 + nation 0..99
+inline constexpr int NAME_FORM_KIND_BASE = 131; // "mechanised", "armour", "infantry", "all"
+inline constexpr int NAME_CLASS_BASE = 135;     // entry 135 + class 0..255
+
 extern const char* const gNameTable[NAME_TABLE_SIZE];
 
 // Texts of the table for a nation (0..99) or class (0..255); "" for anything outside.

@@ -13,11 +13,14 @@ TEST_F(Oob, OnlyAFileOfExactlyTheStoredSizeIsRead) {
     Write(12, a);
     ASSERT_NE(LoadOobFile(12), nullptr);
     EXPECT_EQ(gOobFileNum, 12);
+    EXPECT_STREQ(LastOobLoadError(), "");
     Write(11, b, OOB_FILE_SIZE - 1); // short
     EXPECT_EQ(LoadOobFile(11), nullptr);
+    EXPECT_STREQ(LastOobLoadError(), "game data\\oobs\\obat011.obf is damaged: it is not 175080 bytes long");
     Write(11, b, OOB_FILE_SIZE + 1); // long
     EXPECT_EQ(LoadOobFile(11), nullptr);
     EXPECT_EQ(LoadOobFile(13), nullptr); // missing
+    EXPECT_STREQ(LastOobLoadError(), "game data\\oobs\\obat013.obf is missing or cannot be read");
     EXPECT_EQ(LoadOobFile(-1), nullptr);
     EXPECT_EQ(LoadOobFile(100), nullptr);
     EXPECT_EQ(gOobFileNum, 12); // the loaded file is untouched
@@ -210,6 +213,7 @@ TEST_F(Oob, UnitValueIsAtLeastOne) {
     gUnit[u].morale = 60;
     gUnit[u].experience = 70;
     int32_t scaled = ScaleCostByRatings(60, 70, 50);
+    ASSERT_GE(scaled, 1);
     EXPECT_EQ(ComputeUnitValue(u, 1), scaled < 1 ? 1 : scaled);
     gSpecialBattle = 4;
     EXPECT_EQ(ComputeUnitValue(u, 1), scaled * 5 < 1 ? 1 : scaled * 5);

@@ -1,4 +1,5 @@
 // Known answers of the random generator, the date window and the pauses.
+#include "data/pauses.h"
 #include "data/random.h"
 #include "platform/clock.h"
 #include "statefixture.h"
