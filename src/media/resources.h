@@ -1,10 +1,49 @@
-// Resources held for the whole run: fonts, interface shapes, and the icon and terrain shape
-// caches with their cache blocks. The fonts are loaded here; the rest of the loading at start
-// belongs to the program reset.
+// Resources held for the whole run: the memory arena, the shape cache, fonts, interface shapes,
+// the palette, the leader surnames and rank names, and the icon and terrain shape caches with
+// their cache blocks. A missing resource at start ends the program with its exit code.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
-enum { ICON_SHAPES = 300, TERRAIN_ZOOMS = 6, TERRAIN_SHAPES = 700, FONT_FAILURE_EXIT = 3 };
+enum {
+    ICON_SHAPES = 300, TERRAIN_ZOOMS = 6, TERRAIN_SHAPES = 700,
+    MEMORY_FAILURE_EXIT = 1, SCREEN_BLOCK_FAILURE_EXIT = 2, FONT_FAILURE_EXIT = 3, SHAPE_FAILURE_EXIT = 4,
+    PALETTE_FAILURE_EXIT = 5,
+    SURNAME_ROWS = 100, SURNAMES_PER_ROW = 100, SURNAME_SIZE = 16,
+    RANK_ROWS = 99, RANKS_PER_ROW = 11, RANK_SIZE = 9,
+    SHAPE_NAME_SIZE = 260,
+};
+
+extern char gLeaderSurnames[SURNAME_ROWS][SURNAMES_PER_ROW][SURNAME_SIZE];
+extern char gRankNames[RANK_ROWS][RANKS_PER_ROW][RANK_SIZE];
+extern int gStartupMode;
+extern uint8_t gRecorderAllowed;
+extern uint8_t gDarkTable[256];
+extern uint8_t gShadowTable[256];
+extern uint8_t* gScreenBlock;      // screen width x height bytes held until exit
+extern uint8_t* gCurrentShape;     // the shape file chosen by SelectShapeFile
+extern char gCurrentShapeName[SHAPE_NAME_SIZE];
+
+// The arena and shape-cache start-up calls, replaceable by tests that make them fail.
+using ArenaInitFn = bool (*)(size_t n);
+using VxrInitFn = int (*)(int n);
+extern ArenaInitFn gArenaInit;
+extern VxrInitFn gVxrInit;
+extern uint8_t gFailScreenBlockForTest;   // 1: the screen-sized block is refused
+
+// Loads everything in its order; 0, or the exit code of the first failure after its message.
+int TryLoadGameResources();
+// TryLoadGameResources, ending the process with the exit code of a failure.
+void LoadGameResources();
+void FreeGameResources();
+bool SelectShapeFile(const char* name);
+void LoadLeaderSurnames();
+void LoadRankNames();
+int16_t PickRandomMediaNumber(uint8_t unused);
+void DoNothing(uint8_t unused);
+// printf-formats a path (260 bytes) and opens it for reading; null when it cannot be opened.
+FILE* OpenDataFile(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 extern uint8_t* gFontFile1;
 extern uint8_t* gFontFile2;

@@ -1,6 +1,7 @@
 // Round trips of every kind of game file, the run-length packing, and the refusal or repair of
 // damaged files.
 #include "gamefilesfixture.h"
+#include "mapgen/mapgen_standins.h"
 
 namespace {
 
@@ -456,8 +457,8 @@ TEST_F(ContainerTest, OutOfRangeValuesAreRepairedOnLoad) {
     EXPECT_EQ(+gForm[2].higherHq, -1);
     EXPECT_EQ(+gBlock[10].text, 0);
     EXPECT_EQ(+gBlock[11].text, 99);
-    EXPECT_EQ(+gTerId[5], gTerId[0]) << "the base terrain";
-    EXPECT_EQ(+gTerId[6], gTerId[0]);
+    EXPECT_EQ(+gTerId[5], gBaseTerrain) << "the base terrain";
+    EXPECT_EQ(+gTerId[6], gBaseTerrain);
     EXPECT_EQ(+gTerId[7], 598);
     EXPECT_EQ(+gEdge[3].count, 6);
     EXPECT_EQ(+gMapText[4][MAP_TEXT_LEN - 1], 0);

@@ -1,0 +1,17 @@
+// Services of the computer opponent called by the battle driver, movement and fire code
+// (stand-ins until the computer opponent is built, weak so the real ones replace them; the
+// empty checkpoint and the key catch are built for real).
+#pragma once
+#include <cstdint>
+
+extern uint8_t gKeyInterrupt;   // a key was pressed: an all-computer battle stops at the next turn screen
+
+void RunComputerTurn(int side);
+void AutoDeploySide(int side);
+void PlanOpeningBombardment(int side);
+void CallFireOnHex(int16_t x, int16_t y, int16_t chance, int16_t side);
+uint16_t NearestEnemyRange(int unit);
+uint16_t FindNearestEnemy(int unit, int16_t* index);
+// Serves the window messages once; a pending key is consumed and sets gKeyInterrupt.
+void PumpAndCatchKey();
+void TraceCheckpoint(int16_t code);

@@ -1,0 +1,9 @@
+// Campaign stand-ins: each returns at once.
+#include "campaign/campaign_standins.h"
+
+__attribute__((weak)) void RunGeneratedCampaign() {}
+__attribute__((weak)) void RunLongCampaign() {}
+__attribute__((weak)) void RunUserCampaign(int) {}
+__attribute__((weak)) void RunPbemCampaign() {}
+__attribute__((weak)) void CampaignEditorScreen(int) {}
+__attribute__((weak)) void BuyFirstFormation(int) {}

@@ -1,0 +1,11 @@
+// Services of the campaigns and PBEM campaigns called by the main menu and the battle code
+// (stand-ins until that subsystem is built, weak so the real ones replace them).
+#pragma once
+#include <cstdint>
+
+void RunGeneratedCampaign();
+void RunLongCampaign();
+void RunUserCampaign(int slot);
+void RunPbemCampaign();
+void CampaignEditorScreen(int slot);
+void BuyFirstFormation(int side);

@@ -1,0 +1,42 @@
+// Services of the front end (battle set-up, purchase, PBEM security, deployment, scenario
+// editor, encyclopaedia, preferences screen) called by the main menu, the battle driver and
+// the rules. Stand-ins until the front end is built, weak so the real ones replace them.
+#pragma once
+#include <cstdint>
+
+extern uint8_t gHumanBuyMode;     // 1 as the set-up screens leave it, 2 = side 0 buys by hand
+extern uint8_t gUseCustomMap;     // the set-up chose a stored map
+extern int16_t gArtyMode;         // artillery command mode chosen at purchase
+extern uint8_t gMapSidesLocked;
+extern uint8_t gSpotFreeze;       // the deploy screen places units: no spotting updates
+extern uint8_t gTimedObjSetting;  // the timed-objective points byte of the set-up screens
+extern uint8_t gScenarioEditorChoice;
+extern int16_t gSetupWordA, gSetupWordB;   // two set-up words the main menu resets to 1 and 0
+
+void BattleSetupScreen();
+int SelectFormationScreen(int side);
+void BuyComputerForce(int side);
+int DrawUnitListPanel(int picture, int firstUnit, int buttons, int paging, int selectedUnit);
+void SecurityMenu(int side);
+int AskPlayerPassword(int side);
+bool P2InitialPasswordScreen(int unused);
+void AutoSavePbemGame(int side, int force);
+void DeployScreen(int side);
+void ShowBattleSummary(int side);
+void AssignMapSides();
+void GenerateBattleConditions();
+void AllotAirStrikes();
+int ComputeExtraTurns(int location);
+void PlaceVictoryObjectives();
+void PlaceUnitsAtStart(int unused);
+void RemoveSideUnits(int side);
+void RemoveSideFormations(int side);
+int SetPlayerControlScreen(int mode);
+void ScenarioEditorScreen();
+void RunPreferencesScreen(int outsideBattle, int mapSize);
+void RunEncyclopaediaScreen();
+int PrepareLoadedBattle();
+void PrepareReinforcements();
+void ResetLeaderNames();
+void AssignSideFigureStyles();
+void CreateUnit(int unit, int oobEntry, int side, int withLeader);
