@@ -5,12 +5,10 @@
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"
-#include "support/state_fallbacks.h"
 
 class GameStateTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        LinkStateFallbacks();
         ResetGameState();
         ForgetOobFile();
         gMaxX = 160;

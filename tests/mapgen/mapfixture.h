@@ -6,7 +6,6 @@
 #include "mapgen/mapaccess.h"
 #include "mapgen/mapsettings.h"
 #include "mapgen/terraintypes.h"
-#include "support/state_fallbacks.h"
 
 inline void ResetBattleSettings(int climate = kClimateSummer, int month = 6) {
     gScenario.climate = static_cast<uint8_t>(climate);
@@ -31,7 +30,6 @@ inline void MakeClearMap(int cols, int rows, int baseTerrain = 1) {
 class MapTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        LinkStateFallbacks();
         ResetGameState();
         SeedRandom(12345);
         ResetTerrainTypeTable();

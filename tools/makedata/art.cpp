@@ -38,7 +38,8 @@ void FillArtRect(ArtImage* image, int x, int y, int w, int h, int colour) {
     int x1 = std::max(x, 0), y1 = std::max(y, 0);
     int x2 = std::min(x + w, image->width), y2 = std::min(y + h, image->height);
     for (int yy = y1; yy < y2; yy++)
-        for (int xx = x1; xx < x2; xx++) PutArtPixel(image, xx, yy, colour);
+        for (int xx = x1; xx < x2; xx++)
+            PutArtPixel(image, xx, yy, colour);
 }
 
 void DrawArtRect(ArtImage* image, int x, int y, int w, int h, int colour) {
@@ -90,7 +91,8 @@ void FillArtEllipse(ArtImage* image, int cx, int cy, int rx, int ry, int colour)
     for (int y = -ry; y <= ry; y++)
         for (int x = -rx; x <= rx; x++) {
             long v = (long)x * x * ry * ry + (long)y * y * rx * rx;
-            if (v <= (long)rx * rx * ry * ry + (long)(rx * ry) / 2) PutArtPixel(image, cx + x, cy + y, colour);
+            if (v <= (long)rx * rx * ry * ry + (long)(rx * ry) / 2)
+                PutArtPixel(image, cx + x, cy + y, colour);
         }
 }
 
@@ -102,7 +104,8 @@ void DrawArtCircle(ArtImage* image, int cx, int cy, int radius, int colour) {
     int x = radius, y = 0, error = 1 - radius;
     while (x >= y) {
         const int pts[8][2] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
-        for (auto& p : pts) PutArtPixel(image, cx + p[0], cy + p[1], colour);
+        for (auto& p : pts)
+            PutArtPixel(image, cx + p[0], cy + p[1], colour);
         y++;
         if (error < 0) {
             error += 2 * y + 1;
@@ -134,14 +137,15 @@ void FillArtPolygon(ArtImage* image, const std::vector<int>& points, int colour)
         std::sort(crossings.begin(), crossings.end());
         for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
             int xs = (int)(crossings[i] + 0.5), xe = (int)(crossings[i + 1] - 0.5);
-            for (int x = xs; x <= xe; x++) PutArtPixel(image, x, y, colour);
+            for (int x = xs; x <= xe; x++)
+                PutArtPixel(image, x, y, colour);
         }
     }
 }
 
-void DrawArtBevel(ArtImage* image, int x, int y, int w, int h, int face, int top, int left, int bottom, int right,
-                  int depth) {
-    FillArtRect(image, x, y, w, h, face);
+void DrawArtBevel(ArtImage* image, int x, int y, int w, int h, int face, int top, int left, int bottom,
+                  int right, int depth) {
+    if (face >= 0) FillArtRect(image, x, y, w, h, face);
     for (int d = 0; d < depth; d++) {
         FillArtRect(image, x + d, y + d, w - 2 * d, 1, top);
         FillArtRect(image, x + d, y + d, 1, h - 2 * d, left);
@@ -176,7 +180,8 @@ void BlitArtOpaqueAs(ArtImage* target, const ArtImage& source, int x, int y, int
 ArtImage CropArt(const ArtImage& source, int x, int y, int w, int h) {
     ArtImage image = MakeArtImage(w, h, -1);
     for (int yy = 0; yy < h; yy++)
-        for (int xx = 0; xx < w; xx++) PutArtPixel(&image, xx, yy, GetArtPixel(source, x + xx, y + yy));
+        for (int xx = 0; xx < w; xx++)
+            PutArtPixel(&image, xx, yy, GetArtPixel(source, x + xx, y + yy));
     return image;
 }
 
@@ -196,7 +201,8 @@ int ArtTextWidth(int fontId, const char* text) {
     int width = 0;
     for (const char* p = text; *p; p++) {
         int c = (unsigned char)*p;
-        if (c >= FONT_FIRST_CHAR && c < FONT_FIRST_CHAR + FONT_CHAR_COUNT) width += font->widths[c - FONT_FIRST_CHAR];
+        if (c >= FONT_FIRST_CHAR && c < FONT_FIRST_CHAR + FONT_CHAR_COUNT)
+            width += font->widths[c - FONT_FIRST_CHAR];
     }
     return width;
 }
@@ -219,8 +225,10 @@ void DrawArtText(ArtImage* image, int fontId, int x, int y, const char* text, in
         for (int yy = 0; yy < font->height; yy++)
             for (int xx = 0; xx < w; xx++) {
                 uint8_t v = cells[(size_t)yy * w + xx];
-                if (v == GLYPH_INK) PutArtPixel(image, x + xx, y + yy, colour);
-                else if (v == GLYPH_SHADOW && shadowColour >= 0) PutArtPixel(image, x + xx, y + yy, shadowColour);
+                if (v == GLYPH_INK)
+                    PutArtPixel(image, x + xx, y + yy, colour);
+                else if (v == GLYPH_SHADOW && shadowColour >= 0)
+                    PutArtPixel(image, x + xx, y + yy, shadowColour);
             }
         x += w;
     }

@@ -8,16 +8,16 @@
 
 struct ArtImage {
     int width = 0, height = 0;
-    int hotX = 0, hotY = 0;            // drawing origin inside the frame
-    std::vector<uint8_t> pixels;       // palette indexes, row-major
-    std::vector<uint8_t> opaque;       // 1 = drawn, 0 = transparent
+    int hotX = 0, hotY = 0;      // drawing origin inside the frame
+    std::vector<uint8_t> pixels; // palette indexes, row-major
+    std::vector<uint8_t> opaque; // 1 = drawn, 0 = transparent
 };
 
-ArtImage MakeArtImage(int width, int height, int fill);   // fill -1 = all transparent
-void PutArtPixel(ArtImage* image, int x, int y, int colour);   // clipped; colour -1 clears
-int GetArtPixel(const ArtImage& image, int x, int y);          // -1 transparent or outside
+ArtImage MakeArtImage(int width, int height, int fill);      // fill -1 = all transparent
+void PutArtPixel(ArtImage* image, int x, int y, int colour); // clipped; colour -1 clears
+int GetArtPixel(const ArtImage& image, int x, int y);        // -1 transparent or outside
 void FillArtRect(ArtImage* image, int x, int y, int w, int h, int colour);
-void DrawArtRect(ArtImage* image, int x, int y, int w, int h, int colour);   // outline
+void DrawArtRect(ArtImage* image, int x, int y, int w, int h, int colour); // outline
 void DrawArtLine(ArtImage* image, int x1, int y1, int x2, int y2, int colour);
 void DrawArtThickLine(ArtImage* image, int x1, int y1, int x2, int y2, int thickness, int colour);
 void FillArtCircle(ArtImage* image, int cx, int cy, int radius, int colour);
@@ -26,12 +26,12 @@ void FillArtEllipse(ArtImage* image, int cx, int cy, int rx, int ry, int colour)
 // Polygon given as x0, y0, x1, y1, ... (even-odd fill).
 void FillArtPolygon(ArtImage* image, const std::vector<int>& points, int colour);
 // Raised (pressed = 0) or sunken bevel box: face, then top/left light and bottom/right dark.
-void DrawArtBevel(ArtImage* image, int x, int y, int w, int h, int face, int top, int left, int bottom, int right,
-                  int depth);
+void DrawArtBevel(ArtImage* image, int x, int y, int w, int h, int face, int top, int left, int bottom,
+                  int right, int depth);
 // Vertical gradient through a run of palette indexes (first..last, light or dark first).
 void FillArtGradient(ArtImage* image, int x, int y, int w, int h, int firstColour, int lastColour);
 void BlitArt(ArtImage* target, const ArtImage& source, int x, int y);
-void BlitArtOpaqueAs(ArtImage* target, const ArtImage& source, int x, int y, int colour);  // silhouette
+void BlitArtOpaqueAs(ArtImage* target, const ArtImage& source, int x, int y, int colour); // silhouette
 ArtImage CropArt(const ArtImage& source, int x, int y, int w, int h);
 void ReplaceArtColour(ArtImage* image, int from, int to);
 

@@ -12,7 +12,7 @@ void DrawGreyedIcon(ArtImage* image, int x, int y, int w, int h, IconPainter ico
     BlitArtOpaqueAs(image, scratch, 0, 0, PAL_GREY1 + 2);
 }
 
-}  // namespace
+} // namespace
 
 ArtImage MakeButtonState(int width, int height, int style, int state, IconPainter icon, int param) {
     ArtImage image = MakeArtImage(width, height, 0);
@@ -30,7 +30,7 @@ ArtImage MakeButtonState(int width, int height, int style, int state, IconPainte
         DrawArtBevel(&image, 0, 0, width, height, 4, 1, 2, 7, 6, depth);
     } else {
         DrawArtBevel(&image, 0, 0, width, height, 6, 8, 9, 3, 4, depth);
-        if (style != BUTTON_ROW && height >= 12) {   // a soft sheen on the upper half
+        if (style != BUTTON_ROW && height >= 12) { // a soft sheen on the upper half
             FillArtRect(&image, depth, depth, width - 2 * depth, (height - 2 * depth) / 3, 7);
         }
     }
@@ -40,8 +40,10 @@ ArtImage MakeButtonState(int width, int height, int style, int state, IconPainte
         int inset = depth + 1;
         int shift = pressed ? 1 : 0;
         int ix = inset + shift, iy = inset + shift, iw = width - 2 * inset, ih = height - 2 * inset;
-        if (greyed) DrawGreyedIcon(&image, ix, iy, iw, ih, icon, param);
-        else icon(&image, ix, iy, iw, ih, param);
+        if (greyed)
+            DrawGreyedIcon(&image, ix, iy, iw, ih, icon, param);
+        else
+            icon(&image, ix, iy, iw, ih, param);
     }
     return image;
 }
@@ -51,8 +53,8 @@ void PutFrame(std::vector<ArtImage>* frames, int index, const ArtImage& image) {
     (*frames)[index] = image;
 }
 
-void PutButtonFrames(std::vector<ArtImage>* frames, int first, int width, int height, int style, IconPainter icon,
-                     int param) {
+void PutButtonFrames(std::vector<ArtImage>* frames, int first, int width, int height, int style,
+                     IconPainter icon, int param) {
     for (int state = 0; state < 5; state++)
         PutFrame(frames, first + state, MakeButtonState(width, height, style, state, icon, param));
 }
@@ -60,5 +62,6 @@ void PutButtonFrames(std::vector<ArtImage>* frames, int first, int width, int he
 void FillMissingFrames(std::vector<ArtImage>* frames, int count, int width, int height) {
     if ((int)frames->size() < count) frames->resize(count);
     for (int i = 0; i < count; i++)
-        if ((*frames)[i].width == 0) (*frames)[i] = MakeButtonState(width, height, BUTTON_PLAIN, i % 5, nullptr, 0);
+        if ((*frames)[i].width == 0)
+            (*frames)[i] = MakeButtonState(width, height, BUTTON_PLAIN, i % 5, nullptr, 0);
 }

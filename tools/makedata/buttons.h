@@ -9,9 +9,9 @@
 using IconPainter = void (*)(ArtImage* image, int x, int y, int w, int h, int param);
 
 enum ButtonStyle : int {
-    BUTTON_PLAIN = 0,   // raised grey bevel (the game prints the label on it)
-    BUTTON_ROW = 1,     // flat list row with a thin bevel
-    BUTTON_LARGE = 2,   // heavy two-pixel bevel for the big screen buttons
+    BUTTON_PLAIN = 0, // raised grey bevel (the game prints the label on it)
+    BUTTON_ROW = 1,   // flat list row with a thin bevel
+    BUTTON_LARGE = 2, // heavy two-pixel bevel for the big screen buttons
 };
 
 // Frames first..first+4 of frames (the vector grows as needed; later writes win where groups overlap).

@@ -42,7 +42,9 @@ int WriteDataText(const char* outDir, const char* relPath, const std::string& te
     return WriteDataFile(outDir, relPath, text.data(), text.size());
 }
 
-void SeedDataRandom(DataRandom* random, uint64_t seed) { random->state = seed * 2862933555777941757ull + 3037000493ull; }
+void SeedDataRandom(DataRandom* random, uint64_t seed) {
+    random->state = seed * 2862933555777941757ull + 3037000493ull;
+}
 
 uint32_t NextDataRandom(DataRandom* random) {
     random->state = random->state * 6364136223846793005ull + 1442695040888963407ull;
@@ -54,4 +56,6 @@ int DataRandomBelow(DataRandom* random, int n) {
     return (int)(NextDataRandom(random) % (uint32_t)n);
 }
 
-double DataRandomUnit(DataRandom* random) { return NextDataRandom(random) / 4294967296.0; }
+double DataRandomUnit(DataRandom* random) {
+    return NextDataRandom(random) / 4294967296.0;
+}

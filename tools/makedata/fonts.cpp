@@ -15,17 +15,17 @@
 namespace {
 
 struct FontPlan {
-    const char* fileName;   // in game data/fonts
-    const char* face;       // DejaVu face file
-    int pixelSize;          // FreeType pixel size
-    int height;             // cell height (line advance)
-    int descent;            // rows kept below the baseline
+    const char* fileName; // in game data/fonts
+    const char* face;     // DejaVu face file
+    int pixelSize;        // FreeType pixel size
+    int height;           // cell height (line advance)
+    int descent;          // rows kept below the baseline
 };
 
 // Role of each font (the roles the screens name without a file): title = zkfont1,
 // heading = zkfont6, list and template name = zkfont4, mission panel = font2.
 const FontPlan kPlans[FONT_COUNT] = {
-    {"font1.dat", "DejaVuSansCondensed.ttf", 8, 8, 1},
+    {"font1.dat", "DejaVuSansCondensed.ttf", 8, 8, 2},
     {"font2.dat", "DejaVuSansCondensed.ttf", 9, 9, 2},
     {"zkfont4.dat", "DejaVuSans.ttf", 10, 11, 2},
     {"zkfont9.dat", "DejaVuSans.ttf", 12, 13, 3},
@@ -67,14 +67,20 @@ bool RasteriseFont(const FontPlan& plan, DataFont* font) {
         int advance = (int)((slot->advance.x + 32) >> 6);
         int left = slot->bitmap_left < 0 ? 0 : slot->bitmap_left;
         int inkRight = left + (int)bitmap.width;
-        int width = advance > inkRight + 1 ? advance : inkRight + 1;   // room for the shadow column
+        int width = advance > inkRight + 1 ? advance : inkRight + 1; // room for the shadow column
         if (character == 127) width = advance + 1;
         font->widths[i] = width;
         std::vector<uint8_t>& cells = font->glyphs[i];
         cells.assign((size_t)width * font->height, 0);
-        if (character == 127) continue;   // DEL draws as a blank of its width
+        if (character == 127) continue; // DEL draws as a blank of its width
+        // A mark that would fall mostly below the cell (the underscore) moves up into it;
+        // descenders that reach a little further are cut instead, so letters keep their shape.
+        int top = font->baseline - slot->bitmap_top;
+        int overflow = top + (int)bitmap.rows - font->height;
+        if (overflow > 0 && 2 * overflow >= (int)bitmap.rows)
+            top -= overflow < top ? overflow : (top > 0 ? top : 0);
         for (int row = 0; row < (int)bitmap.rows; row++) {
-            int y = font->baseline - slot->bitmap_top + row;
+            int y = top + row;
             if (y < 0 || y >= font->height) continue;
             const unsigned char* bits = bitmap.buffer + row * bitmap.pitch;
             for (int col = 0; col < (int)bitmap.width; col++) {
@@ -94,7 +100,7 @@ bool RasteriseFont(const FontPlan& plan, DataFont* font) {
     return good;
 }
 
-}  // namespace
+} // namespace
 
 const DataFont* GetDataFont(int fontId) {
     if (fontId < 0 || fontId >= FONT_COUNT) return nullptr;

@@ -9,9 +9,6 @@
 
 namespace {
 
-void IconPainterAdapter(ArtImage* image, int x, int y, int w, int h, int kind) { PaintIcon(image, x, y, w, h, kind); }
-void ZoneArrowAdapter(ArtImage* image, int x, int y, int w, int h, int dir) { PaintZoneArrow(image, x, y, w, h, dir); }
-
 // An arrow picture drawn on a paging button: transparent around the arrow.
 ArtImage ArrowPicture(int kind) {
     ArtImage image = MakeArtImage(12, 10, -1);
@@ -23,7 +20,7 @@ void PutCheckToggle(std::vector<ArtImage>* frames, int first) {
     for (int state = 0; state < 5; state++) {
         ArtImage image = MakeButtonState(16, 16, BUTTON_PLAIN, state, nullptr, 0);
         FillArtRect(&image, 3, 3, 10, 10, state == 4 ? 3 : 1);
-        if (state == 2 || state == 3) {   // pressed: the box shows its tick
+        if (state == 2 || state == 3) { // pressed: the box shows its tick
             DrawArtThickLine(&image, 4, 8, 7, 11, 2, PAL_ACCENT_GREEN);
             DrawArtThickLine(&image, 7, 11, 12, 4, 2, PAL_ACCENT_GREEN);
         }
@@ -33,20 +30,20 @@ void PutCheckToggle(std::vector<ArtImage>* frames, int first) {
 
 int WriteMenuButtons1(const char* outDir) {
     std::vector<ArtImage> frames;
-    PutButtonFrames(&frames, 0, 96, 20, BUTTON_PLAIN);     // "Mission"
-    PutButtonFrames(&frames, 5, 90, 20, BUTTON_PLAIN);     // EXIT; 6..10 stay plain buttons
-    PutButtonFrames(&frames, 10, 300, 14, BUTTON_ROW);     // file-list and roster rows
-    PutButtonFrames(&frames, 15, 100, 16, BUTTON_PLAIN);   // op-fire text buttons
-    PutButtonFrames(&frames, 20, 90, 14, BUTTON_PLAIN);    // Help, Preferences, Unit View, Rally Hex
-    PutButtonFrames(&frames, 25, 20, 18, BUTTON_PLAIN);    // previous page (arrow drawn from frame 45)
-    PutButtonFrames(&frames, 30, 20, 18, BUTTON_PLAIN);    // next page (frame 46)
+    PutButtonFrames(&frames, 0, 96, 20, BUTTON_PLAIN);   // "Mission"
+    PutButtonFrames(&frames, 5, 90, 20, BUTTON_PLAIN);   // EXIT; 6..10 stay plain buttons
+    PutButtonFrames(&frames, 10, 300, 14, BUTTON_ROW);   // file-list and roster rows
+    PutButtonFrames(&frames, 15, 100, 16, BUTTON_PLAIN); // op-fire text buttons
+    PutButtonFrames(&frames, 20, 90, 14, BUTTON_PLAIN);  // Help, Preferences, Unit View, Rally Hex
+    PutButtonFrames(&frames, 25, 20, 18, BUTTON_PLAIN);  // previous page (arrow drawn from frame 45)
+    PutButtonFrames(&frames, 30, 20, 18, BUTTON_PLAIN);  // next page (frame 46)
     PutButtonFrames(&frames, 35, 60, 16, BUTTON_PLAIN);
-    PutButtonFrames(&frames, 40, 180, 16, BUTTON_ROW);     // text rows: bombard lists, timed objectives
+    PutButtonFrames(&frames, 40, 180, 16, BUTTON_ROW); // text rows: bombard lists, timed objectives
     PutFrame(&frames, 45, ArrowPicture(ICON_UP));
     PutFrame(&frames, 46, ArrowPicture(ICON_DOWN));
     PutFrame(&frames, 47, MakeButtonState(20, 18, BUTTON_PLAIN, 0, nullptr, 0));
-    PutButtonFrames(&frames, 48, 150, 16, BUTTON_ROW);     // op-fire filter rows
-    PutCheckToggle(&frames, 53);                           // op-fire toggles
+    PutButtonFrames(&frames, 48, 150, 16, BUTTON_ROW); // op-fire filter rows
+    PutCheckToggle(&frames, 53);                       // op-fire toggles
     return WriteShapeFrames(outDir, "graphics/menubut1.shp", frames);
 }
 
@@ -54,19 +51,21 @@ int WriteMenuButtons3(const char* outDir) {
     std::vector<ArtImage> frames;
     PutButtonFrames(&frames, 0, 40, 16, BUTTON_PLAIN);
     PutButtonFrames(&frames, 5, 40, 16, BUTTON_PLAIN);
-    PutButtonFrames(&frames, 10, 28, 16, BUTTON_PLAIN, IconPainterAdapter, ICON_SHIFT_FIRE);
-    PutButtonFrames(&frames, 15, 28, 16, BUTTON_PLAIN, IconPainterAdapter, ICON_CLUSTER);
-    for (int k = 0; k < 6; k++) PutButtonFrames(&frames, 20 + 5 * k, 24, 16, BUTTON_PLAIN, ZoneArrowAdapter, k);
+    PutButtonFrames(&frames, 10, 28, 16, BUTTON_PLAIN, PaintIcon, ICON_SHIFT_FIRE);
+    PutButtonFrames(&frames, 15, 28, 16, BUTTON_PLAIN, PaintIcon, ICON_CLUSTER);
+    for (int k = 0; k < 6; k++)
+        PutButtonFrames(&frames, 20 + 5 * k, 24, 16, BUTTON_PLAIN, PaintZoneArrow, k);
     return WriteShapeFrames(outDir, "graphics/menubut3.shp", frames);
 }
 
 int WritePzButtons(const char* outDir) {
     std::vector<ArtImage> frames;
-    PutButtonFrames(&frames, 40, 30, 28, BUTTON_PLAIN, IconPainterAdapter, ICON_CLEAR_WAYPOINTS);
+    PutButtonFrames(&frames, 40, 30, 28, BUTTON_PLAIN, PaintIcon, ICON_CLEAR_WAYPOINTS);
     const int build[8] = {ICON_MINES_ADD,  ICON_MINES_REMOVE,  ICON_TEETH_ADD, ICON_TEETH_REMOVE,
                           ICON_TRENCH_ADD, ICON_TRENCH_REMOVE, ICON_WIRE_ADD,  ICON_WIRE_REMOVE};
     // The BUILD groups are four frames apart: each group's greyed frame is the next group's first.
-    for (int k = 7; k >= 0; k--) PutButtonFrames(&frames, 144 + 4 * k, 30, 28, BUTTON_PLAIN, IconPainterAdapter, build[k]);
+    for (int k = 7; k >= 0; k--)
+        PutButtonFrames(&frames, 144 + 4 * k, 30, 28, BUTTON_PLAIN, PaintIcon, build[k]);
     FillMissingFrames(&frames, 177, 30, 28);
     return WriteShapeFrames(outDir, "graphics/pzbut.shp", frames);
 }
@@ -101,13 +100,13 @@ int WriteActionMenu(const char* outDir) {
     frames[3] = MakeBattleFrame(3);
     frames[11] = MakeBattleFrame(2);
     frames[12] = MakeBattleFrame(12);
-    frames[4] = Medal(PAL_REDS, PAL_GOLDS + 2);        // tens of kills
-    frames[5] = Medal(PAL_BLUES + 2, PAL_GREYS + 5);  // single kills
-    frames[10] = Medal(PAL_ACCENT_GREEN, PAL_GOLDS);  // hundreds
-    frames[6] = Badge(0, PAL_GREENS);                 // green
-    frames[7] = Badge(1, PAL_TEXT);                   // average
-    frames[8] = Badge(2, PAL_HIGHLIGHT);              // veteran
-    frames[9] = Badge(3, PAL_GOLDS);                  // elite
+    frames[4] = Medal(PAL_REDS, PAL_GOLDS + 2);      // tens of kills
+    frames[5] = Medal(PAL_BLUES + 2, PAL_GREYS + 5); // single kills
+    frames[10] = Medal(PAL_ACCENT_GREEN, PAL_GOLDS); // hundreds
+    frames[6] = Badge(0, PAL_GREENS);                // green
+    frames[7] = Badge(1, PAL_TEXT);                  // average
+    frames[8] = Badge(2, PAL_HIGHLIGHT);             // veteran
+    frames[9] = Badge(3, PAL_GOLDS);                 // elite
     return WriteShapeFrames(outDir, "graphics/actmenu.shp", frames);
 }
 
@@ -127,7 +126,7 @@ int WriteLoadedOnlyShapes(const char* outDir) {
     return result;
 }
 
-}  // namespace
+} // namespace
 
 int GenerateInterfaceShapes(const char* outDir) {
     int result = 0;

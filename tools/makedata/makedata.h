@@ -18,9 +18,9 @@ struct DataRandom {
     uint64_t state;
 };
 void SeedDataRandom(DataRandom* random, uint64_t seed);
-uint32_t NextDataRandom(DataRandom* random);                  // 32 random bits
-int DataRandomBelow(DataRandom* random, int n);               // 0..n-1 (0 for n <= 0)
-double DataRandomUnit(DataRandom* random);                    // 0 <= x < 1
+uint32_t NextDataRandom(DataRandom* random);    // 32 random bits
+int DataRandomBelow(DataRandom* random, int n); // 0..n-1 (0 for n <= 0)
+double DataRandomUnit(DataRandom* random);      // 0 <= x < 1
 
 // Topic generators; each returns 0 when all its files were written.
 int GeneratePalette(const char* outDir);

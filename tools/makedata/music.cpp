@@ -1,5 +1,5 @@
-// Music tracks track01..track09.wav: short pieces composed by a small seeded sequencer,
-// marches (brass melody, bass, snare and bass drum) and calm pieces (pads, bells, flute)
+// Music tracks track01..track09.wav: short compositions made by a small seeded sequencer,
+// marches (brass melody, bass, snare and bass drum) and calm tunes (pads, bells, flute)
 // over fixed chord progressions, with a light echo for space.
 // Synthesis loops run millions of samples: optimise them even in debug builds.
 #pragma GCC optimize("O2")
@@ -15,15 +15,16 @@ const int kTableSize = 2048;
 struct Voice {
     float table[kTableSize + 1];
     double attack, decayTau, sustain, release;
-    bool percussive;   // decays freely instead of holding a sustain level
+    bool percussive; // decays freely instead of holding a sustain level
 };
 
-Voice MakeVoice(const double* harmonics, int count, double attack, double decayTau, double sustain, double release,
-                bool percussive) {
+Voice MakeVoice(const double* harmonics, int count, double attack, double decayTau, double sustain,
+                double release, bool percussive) {
     Voice voice;
     for (int i = 0; i <= kTableSize; i++) {
         double phase = (double)i / kTableSize, s = 0;
-        for (int k = 0; k < count; k++) s += harmonics[k] * std::sin(2.0 * M_PI * (k + 1) * phase);
+        for (int k = 0; k < count; k++)
+            s += harmonics[k] * std::sin(2.0 * M_PI * (k + 1) * phase);
         voice.table[i] = (float)s;
     }
     voice.attack = attack;
@@ -34,9 +35,12 @@ Voice MakeVoice(const double* harmonics, int count, double attack, double decayT
     return voice;
 }
 
-double NoteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double NoteHz(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
-void PlayNote(Samples* out, const Voice& voice, int midi, double start, double length, double gain, double detune) {
+void PlayNote(Samples* out, const Voice& voice, int midi, double start, double length, double gain,
+              double detune) {
     double hz = NoteHz(midi) * (1.0 + detune);
     double total = length + voice.release;
     size_t first = (size_t)(start * AUDIO_RATE);
@@ -96,16 +100,17 @@ void PlayDrum(Samples* out, double start, bool snare, double gain, DataRandom* r
 
 void AddEcho(Samples* out, double delaySeconds, double feedback) {
     size_t delay = (size_t)(delaySeconds * AUDIO_RATE);
-    for (size_t i = delay; i < out->size(); i++) (*out)[i] += (float)((*out)[i - delay] * feedback);
+    for (size_t i = delay; i < out->size(); i++)
+        (*out)[i] += (float)((*out)[i - delay] * feedback);
 }
 
 struct TrackPlan {
-    int root;                 // MIDI note of the key
+    int root; // MIDI note of the key
     bool minor;
-    int tempo;                // beats per minute, four beats a bar
+    int tempo; // beats per minute, four beats a bar
     bool march;
-    int progression[8];       // scale degrees 1..7, one chord per bar, repeated
-    int leadVoice;            // 0 brass, 1 flute, 2 bell
+    int progression[8]; // scale degrees 1..7, one chord per bar, repeated
+    int leadVoice;      // 0 brass, 1 flute, 2 bell
     uint64_t seed;
 };
 
@@ -121,7 +126,7 @@ const TrackPlan kTracks[9] = {
     {63, false, 72, false, {1, 6, 4, 5, 1, 3, 4, 5}, 2, 19},
 };
 
-int ScaleNote(const TrackPlan& plan, int degree) {   // degree 0-based, may exceed 6
+int ScaleNote(const TrackPlan& plan, int degree) { // degree 0-based, may exceed 6
     static const int major[7] = {0, 2, 4, 5, 7, 9, 11};
     static const int minor[7] = {0, 2, 3, 5, 7, 8, 10};
     const int* scale = plan.minor ? minor : major;
@@ -141,6 +146,7 @@ Samples ComposeTrack(const TrackPlan& plan) {
                                        : MakeVoice(bell, 5, 0.005, 0.6, 0.0, 0.3, true);
     Voice padVoice = MakeVoice(pad, 3, plan.march ? 0.05 : 0.6, 1.0, 0.8, plan.march ? 0.2 : 0.9, false);
     Voice bassVoice = MakeVoice(bass, 3, 0.01, 0.3, 0.5, 0.1, false);
+    Voice arpeggioVoice = MakeVoice(bell, 5, 0.004, 0.35, 0.0, 0.2, true);
 
     const int bars = 16;
     double beat = 60.0 / plan.tempo;
@@ -155,21 +161,24 @@ Samples ComposeTrack(const TrackPlan& plan) {
     };
     std::vector<Note> phrases[2];
     for (int p = 0; p < 2; p++) {
-        int degree = p == 0 ? 4 : 2;   // start on the fifth or the third
+        int degree = p == 0 ? 4 : 2; // start on the fifth or the third
         for (int bar = 0; bar < 4; bar++) {
             int chord = plan.progression[(p * 4 + bar) % 8] - 1;
             double at = 0;
             while (at < 4.0 - 1e-9) {
                 double length;
                 int r = DataRandomBelow(&random, 10);
-                if (plan.march) length = r < 4 ? 1.0 : (r < 8 ? 0.5 : (at <= 2.0 ? 1.5 : 1.0));
-                else length = r < 5 ? 2.0 : (r < 8 ? 1.0 : 4.0 - at);
+                if (plan.march)
+                    length = r < 4 ? 1.0 : (r < 8 ? 0.5 : (at <= 2.0 ? 1.5 : 1.0));
+                else
+                    length = r < 5 ? 2.0 : (r < 8 ? 1.0 : 4.0 - at);
                 if (at + length > 4.0) length = 4.0 - at;
                 // On strong beats move to a chord tone near the last note; elsewhere step by one.
                 bool strong = std::fmod(at, 2.0) < 1e-9;
                 if (strong) {
                     int best = degree, bestDistance = 99;
-                    for (int tone : {chord, chord + 2, chord + 4, chord + 7, chord + 9, chord - 3, chord - 5}) {
+                    for (int tone :
+                         {chord, chord + 2, chord + 4, chord + 7, chord + 9, chord - 3, chord - 5}) {
                         int distance = std::abs(tone - degree) + (DataRandomBelow(&random, 3) == 0 ? 1 : 0);
                         if (distance < bestDistance && tone >= 0 && tone <= 11) {
                             bestDistance = distance;
@@ -187,7 +196,7 @@ Samples ComposeTrack(const TrackPlan& plan) {
             }
         }
     }
-    phrases[0].back().degree = 7;   // phrase A comes home to the tonic
+    phrases[0].back().degree = 7; // phrase A comes home to the tonic
     const int order[4] = {0, 0, 1, 0};
     Samples chordCache[7];
 
@@ -215,13 +224,20 @@ Samples ComposeTrack(const TrackPlan& plan) {
             int bassNote = ScaleNote(plan, chord) - 24;
             if (plan.march) {
                 for (int b = 0; b < 4; b++)
-                    PlayNote(&out, bassVoice, b % 2 ? bassNote + 7 : bassNote, barStart + b * beat, beat * 0.7, 0.2, 0);
+                    PlayNote(&out, bassVoice, b % 2 ? bassNote + 7 : bassNote, barStart + b * beat,
+                             beat * 0.7, 0.2, 0);
                 for (int b = 0; b < 4; b++) {
                     PlayDrum(&out, barStart + b * beat, b % 2 == 1, b % 2 ? 0.16 : 0.28, &random);
-                    if (b == 3 && bar == 3)   // a roll into the next phrase
-                        for (int k = 1; k < 4; k++) PlayDrum(&out, barStart + (b + k / 4.0) * beat, true, 0.1, &random);
+                    if (b == 3 && bar == 3) // a roll into the next phrase
+                        for (int k = 1; k < 4; k++)
+                            PlayDrum(&out, barStart + (b + k / 4.0) * beat, true, 0.1, &random);
                 }
             } else {
+                // A soft arpeggio of the chord in eighths keeps the calm tunes moving.
+                static const int kArpeggio[8] = {0, 2, 4, 7, 4, 2, 4, 2};
+                for (int step = 0; step < 8; step++)
+                    PlayNote(&out, arpeggioVoice, ScaleNote(plan, chord + kArpeggio[step]) - 12,
+                             barStart + step * beat / 2, beat / 2, step == 0 ? 0.09 : 0.06, 0);
                 PlayNote(&out, bassVoice, bassNote, barStart, 2 * beat, 0.18, 0);
                 PlayNote(&out, bassVoice, bassNote + 7, barStart + 2 * beat, 2 * beat, 0.14, 0);
             }
@@ -229,16 +245,18 @@ Samples ComposeTrack(const TrackPlan& plan) {
     }
     // A final chord on the tonic.
     double end = 4 * 16 * beat + 0.05;
-    for (int tone = 0; tone < 3; tone++) PlayNote(&out, padVoice, ScaleNote(plan, 2 * tone) - 12, end, 1.6, 0.08, 0);
+    for (int tone = 0; tone < 3; tone++)
+        PlayNote(&out, padVoice, ScaleNote(plan, 2 * tone) - 12, end, 1.6, 0.08, 0);
     PlayNote(&out, bassVoice, plan.root - 24, end, 1.6, 0.2, 0);
     AddEcho(&out, plan.march ? 0.09 : 0.23, plan.march ? 0.18 : 0.32);
     // Fade the last second.
     size_t fade = (size_t)AUDIO_RATE;
-    for (size_t i = 0; i < fade && i < out.size(); i++) out[out.size() - 1 - i] *= (float)i / fade;
+    for (size_t i = 0; i < fade && i < out.size(); i++)
+        out[out.size() - 1 - i] *= (float)i / fade;
     return out;
 }
 
-}  // namespace
+} // namespace
 
 int GenerateMusic(const char* outDir) {
     int result = 0;

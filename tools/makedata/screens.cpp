@@ -11,8 +11,6 @@
 
 namespace {
 
-void IconPainterAdapter(ArtImage* image, int x, int y, int w, int h, int kind) { PaintIcon(image, x, y, w, h, kind); }
-
 struct BackdropPlan {
     const char* fileName;
     PanelRect plates[3];
@@ -23,19 +21,23 @@ struct BackdropPlan {
 
 // Insets sit where each screen prints: lists, description boxes, text pages.
 const BackdropPlan kBackdrops[] = {
-    {"biglcd.shp", {{10, 405, 620, 65}}, 1, {{20, 36, 600, 362}}, 1},                        // save/load lists, sort screen
-    {"biglcd2.shp", {{10, 360, 620, 110}}, 1, {{110, 40, 420, 310}}, 1},                     // menus and set-up screens
-    {"biglcd3.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 280, 366}, {312, 36, 308, 366}}, 2},   // encyclopaedia
-    {"biglcd4.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 600, 366}}, 1},                       // unit list panels
-    {"biglcd5.shp", {{440, 30, 190, 440}}, 1, {{36, 36, 398, 392}}, 1},                      // help
-    {"biglcd6.shp", {{10, 343, 620, 127}}, 1, {{20, 40, 310, 292}, {345, 52, 236, 286}}, 2},  // main menu
-    {"biglcd7.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 600, 366}}, 1},                       // reports and rosters
+    {"biglcd.shp", {{10, 405, 620, 65}}, 1, {{20, 36, 600, 362}}, 1},    // save/load lists, sort screen
+    {"biglcd2.shp", {{10, 360, 620, 110}}, 1, {{110, 40, 420, 310}}, 1}, // menus and set-up screens
+    {"biglcd3.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 280, 366}, {312, 36, 308, 366}}, 2}, // encyclopaedia
+    {"biglcd4.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 600, 366}}, 1},  // unit list panels
+    {"biglcd5.shp", {{440, 30, 190, 440}}, 1, {{36, 36, 398, 392}}, 1}, // help
+    {"biglcd6.shp", {{10, 343, 620, 127}}, 1, {{20, 40, 310, 292}, {345, 52, 236, 286}}, 2}, // main menu
+    {"biglcd7.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 600, 366}}, 1}, // reports and rosters
     {"biglcd8.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 400, 366}, {430, 36, 190, 366}}, 2},
     {"biglcd8b.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 190, 366}, {220, 36, 400, 366}}, 2},
-    {"biglcd9.shp", {{10, 400, 200, 70}}, 1, {{20, 30, 600, 212}, {216, 248, 378, 206}}, 2},   // briefing, data card
-    {"biglcd10.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 300, 366}, {330, 36, 290, 366}}, 2},  // unit editor
-    {"biglcd11.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 600, 366}}, 1},                      // campaign summaries
-    {"biglcd12.shp", {{10, 405, 620, 65}}, 1, {{20, 36, 370, 362}, {400, 36, 220, 362}}, 2},  // scenario list
+    {"biglcd9.shp",
+     {{10, 400, 200, 70}},
+     1,
+     {{20, 30, 600, 212}, {216, 248, 378, 206}},
+     2}, // briefing, data card
+    {"biglcd10.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 300, 366}, {330, 36, 290, 366}}, 2}, // unit editor
+    {"biglcd11.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 600, 366}}, 1}, // campaign summaries
+    {"biglcd12.shp", {{10, 405, 620, 65}}, 1, {{20, 36, 370, 362}, {400, 36, 220, 362}}, 2}, // scenario list
 };
 
 int WriteBackdrops(const char* outDir) {
@@ -72,23 +74,23 @@ int WriteMainMenuButtons(const char* outDir) {
 int WritePurchaseButtons(const char* outDir) {
     std::vector<ArtImage> frames;
     PutButtonFrames(&frames, 0, 60, 20, BUTTON_PLAIN);
-    PutButtonFrames(&frames, 5, 95, 26, BUTTON_LARGE);    // purchase lists, EXIT, DONE, ALLIES, BUY
+    PutButtonFrames(&frames, 5, 95, 26, BUTTON_LARGE); // purchase lists, EXIT, DONE, ALLIES, BUY
     PutButtonFrames(&frames, 10, 60, 20, BUTTON_PLAIN);
     PutButtonFrames(&frames, 15, 60, 20, BUTTON_PLAIN);
-    PutButtonFrames(&frames, 20, 200, 16, BUTTON_ROW);    // formation purchase list
+    PutButtonFrames(&frames, 20, 200, 16, BUTTON_ROW); // formation purchase list
     PutButtonFrames(&frames, 25, 60, 20, BUTTON_PLAIN);
     PutButtonFrames(&frames, 30, 60, 20, BUTTON_PLAIN);
     PutButtonFrames(&frames, 35, 60, 20, BUTTON_PLAIN);
-    PutButtonFrames(&frames, 40, 240, 14, BUTTON_ROW);    // purchase rows and small buttons
+    PutButtonFrames(&frames, 40, 240, 14, BUTTON_ROW); // purchase rows and small buttons
     return WriteShapeFrames(outDir, "graphics/batbut.shp", frames);
 }
 
 int WriteCampaignTextButtons(const char* outDir) {
     std::vector<ArtImage> frames;
     FillMissingFrames(&frames, 20, 60, 20);
-    PutButtonFrames(&frames, 20, 110, 24, BUTTON_LARGE);   // continue and Exit
-    PutButtonFrames(&frames, 25, 40, 24, BUTTON_LARGE, IconPainterAdapter, ICON_PREVIOUS);
-    PutButtonFrames(&frames, 30, 40, 24, BUTTON_LARGE, IconPainterAdapter, ICON_NEXT);
+    PutButtonFrames(&frames, 20, 110, 24, BUTTON_LARGE); // continue and Exit
+    PutButtonFrames(&frames, 25, 40, 24, BUTTON_LARGE, PaintIcon, ICON_PREVIOUS);
+    PutButtonFrames(&frames, 30, 40, 24, BUTTON_LARGE, PaintIcon, ICON_NEXT);
     return WriteShapeFrames(outDir, "graphics/mbtopen.shp", frames);
 }
 
@@ -97,9 +99,10 @@ ArtImage Toggle(bool on) {
     DrawArtBevel(&image, 0, 0, 71, 29, 2, 1, 1, 5, 5, 2);
     int knobX = on ? 36 : 3;
     FillArtRect(&image, 4, 4, 63, 21, on ? PAL_ACCENT_GREEN - 0 : 3);
-    if (on) FillArtRect(&image, 4, 4, 63, 21, 144 + 0);   // dark green groove (dark copy of a green)
+    if (on) FillArtRect(&image, 4, 4, 63, 21, 144 + 0); // dark green groove (dark copy of a green)
     DrawArtBevel(&image, knobX, 3, 32, 23, 6, 8, 9, 3, 4, 1);
-    DrawArtTextCentred(&image, FONT_PANEL, on ? 4 : 36, 4, 31, 21, on ? "ON" : "OFF", on ? PAL_ACCENT_GREEN : 7, 0);
+    DrawArtTextCentred(&image, FONT_PANEL, on ? 4 : 36, 4, 31, 21, on ? "ON" : "OFF",
+                       on ? PAL_ACCENT_GREEN : 7, 0);
     return image;
 }
 
@@ -127,16 +130,17 @@ int WritePreferenceShapes(const char* outDir) {
     ArtImage box = MakeArtImage(60, 20, 0);
     PaintInset(&box, 2, 2, 56, 16);
     PutFrame(&frames, 3, box);
-    PutButtonFrames(&frames, 4, 20, 20, BUTTON_PLAIN, IconPainterAdapter, ICON_UP);
-    PutButtonFrames(&frames, 9, 20, 20, BUTTON_PLAIN, IconPainterAdapter, ICON_DOWN);
-    for (int k = 0; k < 5; k++) PutFrame(&frames, 14 + k, Selector(k));
+    PutButtonFrames(&frames, 4, 20, 20, BUTTON_PLAIN, PaintIcon, ICON_UP);
+    PutButtonFrames(&frames, 9, 20, 20, BUTTON_PLAIN, PaintIcon, ICON_DOWN);
+    for (int k = 0; k < 5; k++)
+        PutFrame(&frames, 14 + k, Selector(k));
     PutFrame(&frames, 19, MakeButtonState(60, 20, BUTTON_PLAIN, 0, nullptr, 0));
     PutFrame(&frames, 20, MakeButtonState(60, 20, BUTTON_PLAIN, 0, nullptr, 0));
-    PutButtonFrames(&frames, 21, 130, 22, BUTTON_PLAIN);   // "Enter a number"
+    PutButtonFrames(&frames, 21, 130, 22, BUTTON_PLAIN); // "Enter a number"
     return WriteShapeFrames(outDir, "graphics/pref.shp", frames);
 }
 
-}  // namespace
+} // namespace
 
 int GenerateScreenShapes(const char* outDir) {
     int result = 0;

@@ -34,9 +34,13 @@ struct BandPass {
     }
 };
 
-float Noise(DataRandom* random) { return (float)(DataRandomUnit(random) * 2.0 - 1.0); }
+float Noise(DataRandom* random) {
+    return (float)(DataRandomUnit(random) * 2.0 - 1.0);
+}
 
-double Decay(double t, double tau) { return std::exp(-t / tau); }
+double Decay(double t, double tau) {
+    return std::exp(-t / tau);
+}
 
 // A gunshot: a sharp crack, a body of filtered noise and a low thump, with a tail for big guns.
 struct ShotPlan {
@@ -129,7 +133,8 @@ Samples MetalHit(double pitch, double seconds, uint64_t seed) {
     for (size_t i = 0; i < out.size(); i++) {
         double t = (double)i / AUDIO_RATE;
         double s = Noise(&random) * 0.7 * Decay(t, 0.006);
-        for (int k = 0; k < 5; k++) s += 0.3 / (k + 1) * TableSine(pitch * partials[k] * t) * Decay(t, 0.35 / (1 + k * 0.5));
+        for (int k = 0; k < 5; k++)
+            s += 0.3 / (k + 1) * TableSine(pitch * partials[k] * t) * Decay(t, 0.35 / (1 + k * 0.5));
         out[i] = (float)s;
     }
     return out;
@@ -170,7 +175,8 @@ Samples Engine(const EnginePlan& plan, uint64_t seed) {
         double hz = plan.baseHz * (1.0 + 0.03 * TableSine(plan.wobbleHz * t));
         phase += hz / AUDIO_RATE;
         double tone = 0;
-        for (int k = 1; k <= 6; k++) tone += TableSine(phase * k) / k;
+        for (int k = 1; k <= 6; k++)
+            tone += TableSine(phase * k) / k;
         double s = 0.35 * tone + rough.Step(Noise(&random)) * plan.roughness;
         if (plan.clankRate > 0) {
             clankPhase += plan.clankRate / AUDIO_RATE;
@@ -199,7 +205,7 @@ Samples JetEngine(double seconds, double whineHz, uint64_t seed) {
         float n = Noise(&random);
         phase += whineHz * (0.9 + 0.2 * x) / AUDIO_RATE;
         double s = roar.Step(n) * 1.2 + rumble.Step(n) * 2.0 + 0.08 * TableSine(phase);
-        out[i] = (float)(s * std::sin(M_PI * x));   // passes over and away
+        out[i] = (float)(s * std::sin(M_PI * x)); // passes over and away
     }
     return out;
 }
@@ -372,7 +378,8 @@ Samples Falling(uint64_t seed) {
     for (size_t i = 0; i < out.size(); i++) {
         double t = (double)i / AUDIO_RATE;
         phase += (1300.0 - 900.0 * t / 2.6) / AUDIO_RATE;
-        out[i] = (float)(0.25 * TableSine(phase) * std::fmin(1.0, t / 0.3) + rush.Step(Noise(&random)) * 1.5 * t / 2.6);
+        out[i] = (float)(0.25 * TableSine(phase) * std::fmin(1.0, t / 0.3) +
+                         rush.Step(Noise(&random)) * 1.5 * t / 2.6);
     }
     return out;
 }
@@ -386,82 +393,138 @@ Samples Combine(Samples a, const Samples& b, double at, double gain) {
 Samples MakeEffect(int number) {
     uint64_t seed = 1000 + (uint64_t)number;
     switch (number) {
-    case 255: return Click(seed);
-    case 1: return Chime();
-    case 2: return Explosion(0.6, 1.2, seed);
-    case 4: return Explosion(1.3, 2.5, seed);
-    case 5: return Falling(seed);
-    case 7: return Engine({62, 3, 0.8, 0, 2.0}, seed);            // slow propeller aircraft
-    case 84: return JetEngine(2.2, 2600, seed);
-    case 201: return Engine({42, 1.5, 1.2, 0, 2.5}, seed);        // heavy multi-engine drone
-    case 202: return JetEngine(1.8, 3400, seed);
-    case 203: return Engine({75, 4, 0.7, 0, 2.0}, seed);          // light aircraft
-    case 133: return Helicopter(2.0, seed);
-    case 83: return Wind(2.0, seed);
-    case 9: return Burst(kMachineGun, 4, 0.05, 0.01, seed);
-    case 10: return Combine(Flame(0.8, seed), Explosion(0.9, 1.8, seed + 1), 0.1, 1.0);
-    case 16: return Engine({95, 9, 0.5, 0, 1.2}, seed);           // motorcycle
-    case 17: return Hooves(1.4, seed);
-    case 21: return Single(kMortar, 0.6, seed);                    // pop of a smoke or grenade discharger
-    case 22: return Combine(MetalHit(420, 1.0, seed), Explosion(0.4, 0.6, seed + 1), 0.0, 0.5);
-    case 23: return Single(kTankGun, 2.2, seed);
-    case 24: return Explosion(0.9, 2.0, seed);
-    case 25: return Launch(1.6, 400, 3000, seed);
-    case 31: return Engine({48, 2, 1.0, 9, 1.5}, seed);           // light tracked vehicle
-    case 33: return Engine({36, 1.5, 1.4, 6, 1.8}, seed);         // heavy tracked vehicle
-    case 34: return Engine({58, 2.5, 0.8, 0, 1.4}, seed);         // wheeled vehicle
-    case 36: return Footsteps(4, 0.32, 600, 0, seed);
-    case 38: return Combine(Engine({44, 1, 0.6, 0, 1.8}, seed), Wind(1.8, seed + 1), 0.0, 0.6);   // boat
-    case 222: return Engine({30, 1, 0.6, 2.5, 1.6}, seed);        // slow and heavy: creaking wagon, tractor
-    case 47: return Collapse(seed);
-    case 71: return Combine(RadioCall(1.6, seed), Explosion(1.2, 2.0, seed + 1), 1.7, 0.5);
-    case 72: return Combine(Explosion(1.1, 2.4, seed), MetalHit(300, 1.2, seed + 1), 0.05, 0.6);
-    case 81: return Ricochet(3200, 1400, 0.6, seed);
-    case 82: return Combine(MetalHit(900, 0.3, seed), Ricochet(2600, 1800, 0.4, seed + 1), 0.02, 0.7);
-    case 232: return Burst({0.5, 0.006, 900, 0.12, 60, 0.1, 0.3}, 8, 0.14, 0.03, seed);   // rocket ripple
+    case 255:
+        return Click(seed);
+    case 1:
+        return Chime();
+    case 2:
+        return Explosion(0.6, 1.2, seed);
+    case 4:
+        return Explosion(1.3, 2.5, seed);
+    case 5:
+        return Falling(seed);
+    case 7:
+        return Engine({62, 3, 0.8, 0, 2.0}, seed); // slow propeller aircraft
+    case 84:
+        return JetEngine(2.2, 2600, seed);
+    case 201:
+        return Engine({42, 1.5, 1.2, 0, 2.5}, seed); // heavy multi-engine drone
+    case 202:
+        return JetEngine(1.8, 3400, seed);
+    case 203:
+        return Engine({75, 4, 0.7, 0, 2.0}, seed); // light aircraft
+    case 133:
+        return Helicopter(2.0, seed);
+    case 83:
+        return Wind(2.0, seed);
+    case 9:
+        return Burst(kMachineGun, 4, 0.05, 0.01, seed);
+    case 10:
+        return Combine(Flame(0.8, seed), Explosion(0.9, 1.8, seed + 1), 0.1, 1.0);
+    case 16:
+        return Engine({95, 9, 0.5, 0, 1.2}, seed); // motorcycle
+    case 17:
+        return Hooves(1.4, seed);
+    case 21:
+        return Single(kMortar, 0.6, seed); // pop of a smoke or grenade discharger
+    case 22:
+        return Combine(MetalHit(420, 1.0, seed), Explosion(0.4, 0.6, seed + 1), 0.0, 0.5);
+    case 23:
+        return Single(kTankGun, 2.2, seed);
+    case 24:
+        return Explosion(0.9, 2.0, seed);
+    case 25:
+        return Launch(1.6, 400, 3000, seed);
+    case 31:
+        return Engine({48, 2, 1.0, 9, 1.5}, seed); // light tracked vehicle
+    case 33:
+        return Engine({36, 1.5, 1.4, 6, 1.8}, seed); // heavy tracked vehicle
+    case 34:
+        return Engine({58, 2.5, 0.8, 0, 1.4}, seed); // wheeled vehicle
+    case 36:
+        return Footsteps(4, 0.32, 600, 0, seed);
+    case 38:
+        return Combine(Engine({44, 1, 0.6, 0, 1.8}, seed), Wind(1.8, seed + 1), 0.0, 0.6); // boat
+    case 222:
+        return Engine({30, 1, 0.6, 2.5, 1.6}, seed); // slow and heavy: creaking wagon, tractor
+    case 47:
+        return Collapse(seed);
+    case 71:
+        return Combine(RadioCall(1.6, seed), Explosion(1.2, 2.0, seed + 1), 1.7, 0.5);
+    case 72:
+        return Combine(Explosion(1.1, 2.4, seed), MetalHit(300, 1.2, seed + 1), 0.05, 0.6);
+    case 81:
+        return Ricochet(3200, 1400, 0.6, seed);
+    case 82:
+        return Combine(MetalHit(900, 0.3, seed), Ricochet(2600, 1800, 0.4, seed + 1), 0.02, 0.7);
+    case 232:
+        return Burst({0.5, 0.006, 900, 0.12, 60, 0.1, 0.3}, 8, 0.14, 0.03, seed); // rocket ripple
     // Weapon reports by calibre.
-    case 6: return Burst(kAutocannon, 5, 0.09, 0.01, seed);       // aircraft cannon
-    case 8: return Flame(1.4, seed);
-    case 28: return Single(kMortar, 1.2, seed);
-    case 29: return Single(kFieldGun, 2.0, seed);
-    case 51: return Burst(kMachineGun, 6, 0.08, 0.01, seed);
-    case 52: return Burst(kPistolLight, 3, 0.11, 0.02, seed);
-    case 53: return Burst(kMachineGun, 8, 0.07, 0.008, seed);
-    case 61: return Single(kRifle, 0.7, seed);
-    case 62: return Burst(kRifle, 2, 0.25, 0.05, seed);
-    case 63: return Burst(kRifle, 3, 0.2, 0.08, seed);
-    case 64: return Burst(kPistolLight, 2, 0.18, 0.04, seed);
-    case 65: return Burst(kRifle, 4, 0.15, 0.08, seed);
-    case 66: return Burst(kRifle, 5, 0.09, 0.05, seed);
-    case 73: return Single(kHeavyGun, 2.8, seed);
-    case 74: return Combine(Single(kHeavyGun, 3.0, seed), Single(kFieldGun, 2.5, seed + 1), 0.35, 0.6);
-    case 80: return Launch(0.9, 700, 2500, seed);                 // aircraft rockets
-    case 100: return Burst(kAutocannon, 3, 0.2, 0.01, seed);
-    case 101: return Burst(kAutocannon, 6, 0.06, 0.005, seed);
-    case 200: return Burst(kAutocannon, 4, 0.12, 0.01, seed);
-    case 206: return Burst(kMachineGun, 5, 0.1, 0.01, seed);
-    case 208: return Burst(kHeavyMg, 5, 0.11, 0.01, seed);
-    case 209: return Burst(kMachineGun, 10, 0.06, 0.006, seed);
-    case 210: return Burst(kHeavyMg, 4, 0.14, 0.01, seed);
-    case 211: return Burst(kHeavyMg, 7, 0.09, 0.01, seed);
-    case 212: return Burst(kHeavyMg, 3, 0.16, 0.01, seed);
-    case 213: return Burst(kAutocannon, 2, 0.18, 0.01, seed);
-    case 221: return Single(kFieldGun, 2.4, seed);
-    default: return Samples();
+    case 6:
+        return Burst(kAutocannon, 5, 0.09, 0.01, seed); // aircraft cannon
+    case 8:
+        return Flame(1.4, seed);
+    case 28:
+        return Single(kMortar, 1.2, seed);
+    case 29:
+        return Single(kFieldGun, 2.0, seed);
+    case 51:
+        return Burst(kMachineGun, 6, 0.08, 0.01, seed);
+    case 52:
+        return Burst(kPistolLight, 3, 0.11, 0.02, seed);
+    case 53:
+        return Burst(kMachineGun, 8, 0.07, 0.008, seed);
+    case 61:
+        return Single(kRifle, 0.7, seed);
+    case 62:
+        return Burst(kRifle, 2, 0.25, 0.05, seed);
+    case 63:
+        return Burst(kRifle, 3, 0.2, 0.08, seed);
+    case 64:
+        return Burst(kPistolLight, 2, 0.18, 0.04, seed);
+    case 65:
+        return Burst(kRifle, 4, 0.15, 0.08, seed);
+    case 66:
+        return Burst(kRifle, 5, 0.09, 0.05, seed);
+    case 73:
+        return Single(kHeavyGun, 2.8, seed);
+    case 74:
+        return Combine(Single(kHeavyGun, 3.0, seed), Single(kFieldGun, 2.5, seed + 1), 0.35, 0.6);
+    case 80:
+        return Launch(0.9, 700, 2500, seed); // aircraft rockets
+    case 100:
+        return Burst(kAutocannon, 3, 0.2, 0.01, seed);
+    case 101:
+        return Burst(kAutocannon, 6, 0.06, 0.005, seed);
+    case 200:
+        return Burst(kAutocannon, 4, 0.12, 0.01, seed);
+    case 206:
+        return Burst(kMachineGun, 5, 0.1, 0.01, seed);
+    case 208:
+        return Burst(kHeavyMg, 5, 0.11, 0.01, seed);
+    case 209:
+        return Burst(kMachineGun, 10, 0.06, 0.006, seed);
+    case 210:
+        return Burst(kHeavyMg, 4, 0.14, 0.01, seed);
+    case 211:
+        return Burst(kHeavyMg, 7, 0.09, 0.01, seed);
+    case 212:
+        return Burst(kHeavyMg, 3, 0.16, 0.01, seed);
+    case 213:
+        return Burst(kAutocannon, 2, 0.18, 0.01, seed);
+    case 221:
+        return Single(kFieldGun, 2.4, seed);
+    default:
+        return Samples();
     }
 }
 
-const int kEffectNumbers[] = {1,  2,  4,  5,  6,  7,  8,  9,  10, 16,  17,  21,  22,  23,  24,  25,  28,  29,
-                              31, 33, 34, 36, 38, 47, 51, 52, 53, 61,  62,  63,  64,  65,  66,  71,  72,  73,
-                              74, 80, 81, 82, 83, 84, 100, 101, 133, 200, 201, 202, 203, 206, 208, 209, 210, 211,
-                              212, 213, 221, 222, 232, 255};
+const int kEffectNumbers[] = {1,   2,   4,   5,   6,   7,   8,   9,   10,  16,  17,  21,  22,  23,  24,
+                              25,  28,  29,  31,  33,  34,  36,  38,  47,  51,  52,  53,  61,  62,  63,
+                              64,  65,  66,  71,  72,  73,  74,  80,  81,  82,  83,  84,  100, 101, 133,
+                              200, 201, 202, 203, 206, 208, 209, 210, 211, 212, 213, 221, 222, 232, 255};
 
-}  // namespace
-
-const int* SoundEffectNumbers(int* count) {
-    *count = (int)(sizeof kEffectNumbers / sizeof kEffectNumbers[0]);
-    return kEffectNumbers;
-}
+} // namespace
 
 int GenerateSounds(const char* outDir) {
     int result = 0;

@@ -44,9 +44,10 @@ const char* const kHelpTexts[6] = {
     "The END button leaves the game to be finished later without ending the turn.",
     // 2 GAME HELP
     "THE ORDERS PHASE**"
-    "Click a unit of your side to make it the current unit. Click a hex to move it there; the move "
-    "radius shows how far it can go this turn. Right-click to turn the unit or its turret. A unit that "
-    "has a target fires with Fire.**"
+    "Left-click a unit of your side to make it the current unit; its move radius shows how far it can "
+    "go this turn. Left-click an empty hex to move the current unit there, or an enemy to fire at it. "
+    "Right-click a hex to turn the unit and its turret towards it, or an enemy to aim at it and see the "
+    "chance to hit. Right-click the current unit's own hex for its information screen.**"
     "COMMAND BAR KEYS*"
     "N next unit, P last unit, G next formation headquarters, L load or unload, Y firing range, "
     "B bombardment and air missions, R rally (reduce suppression), F fire, T set target, Z area fire, "
@@ -54,7 +55,7 @@ const char* const kHelpTexts[6] = {
     "menu, E encyclopaedia, S save game, Q end the orders phase, / end the game, V replay the last "
     "turn, ? this help.**"
     "TEXT BUTTONS*"
-    "Preferences (P) changes the game options. Unit View (}) shows every hex the unit can see. "
+    "Preferences changes the game options. Unit View (}) shows every hex the unit can see. "
     "Rally Hex (^) sets the rally point of the formation. Scenario Info (~) shows the battle summary.**"
     "FIRE AND SPOTTING*"
     "A unit can only fire at what its side has spotted. Hit chances depend on range, the firer's "
@@ -120,7 +121,8 @@ const char* const kQuotes[100] = {
     "Every battle is won twice: once in the planning, once in the mud.*  - a brigade major",
     "Never let the enemy choose where you stand.*  - a gunner's maxim",
     "Reserves are the only part of a plan you can still change.*  - a divisional commander",
-    "Smoke hides you from the enemy and from your own mistakes, but only for a while.*  - an infantry officer",
+    "Smoke hides you from the enemy and from your own mistakes, but only for a while.*  - an infantry "
+    "officer",
     "The radio is silent exactly when you need it most.*  - a signaller",
     "A tank is a very fast way to become a very large target.*  - a recruit's observation",
     "The best ambush is the one the enemy never hears about.*  - a scout",
@@ -162,14 +164,16 @@ const char* const kQuotes[100] = {
     "Rain falls on both sides. Only one side complains about it.*  - a sergeant",
     "There are old pilots, bold pilots, and very few old infantrymen who were bold.*  - a veteran's joke",
     "Headquarters knows everything, an hour too late.*  - a company commander",
-    "Ammunition goes forward, the wounded come back, and the truck drivers win the war.*  - a logistics officer",
+    "Ammunition goes forward, the wounded come back, and the truck drivers win the war.*  - a logistics "
+    "officer",
     "Never volunteer, unless the alternative is worse.*  - a private's wisdom",
     "The mine you did not clear is the one you will remember.*  - a pioneer",
     "One rifle in the right place outweighs a battalion in the wrong one.*  - a tactics instructor",
     "Soldiers fight for the men beside them, not for the flag above them.*  - a veteran",
     "The enemy's worst day is the day he underestimates you.*  - a staff officer",
     "Patience is a weapon with unlimited range.*  - a sniper",
-    "In battle the simple things become difficult, and the difficult things become impossible.*  - a staff college lecture",
+    "In battle the simple things become difficult, and the difficult things become impossible.*  - a staff "
+    "college lecture",
     "A brave man dies once. A careless one keeps dying all afternoon.*  - a sergeant major",
     "Forests eat armies. Cities digest them.*  - a military historian",
     "Fire and movement: one shoots while the other runs. Then you swap.*  - basic training",
@@ -182,7 +186,8 @@ const char* const kQuotes[100] = {
     "An honest report is worth more than a brave one.*  - an intelligence officer",
     "Good morale is a hot meal, dry socks and a leader who knows your name.*  - a regimental sergeant major",
     "Do not attack the strong point. Make it irrelevant.*  - a tactics instructor",
-    "The battle is not over when the firing stops. It is over when the last soldier comes home.*  - a chaplain",
+    "The battle is not over when the firing stops. It is over when the last soldier comes home.*  - a "
+    "chaplain",
     "Every village looks empty until the first shot.*  - an infantry officer",
     "A well-sited machine gun can stop a morning's worth of plans.*  - a machine gunner",
     "The man who carries the radio carries the company.*  - a company commander",
@@ -266,7 +271,7 @@ const char* const kExtraBattlePages[10] = {
     "here.**His soldiers will remember him.",
 };
 
-}  // namespace
+} // namespace
 
 int GenerateTexts(const char* outDir) {
     int result = 0;

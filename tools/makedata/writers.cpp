@@ -14,8 +14,13 @@ int WriteShapeFrames(const char* outDir, const char* relPath, const std::vector<
     for (size_t i = 0; i < frames.size(); i++) {
         const ArtImage& frame = frames[i];
         bool empty = frame.width <= 0 || frame.height <= 0;
-        images[i] = ShapeFrameImage{empty ? 0 : frame.width, empty ? 0 : frame.height, frame.hotX, frame.hotY,
-                                    empty ? nullptr : frame.pixels.data(), empty ? nullptr : frame.opaque.data(), -1};
+        images[i] = ShapeFrameImage{empty ? 0 : frame.width,
+                                    empty ? 0 : frame.height,
+                                    frame.hotX,
+                                    frame.hotY,
+                                    empty ? nullptr : frame.pixels.data(),
+                                    empty ? nullptr : frame.opaque.data(),
+                                    -1};
     }
     std::vector<uint8_t> out;
     if (BuildShapeFile(images.data(), (int)images.size(), out) != 0) {
@@ -27,7 +32,8 @@ int WriteShapeFrames(const char* outDir, const char* relPath, const std::vector<
 
 int WriteArtPicture(const char* outDir, const char* relPath, const ArtImage& image) {
     std::vector<uint8_t> out;
-    if (BuildPictureFile(image.pixels.data(), image.width, image.height, GamePalette(), PICTURE_PBM, 1, out) != 0) {
+    if (BuildPictureFile(image.pixels.data(), image.width, image.height, GamePalette(), PICTURE_PBM, 1,
+                         out) != 0) {
         std::fprintf(stderr, "makedata: cannot build picture %s\n", relPath);
         return -1;
     }
@@ -36,9 +42,11 @@ int WriteArtPicture(const char* outDir, const char* relPath, const ArtImage& ima
 
 int WriteDataFontFile(const char* outDir, const char* relPath, const DataFont& font) {
     FontGlyphBitmap glyphs[FONT_CHAR_COUNT];
-    for (int i = 0; i < FONT_CHAR_COUNT; i++) glyphs[i] = FontGlyphBitmap{font.widths[i], font.glyphs[i].data()};
+    for (int i = 0; i < FONT_CHAR_COUNT; i++)
+        glyphs[i] = FontGlyphBitmap{font.widths[i], font.glyphs[i].data()};
     std::vector<uint8_t> out;
-    if (BuildFontFile(FONT_FIRST_CHAR, FONT_CHAR_COUNT, font.height, font.baseline, GLYPH_SHADOW, glyphs, out) != 0) {
+    if (BuildFontFile(FONT_FIRST_CHAR, FONT_CHAR_COUNT, font.height, font.baseline, GLYPH_SHADOW, glyphs,
+                      out) != 0) {
         std::fprintf(stderr, "makedata: cannot build font %s\n", relPath);
         return -1;
     }
