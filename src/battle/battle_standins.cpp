@@ -6,10 +6,6 @@ __attribute__((weak)) uint8_t gShowUnitLabels = 1;
 __attribute__((weak)) uint8_t gOverviewDisabled = 1;
 __attribute__((weak)) uint8_t gShowMapText = 1;
 __attribute__((weak)) int16_t gOverviewX = 0, gOverviewY = 0;
-__attribute__((weak)) uint8_t gGameQuit = 0;
-__attribute__((weak)) void RunNewBattle() {}
-__attribute__((weak)) void ShowHelpScreen(int) {}
-__attribute__((weak)) void ResetFireRanges() {}
 __attribute__((weak)) void ResetMapView() {}
 __attribute__((weak)) void PrecacheTerrainShapes() {}
 __attribute__((weak)) void CloseRecChannel(int) {}

@@ -8,3 +8,6 @@ int RecordEvent(int type, ...);
 
 // Fills the pane with the colour; the fill is recorded for replays when a channel records.
 void ClearPane(const PaneRec* pane, int colour);
+
+// Opens the side's recorder channel for the turn it is about to play and stops the other side's.
+void StartTurnRecording(int side);

@@ -5,3 +5,6 @@
 __attribute__((weak)) int RecordEvent(int, ...) {
     return 0;
 }
+
+// Nothing is recorded yet, so a turn opens no channel.
+void StartTurnRecording(int) {}

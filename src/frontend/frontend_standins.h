@@ -20,7 +20,7 @@ int DrawUnitListPanel(int picture, int firstUnit, int buttons, int paging, int s
 void SecurityMenu(int side);
 int AskPlayerPassword(int side);
 bool P2InitialPasswordScreen(int unused);
-void AutoSavePbemGame(int side, int force);
+int AutoSavePbemGame(int side, int force);  // 1 written, 0 not
 void DeployScreen(int side);
 void ShowBattleSummary(int side);
 void AssignMapSides();

@@ -18,7 +18,6 @@
 #include "data/random.h"
 #include "data/scramble.h"
 #include "platform/files.h"
-#include "support/state_fallbacks.h"
 
 namespace fs = std::filesystem;
 
@@ -112,7 +111,6 @@ inline void MarkPasswordSet(int side) {
 class GameFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LinkStateFallbacks();
         std::random_device seed;
         previous_ = fs::current_path();
         folder_ = fs::temp_directory_path() / ("zkfiles-" + std::to_string(seed()) + std::to_string(seed()));
