@@ -247,9 +247,13 @@ void ShowBattleReport() {
     ScenarioRec& s = gScenario;
     const ReportFigures figures = TakeReportFigures();
     const bool pbemCampaign = gCampNum == 5;
-    if (!(pbemCampaign && s.phase == 12))
+    if (!(pbemCampaign && s.phase == 12)) {
+        int16_t result0 = 0, result1 = 0;
         ComputeBattleResults(static_cast<uint32_t>(figures.total[0]), static_cast<uint32_t>(figures.total[1]),
-                             &s.results[0], &s.results[1]);
+                             &result0, &result1);
+        s.results[0] = result0;
+        s.results[1] = result1;
+    }
 
     TraceFlowCall("ShowBattleReport", s.phase);
     bool redraw = true;

@@ -209,10 +209,10 @@ uint8_t RunOrdersPhaseMenu(int side) {
     DrawBackground(0);
     MenuStateRec m;
     StartMenuState(m, MenuKind::Turn, side);
-    bool redraw = true;
-    PollMenuFrame(m, redraw);
+    DrawMenuScreen(m);
+    PresentFrame();
     if (!CheckSidePassword(m)) return 0;
-    redraw = true;
+    bool redraw = true;
     for (bool done = false; !done;) {
         const int id = PollMenuFrame(m, redraw);
         switch (id) {
@@ -264,10 +264,10 @@ void RunDeployPhaseMenu(int side) {
     ClearTooltips();
     MenuStateRec m;
     StartMenuState(m, MenuKind::Deploy, side);
-    bool redraw = true;
-    PollMenuFrame(m, redraw);
+    DrawMenuScreen(m);
+    PresentFrame();
     if (!CheckSidePassword(m)) return;
-    redraw = true;
+    bool redraw = true;
     for (bool done = false; !done;) {
         const int id = PollMenuFrame(m, redraw);
         switch (id) {
