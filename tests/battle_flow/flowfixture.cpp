@@ -76,6 +76,7 @@ void FlowTest::SetUp() {
     gPbemSlot = -1;
     gKeyInterrupt = 0;
     gGameQuit = 0;
+    gBrokenSide[0] = gBrokenSide[1] = 0;
     gGameEndedByPlayer = 0;
     gEndBattleCode = 0;
     gTurnEnded = 0;

@@ -24,6 +24,7 @@ class FlowTest : public toolkit_test::ToolkitTest {
     void SetUp() override;
     void TearDown() override;
 
+  public:
     // A unit of the side in use on (x, y) with the status, cost 100.
     int AddUnit(int side, int x, int y, int status = 0);
     // Both sides have three ready units on the map: the end test keeps the battle going.
