@@ -16,11 +16,17 @@ namespace {
 
 class TallyTest : public FlowTest {
   protected:
-    int AddCosted(int side, int status, int cost, int cls = 1) {
+    int AddCosted(int side, int status, int cost, int cls = -1) {
+        if (cls < 0) cls = ArmourClass();
         const int u = AddUnit(side, side == 0 ? 3 : 30, 3 + gUnitCount % 30, status);
         gUnit[u].cost = static_cast<uint16_t>(cost);
         gUnit[u].unitClass = static_cast<uint8_t>(cls);
         return u;
+    }
+    static int ArmourClass() {
+        for (int c = 0; c < 256; ++c)
+            if (gClassCategory[c] == CAT_ARMOUR && gClassMobility[c] != MOVE_AIR) return c;
+        return -1;
     }
     static int HelicopterLikeClass() {
         for (int c = 0; c < 256; ++c)
@@ -38,21 +44,21 @@ class TallyTest : public FlowTest {
         s.vhValue[2] = 40;
         s.vhOwner[2] = 2;
         AddCosted(0, UNIT_READY, 100);
-        const int tank = AddCosted(0, UNIT_DESTROYED, 200, 1);
+        const int tank = AddCosted(0, UNIT_DESTROYED, 200);
         gUnit[tank].menLost = 4;
         const int damaged = AddCosted(1, UNIT_READY, 100);
         gUnit[damaged].damage = 30;
         const int wreckish = AddCosted(1, UNIT_READY, 100);
         gUnit[wreckish].damage = 500; // counts only its cost
-        abandonedEnemy_ = AddCosted(1, UNIT_ABANDONED, 100, 1);
-        abandonedOwn_ = AddCosted(0, UNIT_ABANDONED, 100, 1);
-        const int offMap = AddCosted(1, UNIT_DESTROYED, 100, 1);
+        abandonedEnemy_ = AddCosted(1, UNIT_ABANDONED, 100);
+        abandonedOwn_ = AddCosted(0, UNIT_ABANDONED, 100);
+        const int offMap = AddCosted(1, UNIT_DESTROYED, 100);
         gLoc[offMap].x = -1;
         gUnit[offMap].hasCrew = 1;
         const int crew = AddCosted(1, UNIT_READY, 10, 54);
         gUnit[crew].oobEntry = 249;
         gUnit[crew].menLost = 3;
-        const int vehicle = AddCosted(1, UNIT_DESTROYED, 100, 1);
+        const int vehicle = AddCosted(1, UNIT_DESTROYED, 100);
         gUnit[vehicle].menLost = 2;
         gUnit[vehicle].crewOf = static_cast<int16_t>(crew);
         AddCosted(0, UNIT_DESTROYED, 100, 44);
@@ -72,26 +78,27 @@ TEST_F(TallyTest, ScoresObjectivesLossesAndBonusesOfAPreparedBattle) {
     Script("wait 30\nkey Esc\n");
     TallyBattleResult();
     const ScenarioRec& s = gScenario;
-    // Side 0: objective 50, damage 30, capped damage 100, the abandoned enemy 100, overload 7, timed 11.
-    EXPECT_EQ(s.score[0], 50 + 30 + 100 + 100 + 7 + 11);
-    // Side 1: objective 30, tank 200, vehicle 100, fighter-bomber 100, helicopter 100, overload 5, timed 13.
-    EXPECT_EQ(s.score[1], 30 + 200 + 100 + 100 + 100 + 5 + 13);
+    // Side 0: objective 50, damage 30, capped damage 100, the abandoned enemy 100, the vehicle 100,
+    // overload 7 owed by side 1, timed 11.
+    EXPECT_EQ(+s.score[0], 50 + 30 + 100 + 100 + 100 + 7 + 11);
+    // Side 1: objective 30, tank 200, fighter-bomber 100, helicopter 100, overload 5, timed 13.
+    EXPECT_EQ(+s.score[1], 30 + 200 + 100 + 100 + 5 + 13);
     EXPECT_EQ(gUnit[abandonedEnemy_].status, UNIT_DESTROYED) << "side 0 holds the field";
     EXPECT_EQ(gUnit[abandonedOwn_].status, UNIT_ABANDONED);
-    EXPECT_EQ(s.menLostBattle[0], 4);
-    EXPECT_EQ(s.menLostBattle[1], 5) << "the vehicle counts its crew's men, the crew none of its own";
-    EXPECT_EQ(s.lossesBattle[0][1], 1);
-    EXPECT_EQ(s.lossesBattle[0][8], 1);
-    EXPECT_EQ(s.lossesBattle[0][9], 1);
-    EXPECT_EQ(s.lossesBattle[1][1], 2) << "the abandoned enemy and the vehicle; the off-map unit is not counted";
-    EXPECT_EQ(s.lossesTotal[1][1], 2);
-    EXPECT_EQ(s.results[0], 0);
-    EXPECT_EQ(s.results[1], 0);
+    EXPECT_EQ(+s.menLostBattle[0], 4);
+    EXPECT_EQ(+s.menLostBattle[1], 5) << "the vehicle counts its crew's men, the crew none of its own";
+    EXPECT_EQ(+s.lossesBattle[0][1], 1);
+    EXPECT_EQ(+s.lossesBattle[0][8], 1);
+    EXPECT_EQ(+s.lossesBattle[0][9], 1);
+    EXPECT_EQ(+s.lossesBattle[1][1], 2) << "the abandoned enemy and the vehicle; the off-map unit is not counted";
+    EXPECT_EQ(+s.lossesTotal[1][1], 2);
+    EXPECT_EQ(+s.results[0], 0) << "398 is not above 2 x 448";
+    EXPECT_EQ(+s.results[1], 0);
 
     char line[120];
-    std::snprintf(line, sizeof line, "TOTAL SCORE                    %5d                 %5d", 298, 548);
+    std::snprintf(line, sizeof line, "TOTAL SCORE                    %5d                 %5d", 398, 448);
     EXPECT_TRUE(WasPrinted(line)) << line;
-    std::snprintf(line, sizeof line, "Standard score:                %5d                 %5d", 280, 530);
+    std::snprintf(line, sizeof line, "Standard score:                %5d                 %5d", 380, 430);
     EXPECT_TRUE(WasPrinted(line)) << line;
     std::snprintf(line, sizeof line, "Artillery Overload points:     %5d                 %5d", 7, 5);
     EXPECT_TRUE(WasPrinted(line)) << line;
@@ -124,7 +131,7 @@ TEST_F(TallyTest, AQuitGameLeavesEveryCounterAsItWas) {
     gScenario.score[0] = 77;
     gGameQuit = 1;
     TallyBattleResult();
-    EXPECT_EQ(gScenario.score[0], 77);
+    EXPECT_EQ(+gScenario.score[0], 77);
     EXPECT_TRUE(calls_.empty()) << "no report";
 }
 
@@ -132,7 +139,7 @@ TEST_F(TallyTest, ASuspendedBattleIsTalliedWithoutItsReport) {
     PrepareBattle();
     gGameEndedByPlayer = 1;
     TallyBattleResult();
-    EXPECT_EQ(gScenario.score[0], 298);
+    EXPECT_EQ(+gScenario.score[0], 398);
     EXPECT_EQ(IndexOf("ShowBattleReport(0)"), -1);
 }
 
@@ -141,10 +148,10 @@ TEST_F(TallyTest, AForcedDebugResultSetsTheScoresAndIsCleared) {
     gEndBattleCode = 4;
     Script("wait 30\nkey Esc\n");
     TallyBattleResult();
-    EXPECT_EQ(gScenario.score[0], 500);
-    EXPECT_EQ(gScenario.score[1], 2000);
+    EXPECT_EQ(+gScenario.score[0], 500);
+    EXPECT_EQ(+gScenario.score[1], 2000);
     EXPECT_EQ(gEndBattleCode, 0);
-    EXPECT_EQ(gScenario.results[0], -1);
+    EXPECT_EQ(+gScenario.results[0], -1);
 }
 
 TEST_F(TallyTest, APbemCampaignReportHasOnlyContinue) {
