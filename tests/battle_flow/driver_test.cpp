@@ -49,7 +49,7 @@ TEST_F(DriverTest, NewBattleOfTwoComputerSidesRunsSetUpPurchasesDeploymentsOpeni
     EXPECT_EQ(Count("DigInUnits(0)"), 1) << "dug in once, after the last deployment";
     EXPECT_EQ(Count("PrepareUnitsForBattle(-1)"), 1);
     EXPECT_EQ(Count("RunOrdersPhaseMenu(0)"), 0) << "the computer plays both sides";
-    EXPECT_EQ(gScenario.phase, 5);
+    EXPECT_EQ(+gScenario.phase, 5);
     EXPECT_GE(gScenario.turn, gScenario.length);
     EXPECT_GE(gScenario.length, 15);
     // Every game turn plays side 0 then side 1.
@@ -62,7 +62,7 @@ TEST_F(DriverTest, CancelledSetUpReturnsWithPhaseZero) {
         if (c.name == "BattleSetupScreen") gStopAction = 1;
     };
     RunNewBattle();
-    EXPECT_EQ(gScenario.phase, 0);
+    EXPECT_EQ(+gScenario.phase, 0);
     EXPECT_EQ(IndexOf("MapReady(0)"), -1);
 }
 
@@ -131,7 +131,7 @@ TEST_P(ReportOnlyPhaseTest, ShowsOnlyTheReport) {
     EXPECT_EQ(names[1], "ShowBattleReport(" + std::to_string(GetParam()) + ")");
     // Side 0 won decisively: the viewer of phase 9 is side 1's player, who lost.
     EXPECT_EQ(names[2], GetParam() == 9 ? "RunBriefingScreen(1001)" : "RunBriefingScreen(1005)");
-    EXPECT_EQ(gScenario.phase, GetParam());
+    EXPECT_EQ(+gScenario.phase, GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(PbemOver, ReportOnlyPhaseTest, ::testing::Values(8, 9));
 
@@ -139,7 +139,7 @@ TEST_F(DriverTest, Phase222StoresSixAndSavesThePbemGameForSideZero) {
     MakePbemGame(2);
     gScenario.phase = 222;
     RunNewBattle();
-    EXPECT_EQ(gScenario.phase, 6);
+    EXPECT_EQ(+gScenario.phase, 6);
     EXPECT_EQ(Names().back(), "AutoSavePbemGame(0)");
     EXPECT_TRUE(std::filesystem::exists("PBEM Games/ZkEml002.dat"));
     EXPECT_EQ(IndexOf("BattleSetupScreen(-1)"), -1);
@@ -168,7 +168,7 @@ TEST_F(DriverTest, TwoHumansWithoutPbemHandOverThroughTheSavedGameList) {
     gCompBuy[0] = gCompBuy[1] = 0;
     gScenario.phase = 0;
     RunNewBattle();
-    EXPECT_EQ(gScenario.phase, 6);
+    EXPECT_EQ(+gScenario.phase, 6);
     EXPECT_EQ(Names().back(), "RunSaveGameList(0)");
     calls_.clear();
     onCall_ = [this](const CallRec& c) {
@@ -177,7 +177,7 @@ TEST_F(DriverTest, TwoHumansWithoutPbemHandOverThroughTheSavedGameList) {
     RunNewBattle();
     ExpectInOrder({"RunNewBattle(6)", "BuyFirstFormation(1)", "SelectFormationScreen(1)", "PlaceUnitsAtStart(-1)",
                    "RunDeployPhaseMenu(1)", "RunSaveGameList(0)"});
-    EXPECT_EQ(gScenario.phase, 7);
+    EXPECT_EQ(+gScenario.phase, 7);
 }
 
 // ---- PBEM hand-overs ----
@@ -215,8 +215,8 @@ TEST_F(PbemDriverTest, SideZerosEndedTurnSavesPhaseFourWithItsChunksAndReturns) 
     int32_t list[CHUNK_LIST_LEN];
     MakeSavedGameList(list, 1);
     ASSERT_EQ(1, ReadGameFile(GAMEFILE_PBEM, 1, 0, list));
-    EXPECT_EQ(gScenario.phase, 4);
-    EXPECT_EQ(gScenario.turn, 3);
+    EXPECT_EQ(+gScenario.phase, 4);
+    EXPECT_EQ(+gScenario.turn, 3);
     calls_.clear();
     RunNewBattle();
     const std::vector<std::string> names = Names();
@@ -261,8 +261,8 @@ TEST_F(PbemDriverTest, SideOneEndingTheBattleTalliesAndSavesPhaseEightAtTurn99) 
     RunNewBattle();
     ExpectInOrder({"RunOrdersPhase(1)", "RunComputerTurn(1)", "CheckBattleContinues(0)", "ShowBattleReport(9)",
                    "TallyBattleResult(-1)", "WriteGameFile(6)"});
-    EXPECT_EQ(gScenario.phase, 8);
-    EXPECT_EQ(gScenario.turn, 99);
+    EXPECT_EQ(+gScenario.phase, 8);
+    EXPECT_EQ(+gScenario.turn, 99);
     EXPECT_EQ(LastCall("WriteGameFile")->list, ChunkSet({48, 49, 50, 55, 58}));
 }
 

@@ -45,7 +45,7 @@ TEST_P(EndRuleTest, Answers) {
     EXPECT_EQ(gBrokenSide[0], c.broken0) << c.name;
     EXPECT_EQ(gBrokenSide[1], c.broken1) << c.name;
     if (c.lengthAfter >= 0) {
-        EXPECT_EQ(gScenario.length, c.lengthAfter) << c.name;
+        EXPECT_EQ(+gScenario.length, c.lengthAfter) << c.name;
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(EndTest, TheLastTurnOfAGeneratedBattleIsExtendedOnARollBelow25) {
         SeedRandom(seed);
         gScenario.length = 20;
         EXPECT_EQ(CheckBattleContinues(), 1);
-        EXPECT_EQ(gScenario.length, roll < 25 ? 21 : 20) << seed;
+        EXPECT_EQ(+gScenario.length, roll < 25 ? 21 : 20) << seed;
     }
 }
 

@@ -83,8 +83,8 @@ TEST_F(TallyTest, ScoresObjectivesLossesAndBonusesOfAPreparedBattle) {
     EXPECT_EQ(+s.score[0], 50 + 30 + 100 + 100 + 100 + 7 + 11);
     // Side 1: objective 30, tank 200, fighter-bomber 100, helicopter 100, overload 5, timed 13.
     EXPECT_EQ(+s.score[1], 30 + 200 + 100 + 100 + 5 + 13);
-    EXPECT_EQ(gUnit[abandonedEnemy_].status, UNIT_DESTROYED) << "side 0 holds the field";
-    EXPECT_EQ(gUnit[abandonedOwn_].status, UNIT_ABANDONED);
+    EXPECT_EQ(+gUnit[abandonedEnemy_].status, UNIT_DESTROYED) << "side 0 holds the field";
+    EXPECT_EQ(+gUnit[abandonedOwn_].status, UNIT_ABANDONED);
     EXPECT_EQ(+s.menLostBattle[0], 4);
     EXPECT_EQ(+s.menLostBattle[1], 5) << "the vehicle counts its crew's men, the crew none of its own";
     EXPECT_EQ(+s.lossesBattle[0][1], 1);
@@ -123,7 +123,7 @@ TEST_F(TallyTest, EqualObjectiveScoresGiveTheFieldToSideOne) {
     const int own = AddCosted(0, UNIT_ABANDONED, 100);
     Script("wait 30\nkey Esc\n");
     TallyBattleResult();
-    EXPECT_EQ(gUnit[own].status, UNIT_DESTROYED);
+    EXPECT_EQ(+gUnit[own].status, UNIT_DESTROYED);
 }
 
 TEST_F(TallyTest, AQuitGameLeavesEveryCounterAsItWas) {
