@@ -18,6 +18,7 @@
 #include "shell/config.h"
 #include "shell/mainmenu.h"
 #include "ui/text.h"
+#include "media/datafiles.h"
 #include "media/resources.h"
 
 namespace flow_test {
@@ -58,6 +59,8 @@ void FlowTest::SetUp() {
     ToolkitTest::SetUp();
     gCurrentShape = nullptr; // the previous test's arena is gone
     toolkit_test::WriteFile("game data/graphics/battle.shp", toolkit_test::MakeShapeFile(260, 100, 20, 30));
+    toolkit_test::WriteFile("game data/graphics/menubut1.shp", toolkit_test::MakeShapeFile(30, 100, 20, 60));
+    gMenuButtonShape1 = LoadGraphicsFile("menubut1.shp");
     ResetGameState();
     SeedRandom(12345);
     gMaxX = 40;
@@ -90,6 +93,7 @@ void FlowTest::SetUp() {
 }
 
 void FlowTest::TearDown() {
+    gMenuButtonShape1 = nullptr;
     gFlowTraceHook = nullptr;
     gTextDrawHook = nullptr;
     gActive = nullptr;
