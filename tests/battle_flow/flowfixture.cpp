@@ -59,6 +59,7 @@ void FlowTest::SetUp() {
     ToolkitTest::SetUp();
     gCurrentShape = nullptr; // the previous test's arena is gone
     toolkit_test::WriteFile("game data/graphics/battle.shp", toolkit_test::MakeShapeFile(260, 100, 20, 30));
+    toolkit_test::WriteFile("game data/graphics/newbut.shp", toolkit_test::MakeShapeFile(710, 16, 16, 20));
     toolkit_test::WriteFile("game data/graphics/menubut1.shp", toolkit_test::MakeShapeFile(30, 100, 20, 60));
     gMenuButtonShape1 = LoadGraphicsFile("menubut1.shp");
     ResetGameState();
