@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-extern uint8_t gKeyInterrupt;   // a key was pressed: an all-computer battle stops at the next turn screen
+extern uint8_t gKeyInterrupt; // a key was pressed: an all-computer battle stops at the next turn screen
 
 void RunComputerTurn(int side);
 void AutoDeploySide(int side);

@@ -7,9 +7,9 @@
 #include "battle/helpscreens.h"
 #include "battle/promotions.h"
 
-extern int16_t gCursorX, gCursorY;     // the cursor hex
+extern int16_t gCursorX, gCursorY; // the cursor hex
 extern uint8_t gShowUnitLabels;
-extern uint8_t gOverviewDisabled;      // 1 until the program reset: no overview map is drawn
+extern uint8_t gOverviewDisabled; // 1 until the program reset: no overview map is drawn
 extern uint8_t gShowMapText;
 extern int16_t gOverviewX, gOverviewY;
 

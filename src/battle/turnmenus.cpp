@@ -6,13 +6,12 @@
 #include "ai/ai_standins.h"
 #include "battle/emblems.h"
 #include "battle/flowstate.h"
-#include "data/gamefiles_standins.h"
+#include "data/slotlists.h"
 #include "data/gamestate.h"
 #include "data/pbemsecurity.h"
 #include "data/random.h"
 #include "data/units.h"
 #include "frontend/frontend_standins.h"
-#include "media/listpictures.h"
 #include "media/palette.h"
 #include "media/pictures.h"
 #include "media/resources.h"
@@ -115,8 +114,8 @@ void DrawMenuScreen(const MenuStateRec& m) {
         SetTooltip(11, "Show Mission Data");
     }
     for (int k = 0; k < 3; ++k) {
-        DrawPicture(ListPictureNumber(m.leftRow, k), 50, 95 + 100 * k);
-        DrawPicture(ListPictureNumber(m.rightRow, k), 430, 95 + 100 * k);
+        DrawPicture(gListPictureTriples[m.leftRow][k], 50, 95 + 100 * k);
+        DrawPicture(gListPictureTriples[m.rightRow][k], 430, 95 + 100 * k);
     }
     if (m.passwordShown) {
         gTextColour = 10;
@@ -170,8 +169,8 @@ bool ConfirmEndGame(const char* question, bool turnMenuColour) {
 void StartMenuState(MenuStateRec& m, MenuKind kind, int side) {
     m.kind = kind;
     m.side = side;
-    m.leftRow = RandomBelow(LIST_PICTURE_ROWS);
-    m.rightRow = RandomBelow(LIST_PICTURE_ROWS - 1);
+    m.leftRow = RandomBelow(LIST_PICTURE_TRIPLES);
+    m.rightRow = RandomBelow(LIST_PICTURE_TRIPLES - 1);
     if (m.rightRow >= m.leftRow) ++m.rightRow;
     m.passwordShown = false;
 }

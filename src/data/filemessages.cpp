@@ -1,4 +1,47 @@
-// The container's own failure messages: shown in the message panel, then a key is awaited.
+// The messages of the game files and the PBEM security shown in the message panel.
+#include "battle/recorder.h"
 #include "data/gamefiles.h"
+#include "data/gamestate.h"
+#include "data/pauses.h"
+#include "data/passwords.h"
+#include "data/pbemsecurity.h"
+#include "data/units.h"
+#include "media/keywait.h"
+#include "media/pictures.h"
+#include "ui/input.h"
+#include "ui/screen.h"
+#include "ui/text.h"
 
-void ShowGameFileMessage(const char*) {}
+void ShowGameFileMessage(const char* text) {
+    ClearMessagePanel();
+    gTextColour = 14;
+    PrintTextAt(5, 5, "%s", text);
+    RefreshScreen();
+    gKey = 0;
+    WaitForKeyOrClick();
+    gKey = 0;
+    gTextColour = 10;
+}
+
+void ShowPbemSecurityReport(int waitKey) {
+    if (!IsPbemGame()) return;
+    ClearMessagePanel();
+    if (gPBEMMode == PBEM_BASIC_MODE) {
+        PrintTextAt(5, 5, "Basic PBEM Security Mode");
+    } else {
+        PrintTextAt(5, 5, "Player 1 (%s): Loads: %3.3d, Quits: %3.3d Fails: %3.3d", NationName(gScenario.nation[0]),
+                    gPbemSecurity.loads[0], gPbemSecurity.quits[0], gPbemSecurity.fails[0]);
+        PrintTextAt(5, 25, "Player 2 (%s): : Loads: %3.3d, Quits: %3.3d Fails: %3.3d", NationName(gScenario.nation[1]),
+                    gPbemSecurity.loads[1], gPbemSecurity.quits[1], gPbemSecurity.fails[1]);
+    }
+    if (waitKey) {
+        PrintTextAt(320, 15, "Press any key to continue game...");
+        RefreshScreen();
+        gKey = 0;
+        WaitForKeyOrClick();
+        gKey = 0;
+    } else {
+        RefreshScreen();
+        DelayMs(2000);
+    }
+}

@@ -142,7 +142,7 @@ int HeaderLengthOf(const uint8_t* data, size_t size) {
     return -1;
 }
 
-static size_t ReadFileStart(const char* path, uint8_t* out, size_t n) {
+size_t ReadFileStart(const char* path, uint8_t* out, size_t n) {
     char real[1024];
     if (ResolveGamePath(path, real, sizeof real) != 0) return 0;
     std::FILE* f = std::fopen(real, "rb");

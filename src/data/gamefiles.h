@@ -56,6 +56,8 @@ int ReadFileHeader(const char* path);
 int HeaderLengthOf(const uint8_t* data, size_t size);
 // 0 when the file opens and begins with the current signature, else 1.
 int IsScrambled(const char* path);
+// Reads at most n bytes from the start of a file; the bytes read (0 for a missing file).
+size_t ReadFileStart(const char* path, uint8_t* out, size_t n);
 
 struct PackedChunk {
     const uint8_t* data;    // the bytes to write: the packed form or the block itself

@@ -1,7 +1,7 @@
 // Pauses for animations and messages: busy waits that keep the window alive and the menus
 // polled, a wait for the player's key or click with a time-out, and seeding from the clock.
-#include "data/pauses.h"
 #include "battle/recorder.h"
+#include "data/pauses.h"
 #include "data/random.h"
 #include "platform/clock.h"
 #include "platform/sys.h"

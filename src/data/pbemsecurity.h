@@ -62,6 +62,8 @@ int WriteSideRecord(int slot);
 void RefillSideFiller();
 void CreatePbemSideFile();
 void StampPbemSideFile();
+// The live counters in the message panel; with waitKey until a key or click, else for 2 seconds.
+void ShowPbemSecurityReport(int waitKey);
 void CreateEmptyFile(const char* path);
 void AppendTextToFile(const char* path, const char* format, ...) __attribute__((format(printf, 2, 3)));
 

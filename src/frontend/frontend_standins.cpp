@@ -24,7 +24,9 @@ __attribute__((weak)) void BattleSetupScreen() {
 }
 __attribute__((weak)) int SelectFormationScreen(int) { return 1; }
 __attribute__((weak)) void BuyComputerForce(int) {}
-__attribute__((weak)) int DrawUnitListPanel(int, int firstUnit, int, int, int) { return firstUnit; }
+__attribute__((weak)) int DrawUnitListPanel(int, int firstUnit, int, int, int) {
+    return firstUnit;
+}
 __attribute__((weak)) void SecurityMenu(int side) {
     if (side == 0 || side == 1) {
         if (side == 1 && gTournamentGame == 1) return;
@@ -33,7 +35,6 @@ __attribute__((weak)) void SecurityMenu(int side) {
     }
 }
 __attribute__((weak)) int AskPlayerPassword(int) { return 1; }
-__attribute__((weak)) bool P2InitialPasswordScreen(int) { return false; }
 // Writes the PBEM game of slot gPbemSlot when forced or in a PBEM game; 1 written, else 0.
 __attribute__((weak)) int AutoSavePbemGame(int side, int force) {
     if (force == 0 && !IsPbemGame()) return 0;
@@ -49,7 +50,9 @@ __attribute__((weak)) void ShowBattleSummary(int) {}
 __attribute__((weak)) void AssignMapSides() {}
 __attribute__((weak)) void GenerateBattleConditions() {}
 __attribute__((weak)) void AllotAirStrikes() {}
-__attribute__((weak)) int ComputeExtraTurns(int) { return 0; }
+__attribute__((weak)) int ComputeExtraTurns(int) {
+    return 0;
+}
 __attribute__((weak)) void PlaceVictoryObjectives() {}
 __attribute__((weak)) void PlaceUnitsAtStart(int) {}
 __attribute__((weak)) void RemoveSideUnits(int side) {
@@ -63,12 +66,17 @@ __attribute__((weak)) void RemoveSideFormations(int side) {
     for (FormRec& f : gForm)
         if (f.inUse && f.side == side) f.inUse = 0;
 }
-__attribute__((weak)) int SetPlayerControlScreen(int) { return 0; }
+__attribute__((weak)) int SetPlayerControlScreen(int) {
+    return 0;
+}
 __attribute__((weak)) void ScenarioEditorScreen() {}
 __attribute__((weak)) void RunPreferencesScreen(int, int) {}
 __attribute__((weak)) void RunEncyclopaediaScreen() {}
-__attribute__((weak)) int PrepareLoadedBattle() { return 0; }
+__attribute__((weak)) int PrepareLoadedBattle() {
+    return 0;
+}
 __attribute__((weak)) void PrepareReinforcements() {}
-__attribute__((weak)) void ResetLeaderNames() { memset(gNameUsed, 0, sizeof gNameUsed); }
-__attribute__((weak)) void AssignSideFigureStyles() {}
+__attribute__((weak)) void ResetLeaderNames() {
+    memset(gNameUsed, 0, sizeof gNameUsed);
+}
 __attribute__((weak)) void CreateUnit(int, int, int, int) {}

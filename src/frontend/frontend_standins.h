@@ -3,15 +3,17 @@
 // the rules. Stand-ins until the front end is built, weak so the real ones replace them.
 #pragma once
 #include <cstdint>
+#include "frontend/figurestyles.h"
+#include "frontend/tournamentpassword.h"
 
-extern uint8_t gHumanBuyMode;     // 1 as the set-up screens leave it, 2 = side 0 buys by hand
-extern uint8_t gUseCustomMap;     // the set-up chose a stored map
-extern int16_t gArtyMode;         // artillery command mode chosen at purchase
+extern uint8_t gHumanBuyMode; // 1 as the set-up screens leave it, 2 = side 0 buys by hand
+extern uint8_t gUseCustomMap; // the set-up chose a stored map
+extern int16_t gArtyMode;     // artillery command mode chosen at purchase
 extern uint8_t gMapSidesLocked;
-extern uint8_t gSpotFreeze;       // the deploy screen places units: no spotting updates
-extern uint8_t gTimedObjSetting;  // the timed-objective points byte of the set-up screens
+extern uint8_t gSpotFreeze;      // the deploy screen places units: no spotting updates
+extern uint8_t gTimedObjSetting; // the timed-objective points byte of the set-up screens
 extern uint8_t gScenarioEditorChoice;
-extern int16_t gSetupWordA, gSetupWordB;   // two set-up words the main menu resets to 1 and 0
+extern int16_t gSetupWordA, gSetupWordB; // two set-up words the main menu resets to 1 and 0
 
 void BattleSetupScreen();
 int SelectFormationScreen(int side);
@@ -19,7 +21,6 @@ void BuyComputerForce(int side);
 int DrawUnitListPanel(int picture, int firstUnit, int buttons, int paging, int selectedUnit);
 void SecurityMenu(int side);
 int AskPlayerPassword(int side);
-bool P2InitialPasswordScreen(int unused);
 int AutoSavePbemGame(int side, int force);  // 1 written, 0 not
 void DeployScreen(int side);
 void ShowBattleSummary(int side);
@@ -38,5 +39,4 @@ void RunEncyclopaediaScreen();
 int PrepareLoadedBattle();
 void PrepareReinforcements();
 void ResetLeaderNames();
-void AssignSideFigureStyles();
 void CreateUnit(int unit, int oobEntry, int side, int withLeader);

@@ -1,4 +1,4 @@
-// Map-generation stand-ins: the map is cleared to bare ground, nothing is generated.
+// Map-generation stand-ins: nothing is generated.
 #include "mapgen/mapgen_standins.h"
 #include "data/gamestate.h"
 

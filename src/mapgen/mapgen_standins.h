@@ -3,14 +3,10 @@
 // the real ones replace them).
 #pragma once
 #include <cstdint>
+#include "mapgen/hexmap.h"
+#include "mapgen/terraintypes.h"
 
-extern int16_t gBaseTerrain;   // terrain type of the bare ground ClearMap lays
-
-// Clears the map to bare ground and removes the map objects; units keep their records and places.
-void ClearMap();
-void GenerateRandomMap(int16_t riverOrMarsh, int16_t hills, int16_t urbanisation, int16_t trees, int16_t maxHillHeight,
-                       int16_t hillBase, int16_t grassland, int16_t rough);
+void GenerateRandomMap(int16_t riverOrMarsh, int16_t hills, int16_t urbanisation, int16_t trees,
+                       int16_t maxHillHeight, int16_t hillBase, int16_t grassland, int16_t rough);
 void GenerateMapForRegion(int recentre);
 int RailTileId(int code);
-// The terrain type table with the start-up rule for its edge frames.
-void ResetTerrainTypeTable();

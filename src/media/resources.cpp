@@ -123,7 +123,12 @@ int InitShapeCache(int n) {
     return InitVxrCache(n, AllocFromArena, FreeToArena, GetDataFileSize, BuildShapePath, ReadWholeFile);
 }
 
-enum : size_t { ARENA_FIRST_TRY = 40000000, ARENA_STEP = 100000, ARENA_LAST_TRY = 4000000, RECORDER_ARENA = 7600000 };
+enum : size_t {
+    ARENA_FIRST_TRY = 40000000,
+    ARENA_STEP = 100000,
+    ARENA_LAST_TRY = 4000000,
+    RECORDER_ARENA = 7600000
+};
 
 // Takes the largest arena on offer, 100,000 bytes less each time; 0 when none of 4 MB or more.
 size_t TakeArena() {
@@ -159,7 +164,8 @@ int LoadInterfaceShapes() {
         if (*s.shape == nullptr) return SHAPE_FAILURE_EXIT;
         if (first) {
             for (auto& zoom : gTerrainShape)
-                for (uint8_t*& p : zoom) p = nullptr;
+                for (uint8_t*& p : zoom)
+                    p = nullptr;
             first = false;
         }
     }
@@ -169,7 +175,8 @@ int LoadInterfaceShapes() {
 int LoadGamePalette() {
     long size = 0;
     uint8_t* picture = ReadFileToBuffer("Game Data/Pictures/Interface/palette.lbm", nullptr, 0, &size);
-    if (picture == nullptr || CheckPictureFile(picture, (size_t)size) != 0 || ReadPicturePalette(picture, gPalette) != 0) {
+    if (picture == nullptr || CheckPictureFile(picture, (size_t)size) != 0 ||
+        ReadPicturePalette(picture, gPalette) != 0) {
         FreeToArena(picture);
         ShowErrorBox("Fatal Error", "palette.lbm not loaded\n");
         return PALETTE_FAILURE_EXIT;
@@ -195,7 +202,7 @@ bool ReadWholeLine(FILE* f, char* out, size_t outSize) {
     return any;
 }
 
-}  // namespace
+} // namespace
 
 ArenaInitFn gArenaInit = InitArena;
 VxrInitFn gVxrInit = InitShapeCache;
@@ -214,10 +221,7 @@ FILE* OpenDataFile(const char* format, ...) {
 
 void LoadLeaderSurnames() {
     for (int j = 0; j < SURNAME_ROWS; ++j) {
-        char path[300], real[1024];
-        snprintf(path, sizeof path, "game data\\names\\ldr%2.2d.dat", j);
-        if (ResolveGamePath(path, real, sizeof real) != 0) continue;
-        FILE* f = fopen(real, "r");
+        FILE* f = OpenDataFile("game data\\names\\ldr%2.2d.dat", j);
         if (f == nullptr) continue;
         char line[SURNAME_SIZE];
         for (int k = 0; k < SURNAMES_PER_ROW && ReadWholeLine(f, line, sizeof line); ++k)
@@ -230,12 +234,10 @@ void LoadRankNames() {
     static const char* const kRanks[RANKS_PER_ROW] = {"Rec", "Pvt", "Cpl", "Sgt", "2Lt", "1Lt",
                                                       "Cpt", "Maj", "LtC", "Col", "Gen"};
     for (auto& row : gRankNames)
-        for (int k = 0; k < RANKS_PER_ROW; ++k) snprintf(row[k], RANK_SIZE, "%s", kRanks[k]);
+        for (int k = 0; k < RANKS_PER_ROW; ++k)
+            snprintf(row[k], RANK_SIZE, "%s", kRanks[k]);
     for (int j = 0; j < RANK_ROWS; ++j) {
-        char path[300], real[1024];
-        snprintf(path, sizeof path, "game data\\ranks\\rnk%2.2d.dat", j);
-        if (ResolveGamePath(path, real, sizeof real) != 0) continue;
-        FILE* f = fopen(real, "r");
+        FILE* f = OpenDataFile("game data\\ranks\\rnk%2.2d.dat", j);
         if (f == nullptr) continue;
         char line[64];
         for (int k = 0; k < RANKS_PER_ROW && ReadWholeLine(f, line, sizeof line); ++k) {
@@ -272,7 +274,8 @@ int TryLoadGameResources() {
     SetArenaOutOfMemoryHook(HandleArenaOutOfMemory);
     gStartupMode = 4;
     EnableShiftOption();
-    gScreenBlock = gFailScreenBlockForTest ? nullptr : AllocFromArena((size_t)gScreenWidth * (size_t)gScreenHeight);
+    gScreenBlock =
+        gFailScreenBlockForTest ? nullptr : AllocFromArena((size_t)gScreenWidth * (size_t)gScreenHeight);
     if (gScreenBlock == nullptr) return SCREEN_BLOCK_FAILURE_EXIT;
     if (LoadGameFonts() != 0) return FONT_FAILURE_EXIT;
     gAfterDrawHook = SetDefaultColours;
@@ -281,9 +284,10 @@ int TryLoadGameResources() {
     if (LoadInterfaceShapes() != 0) return SHAPE_FAILURE_EXIT;
     if (LoadGamePalette() != 0) return PALETTE_FAILURE_EXIT;
     for (int k = 0; k < PANE_COUNT; ++k)
-        gPaneBounds[k] = PaneRec{gDrawWindow, gPaneRect[k].x1, gPaneRect[k].y1, (int16_t)(gPaneRect[k].x2 - 1),
-                                 (int16_t)(gPaneRect[k].y2 - 1)};
-    for (int i = 0; i < 256; ++i) gDarkTable[i] = (uint8_t)(i >= 16 && i <= 127 ? i + 112 : i);
+        gPaneBounds[k] = PaneRec{gDrawWindow, gPaneRect[k].x1, gPaneRect[k].y1,
+                                 (int16_t)(gPaneRect[k].x2 - 1), (int16_t)(gPaneRect[k].y2 - 1)};
+    for (int i = 0; i < 256; ++i)
+        gDarkTable[i] = (uint8_t)(i >= 16 && i <= 127 ? i + 112 : i);
     SelectTranslationTable(gDarkTable);
     memset(gShadowTable, 83, sizeof gShadowTable);
     SetMouseCursor(nullptr, CURSOR_ARROW);
@@ -293,8 +297,8 @@ int TryLoadGameResources() {
     SetMouseCursor(nullptr, CURSOR_ARROW);
     for (LocRec& loc : gLoc) {
         loc.x = -1;
-        loc.hidden = 0;
-        loc.stackIndex = 1;
+        loc.stackIndex = 0;
+        loc.stackCount = 1;
     }
     PrecacheTerrainShapes();
     LoadLeaderSurnames();
@@ -326,10 +330,13 @@ bool SelectShapeFile(const char* name) {
     snprintf(gCurrentShapeName, sizeof gCurrentShapeName, "%s", name);
     long size = 0;
     gCurrentShape = LoadGraphicsFile(name, &size);
-    if (gCurrentShape != nullptr && CheckShapeFile(gCurrentShape, (size_t)size) != 0) gCurrentShape = FreeToArena(gCurrentShape);
+    if (gCurrentShape != nullptr && CheckShapeFile(gCurrentShape, (size_t)size) != 0)
+        gCurrentShape = FreeToArena(gCurrentShape);
     return gCurrentShape != nullptr;
 }
 
-int16_t PickRandomMediaNumber(uint8_t) { return RandomBelow(73); }
+int16_t PickRandomMediaNumber(uint8_t) {
+    return RandomBelow(73);
+}
 
 void DoNothing(uint8_t) {}

@@ -7,11 +7,20 @@
 #include <cstdio>
 
 enum {
-    ICON_SHAPES = 300, TERRAIN_ZOOMS = 6, TERRAIN_SHAPES = 700,
-    MEMORY_FAILURE_EXIT = 1, SCREEN_BLOCK_FAILURE_EXIT = 2, FONT_FAILURE_EXIT = 3, SHAPE_FAILURE_EXIT = 4,
+    ICON_SHAPES = 300,
+    TERRAIN_ZOOMS = 6,
+    TERRAIN_SHAPES = 700,
+    MEMORY_FAILURE_EXIT = 1,
+    SCREEN_BLOCK_FAILURE_EXIT = 2,
+    FONT_FAILURE_EXIT = 3,
+    SHAPE_FAILURE_EXIT = 4,
     PALETTE_FAILURE_EXIT = 5,
-    SURNAME_ROWS = 100, SURNAMES_PER_ROW = 100, SURNAME_SIZE = 16,
-    RANK_ROWS = 99, RANKS_PER_ROW = 11, RANK_SIZE = 9,
+    SURNAME_ROWS = 100,
+    SURNAMES_PER_ROW = 100,
+    SURNAME_SIZE = 16,
+    RANK_ROWS = 99,
+    RANKS_PER_ROW = 11,
+    RANK_SIZE = 9,
     SHAPE_NAME_SIZE = 260,
 };
 
@@ -21,8 +30,8 @@ extern int gStartupMode;
 extern uint8_t gRecorderAllowed;
 extern uint8_t gDarkTable[256];
 extern uint8_t gShadowTable[256];
-extern uint8_t* gScreenBlock;      // screen width x height bytes held until exit
-extern uint8_t* gCurrentShape;     // the shape file chosen by SelectShapeFile
+extern uint8_t* gScreenBlock;  // screen width x height bytes held until exit
+extern uint8_t* gCurrentShape; // the shape file chosen by SelectShapeFile
 extern char gCurrentShapeName[SHAPE_NAME_SIZE];
 
 // The arena and shape-cache start-up calls, replaceable by tests that make them fail.
@@ -30,7 +39,7 @@ using ArenaInitFn = bool (*)(size_t n);
 using VxrInitFn = int (*)(int n);
 extern ArenaInitFn gArenaInit;
 extern VxrInitFn gVxrInit;
-extern uint8_t gFailScreenBlockForTest;   // 1: the screen-sized block is refused
+extern uint8_t gFailScreenBlockForTest; // 1: the screen-sized block is refused
 
 // Loads everything in its order; 0, or the exit code of the first failure after its message.
 int TryLoadGameResources();

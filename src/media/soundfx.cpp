@@ -26,7 +26,9 @@ namespace {
 constexpr const char* kNoEntry = "NONEFOUND";
 enum { SOUND_NAME_SIZE = 260 };
 
-bool IsSlot(int slot) { return slot >= 0 && slot < SOUND_SLOT_COUNT; }
+bool IsSlot(int slot) {
+    return slot >= 0 && slot < SOUND_SLOT_COUNT;
+}
 
 // A name from the sound list must stay inside the sounds folder.
 bool IsSafeSoundName(const char* name) {
@@ -34,9 +36,11 @@ bool IsSafeSoundName(const char* name) {
     return strstr(name, "..") == nullptr && strchr(name, ':') == nullptr;
 }
 
-void SoundListPath(char* out, int outSize) { snprintf(out, (size_t)outSize, "%s\\game data\\sounds\\SOUNDS.INI", gProgramFolder); }
+void SoundListPath(char* out, int outSize) {
+    snprintf(out, (size_t)outSize, "%s\\game data\\sounds\\SOUNDS.INI", gProgramFolder);
+}
 
-}  // namespace
+} // namespace
 
 bool LookUpSoundName(const char* section, const char* key, char* out, int outSize) {
     char path[300];
@@ -57,7 +61,8 @@ int SoundVolumeFor(int base) {
 }
 
 void ResetSoundSlots() {
-    for (SoundSlotRec& s : gSoundSlot) s = SoundSlotRec{SLOT_FREE, 0, 0};
+    for (SoundSlotRec& s : gSoundSlot)
+        s = SoundSlotRec{SLOT_FREE, 0, 0};
     gMusicSlot = -1;
 }
 
@@ -78,7 +83,8 @@ void ReleaseSoundSlot(int slot) {
 }
 
 void StopAllSounds() {
-    for (int s = 0; s < SOUND_SLOT_COUNT; ++s) ReleaseSoundSlot(s);
+    for (int s = 0; s < SOUND_SLOT_COUNT; ++s)
+        ReleaseSoundSlot(s);
 }
 
 void PlaySoundFile(const char* name, int music) {
@@ -168,6 +174,12 @@ void UpdateMusic() {
     }
 }
 
+void StartMenuMusic() {
+    if (gPref[PREF_MUSIC] == 0 || gMusicSlot >= 0) return;
+    gMusicTrack = 0;
+    PlayNextMusicTrack();
+}
+
 void StopMusic() {
     if (gMusicSlot != -1) ReleaseSoundSlot(gMusicSlot);
     gMusicSlot = -1;
@@ -191,17 +203,28 @@ void PlayUnitMoveSound(int unit) {
         return false;
     };
     int sound;
-    if (isOneOf({44, 62, 214, 215, 223, 253})) sound = r.speed > 8 ? 84 : 7;
-    else if (isOneOf({3, 150})) sound = 17;
-    else if (isOneOf({49, 187, 188})) sound = 16;
-    else if (r.moveClass == 0) sound = 36;
-    else if (r.moveClass == 5) sound = 38;
-    else if (r.moveClass == 3) sound = r.size > 3 ? 33 : 31;
+    if (isOneOf({44, 62, 214, 215, 223, 253}))
+        sound = r.speed > 8 ? 84 : 7;
+    else if (isOneOf({3, 150}))
+        sound = 17;
+    else if (isOneOf({49, 187, 188}))
+        sound = 16;
+    else if (r.moveClass == 0)
+        sound = 36;
+    else if (r.moveClass == 5)
+        sound = 38;
+    else if (r.moveClass == 3)
+        sound = r.size > 3 ? 33 : 31;
     else if (r.moveClass == 7) {
-        if (cls == 47) sound = 83;
-        else if (cls == 60 || cls == 50) sound = 203;
-        else if (isOneOf({53, 203, 221, 222, 204, 205})) sound = 133;
-        else sound = r.speed < 80 ? 203 : 202;
-    } else sound = r.speed == 6 ? 222 : 34;
+        if (cls == 47)
+            sound = 83;
+        else if (cls == 60 || cls == 50)
+            sound = 203;
+        else if (isOneOf({53, 203, 221, 222, 204, 205}))
+            sound = 133;
+        else
+            sound = r.speed < 80 ? 203 : 202;
+    } else
+        sound = r.speed == 6 ? 222 : 34;
     PlaySoundEffect(sound);
 }

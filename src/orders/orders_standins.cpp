@@ -9,6 +9,7 @@
 #include "battle/recorder.h"
 #include "battle/reinforcements.h"
 #include "data/locations.h"
+#include "data/pauses.h"
 #include "data/random.h"
 #include "shell/config.h"
 
@@ -38,16 +39,23 @@ __attribute__((weak)) void RunOrdersPhase(int side) {
     AutoSaveGame(side);
 }
 __attribute__((weak)) void ClearAllOpFireFilters() {
-    for (OpFireRec& r : gExtraBlock.opFire) r = OpFireRec{};
+    for (OpFireRec& r : gExtraBlock.opFire)
+        r = OpFireRec{};
 }
 __attribute__((weak)) void CentreOnUnit(int) {}
-__attribute__((weak)) int NextUnit(int unit, int, int) { return unit; }
-__attribute__((weak)) int PreviousUnit(int unit) { return unit; }
+__attribute__((weak)) int NextUnit(int unit, int, int) {
+    return unit;
+}
+__attribute__((weak)) int PreviousUnit(int unit) {
+    return unit;
+}
 __attribute__((weak)) void SaveUndoSnapshot(int) {}
 __attribute__((weak)) void DrawTurnHeader() {}
 __attribute__((weak)) void DrawUnitPanel(int, int) {}
 __attribute__((weak)) void DrawUnitArmourPanel(int, int, int, int, int) {}
-__attribute__((weak)) int RunUnitInfoScreen(int) { return 0; }
+__attribute__((weak)) int RunUnitInfoScreen(int) {
+    return 0;
+}
 __attribute__((weak)) void RunUnitListScreen(int, int) {}
 
 int CountUnitsAtHex(int x, int y) {

@@ -3,6 +3,7 @@
 // weak so the real ones replace them); the small hex and undo routines are built for real.
 #pragma once
 #include <cstdint>
+#include "orders/opfirefilters.h"
 
 #pragma pack(push, 1)
 // The undo record of the orders phase: the last moved unit before its move (-1 = nothing).
@@ -18,7 +19,7 @@ struct UndoSnapshotRec {
 #pragma pack(pop)
 static_assert(sizeof(UndoSnapshotRec) == 16);
 
-extern int32_t gTurnEnded;          // 1: the last orders phase ended with the end-turn confirmation
+extern int32_t gTurnEnded; // 1: the last orders phase ended with the end-turn confirmation
 extern UndoSnapshotRec gUndoSnapshot;
 extern int16_t gOrdersSide;         // the side giving orders or acting
 extern int16_t gCurrentFormation;  // the formation the map labels and the overview map show
@@ -32,7 +33,6 @@ extern uint8_t gHexPickNeedsSight;  // picking shows the gunsight only on hexes 
 extern uint8_t gPickingAreaTarget;  // area-fire targets are picked
 
 void RunOrdersPhase(int side);
-void ClearAllOpFireFilters();
 void CentreOnUnit(int unit);
 int NextUnit(int unit, int side, int all);
 int PreviousUnit(int unit);

@@ -46,7 +46,9 @@ int ReadKey(const char* section, const char* key, int defaultValue) {
     return ReadProfileInt(section, key, defaultValue, gIniPath);
 }
 
-uint8_t ReadSwitch(const char* section, const char* key) { return ReadKey(section, key, 0) == 1 ? 1 : 0; }
+uint8_t ReadSwitch(const char* section, const char* key) {
+    return ReadKey(section, key, 0) == 1 ? 1 : 0;
+}
 
 // Projectile speeds divide distances in the fire animation; zero or less would stall it.
 int16_t ReadSpeed(const char* key, int defaultValue) {
@@ -54,9 +56,11 @@ int16_t ReadSpeed(const char* key, int defaultValue) {
     return (int16_t)(v < 1 ? 1 : v);
 }
 
-}  // namespace
+} // namespace
 
-void BuildIniPath(const char* name) { snprintf(gIniPath, sizeof gIniPath, "%s%s", gProgramFolder, name); }
+void BuildIniPath(const char* name) {
+    snprintf(gIniPath, sizeof gIniPath, "%s%s", gProgramFolder, name);
+}
 
 void ReadStartupSettings() {
     BuildIniPath("\\game data\\TESKGAME.INI");

@@ -10,21 +10,21 @@ enum { INI_PATH_SIZE = 260 };
 extern char gIniPath[INI_PATH_SIZE];
 
 // [graphics]
-extern uint16_t gUnitMoveDelay;      // ms after each hex step of a moving unit, at least 5
-extern int gGraphDelay;              // frame period of the sprite animation loop
-extern int16_t gShellExpDelay;       // read, not used
-extern int16_t gShellExpDelayMulti;  // repeat count of impact explosion frames
+extern uint16_t gUnitMoveDelay;     // ms after each hex step of a moving unit, at least 5
+extern int gGraphDelay;             // frame period of the sprite animation loop
+extern int16_t gShellExpDelay;      // read, not used
+extern int16_t gShellExpDelayMulti; // repeat count of impact explosion frames
 extern int16_t gDefaultSpeed, gDefaultShotDelay, gMissilesSpeed, gMGSpeed, gMGShotDelay;
-extern int gBattleSoundsLevel;       // base music volume, hundredths of a decibel
+extern int gBattleSoundsLevel; // base music volume, hundredths of a decibel
 extern uint8_t gUseCrossHairIcon;
 
 // [screen]
 extern int gCheckForTaskbar;
-extern int gBigScreenMode;      // 2 = use the whole desktop size, 0 = the requested size
+extern int gBigScreenMode; // 2 = use the whole desktop size, 0 = the requested size
 extern uint8_t gUseDXInWindows;
-extern uint8_t gFullScreen;     // full-screen mode
+extern uint8_t gFullScreen; // full-screen mode
 extern uint8_t gShowIntro;
-extern uint8_t gUseLargeFont;   // the default text font is zkfont9 instead of zkfont4
+extern uint8_t gUseLargeFont; // the default text font is zkfont9 instead of zkfont4
 
 // [debug]
 extern uint8_t gBuildAllTer, gDebugFileOn, gCheatOn;
@@ -36,13 +36,13 @@ extern int gScrollSensitivity, gScrollSpeed;
 extern int16_t gShotgunPercent;
 extern uint8_t gShowIdNumbers;
 extern int16_t gInterfaceClick;
-extern int gDelayAdjust;        // milliseconds added to the message delay
+extern int gDelayAdjust; // milliseconds added to the message delay
 extern int16_t gRangeCode;
 
 // Screen metrics taken at start.
 extern int gWorkAreaWidth, gWorkAreaHeight;
 extern int gFrameWidth;
-extern int gDesktopWidth, gDesktopHeight;   // -1 until taken in big-screen mode
+extern int gDesktopWidth, gDesktopHeight; // -1 until taken in big-screen mode
 
 // Fills gIniPath with gProgramFolder + name (name starts with a backslash).
 void BuildIniPath(const char* name);

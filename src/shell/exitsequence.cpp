@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "data/pauses.h"
 #include "data/random.h"
 #include "media/resources.h"
 #include "platform/clock.h"
@@ -15,7 +16,8 @@
 void RunExitSequence() {
     SeedRandomFromClock();
     int n = RollDie(100);
-    for (int k = 0; k <= 4; ++k) ShowEndQuote(n, k);
+    for (int k = 0; k <= 4; ++k)
+        ShowEndQuote(n, k);
     DelayMs(2000);
 }
 

@@ -17,25 +17,27 @@ uint8_t gIntroPlaying = 0;
 
 namespace {
 
-// 6 x 6 x 6 colour cube in entries 0..215 and a grey ramp after it: enough for a photograph
-// before the game palette is loaded.
+// 8 levels of red and green and 4 of blue, the eye being least sharp for blue: enough for a
+// picture shown before the game palette is loaded.
 void MakeSplashPalette(uint8_t rgb[768]) {
-    for (int i = 0; i < 216; ++i) {
-        rgb[3 * i] = (uint8_t)(i / 36 * 51);
-        rgb[3 * i + 1] = (uint8_t)(i / 6 % 6 * 51);
-        rgb[3 * i + 2] = (uint8_t)(i % 6 * 51);
+    for (int i = 0; i < 256; ++i) {
+        rgb[3 * i] = (uint8_t)((i >> 5) * 255 / 7);
+        rgb[3 * i + 1] = (uint8_t)((i >> 2 & 7) * 255 / 7);
+        rgb[3 * i + 2] = (uint8_t)((i & 3) * 255 / 3);
     }
-    for (int i = 216; i < 256; ++i) rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = (uint8_t)((i - 216) * 255 / 39);
 }
 
 intptr_t CutsceneWindowProc(MainWindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam) {
-    if (message == MSG_KEYDOWN && (wparam == KEY_RETURN || wparam == KEY_ESCAPE || wparam == KEY_SPACE)) StopVideo();
+    if (message == MSG_KEYDOWN && (wparam == KEY_RETURN || wparam == KEY_ESCAPE || wparam == KEY_SPACE))
+        StopVideo();
     return DefaultWindowProc(window, message, wparam, lparam);
 }
 
-}  // namespace
+} // namespace
 
-void StopVideo() { gIntroPlaying = 0; }
+void StopVideo() {
+    gIntroPlaying = 0;
+}
 
 int PlayIntroVideo(uint32_t, const char* file) {
     if (!gComReady || file == nullptr) return 0;
@@ -44,16 +46,23 @@ int PlayIntroVideo(uint32_t, const char* file) {
     int w = 0, h = 0;
     uint8_t* pixels = DecodePictureToPalette(file, palette, 0, 255, &w, &h);
     if (pixels == nullptr) return 0;
-    for (int i = 0; i < 256; ++i) SetPaletteEntry(i, palette + 3 * i);
+    for (int i = 0; i < 256; ++i)
+        SetPaletteEntry(i, palette + 3 * i);
     SetMainWindowProc(CutsceneWindowProc);
     gIntroPlaying = 1;
     const uint32_t start = ClockMs();
+    uint32_t presented = start - 1000;
     while (gIntroPlaying) {
-        if ((uint32_t)(ClockMs() - start) > INTRO_TIME_LIMIT_MS) {
+        const uint32_t now = ClockMs();
+        if ((uint32_t)(now - start) > INTRO_TIME_LIMIT_MS) {
             gIntroPlaying = 0;
             break;
         }
-        PresentPixels(pixels, w, h);
+        // The picture does not change: showing it again a few times a second keeps the window fresh.
+        if ((uint32_t)(now - presented) >= 100) {
+            PresentPixels(pixels, w, h);
+            presented = now;
+        }
         SleepMs(5);
         PumpMessages();
     }

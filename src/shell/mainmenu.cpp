@@ -8,7 +8,9 @@
 
 #include "battle/battle_standins.h"
 #include "campaign/campaign_standins.h"
-#include "data/gamefiles_standins.h"
+#include "data/pbemsecurity.h"
+#include "data/slotlists.h"
+#include "data/units.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"
@@ -25,6 +27,7 @@
 #include "shell/exitsequence.h"
 #include "shell/intro.h"
 #include "shell/preferences.h"
+#include "shell/reset.h"
 #include "shell/winmain.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
@@ -38,21 +41,23 @@ MainMenuStateRec gMainMenu;
 
 namespace {
 
-void DefaultHelpLine() { SetHelpLinePane(gRegion[4].x1, gRegion[4].y1, gRegion[4].x2, gRegion[4].y2); }
+void DefaultHelpLine() {
+    SetHelpLinePane(gRegion[4].x1, gRegion[4].y1, gRegion[4].x2, gRegion[4].y2);
+}
 
 void RollRoadPreferences() {
-    for (int s = 0; s < 2; ++s) gMech[s] = (uint8_t)(RandomBelow(99) > 20 ? 1 : 0);
+    for (int s = 0; s < 2; ++s)
+        gMech[s] = (uint8_t)(RandomBelow(99) > 20 ? 1 : 0);
 }
 
 void ClearFireMissionMarks() {
-    for (FireMissionRec& r : gExtraBlock.fireMission) r.active = 0;
+    for (FireMissionRec& r : gExtraBlock.fireMission)
+        r.active = 0;
 }
 
-void ClearScenarioBytes(int first, int last) {
-    memset(reinterpret_cast<uint8_t*>(&gScenario) + first, 0, (size_t)(last - first + 1));
+bool IsSide0PasswordSet() {
+    return gEmail.password[0][0] != 0;
 }
-
-bool IsSide0PasswordSet() { return gEmail.password[0][0] != 0; }
 
 // Resets what a previous game left, so that every game starts clean.
 void ResetBeforeRedraw() {
@@ -125,15 +130,17 @@ void Redraw(int dx, int dy) {
     char file[64] = "";
     int x1 = dx + 345;
     if (m.listKind == 1 && m.selection >= 0) {
-        snprintf(file, sizeof file, "scenarios\\zkscn%3.3d.txt", m.selection + m.firstSlot - MENU_ID_ENTRY_FIRST);
+        snprintf(file, sizeof file, "scenarios\\zkscn%3.3d.txt",
+                 m.selection + m.firstSlot - MENU_ID_ENTRY_FIRST);
     } else if (m.listKind == 2 && m.campaignMode && m.selection >= 0) {
-        snprintf(file, sizeof file, "campaigns/Ucamp%.3d.txt", m.selection + m.firstSlot - MENU_ID_ENTRY_FIRST);
+        snprintf(file, sizeof file, "campaigns/Ucamp%.3d.txt",
+                 m.selection + m.firstSlot - MENU_ID_ENTRY_FIRST);
         x1 = dx + 320;
     }
     if (file[0] != '\0') {
         if (m.offset < 0) m.offset = 0;
-        m.nextOffset = ShowTextFilePage(file, (int16_t)x1, (int16_t)(dy + 55), (int16_t)(dx + 580), (int16_t)(dy + 335), 0,
-                                        m.offset);
+        m.nextOffset = ShowTextFilePage(file, (int16_t)x1, (int16_t)(dy + 55), (int16_t)(dx + 580),
+                                        (int16_t)(dy + 335), 0, m.offset);
         if (m.offset > 0 && m.nextOffset == TEXT_PAGE_END)
             AddDescriptionButton(MENU_ID_BEGINNING, 420, 330, "BEGINNING", "Show text from the start");
         if (m.nextOffset >= 0 && m.nextOffset < TEXT_PAGE_END)
@@ -177,7 +184,8 @@ bool PassesPbemSecurity(int slot, int dx, int dy) {
         if (result == 4 || result == 5) {
             char text[160];
             snprintf(text, sizeof text,
-                     "SECURITY WARNING! - Changes have been detected in Player %d's Obat file.\n Press any key to continue\n",
+                     "SECURITY WARNING! - Changes have been detected in Player %d's Obat file.\n Press any "
+                     "key to continue\n",
                      result == 4 ? 1 : 2);
             ShowMessagePopup(dx + 100, dy + 41, dx + 500, dy + 65, 400, 24, 510, text);
             gKey = 0;
@@ -209,14 +217,21 @@ void ResumeCampaignGame(bool pbemGame) {
     if (!(pbemGame && gCampNum == 5)) SetPlayerControlScreen(-1);
     PrepareLoadedBattle();
     switch (gCampNum) {
-    case 1: RunGeneratedCampaign(); break;
-    case 4: RunLongCampaign(); break;
+    case 1:
+        RunGeneratedCampaign();
+        break;
+    case 4:
+        RunLongCampaign();
+        break;
     case 3:
         gUsrCampNum = gScenario.userCampNumber;
         RunUserCampaign(gUsrCampNum);
         break;
-    case 5: RunPbemCampaign(); break;
-    default: break;
+    case 5:
+        RunPbemCampaign();
+        break;
+    default:
+        break;
     }
 }
 
@@ -227,8 +242,10 @@ void StartLoadedGame(int slot, bool pbemGame) {
     }
     gPbemSlot = (int16_t)slot;
     bool anyPassword = gEmail.password[0][0] != 0 || gEmail.password[1][0] != 0;
-    if ((!IsSide0PasswordSet() && !gCompDeploy[0] && !gCompDeploy[1]) || anyPassword) gComputerSide = 2;
-    else SetPlayerControlScreen(-1);
+    if ((!IsSide0PasswordSet() && !gCompDeploy[0] && !gCompDeploy[1]) || anyPassword)
+        gComputerSide = 2;
+    else
+        SetPlayerControlScreen(-1);
     PrepareLoadedBattle();
     DefaultHelpLine();
     RunNewBattle();
@@ -279,7 +296,8 @@ bool StartSelection(int slot, int dx, int dy) {
         PrepareLoadedBattle();
         PrepareReinforcements();
         // The security menu can be left to the main menu (turn above 98); the loop ends then too.
-        while (!IsSide0PasswordSet() && gScenario.turn <= 98) SecurityMenu(0);
+        while (!IsSide0PasswordSet() && gScenario.turn <= 98)
+            SecurityMenu(0);
         if (!IsSide0PasswordSet()) {
             gScenario.isScenario = 0;
             return true;
@@ -291,7 +309,8 @@ bool StartSelection(int slot, int dx, int dy) {
         RunNewBattle();
         gScenario.isScenario = 0;
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -304,21 +323,26 @@ void StartCampaign(int campNum) {
     memset(&gUserCamp, 0, sizeof gUserCamp);
     gUsrCampNum = 0;
     ReadPreferences();
-    if (campNum == 5) RunPbemCampaign();
-    else RunGeneratedCampaign();
+    if (campNum == 5)
+        RunPbemCampaign();
+    else
+        RunGeneratedCampaign();
     DrawBackground(0);
     StopMusic();
     gGameRunning = 0;
 }
 
-}  // namespace
+} // namespace
 
 void AddMainMenuButtons(int, int) {
     const MainMenuStateRec& m = gMainMenu;
     if (!m.campaignMode) {
-        if (m.toggleCounter == 0) AddMenuButton(MENU_ID_SAVED_GAMES, 58, 348, "SAVED GAMES", "Switch to saved games");
-        if (m.toggleCounter == 1) AddMenuButton(MENU_ID_PBEM_GAMES, 58, 348, "PBEM GAMES", "Switch to PBEM games");
-        if (m.toggleCounter == 2) AddMenuButton(MENU_ID_TOURNAMENTS, 58, 348, "TOURNAMENTS", "Switch to tournaments");
+        if (m.toggleCounter == 0)
+            AddMenuButton(MENU_ID_SAVED_GAMES, 58, 348, "SAVED GAMES", "Switch to saved games");
+        if (m.toggleCounter == 1)
+            AddMenuButton(MENU_ID_PBEM_GAMES, 58, 348, "PBEM GAMES", "Switch to PBEM games");
+        if (m.toggleCounter == 2)
+            AddMenuButton(MENU_ID_TOURNAMENTS, 58, 348, "TOURNAMENTS", "Switch to tournaments");
         AddMenuButton(MENU_ID_SCENARIOS, 190, 348, "SCENARIOS", "Switch to scenarios");
         AddMenuButton(MENU_ID_CAMPAIGNS, 322, 348, "CAMPAIGNS", "Switch to campaigns");
         AddMenuButton(MENU_ID_BATTLE, 58, 381, "BATTLE", "Build and play a battle");
@@ -326,17 +350,21 @@ void AddMainMenuButtons(int, int) {
     }
     AddMenuButton(MENU_ID_PREFERENCES, 190, 381, "PREFERENCES", "Set game preferences");
     AddMenuButton(MENU_ID_ENCYCLOPAEDIA, 322, 381, "ENCYCLOPAEDIA", "Go to the Encyclopaedia");
-    if (!m.campaignMode) AddMenuButton(MENU_ID_EXIT, 454, 413, "EXIT", "Exit the Game and Return to your Desktop");
+    if (!m.campaignMode)
+        AddMenuButton(MENU_ID_EXIT, 454, 413, "EXIT", "Exit the Game and Return to your Desktop");
     AddMenuButton(MENU_ID_HELP, 454, 348, "HELP", "Go to the help screen");
     if (m.toggleCounter == 1 && !m.campaignMode)
         AddMenuButton(MENU_ID_DELETE_SAVE, 322, 413, "DELETE", "Delete the selected save game file");
     if (m.toggleCounter == 2)
         AddMenuButton(MENU_ID_DELETE_PBEM, 322, 413, "DELETE", "Delete the selected PBEM save game file");
-    if (!gFullScreen) AddMenuButton(MENU_ID_MAP_EDITOR, 190, 413, "MAP EDITOR", "launch the Extended Map Editor");
-    AddMenuButton(MENU_ID_START, 58, 413, "START", m.campaignMode ? "Start the selected User Campaign" : "Start selection");
+    if (!gFullScreen)
+        AddMenuButton(MENU_ID_MAP_EDITOR, 190, 413, "MAP EDITOR", "launch the Extended Map Editor");
+    AddMenuButton(MENU_ID_START, 58, 413, "START",
+                  m.campaignMode ? "Start the selected User Campaign" : "Start selection");
     if (m.campaignMode) {
         AddMenuButton(MENU_ID_GENERATE, 322, 348, "GENERATE", "Generate a campaign against the AI");
-        AddMenuButton(MENU_ID_PBEM_CAMPAIGN, 190, 348, "PBEM CAMPAIGN", "Generate a PBEM campaign against a human opponent");
+        AddMenuButton(MENU_ID_PBEM_CAMPAIGN, 190, 348, "PBEM CAMPAIGN",
+                      "Generate a PBEM campaign against a human opponent");
         AddMenuButton(MENU_ID_EDIT_CAMPAIGN, 58, 348, "EDIT CAMPAIGN", "Edit the selected User campaign");
         AddMenuButton(MENU_ID_CANCEL, 454, 413, "CANCEL", "Cancel Campaign mode and return to main screen");
     }
@@ -411,12 +439,24 @@ int DispatchMainMenu(int id, int dx, int dy) {
         m.offset = 0;
         m.campaignMode = 0;
         break;
-    case MENU_ID_PREVIOUS: m.firstSlot -= 25; break;
-    case MENU_ID_NEXT: m.firstSlot += 25; break;
-    case MENU_ID_BEGINNING: m.offset = 0; break;
-    case MENU_ID_MORE: m.offset = m.nextOffset; break;
-    case MENU_ID_GENERATE: StartCampaign(1); break;
-    case MENU_ID_PBEM_CAMPAIGN: StartCampaign(5); break;
+    case MENU_ID_PREVIOUS:
+        m.firstSlot -= 25;
+        break;
+    case MENU_ID_NEXT:
+        m.firstSlot += 25;
+        break;
+    case MENU_ID_BEGINNING:
+        m.offset = 0;
+        break;
+    case MENU_ID_MORE:
+        m.offset = m.nextOffset;
+        break;
+    case MENU_ID_GENERATE:
+        StartCampaign(1);
+        break;
+    case MENU_ID_PBEM_CAMPAIGN:
+        StartCampaign(5);
+        break;
     case MENU_ID_DELETE_PBEM:
     case MENU_ID_DELETE_SAVE:
         if (m.selection >= 0) DeleteSaveSlot(slot, id == MENU_ID_DELETE_PBEM ? 2 : 1);
@@ -432,8 +472,10 @@ int DispatchMainMenu(int id, int dx, int dy) {
         ShowHelpScreen(0);
         DrawBackground(0);
         break;
-    case MENU_ID_EXIT: return 1;
-    default: break;
+    case MENU_ID_EXIT:
+        return 1;
+    default:
+        break;
     }
     return 0;
 }
@@ -455,6 +497,7 @@ void RunMainMenu() {
         if (m.redraw) {
             ResetBeforeRedraw();
             Redraw(dx, dy);
+            StartMenuMusic();
         }
         int id = PollMenus(1);
         ShowHoverHelp(0, 0);

@@ -5,12 +5,31 @@
 #include <cstdint>
 
 enum {
-    MENU_ID_PBEM_GAMES = 8, MENU_ID_TOURNAMENTS = 9, MENU_ID_BATTLE = 4, MENU_ID_EDITOR = 6, MENU_ID_PREFERENCES = 100,
-    MENU_ID_START = 101, MENU_ID_SAVED_GAMES = 200, MENU_ID_SCENARIOS = 201, MENU_ID_CAMPAIGNS = 202,
-    MENU_ID_EDIT_CAMPAIGN = 203, MENU_ID_ENCYCLOPAEDIA = 204, MENU_ID_CANCEL = 205, MENU_ID_ENTRY_FIRST = 500,
-    MENU_ID_ENTRY_LAST = 549, MENU_ID_PREVIOUS = 600, MENU_ID_NEXT = 601, MENU_ID_BEGINNING = 700, MENU_ID_MORE = 701,
-    MENU_ID_GENERATE = 801, MENU_ID_PBEM_CAMPAIGN = 802, MENU_ID_DELETE_PBEM = 995, MENU_ID_MAP_EDITOR = 996,
-    MENU_ID_DELETE_SAVE = 997, MENU_ID_HELP = 998, MENU_ID_EXIT = 999,
+    MENU_ID_PBEM_GAMES = 8,
+    MENU_ID_TOURNAMENTS = 9,
+    MENU_ID_BATTLE = 4,
+    MENU_ID_EDITOR = 6,
+    MENU_ID_PREFERENCES = 100,
+    MENU_ID_START = 101,
+    MENU_ID_SAVED_GAMES = 200,
+    MENU_ID_SCENARIOS = 201,
+    MENU_ID_CAMPAIGNS = 202,
+    MENU_ID_EDIT_CAMPAIGN = 203,
+    MENU_ID_ENCYCLOPAEDIA = 204,
+    MENU_ID_CANCEL = 205,
+    MENU_ID_ENTRY_FIRST = 500,
+    MENU_ID_ENTRY_LAST = 549,
+    MENU_ID_PREVIOUS = 600,
+    MENU_ID_NEXT = 601,
+    MENU_ID_BEGINNING = 700,
+    MENU_ID_MORE = 701,
+    MENU_ID_GENERATE = 801,
+    MENU_ID_PBEM_CAMPAIGN = 802,
+    MENU_ID_DELETE_PBEM = 995,
+    MENU_ID_MAP_EDITOR = 996,
+    MENU_ID_DELETE_SAVE = 997,
+    MENU_ID_HELP = 998,
+    MENU_ID_EXIT = 999,
 };
 
 // 1 while the scenario editor runs (set by the main menu around it).
@@ -18,13 +37,13 @@ extern uint8_t gInEditor;
 
 // The screen state of the main menu (kept global so that tests can look at it).
 struct MainMenuStateRec {
-    int listKind;         // 0 saved games, 1 scenarios, 2 user campaigns, 3 PBEM games, 4 tournaments
+    int listKind; // 0 saved games, 1 scenarios, 2 user campaigns, 3 PBEM games, 4 tournaments
     int firstSlot;
-    int selection;        // 500..549, -1 none
-    long offset;          // description page shown
+    int selection; // 500..549, -1 none
+    long offset;   // description page shown
     long nextOffset;
     int campaignMode;
-    int toggleCounter;    // 0 SAVED GAMES, 1 PBEM GAMES, 2 TOURNAMENTS offered
+    int toggleCounter; // 0 SAVED GAMES, 1 PBEM GAMES, 2 TOURNAMENTS offered
     int redraw;
 };
 extern MainMenuStateRec gMainMenu;

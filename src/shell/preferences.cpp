@@ -57,18 +57,26 @@ const PrefKeyRec gPrefKeys[PREF_KEY_COUNT] = {
 
 namespace {
 
-void BuildPreferencesPath() { BuildIniPath("\\game data\\Game Preferences.ini"); }
+void BuildPreferencesPath() {
+    BuildIniPath("\\game data\\Game Preferences.ini");
+}
 
-}  // namespace
+} // namespace
 
-bool IsPbemPasswordSet() { return gEmail.password[0][0] != 0 || gEmail.password[1][0] != 0; }
+bool IsPbemPasswordSet() {
+    return gEmail.password[0][0] != 0 || gEmail.password[1][0] != 0;
+}
 
 int16_t ClampPreference(const PrefKeyRec& key, int value) {
     switch (key.clamp) {
-    case CLAMP_SWITCH: return (int16_t)(value == 1 ? 1 : 0);
-    case CLAMP_NOT_NEGATIVE: return (int16_t)(value < 0 ? 0 : value);
-    case CLAMP_AT_LEAST_ONE: return (int16_t)(value <= 0 ? 1 : value);
-    case CLAMP_RANGE: return (int16_t)(value < key.low ? key.low : value > key.high ? key.high : value);
+    case CLAMP_SWITCH:
+        return (int16_t)(value == 1 ? 1 : 0);
+    case CLAMP_NOT_NEGATIVE:
+        return (int16_t)(value < 0 ? 0 : value);
+    case CLAMP_AT_LEAST_ONE:
+        return (int16_t)(value <= 0 ? 1 : value);
+    case CLAMP_RANGE:
+        return (int16_t)(value < key.low ? key.low : value > key.high ? key.high : value);
     case CLAMP_POINTS: {
         // Taken as an unsigned 16-bit word, as the points are stored.
         uint16_t u = (uint16_t)value;
@@ -83,7 +91,8 @@ void ReadPreferences() {
     if (IsPbemPasswordSet()) return;
     BuildPreferencesPath();
     for (const PrefKeyRec& key : gPrefKeys)
-        gPref[key.word] = ClampPreference(key, ReadProfileInt("PREFERENCES", key.key, key.defaultValue, gIniPath));
+        gPref[key.word] =
+            ClampPreference(key, ReadProfileInt("PREFERENCES", key.key, key.defaultValue, gIniPath));
 }
 
 void WritePreferences() {
@@ -91,12 +100,18 @@ void WritePreferences() {
     BuildPreferencesPath();
     char value[16];
     for (const PrefKeyRec& key : gPrefKeys) {
-        if (key.clamp == CLAMP_POINTS) snprintf(value, sizeof value, "%u", (unsigned)(uint16_t)gPref[key.word]);
-        else snprintf(value, sizeof value, "%d", (int)gPref[key.word]);
+        if (key.clamp == CLAMP_POINTS)
+            snprintf(value, sizeof value, "%u", (unsigned)(uint16_t)gPref[key.word]);
+        else
+            snprintf(value, sizeof value, "%d", (int)gPref[key.word]);
         WriteProfileString("PREFERENCES", key.key, value, gIniPath);
     }
 }
 
-void EnableShiftOption() { gShiftOption = 1; }
+void EnableShiftOption() {
+    gShiftOption = 1;
+}
 
-bool IsShiftHeld() { return gShiftOption != 0 && AsyncKeyState(KEY_SHIFT) != 0; }
+bool IsShiftHeld() {
+    return gShiftOption != 0 && AsyncKeyState(KEY_SHIFT) != 0;
+}

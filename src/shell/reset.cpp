@@ -7,7 +7,9 @@
 
 #include "ai/ai_standins.h"
 #include "battle/battle_standins.h"
-#include "data/gamefiles_standins.h"
+#include "data/pbemsecurity.h"
+#include "data/slotlists.h"
+#include "data/units.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "frontend/frontend_standins.h"
@@ -38,12 +40,17 @@ int32_t MapHeightFromPreferences() {
     return h < 20 || h > 200 ? 200 : h;
 }
 
-// ScenarioRec bytes first .. last (offsets in the stored record) := 0.
-void ClearScenarioBytes(int first, int last) {
-    memset(reinterpret_cast<uint8_t*>(&gScenario) + first, 0, (size_t)(last - first + 1));
+} // namespace
+
+void ZeroPbemSecurityCounters() {
+    for (int p = 0; p < 2; ++p)
+        gPbemSecurity.loads[p] = gPbemSecurity.quits[p] = gPbemSecurity.fails[p] = 0;
 }
 
-}  // namespace
+void ClearScenarioBytes(int first, int last) {
+    if (first < 0 || last >= (int)sizeof gScenario || first > last) return;
+    memset(reinterpret_cast<uint8_t*>(&gScenario) + first, 0, (size_t)(last - first + 1));
+}
 
 void ClearProgramTables() {
     memset(&gExtraBlock, 0, sizeof gExtraBlock);
@@ -68,7 +75,8 @@ void ResetProgramState() {
     ResetMapView();
     LoadOobFile(12);
     gWideRiver = gBeach = gInEditor = gMapInfoOn = gHitPreview = gHoverPictureOn = gHoverCardOn = 0;
-    gCommandedFire = gStrikeInProgress = gAirAttackRun = gLaunchReveal = gHoverCardTall = gHoverCardBright = 0;
+    gCommandedFire = gStrikeInProgress = gAirAttackRun = gLaunchReveal = gHoverCardTall = gHoverCardBright =
+        0;
     gHoverCardX = 210;
     gHoverCardY = 120;
     gHoverPictureX = 240;

@@ -5,3 +5,7 @@
 void ResetProgramState();
 // The part of the reset before the resources load (steps that only clear tables and flags).
 void ClearProgramTables();
+// ScenarioRec bytes first .. last (offsets of the stored record) := 0.
+void ClearScenarioBytes(int first, int last);
+// The loads, quits and fails of both players in the live PBEM security record := 0.
+void ZeroPbemSecurityCounters();

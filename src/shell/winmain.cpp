@@ -35,7 +35,7 @@ uint32_t LoadProgramCursor(const char* name) {
     return LoadCursorFile(path);
 }
 
-}  // namespace
+} // namespace
 
 void TakeProgramFolder() {
     if (CurrentFolder(gProgramFolder, sizeof gProgramFolder) != 0) gProgramFolder[0] = '\0';
@@ -97,10 +97,10 @@ void RunGame(int) {
         SetScreenMode(1);
     } else {
         if (IsTaskbarAutoHide() == 1) {
-            int answer = ShowMessageBox(
-                "The Windows Taskbar is set to Auto-Hide!\n \n This may cause screen corruption\n\n Do you wish to proceed "
-                "with the game or cancel and switch it off?",
-                "Auto-Hide Detected!", BOX_ICONWARNING | BOX_OKCANCEL);
+            int answer = ShowMessageBox("The Windows Taskbar is set to Auto-Hide!\n \n This may cause screen "
+                                        "corruption\n\n Do you wish to proceed "
+                                        "with the game or cancel and switch it off?",
+                                        "Auto-Hide Detected!", BOX_ICONWARNING | BOX_OKCANCEL);
             if (answer == ANSWER_CANCEL) {
                 StopTimers();
                 ReleaseAllResources();
@@ -168,7 +168,9 @@ void ReleaseAllResources() {
     FreeScreenWindows();
 }
 
-void StartIdleTimer() { gIdleTimer = StartTimer(gMainWindow, IDLE_TIMER_ID, 1000, IdleTimerProc); }
+void StartIdleTimer() {
+    gIdleTimer = StartTimer(gMainWindow, IDLE_TIMER_ID, 1000, IdleTimerProc);
+}
 
 void IdleTimerProc(MainWindowHandle, uint32_t, uintptr_t, uint32_t) {}
 
@@ -184,4 +186,6 @@ void ShowErrorBox(const char* caption, const char* text) {
     if (cycling) StartPaletteCycling();
 }
 
-int ActivateW32Sal() { return ActivateSystemLayer(); }
+int ActivateW32Sal() {
+    return ActivateSystemLayer();
+}

@@ -9,7 +9,7 @@
 enum { PROGRAM_FOLDER_SIZE = 260, IDLE_TIMER_ID = 8 };
 
 extern char gProgramFolder[PROGRAM_FOLDER_SIZE];
-extern uint8_t gComReady;             // the sound and video services started
+extern uint8_t gComReady; // the sound and video services started
 extern MainWindowHandle gMainWindow;
 extern int gSystemLayerDown;
 extern uint32_t gIdleTimer;

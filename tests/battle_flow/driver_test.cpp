@@ -167,12 +167,13 @@ TEST_F(DriverTest, TwoHumansWithoutPbemHandOverThroughTheSavedGameList) {
     gComputerSide = 2;
     gCompBuy[0] = gCompBuy[1] = 0;
     gScenario.phase = 0;
+    Script("wait 50\nkey Esc\n"); // leaves the save list
     RunNewBattle();
     EXPECT_EQ(+gScenario.phase, 6);
     EXPECT_EQ(Names().back(), "RunSaveGameList(0)");
     calls_.clear();
     onCall_ = [this](const CallRec& c) {
-        if (c.name == "RunDeployPhaseMenu") Script(kClickQuitDeploy);
+        if (c.name == "RunDeployPhaseMenu") Script((std::string(kClickQuitDeploy) + "wait 60\nkey Esc\n").c_str());
     };
     RunNewBattle();
     ExpectInOrder({"RunNewBattle(6)", "BuyFirstFormation(1)", "SelectFormationScreen(1)", "PlaceUnitsAtStart(-1)",

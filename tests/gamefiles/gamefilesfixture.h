@@ -17,7 +17,10 @@
 #include "data/pbemsecurity.h"
 #include "data/random.h"
 #include "data/scramble.h"
+#include "mapgen/hexmap.h"
 #include "platform/files.h"
+#include "platform/sys.h"
+#include "ui/input.h"
 
 namespace fs = std::filesystem;
 
@@ -122,8 +125,19 @@ protected:
         gMaxY = 200;
         gPbemSlot = -1;
         SeedRandom(1);
+        // The file messages wait for a key: a steady supply of Space presses answers them.
+        std::string keys;
+        for (int i = 0; i < 200; ++i) keys += "wait 20\nkey Space\n";
+        SetMainWindowProc(RecordKeysProc);
+        LoadInputScriptText(keys.c_str());
+    }
+    static intptr_t RecordKeysProc(MainWindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam) {
+        RecordInputMessage(message, wparam, lparam);
+        return DefaultWindowProc(window, message, wparam, lparam);
     }
     void TearDown() override {
+        LoadInputScriptText("");
+        SetMainWindowProc(nullptr);
         for (auto& b : gRecBuffer) b = nullptr;
         fs::current_path(previous_);
         std::error_code ignored;

@@ -3,4 +3,4 @@
 #pragma once
 #include <cstdint>
 
-extern int16_t gBogDivisor;   // divisor of the bogging chance
+extern int16_t gBogDivisor; // divisor of the bogging chance

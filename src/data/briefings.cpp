@@ -1,0 +1,141 @@
+// Briefing and outcome text screens: one page of a text file at a time, a stack of the page
+// starts for going back, and the go-on and Exit buttons.
+#include "data/briefings.h"
+#include <cstdio>
+#include "media/arena.h"
+#include "media/datafiles.h"
+#include "media/pictures.h"
+#include "media/resources.h"
+#include "platform/clock.h"
+#include "platform/sys.h"
+#include "shell/cursors.h"
+#include "ui/input.h"
+#include "ui/menus.h"
+#include "ui/screen.h"
+#include "ui/text.h"
+#include "ui/textviewer.h"
+
+bool BriefingTextFor(int n, char* path, int pathSize, int* colour) {
+    static const struct { const char* file; int colour; } kOutcomes[5] = {
+        {"scenarios/scendd.txt", 15}, {"scenarios/scenmd.txt", 14}, {"scenarios/scendrw.txt", 11},
+        {"scenarios/scenmv.txt", 118}, {"scenarios/scendv.txt", 13}};
+    if (n >= 0 && n <= 1000) {
+        std::snprintf(path, static_cast<size_t>(pathSize), "scenarios/zkscn%3.3d.txt", n);
+        *colour = 11;
+        return true;
+    }
+    if (n >= 1001 && n <= 1005) {
+        std::snprintf(path, static_cast<size_t>(pathSize), "%s", kOutcomes[n - 1001].file);
+        *colour = kOutcomes[n - 1001].colour;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+struct TextPages {
+    const char* path;
+    int colour;
+    int16_t box[4];
+    int goOnX, goOnY;
+    const char* goOnLabel;
+    bool offerExit;
+    bool campaignBackdrop;
+};
+
+// Runs the page loop; -1 when the text could not be read on the first page, else the result.
+int RunTextPages(const TextPages& t) {
+    long stack[BRIEFING_PAGES] = {};
+    int page = 0;
+    long offset = 0;
+    bool redraw = true, first = true;
+    int result = t.offerExit ? 0 : 1;
+    uint8_t* battleShape = LoadGraphicsFile("battle.shp");
+    SetCursorShape(gArrowCursor);
+    gTextBackground = -1;
+    int dx = 0, dy = 0;
+    for (;;) {
+        if (redraw) {
+            gCurrentPane = PANE_SCREEN;
+            SetStandardRegions(&dx, &dy);
+            if (t.campaignBackdrop) {
+                DrawShapeFrame(PaneAt(PANE_SCREEN), battleShape, 287, dx, dy);
+                DrawShapeFrame(PaneAt(PANE_SCREEN), battleShape, 286, 50 + dx, 30 + dy);
+            } else {
+                DrawScreenShape("BIGLCD9.SHP");
+            }
+            stack[page] = offset;
+            gTextColour = static_cast<uint8_t>(t.colour);
+            SelectFont(gZkFont1);
+            offset = ShowTextFilePage(t.path, static_cast<int16_t>(t.box[0] + dx), static_cast<int16_t>(t.box[1] + dy),
+                                      static_cast<int16_t>(t.box[2] + dx), static_cast<int16_t>(t.box[3] + dy), 0, offset);
+            if (first && offset < 0) {
+                FreeToArena(battleShape);
+                return -1;
+            }
+            first = false;
+            SetActiveMenu(&gMenu);
+            OpenMenu(&gMenu, 110 + dx, 330 + dy, 0, "");
+            if (offset >= 0) {
+                if (page > 0 && AddButton(&gMenu, 1, 590 + dx, 430 + dy, gMenuButtonShape1, 25, "%s", ""))
+                    DrawShapeFrame(PaneAt(PANE_SCREEN), gMenuButtonShape1, 45, 590 + dx, 430 + dy);
+                if (offset < TEXT_PAGE_END && AddButton(&gMenu, 2, 590 + dx, 450 + dy, gMenuButtonShape1, 30, "%s", ""))
+                    DrawShapeFrame(PaneAt(PANE_SCREEN), gMenuButtonShape1, 46, 590 + dx, 450 + dy);
+            }
+            gTextColour = 10;
+            AddButton(&gMenu, 3, t.goOnX + dx, t.goOnY + dy, gMenuButtonShape1, 20, "%s", t.goOnLabel);
+            if (t.offerExit) AddButton(&gMenu, ID_ESCAPE, t.goOnX + dx, t.goOnY + 14 + dy, gMenuButtonShape1, 20, "Exit");
+            RefreshScreenForPane(PANE_SCREEN);
+            redraw = false;
+        }
+        PumpMessages();
+        SleepMs(5);
+        const int id = PollMenus(1);
+        if (id == 1 && page > 0) {
+            offset = stack[page - 1];
+            --page;
+            redraw = true;
+        } else if (id == 2 && offset >= 0 && offset < TEXT_PAGE_END && page < BRIEFING_PAGES - 1) {
+            ++page;
+            redraw = true;
+        } else if (id == 3) {
+            result = 1;
+            break;
+        } else if (id == ID_ESCAPE && t.offerExit) {
+            result = 0;
+            break;
+        }
+    }
+    FreeToArena(battleShape);
+    return result;
+}
+
+}  // namespace
+
+int RunBriefingScreen(int16_t n) {
+    char path[64];
+    int colour = 11;
+    if (!BriefingTextFor(n, path, sizeof path, &colour)) return 1;
+    const bool scenario = n < 1000;
+    const TextPages t{path, colour, {40, 80, 600, 450}, 150, 422, scenario ? "Start" : "Go On", scenario, false};
+    const int result = RunTextPages(t);
+    ClearClicks();
+    CloseMenu(&gMenu);
+    PresentFrame();
+    return result < 0 ? 1 : result;
+}
+
+int RunCampaignBriefing(int campaign, int battle, int part, const char* goOnLabel, int offerExit) {
+    static const char* const kSuffix[4] = {"in", "lo", "mv", "dv"};
+    const int empty = offerExit ? 0 : 1;
+    if (part < 0 || part > 3 || campaign < 1 || campaign > 26 || battle < 1 || battle > 26) return empty;
+    char path[64];
+    std::snprintf(path, sizeof path, "campaigns/camp%c%c%s.txt", campaign + 64, battle + 64, kSuffix[part]);
+    if (GetDataFileSize(path) <= 0) return empty;
+    const TextPages t{path, 11, {480, 40, 600, 450}, 294, 422, goOnLabel ? goOnLabel : "", offerExit != 0, true};
+    const int result = RunTextPages(t);
+    PresentFrame();
+    CloseMenu(&gMenu);
+    return result < 0 ? empty : result;
+}

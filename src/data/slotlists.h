@@ -1,0 +1,49 @@
+// Slot descriptions (the 200-byte ".cmt" file beside every game file slot), the save and load
+// list screens, the loaders the main menu calls, the page painter of the main menu's file lists
+// and the writer of user campaign files.
+#pragma once
+#include <cstdint>
+
+enum : int {
+    COMMENT_BYTES = 200,
+    DESCRIPTION_MAX_CHARS = 33,
+    LIST_ROWS = 25,
+    LIST_PICTURE_TRIPLES = 93,
+    AUTO_DESCRIPTION_MARK = 1,
+};
+
+// File list kinds of DrawFileListPage.
+enum : int { FILE_LIST_SAVED = 0, FILE_LIST_SCENARIO = 1, FILE_LIST_CAMPAIGN = 2, FILE_LIST_PBEM = 3, FILE_LIST_TOURNAMENT = 4 };
+
+extern char gSaveComment[COMMENT_BYTES];
+extern char gMapComment[COMMENT_BYTES];
+extern char gScenarioComment[COMMENT_BYTES];
+extern char gTournamentComment[COMMENT_BYTES];
+// 93 triples of picture numbers: the decoration of the list screens.
+extern const int16_t (&gListPictureTriples)[LIST_PICTURE_TRIPLES][3];
+
+void ReadSaveComment(int slot, int pbem);
+void WriteSaveComment(int slot, int pbem);
+void ReadMapComment(int slot);
+void WriteMapComment(int slot);
+void ReadScenarioComment(int slot);
+void WriteScenarioComment(int slot);
+void ReadTournamentComment(int slot);
+void WriteTournamentComment(int slot);
+void FormatAutoDescription(char* buffer, const char* special);
+
+void RunSaveGameList(int pbem);
+void RunSaveMapList();
+int RunLoadMapList();
+void RunScenarioSaveList();
+void RunTournamentSaveList();
+int RunScenarioList(int* slotOut);
+
+int LoadSavedGame(int slot, int pbem);
+int LoadScenarioFile(int slot);
+int LoadTournamentFile(int slot);
+// The pop-up "Save game failed to load !!!" for up to a second.
+void ShowLoadFailure();
+
+void DrawFileListPage(int kind, int first);
+int SaveUserCampaign(int slot);

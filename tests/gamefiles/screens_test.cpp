@@ -1,0 +1,210 @@
+// The save and load list screens, the loaders' failure pop-up, the main menu's file pages and
+// the briefing screens, run headless with scripted input.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include "data/briefings.h"
+#include "data/gamefiles.h"
+#include "data/gamestate.h"
+#include "data/pbemsecurity.h"
+#include "data/slotlists.h"
+#include "data/units.h"
+#include "media/resources.h"
+#include "platform/clock.h"
+#include "support/toolkitfixture.h"
+#include "ui/menus.h"
+#include "ui/screen.h"
+
+namespace {
+
+using toolkit_test::MakeShapeFile;
+using toolkit_test::WriteFile;
+using toolkit_test::WriteText;
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class FileScreensTest : public toolkit_test::ToolkitTest {
+protected:
+    std::vector<uint8_t> buttons_;
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        ResetGameState();
+        gMaxX = 100;
+        gMaxY = 100;
+        gScenario.nation[0] = 1;
+        gScenario.nation[1] = 2;
+        gScenario.month = 6;
+        gScenario.year = 85;
+        gScenario.turn = 4;
+        // Button frames 10.., 20.., 25.., 30.. and the arrows 45, 46: 60 x 12 pixels each.
+        buttons_ = MakeShapeFile(50, 60, 12, 20);
+        gMenuButtonShape1 = buttons_.data();
+        WriteFile("game data/graphics/BATTLE.SHP", MakeShapeFile(290, 80, 12, 0));
+        gZkFont1 = gDefaultFont;
+        gTextFont = gDefaultFont;
+    }
+    void TearDown() override {
+        gMenuButtonShape1 = nullptr;
+        ToolkitTest::TearDown();
+    }
+};
+
+TEST_F(FileScreensTest, AutomaticDescriptionsAreRenewedAndTypedOnesKept) {
+    FormatAutoDescription(gSaveComment, "(S)");
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "T4(S), %3.3s vs %3.3s, 6/1985\x01", NationName(1), NationName(2));
+    EXPECT_STREQ(gSaveComment, expected);
+
+    // An empty slot is saved with the automatic description (Enter accepts it).
+    Script("click 340 75\nwait 20\nkey Enter\n");
+    RunSaveGameList(0);
+    ASSERT_TRUE(std::filesystem::exists("saved games/ZkSv000.dat"));
+    ReadSaveComment(0, 0);
+    std::snprintf(expected, sizeof expected, "T4, %3.3s vs %3.3s, 6/1985\x01", NationName(1), NationName(2));
+    EXPECT_STREQ(gSaveComment, expected);
+    EXPECT_EQ(std::filesystem::file_size("saved games/ZkSv000.cmt"), 200u);
+    EXPECT_EQ(gPbemSlot, 0);
+
+    // The next save of the slot renews it; a typed description is offered unchanged.
+    gScenario.turn = 9;
+    Script("click 340 75\nwait 20\nkey Enter\n");
+    RunSaveGameList(0);
+    ReadSaveComment(0, 0);
+    EXPECT_EQ(gSaveComment[1], '9');
+    std::memset(gSaveComment, 0, sizeof gSaveComment);
+    std::snprintf(gSaveComment, sizeof gSaveComment, "Hill 203");
+    WriteSaveComment(0, 0);
+    Script("click 340 75\nwait 20\nkey Space\nwait 20\ntext a\nwait 20\ntext t\nwait 20\nkey Space\nwait 20\ntext d\nwait 20\ntext a\nwait 20\ntext w\nwait 20\ntext n\nwait 20\nkey Enter\n");
+    RunSaveGameList(0);
+    ReadSaveComment(0, 0);
+    EXPECT_STREQ(gSaveComment, "Hill 203 at dawn");
+}
+
+TEST_F(FileScreensTest, EscInTheEditorCancelsTheSave) {
+    Script("click 340 89\nwait 20\nkey Esc\nwait 20\nkey Esc\n");
+    RunSaveGameList(0);
+    EXPECT_FALSE(std::filesystem::exists("saved games/ZkSv001.dat"));
+    EXPECT_FALSE(std::filesystem::exists("saved games/ZkSv001.cmt"));
+}
+
+TEST_F(FileScreensTest, DescriptionFilesAreBoundedOnRead) {
+    std::vector<uint8_t> junk(300, 'x');
+    WriteFile("maps/zkmap07.cmt", junk);
+    ReadMapComment(7);
+    EXPECT_EQ(std::strlen(gMapComment), 199u);
+    ReadMapComment(8);
+    EXPECT_EQ(gMapComment[0], 0) << "a missing file reads as empty";
+    ReadTournamentComment(12);
+    EXPECT_STREQ(gTournamentComment, "Tournament-12 (empty)");
+    std::memset(gScenarioComment, 'y', sizeof gScenarioComment);
+    WriteScenarioComment(3);
+    const std::vector<uint8_t> bytes = ReadBytes("scenarios/zkscn003.cmt");
+    ASSERT_EQ(bytes.size(), 200u);
+    EXPECT_EQ(bytes[199], 0);
+}
+
+TEST_F(FileScreensTest, TourneySavedStaysTwoSecondsAndNeedsPlayerTwosPassword) {
+    Script("click 340 75\nwait 20\nkey Enter\nwait 20\nkey Esc\n");
+    RunTournamentSaveList();   // side 1's password is not set: nothing is written
+    EXPECT_FALSE(std::filesystem::exists("Tournaments/ZkTScn000.dat"));
+    gEmail.password[1][0] = 1;
+    Script("click 340 75\nwait 20\nkey Enter\n");
+    const uint32_t start = ClockMs();
+    RunTournamentSaveList();
+    EXPECT_GE(ClockMs() - start, 2000u);
+    ASSERT_TRUE(std::filesystem::exists("Tournaments/ZkTScn000.dat"));
+    EXPECT_EQ(IsScrambled("Tournaments/ZkTScn000.dat"), 1);
+    ReadTournamentComment(0);
+    EXPECT_STREQ(gTournamentComment, "Tournament-0 (empty)");
+}
+
+TEST_F(FileScreensTest, AFailedLoadShowsThePopUpAndChangesNothing) {
+    WriteText("saved games/ZkSv004.dat", "ZKCTS_SAVE_V100 not really a game");
+    gMoney = 321;
+    EXPECT_EQ(LoadSavedGame(4, 0), 0);
+    EXPECT_EQ(gMoney, 321);
+    EXPECT_EQ(Pixel(200, 48), 15) << "the pop-up's face";
+    EXPECT_EQ(Pixel(195, 41), 14) << "its frame";
+    EXPECT_EQ(LoadScenarioFile(9), 0);
+    EXPECT_EQ(LoadTournamentFile(9), 0);
+}
+
+TEST_F(FileScreensTest, MapsAreSavedAndLoadedThroughTheirLists) {
+    gTerrain[5] = 77;
+    Script("click 340 75\nwait 20\nkey Enter\n");
+    RunSaveMapList();
+    ASSERT_TRUE(std::filesystem::exists("maps/zkmap00.dat"));
+    ReadMapComment(0);
+    EXPECT_STREQ(gMapComment, "Map 0");
+    gTerrain[5] = 1;
+    Script("click 340 75\n");
+    EXPECT_EQ(RunLoadMapList(), 1);
+    EXPECT_EQ(gTerrain[5], 77);
+}
+
+TEST_F(FileScreensTest, TheScenarioListLoadsTheSelectedRow) {
+    gScenario.turn = 7;
+    ASSERT_EQ(WriteGameFile(GAMEFILE_SCENARIO, 2, 0, nullptr), 1);
+    std::snprintf(gScenarioComment, sizeof gScenarioComment, "Bridge at dawn");
+    WriteScenarioComment(2);
+    WriteText("scenarios/zkscn002.txt", "Hold the bridge until relieved.");
+    int slot = 99;
+    Script("key Esc\n");
+    EXPECT_EQ(RunScenarioList(&slot), 0);
+    EXPECT_EQ(slot, -1);
+    Script("click 340 91\nwait 20\nclick 50 418\n");
+    EXPECT_EQ(RunScenarioList(&slot), 1);
+    EXPECT_EQ(slot, 2);
+    EXPECT_EQ(gScenario.turn, 0) << "a scenario starts at turn 0";
+}
+
+TEST_F(FileScreensTest, TheMainMenuPagesShowDescriptionsAndBoundedCampaignNames) {
+    std::snprintf(gSaveComment, sizeof gSaveComment, "Second save");
+    WriteSaveComment(1, 0);
+    std::memset(&gUserCamp, 'c', sizeof gUserCamp);
+    ASSERT_EQ(SaveUserCampaign(3), 1);
+    EXPECT_EQ(std::filesystem::file_size("campaigns/ucamp003.dat"), 140905u);
+    OpenMenu(&gMenu, 0, 0, 0, "");
+    DrawFileListPage(FILE_LIST_SAVED, 0);
+    ButtonRec* row = FindButton(&gMenu, 501);
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->label, "Second save");
+    EXPECT_STREQ(FindButton(&gMenu, 500)->label, "-- Empty Save Game --");
+    EXPECT_EQ(FindButton(&gMenu, 600), nullptr);
+    EXPECT_NE(FindButton(&gMenu, 601), nullptr);
+    OpenMenu(&gMenu, 0, 0, 0, "");
+    DrawFileListPage(FILE_LIST_CAMPAIGN, 0);
+    ASSERT_NE(FindButton(&gMenu, 503), nullptr);
+    EXPECT_LE(std::strlen(FindButton(&gMenu, 503)->label), 60u);
+    EXPECT_STREQ(FindButton(&gMenu, 500)->label, " ---- Empty campaign ----");
+    OpenMenu(&gMenu, 0, 0, 0, "");
+    DrawFileListPage(FILE_LIST_PBEM, 225);
+    EXPECT_NE(FindButton(&gMenu, 524), nullptr);
+    EXPECT_EQ(FindButton(&gMenu, 601), nullptr) << "no page after 225-249";
+    CloseMenu(&gMenu);
+}
+
+TEST_F(FileScreensTest, BriefingsGoOnOrExit) {
+    WriteText("scenarios/zkscn005.txt", "Take the village.");
+    Script("click 155 426\n");
+    EXPECT_EQ(RunBriefingScreen(5), 1);
+    Script("click 155 440\n");
+    EXPECT_EQ(RunBriefingScreen(5), 0) << "Exit";
+    EXPECT_EQ(RunBriefingScreen(1004), 1) << "a missing outcome text goes on at once";
+    EXPECT_EQ(RunCampaignBriefing(1, 2, 0, "Continue", 1), 0) << "missing, Exit offered";
+    EXPECT_EQ(RunCampaignBriefing(1, 2, 0, "Continue", 0), 1) << "missing, no Exit";
+    WriteText("campaigns/campABin.txt", "The campaign begins.");
+    Script("click 300 426\n");
+    EXPECT_EQ(RunCampaignBriefing(1, 2, 0, "Continue", 1), 1);
+    char path[64];
+    int colour = 0;
+    ASSERT_TRUE(BriefingTextFor(1003 + 1, path, sizeof path, &colour));
+    EXPECT_STREQ(path, "scenarios/scenmv.txt");
+    EXPECT_EQ(colour, 118);
+}
+
+}  // namespace

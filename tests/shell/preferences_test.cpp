@@ -1,0 +1,105 @@
+// The preferences file: defaults, the clamps on reading, the write-read round trip and the
+// PBEM guard.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "data/gamestate.h"
+#include "shell/preferences.h"
+#include "shellfixture.h"
+
+using shell_test::ShellTest;
+
+namespace {
+
+class PreferencesTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        memset(gPref, 0, sizeof gPref);
+        memset(&gEmail, 0, sizeof gEmail);
+        WriteText("game data/placeholder", "");
+    }
+    void TearDown() override {
+        memset(&gEmail, 0, sizeof gEmail);
+        ShellTest::TearDown();
+    }
+    void ReadFile(const std::string& lines) {
+        WriteText("game data/Game Preferences.ini", "[PREFERENCES]\n" + lines);
+        ReadPreferences();
+    }
+};
+
+TEST_F(PreferencesTest, MissingFileGivesTheDefaults) {
+    ReadPreferences();
+    for (const PrefKeyRec& key : gPrefKeys)
+        EXPECT_EQ(gPref[key.word], key.defaultValue) << key.key;
+    EXPECT_EQ(gPref[PREF_POINT0], 10000);
+    EXPECT_EQ(gPref[PREF_MAP_WIDTH], 100);
+    EXPECT_EQ(gPref[PREF_MAP_HEIGHT], 80);
+    EXPECT_EQ(gPref[PREF_AIR0], -1);
+}
+
+TEST_F(PreferencesTest, ValuesOutsideTheirRangesAreClamped) {
+    struct Case {
+        const char* line;
+        int word;
+        int expected;
+    } const cases[] = {
+        {"PREF_DELAY=9", PREF_DELAY, 4},
+        {"PREF_DELAY=-3", PREF_DELAY, 0},
+        {"PREF_HIT0=0", PREF_HIT0, 1},
+        {"PREF_HIT0=250", PREF_HIT0, 250},
+        {"PREF_POINT0=70000", PREF_POINT0, 65000},
+        {"PREF_POINT1=65535", PREF_POINT1, 65000},
+        {"PREF_AIR0=99", PREF_AIR0, 50},
+        {"PREF_AIR0=-5", PREF_AIR0, -1},
+        {"PREF_SOUND=2", PREF_SOUND, 0},
+        {"PREF_MUSIC=1", PREF_MUSIC, 1},
+        {"PREF_SOUND_VOL=-2", PREF_SOUND_VOL, 0},
+        {"PREF_MAP_WIDTH=10", PREF_MAP_WIDTH, 20},
+        {"PREF_MAP_HEIGHT=500", PREF_MAP_HEIGHT, 200},
+        {"PREF_TROOP_QUAL1=-7", PREF_TROOP_QUAL1, 1},
+    };
+    for (const Case& c : cases) {
+        ReadFile(std::string(c.line) + "\n");
+        const int value =
+            c.word == PREF_POINT0 || c.word == PREF_POINT1 ? (uint16_t)gPref[c.word] : gPref[c.word];
+        EXPECT_EQ(value, c.expected) << c.line;
+    }
+}
+
+TEST_F(PreferencesTest, WrittenPreferencesReadBackTheSame) {
+    ReadPreferences();
+    gPref[PREF_MUSIC] = 0;
+    gPref[PREF_DELAY] = 3;
+    gPref[PREF_POINT0] = (int16_t)(uint16_t)60000;
+    gPref[PREF_AIR1] = 7;
+    gPref[PREF_MAP_WIDTH] = 120;
+    gPref[PREF_SPOT1] = 150;
+    int16_t written[PREF_WORDS];
+    memcpy(written, gPref, sizeof gPref);
+    WritePreferences();
+    std::string text = ReadText("game data/Game Preferences.ini");
+    EXPECT_NE(text.find("PREF_POINT0=60000"), std::string::npos);
+    int keys = 0;
+    for (const PrefKeyRec& key : gPrefKeys)
+        keys += text.find(std::string(key.key) + "=") != std::string::npos;
+    EXPECT_EQ(keys, PREF_KEY_COUNT);
+    memset(gPref, 0, sizeof gPref);
+    ReadPreferences();
+    for (const PrefKeyRec& key : gPrefKeys)
+        EXPECT_EQ(gPref[key.word], written[key.word]) << key.key;
+}
+
+TEST_F(PreferencesTest, APbemPasswordKeepsTheGameValuesAndTheFile) {
+    WriteText("game data/Game Preferences.ini", "[PREFERENCES]\nPREF_DELAY=2\n");
+    gEmail.password[1][0] = 1;
+    gPref[PREF_DELAY] = 4;
+    ReadPreferences();
+    EXPECT_EQ(gPref[PREF_DELAY], 4);
+    WritePreferences();
+    EXPECT_EQ(ReadText("game data/Game Preferences.ini"), "[PREFERENCES]\nPREF_DELAY=2\n");
+}
+
+} // namespace
