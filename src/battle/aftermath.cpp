@@ -2,7 +2,10 @@
 // numbers, the leader-promotion and unit-improvement notices, and the fire-range reset.
 #include "battle/promotions.h"
 #include "battle/flowstate.h"
+#include "battle/mapdraw.h"
+#include "battle/mapinput.h"
 #include "battle/mapview.h"
+#include "battle/overview.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/pauses.h"

@@ -3,8 +3,8 @@
 // reports each call it makes to a neighbouring subsystem (tests record the order there).
 #pragma once
 #include <cstdint>
+#include "battle/battlestate.h"
 
-extern int16_t gViewSide;            // the side whose view of the battle the map shows
 extern uint8_t gBrokenSide[2];       // 1 = the side's force is broken (set by the end test)
 extern uint8_t gGameQuit;            // EXIT GAME of a turn or deployment menu, or the security menu's exit
 // Side 1's purchase points in percent of side 0's spending, by side 1's mission.

@@ -1,14 +1,25 @@
-// Map overlays: objective flags, dug-in markers and unit ID tags on the map.
+// Map overlays: dark hexes (out of sight, outside the front arc), unit ID tags, dug-in markers,
+// objective flags, the terrain words of the hex information line and blast circles.
 #pragma once
 
+#include <cstdint>
+
+#include "data/records.h"
+
+// Best movement points left with which the radius search reached each hex, -1 not reached.
+extern int16_t gRadiusPoints[MAP_HEXES];
+
+void ClearDarkHexes();
+// Lights the hexes the unit can still reach this turn; every other hex is dark.
+void ShowMoveRadius(int unit);
+void ShadeHexesOutOfSight(int unit);
+void ShadeHexesOutsideArc(int unit);
+bool IsInFrontArc(int unit, int x, int y);
 // Places the ID tag (gLoc 4221 + u) of every unit on the map on its hex, removes the others.
 void PlaceUnitIdTags();
-
-// Marks the dug-in positions of the side's units (foxholes and vehicle pits).
+// Turn 0 of an assaulting or defending side: its units dig in where the ground allows.
 void DigInUnits(int side);
-// Draws the objective flags; with toggle set PREF_OBJ_FLAGS is flipped first.
 void ShowObjectiveFlags(int present, int toggle);
-// Clears the darkened-hex marks of the whole map.
-void ClearDarkHexes();
-// Darkens the hexes outside what the unit can see.
-void ShadeHexesOutsideArc(int unit);
+// The terrain words of the hex, printed at the text cursor.
+void PrintHexTerrain(int x, int y);
+void DrawCircleAroundHex(int x, int y, int radius, int colour);

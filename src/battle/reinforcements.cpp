@@ -2,7 +2,10 @@
 // come; arrivals of a side the computer does not play are announced on the message panel.
 #include "battle/reinforcements.h"
 #include "battle/flowstate.h"
+#include "battle/mapdraw.h"
+#include "battle/mapinput.h"
 #include "battle/mapview.h"
+#include "battle/overview.h"
 #include "battle/overlays.h"
 #include "battle/recorder.h"
 #include "data/formations.h"

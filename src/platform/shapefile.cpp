@@ -60,6 +60,23 @@ bool CheckRow(const uint8_t* data, size_t pos, size_t end, int width) {
     return true;
 }
 
+// Copies one run. Most runs of terrain tiles and sprites are short, and a library call costs
+// more than the copy: runs under 16 bytes are copied with two overlapping fixed-size moves.
+inline void CopyRun(uint8_t* dst, const uint8_t* src, size_t n) {
+    if (n >= 16) {
+        std::memcpy(dst, src, n);
+    } else if (n >= 8) {
+        std::memcpy(dst, src, 8);
+        std::memcpy(dst + n - 8, src + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(dst, src, 4);
+        std::memcpy(dst + n - 4, src + n - 4, 4);
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            dst[i] = src[i];
+    }
+}
+
 // Draws one row's runs at window row wy starting at window column left, clipped to the target.
 template <bool Translate>
 void DrawRow(const GfxTarget& t, const uint8_t* row, int64_t left, int64_t wy, const uint8_t* table) {
@@ -85,7 +102,7 @@ void DrawRow(const GfxTarget& t, const uint8_t* row, int64_t left, int64_t wy, c
             for (int64_t i = x1; i <= x2; ++i)
                 dstRow[i] = table[*src++];
         } else {
-            std::memcpy(dstRow + x1, src, size_t(x2 - x1 + 1));
+            CopyRun(dstRow + x1, src, size_t(x2 - x1 + 1));
         }
     }
 }
@@ -102,7 +119,7 @@ template <bool Translate> void DrawRowUnclipped(uint8_t* dst, const uint8_t* row
             for (int i = 0; i < count; ++i)
                 dst[i] = table[p[i]];
         } else {
-            std::memcpy(dst, p, count);
+            CopyRun(dst, p, count);
         }
         dst += count;
         p += count;
@@ -148,6 +165,24 @@ void UnpackFrame(const uint8_t* f, const ShapeFrameHeader& h, std::vector<uint16
             p += count;
         }
     }
+}
+
+// One pixel of a checked frame read straight from its runs: value | 0x100 where opaque, else 0.
+uint16_t SampleFrame(const uint8_t* f, int row, int column) {
+    const uint8_t* p = FrameRow(f, row);
+    const uint16_t runs = ReadU16(p);
+    p += 2;
+    int x = 0;
+    for (int r = 0; r < runs; ++r) {
+        const uint16_t skip = ReadU16(p), count = ReadU16(p + 2);
+        p += 4;
+        x += skip;
+        if (column < x) return 0;
+        if (column < x + count) return uint16_t(0x100 | p[column - x]);
+        x += count;
+        p += count;
+    }
+    return 0;
 }
 
 } // namespace
@@ -248,8 +283,11 @@ void DrawShapeTransformed(const PaneRec* pane, const uint8_t* shape, int frame, 
     int x2 = maxX > t.clipX2 ? t.clipX2 : int(std::ceil(maxX));
     int y1 = minY < t.clipY1 ? t.clipY1 : int(std::floor(minY));
     int y2 = maxY > t.clipY2 ? t.clipY2 : int(std::ceil(maxY));
+    // A target smaller than the frame (a sprite drawn scaled down) reads its few pixels straight
+    // from the runs; a larger one unpacks the frame once for random access.
+    const bool direct = int64_t(x2 - x1 + 1) * (y2 - y1 + 1) * 2 < int64_t(h.width) * h.height;
     static std::vector<uint16_t> unpacked;
-    UnpackFrame(f, h, unpacked);
+    if (!direct) UnpackFrame(f, h, unpacked);
     // Inverse map of a target pixel centre (px, py): u = R(-a) (p - c), source = u / scale + hot.
     const double ux = c / sx, uy = s / sx, vx = -s / sy, vy = c / sy;
     const double w = h.width, hgt = h.height;
@@ -280,7 +318,8 @@ void DrawShapeTransformed(const PaneRec* pane, const uint8_t* shape, int frame, 
         uint8_t* dst = t.pixels + int64_t(wy) * t.stride + x1;
         for (int i = i0; i <= i1; ++i, fx += stepX, fy += stepY) {
             if (fx < 0 || fy < 0 || fx >= limitX || fy >= limitY) continue;
-            uint16_t v = unpacked[size_t(fy >> 16) * h.width + size_t(fx >> 16)];
+            uint16_t v = direct ? SampleFrame(f, int(fy >> 16), int(fx >> 16))
+                                : unpacked[size_t(fy >> 16) * h.width + size_t(fx >> 16)];
             if (!v) continue;
             uint8_t colour = uint8_t(v);
             dst[i] = table ? table[colour] : colour;

@@ -193,7 +193,7 @@ TEST_F(MenuTest, TheMapReviewRunsAtTurn98RevealsEverythingAndPutsTheTurnBack) {
     gLoc[u].hidden = 1;
     gLoc[LOC_OBSTACLE_BASE + 3].hidden = 1;
     gScenario.turn = 99;
-    Script("wait 30\nkey q\n");
+    Script("move 300 200\nwait 30\nkey q\n"); // the mouse off the screen edge: no scrolling
     EXPECT_EQ(RunMapReview(), 99);
     EXPECT_EQ(gScenario.turn, 99);
     ASSERT_NE(LastCall("RunMapReview"), nullptr);

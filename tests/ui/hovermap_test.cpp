@@ -24,7 +24,7 @@ int gUnitLines, gHexLines, gRunsEnded;
 
 } // namespace
 
-bool ScreenToHex(const PaneRec*, int x, int y, int* hexX, int* hexY, int* percent) {
+bool HoverScreenToHex(const PaneRec*, int x, int y, int* hexX, int* hexY, int* percent) {
     *hexX = x / 10;
     *hexY = y / 10;
     *percent = 50;

@@ -1,0 +1,4 @@
+// The interface click of buttons and map picks.
+#pragma once
+
+void PlayClickSound();
