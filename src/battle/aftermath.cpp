@@ -79,7 +79,9 @@ void ShowLeaderChange(int leader, int formation, int unit, int kind) {
     const struct {
         const char* label;
         int value;
-    } ratings[] = {{"Rally", l.rally}, {"Inf Command", l.infCommand}, {"Art Command", l.artCommand},
+    } ratings[] = {{"Rally", l.rally},
+                   {"Inf Command", l.infCommand},
+                   {"Art Command", l.artCommand},
                    {"Arm Command", l.armCommand}};
     for (const auto& r : ratings) {
         const int y = gTextY;

@@ -120,7 +120,8 @@ void SaveGameList(int pbem) {
 void SavePbemHandOver(int player, std::initializer_list<int32_t> extra) {
     int32_t list[CHUNK_LIST_LEN];
     std::memcpy(list, gChunkListAll, sizeof list);
-    for (int32_t id : extra) AddChunkId(id, list);
+    for (int32_t id : extra)
+        AddChunkId(id, list);
     UpdatePbemSecurity(gPbemSlot, player, 0, 1);
     WriteGameFile(GAMEFILE_PBEM, gPbemSlot, 0, list);
     TraceFlowCall("WriteGameFile", GAMEFILE_PBEM, list);
@@ -421,7 +422,8 @@ void RunNewBattle() {
         s.phase = 1;
         break;
     case 5:
-        while (TestBattleContinues() == 1 && s.turn < 99) s.turn = static_cast<uint8_t>(s.turn + 1);
+        while (TestBattleContinues() == 1 && s.turn < 99)
+            s.turn = static_cast<uint8_t>(s.turn + 1);
         EndBattle();
         return;
     case 222:

@@ -83,7 +83,8 @@ uint8_t CheckBattleContinues() {
     if (IsPbemGame()) return s.turn == s.length ? 0 : 1;
     if (s.isScenario == 1) return s.turn <= s.length ? 1 : 0;
 
-    if (s.turn == s.length && s.length > 0 && RandomBelow(99) < 25) s.length = static_cast<uint8_t>(s.length + 1);
+    if (s.turn == s.length && s.length > 0 && RandomBelow(99) < 25)
+        s.length = static_cast<uint8_t>(s.length + 1);
     if (s.turn > s.length && s.length > 0) return 0;
     if (s.length == 0 && RandomBelow(10) + s.turn > 30) return 0;
     return 1;

@@ -41,16 +41,9 @@ void AddHelpButton(int id, int x, int y, int frame, ButtonDrawHook hook, const c
     SetTooltip(id, "%s", tip);
 }
 
-void DrawHelpScreen(HelpStateRec& h) {
-    ClearActiveMenus();
-    ClearTooltips();
-    DrawScreenShape("BIGLCD5.Shp");
-    SelectShapeFile("battle.shp");
-    SetHelpLinePane(66, 4, 572, 20);
-    gCurrentPane = PANE_SCREEN;
-    gTextBackground = -1;
-    OpenMenu(&gMenu, 110, 330, -1, "");
-    SetActiveMenu(&gMenu);
+void DrawHelpScreen(void* context) {
+    HelpStateRec& h = *static_cast<HelpStateRec*>(context);
+    OpenFullScreenMenu("BIGLCD5.Shp");
     const uint8_t* kept = SelectFont(gZkFont1);
     gTextColour = 14;
     PrintTextAt(kHelpTitleX[h.topic], 45, "%s", kHelpTitles[h.topic]);
@@ -92,16 +85,7 @@ void ShowHelpScreen(int topic) {
     h.topic = topic >= 0 && topic < HELP_TOPICS ? topic : 0;
     bool redraw = true;
     for (;;) {
-        PumpMessages();
-        SleepMs(5);
-        if (redraw || gRepaintRequest) {
-            gRepaintRequest = 0;
-            DrawHelpScreen(h);
-            redraw = false;
-        }
-        const int id = PollMenus(1);
-        ShowHoverHelp(0, 0);
-        PresentFrame();
+        const int id = RunScreenFrame(redraw, DrawHelpScreen, &h);
         if (id == 999 || id == ID_ESCAPE) break;
         if (id >= 100 && id <= 105) {
             h.topic = id - 100;

@@ -47,7 +47,8 @@ void AddReviewButton(int id, int x, int y, const uint8_t* shape, int frame, int 
     SetTooltip(id, "%s", tip);
 }
 
-void DrawReview(const ReviewStateRec& r) {
+void DrawReview(void* context) {
+    const ReviewStateRec& r = *static_cast<const ReviewStateRec*>(context);
     ClearActiveMenus();
     ClearTooltips();
     SelectShapeFile("newbut.shp");
@@ -176,9 +177,12 @@ int RunMapReview() {
     ClearTooltips();
     ShowObjectiveFlags(0, 0);
     gInEditor = 0;
-    for (int n = 0; n < MAX_UNITS; ++n) gLoc[n].hidden = 0;
-    for (int n = LOC_DUGIN_BASE; n < LOC_PLAN_BASE; ++n) gLoc[n].hidden = 0;
-    for (int n = LOC_OBSTACLE_BASE; n <= LOC_OBSTACLE_LAST; ++n) gLoc[n].hidden = 0;
+    for (int n = 0; n < MAX_UNITS; ++n)
+        gLoc[n].hidden = 0;
+    for (int n = LOC_DUGIN_BASE; n < LOC_PLAN_BASE; ++n)
+        gLoc[n].hidden = 0;
+    for (int n = LOC_OBSTACLE_BASE; n <= LOC_OBSTACLE_LAST; ++n)
+        gLoc[n].hidden = 0;
 
     ReviewStateRec r;
     int u = FirstSideUnit(0);
@@ -197,15 +201,7 @@ int RunMapReview() {
 
     bool redraw = true;
     for (;;) {
-        PumpMessages();
-        SleepMs(5);
-        if (redraw || gRepaintRequest) {
-            gRepaintRequest = 0;
-            DrawReview(r);
-            redraw = false;
-        }
-        const int id = PollMenus(1);
-        ShowHoverHelp(15, 1);
+        const int id = RunScreenFrame(redraw, DrawReview, &r, 15, 1);
         if (id == ID_ESCAPE) break;
         if (id != -1) {
             if (DoReviewAction(r, id)) break;
@@ -213,7 +209,6 @@ int RunMapReview() {
         } else if (HandleReviewMapInput(r)) {
             redraw = true;
         }
-        PresentFrame();
     }
     ClearClicks();
     ClearDarkHexes();

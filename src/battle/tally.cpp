@@ -90,23 +90,22 @@ void PrintLossRow(int y, int colour, const char* label, int category) {
     gTextColour = static_cast<uint8_t>(colour);
     PrintTextAt(70, y, "%s", label);
     if (category < 0)
-        PrintTextAt(220, y, "    %5d : %5d        %5d : %5d", s.menLostBattle[0], s.menLost[0], s.menLostBattle[1],
-                    s.menLost[1]);
+        PrintTextAt(220, y, "    %5d : %5d        %5d : %5d", s.menLostBattle[0], s.menLost[0],
+                    s.menLostBattle[1], s.menLost[1]);
     else
-        PrintTextAt(220, y, "    %5d : %5d        %5d : %5d", s.lossesBattle[0][category], s.lossesTotal[0][category],
-                    s.lossesBattle[1][category], s.lossesTotal[1][category]);
+        PrintTextAt(220, y, "    %5d : %5d        %5d : %5d", s.lossesBattle[0][category],
+                    s.lossesTotal[0][category], s.lossesBattle[1][category], s.lossesTotal[1][category]);
 }
 
-void DrawBattleReport(const ReportFigures& r, bool pbemCampaign) {
-    ClearActiveMenus();
-    ClearTooltips();
-    DrawScreenShape("biglcd7.shp");
-    SelectShapeFile("battle.shp");
-    SetHelpLinePane(66, 4, 572, 20);
-    gCurrentPane = PANE_SCREEN;
-    gTextBackground = -1;
-    OpenMenu(&gMenu, 110, 330, -1, "");
-    SetActiveMenu(&gMenu);
+struct ReportScreenRec {
+    ReportFigures figures;
+    bool pbemCampaign;
+};
+
+void DrawBattleReport(void* context) {
+    const ReportFigures& r = static_cast<const ReportScreenRec*>(context)->figures;
+    const bool pbemCampaign = static_cast<const ReportScreenRec*>(context)->pbemCampaign;
+    OpenFullScreenMenu("biglcd7.shp");
     const uint8_t keptPitch = gFixedPitch;
     gFixedPitch = 1;
     const uint8_t* keptFont = SelectFont(gZkFont1);
@@ -128,8 +127,10 @@ void DrawBattleReport(const ReportFigures& r, bool pbemCampaign) {
     PrintLossRow(170, 40, "Air Transports/Helos", 9);
     PrintLossRow(180, 118, "Aircraft", 8);
     gTextColour = 11;
-    PrintTextAt(70, 240, "Standard score:                %5d                 %5d", r.standard[0], r.standard[1]);
-    PrintTextAt(70, 260, "Artillery Overload points:     %5d                 %5d", r.overload[0], r.overload[1]);
+    PrintTextAt(70, 240, "Standard score:                %5d                 %5d", r.standard[0],
+                r.standard[1]);
+    PrintTextAt(70, 260, "Artillery Overload points:     %5d                 %5d", r.overload[0],
+                r.overload[1]);
     PrintTextAt(70, 270, "Timed Objective points:        %5d                 %5d", r.timed[0], r.timed[1]);
     gTextColour = 14;
     PrintTextAt(70, 290, "TOTAL SCORE                    %5d                 %5d", r.total[0], r.total[1]);
@@ -189,7 +190,8 @@ void TallyBattleResult() {
     for (int side = 0; side < 2; ++side) {
         s.menLostBattle[side] = 0;
         s.score[side] = 0;
-        for (int c = 0; c < 10; ++c) s.lossesBattle[side][c] = 0;
+        for (int c = 0; c < 10; ++c)
+            s.lossesBattle[side][c] = 0;
     }
     for (int k = 0; k < MAX_VICTORY_HEXES; ++k)
         if (s.vhOwner[k] == 0 || s.vhOwner[k] == 1) s.score[s.vhOwner[k]] += s.vhValue[k];
@@ -237,15 +239,17 @@ void ShowBattleReport() {
     if (gGameEndedByPlayer == 1 && gCheatOn == 0) return;
     ClearActiveMenus();
     ResetFireRanges();
-    for (FireMissionRec& m : gExtraBlock.fireMission) m.active = 0;
+    for (FireMissionRec& m : gExtraBlock.fireMission)
+        m.active = 0;
     int dx = 0, dy = 0;
     SetStandardRegions(&dx, &dy);
     StopPaletteCycling();
     ClearClicks();
 
     ScenarioRec& s = gScenario;
-    const ReportFigures figures = TakeReportFigures();
-    const bool pbemCampaign = gCampNum == 5;
+    ReportScreenRec screen{TakeReportFigures(), gCampNum == 5};
+    const ReportFigures& figures = screen.figures;
+    const bool pbemCampaign = screen.pbemCampaign;
     if (!(pbemCampaign && s.phase == 12)) {
         int16_t result0 = 0, result1 = 0;
         ComputeBattleResults(static_cast<uint32_t>(figures.total[0]), static_cast<uint32_t>(figures.total[1]),
@@ -257,16 +261,7 @@ void ShowBattleReport() {
     TraceFlowCall("ShowBattleReport", s.phase);
     bool redraw = true;
     for (;;) {
-        PumpMessages();
-        SleepMs(5);
-        if (redraw || gRepaintRequest) {
-            gRepaintRequest = 0;
-            DrawBattleReport(figures, pbemCampaign);
-            redraw = false;
-        }
-        const int id = PollMenus(1);
-        ShowHoverHelp(0, 0);
-        PresentFrame();
+        const int id = RunScreenFrame(redraw, DrawBattleReport, &screen);
         if (id == ID_ESCAPE) break;
         if (id == 1 || id == 2) {
             RunUnitListScreen(id - 1, 0);

@@ -175,20 +175,14 @@ void StartMenuState(MenuStateRec& m, MenuKind kind, int side) {
     m.passwordShown = false;
 }
 
-// One pass of a menu loop: pump, pause, redraw when asked, poll. Answers the button id or -1.
-int PollMenuFrame(const MenuStateRec& m, bool& redraw) {
-    PumpMessages();
-    SleepMs(5);
+void DrawMenuScreenOf(void* context) {
+    DrawMenuScreen(*static_cast<MenuStateRec*>(context));
+}
+
+// One pass of a menu loop (palette cycling kept off); the button id or -1.
+int PollMenuFrame(MenuStateRec& m, bool& redraw) {
     StopPaletteCycling();
-    if (redraw || gRepaintRequest) {
-        gRepaintRequest = 0;
-        DrawMenuScreen(m);
-        redraw = false;
-    }
-    const int id = PollMenus(1);
-    ShowHoverHelp(0, 0);
-    PresentFrame();
-    return id;
+    return RunScreenFrame(redraw, DrawMenuScreenOf, &m);
 }
 
 } // namespace

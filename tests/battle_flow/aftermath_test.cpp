@@ -29,7 +29,8 @@ class AftermathTest : public FlowTest {
 TEST_F(AftermathTest, AFormationWhoseFirstUnitWasRemovedGetsItsLowestMemberAsHead) {
     const int f = MakeFormation(0);
     const int a = AddUnit(0, 2, 2), b = AddUnit(0, 2, 3), c = AddUnit(0, 2, 4);
-    for (int u : {a, b, c}) gUnit[u].formation = static_cast<int16_t>(f);
+    for (int u : {a, b, c})
+        gUnit[u].formation = static_cast<int16_t>(f);
     gForm[f].firstUnit = static_cast<int16_t>(a);
     gUnit[a].inUse = 0; // destroyed and removed
     gForm[f].deployMark = 0;

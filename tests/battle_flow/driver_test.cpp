@@ -33,18 +33,38 @@ TEST_F(DriverTest, NewBattleOfTwoComputerSidesRunsSetUpPurchasesDeploymentsOpeni
     gScenario.phase = 0;
     onCall_ = [this](const CallRec& c) {
         if (c.name == "BuyComputerForce") {
-            for (int k = 0; k < 3; ++k) AddUnit(c.arg, c.arg == 0 ? 2 : 30, 5 + k);
+            for (int k = 0; k < 3; ++k)
+                AddUnit(c.arg, c.arg == 0 ? 2 : 30, 5 + k);
         }
         if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
     };
     RunNewBattle();
-    ExpectInOrder({"RunNewBattle(0)", "BattleSetupScreen(-1)", "MapReady(0)", "BuyComputerForce(0)",
-                   "SecurityMenu(0)", "BuyComputerForce(1)", "SecurityMenu(1)", "PlaceUnitsAtStart(-1)",
-                   "AutoDeploySide(1)", "AutoDeploySide(0)", "DigInUnits(0)", "DigInUnits(1)",
-                   "PrepareUnitsForBattle(-1)", "PlanOpeningBombardment(0)", "FlySpottingRuns(0)",
-                   "PlanOpeningBombardment(1)", "FlySpottingRuns(1)", "RunTurnEndPhase(0)", "RunTurnEndPhase(1)",
-                   "RunComputerTurn(0)", "CheckBattleContinues(1)", "RunTurnEndPhase(0)", "RunComputerTurn(1)",
-                   "CheckBattleContinues(1)", "RunTurnEndPhase(1)", "CheckBattleContinues(1)",
+    ExpectInOrder({"RunNewBattle(0)",
+                   "BattleSetupScreen(-1)",
+                   "MapReady(0)",
+                   "BuyComputerForce(0)",
+                   "SecurityMenu(0)",
+                   "BuyComputerForce(1)",
+                   "SecurityMenu(1)",
+                   "PlaceUnitsAtStart(-1)",
+                   "AutoDeploySide(1)",
+                   "AutoDeploySide(0)",
+                   "DigInUnits(0)",
+                   "DigInUnits(1)",
+                   "PrepareUnitsForBattle(-1)",
+                   "PlanOpeningBombardment(0)",
+                   "FlySpottingRuns(0)",
+                   "PlanOpeningBombardment(1)",
+                   "FlySpottingRuns(1)",
+                   "RunTurnEndPhase(0)",
+                   "RunTurnEndPhase(1)",
+                   "RunComputerTurn(0)",
+                   "CheckBattleContinues(1)",
+                   "RunTurnEndPhase(0)",
+                   "RunComputerTurn(1)",
+                   "CheckBattleContinues(1)",
+                   "RunTurnEndPhase(1)",
+                   "CheckBattleContinues(1)",
                    "TallyBattleResult(-1)"});
     EXPECT_EQ(Count("DigInUnits(0)"), 1) << "dug in once, after the last deployment";
     EXPECT_EQ(Count("PrepareUnitsForBattle(-1)"), 1);
@@ -74,7 +94,8 @@ TEST_F(DriverTest, CancelledPurchaseStoresTurn100AndReturns) {
         if (c.name == "SelectFormationScreen") gScenario.turn = 100;
     };
     RunNewBattle();
-    // The stand-in answers "done"; the reaction only marks the turn, so the driver returns at the security menu.
+    // The stand-in answers "done"; the reaction only marks the turn, so the driver returns at the security
+    // menu.
     EXPECT_EQ(IndexOf("BuyFirstFormation(0)"), IndexOf("SelectFormationScreen(0)") - 1);
     EXPECT_EQ(IndexOf("BuyComputerForce(1)"), -1);
 }
@@ -91,8 +112,9 @@ TEST_F(DriverTest, ResumingAtPhaseFourStartsWithSideOnesMenuWithoutReplayingSide
     const std::vector<std::string> names = Names();
     ASSERT_GE(names.size(), 2u);
     EXPECT_EQ(names[1], "RunOrdersPhaseMenu(1)");
-    ExpectInOrder({"RunOrdersPhaseMenu(1)", "RunOrdersPhase(1)", "RunComputerTurn(1)", "CheckBattleContinues(1)",
-                   "RunTurnEndPhase(1)", "RunComputerTurn(0)", "RunComputerTurn(1)", "TallyBattleResult(-1)"});
+    ExpectInOrder({"RunOrdersPhaseMenu(1)", "RunOrdersPhase(1)", "RunComputerTurn(1)",
+                   "CheckBattleContinues(1)", "RunTurnEndPhase(1)", "RunComputerTurn(0)",
+                   "RunComputerTurn(1)", "TallyBattleResult(-1)"});
     EXPECT_LT(IndexOf("RunComputerTurn(1)"), IndexOf("RunComputerTurn(0)"));
     EXPECT_EQ(IndexOf("PrepareUnitsForBattle(-1)"), -1);
     EXPECT_EQ(IndexOf("RunOrdersPhaseMenu(0)"), -1) << "the computer plays side 0";
@@ -109,9 +131,10 @@ TEST_F(DriverTest, TurnZeroPlaysTheOpeningBeforeSideZerosFirstMenu) {
         if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
     };
     RunNewBattle();
-    ExpectInOrder({"RunNewBattle(3)", "PrepareUnitsForBattle(-1)", "PlanOpeningBombardment(0)", "FlySpottingRuns(0)",
-                   "PlanOpeningBombardment(1)", "FlySpottingRuns(1)", "RunTurnEndPhase(0)", "RunTurnEndPhase(1)",
-                   "RunOrdersPhaseMenu(0)", "RunOrdersPhase(0)", "TallyBattleResult(-1)"});
+    ExpectInOrder({"RunNewBattle(3)", "PrepareUnitsForBattle(-1)", "PlanOpeningBombardment(0)",
+                   "FlySpottingRuns(0)", "PlanOpeningBombardment(1)", "FlySpottingRuns(1)",
+                   "RunTurnEndPhase(0)", "RunTurnEndPhase(1)", "RunOrdersPhaseMenu(0)", "RunOrdersPhase(0)",
+                   "TallyBattleResult(-1)"});
     const CallRec* menu = LastCall("RunOrdersPhaseMenu");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->turn, 1) << "the opening sets turn 1";
@@ -173,11 +196,12 @@ TEST_F(DriverTest, TwoHumansWithoutPbemHandOverThroughTheSavedGameList) {
     EXPECT_EQ(Names().back(), "RunSaveGameList(0)");
     calls_.clear();
     onCall_ = [this](const CallRec& c) {
-        if (c.name == "RunDeployPhaseMenu") Script((std::string(kClickQuitDeploy) + "wait 60\nkey Esc\n").c_str());
+        if (c.name == "RunDeployPhaseMenu")
+            Script((std::string(kClickQuitDeploy) + "wait 60\nkey Esc\n").c_str());
     };
     RunNewBattle();
-    ExpectInOrder({"RunNewBattle(6)", "BuyFirstFormation(1)", "SelectFormationScreen(1)", "PlaceUnitsAtStart(-1)",
-                   "RunDeployPhaseMenu(1)", "RunSaveGameList(0)"});
+    ExpectInOrder({"RunNewBattle(6)", "BuyFirstFormation(1)", "SelectFormationScreen(1)",
+                   "PlaceUnitsAtStart(-1)", "RunDeployPhaseMenu(1)", "RunSaveGameList(0)"});
     EXPECT_EQ(+gScenario.phase, 7);
 }
 
@@ -201,8 +225,9 @@ TEST_F(PbemDriverTest, SideZerosEndedTurnSavesPhaseFourWithItsChunksAndReturns) 
         if (c.name == "RunOrdersPhaseMenu") Script(kClickStartTurn);
     };
     RunNewBattle();
-    ExpectInOrder({"RunOrdersPhaseMenu(0)", "AskPlayerPassword(0)", "AutoSavePbemGame(0)", "RunOrdersPhase(0)",
-                   "RunComputerTurn(0)", "CheckBattleContinues(1)", "RunTurnEndPhase(0)", "WriteGameFile(6)"});
+    ExpectInOrder({"RunOrdersPhaseMenu(0)", "AskPlayerPassword(0)", "AutoSavePbemGame(0)",
+                   "RunOrdersPhase(0)", "RunComputerTurn(0)", "CheckBattleContinues(1)", "RunTurnEndPhase(0)",
+                   "WriteGameFile(6)"});
     const CallRec* save = LastCall("WriteGameFile");
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->list, ChunkSet({48, 49, 50, 55, 58, 60, 61}));
@@ -260,8 +285,8 @@ TEST_F(PbemDriverTest, SideOneEndingTheBattleTalliesAndSavesPhaseEightAtTurn99) 
         if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
     };
     RunNewBattle();
-    ExpectInOrder({"RunOrdersPhase(1)", "RunComputerTurn(1)", "CheckBattleContinues(0)", "ShowBattleReport(9)",
-                   "TallyBattleResult(-1)", "WriteGameFile(6)"});
+    ExpectInOrder({"RunOrdersPhase(1)", "RunComputerTurn(1)", "CheckBattleContinues(0)",
+                   "ShowBattleReport(9)", "TallyBattleResult(-1)", "WriteGameFile(6)"});
     EXPECT_EQ(+gScenario.phase, 8);
     EXPECT_EQ(+gScenario.turn, 99);
     EXPECT_EQ(LastCall("WriteGameFile")->list, ChunkSet({48, 49, 50, 55, 58}));
@@ -293,19 +318,20 @@ TEST_P(Side0PointsTest, FormulaOverrideCapsAndComputerFloor) {
     EXPECT_EQ(allowed, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Side0PointsTest,
-    ::testing::Values(Side0PointsCase{85, MISSION_ASSAULT, 0, false, -1}, Side0PointsCase{46, MISSION_DEFEND, 0, false, -1},
-                      Side0PointsCase{85, MISSION_ASSAULT, 50000, false, 50000}, // unsigned word above 32767
-                      Side0PointsCase{85, MISSION_DEFEND, 30000, false, 26000},
-                      Side0PointsCase{85, MISSION_DELAY, 30000, false, 30000},
-                      Side0PointsCase{85, MISSION_DELAY, 40000, false, 32500},
-                      Side0PointsCase{85, MISSION_ADVANCE, 40000, false, 40000},
-                      Side0PointsCase{85, MISSION_ASSAULT, 100, true, 300},
-                      Side0PointsCase{85, MISSION_ADVANCE, 299, true, 300},
-                      Side0PointsCase{85, MISSION_DELAY, 100, true, 150},
-                      Side0PointsCase{85, MISSION_DEFEND, 100, true, 150},
-                      Side0PointsCase{85, MISSION_DEFEND, 1000, true, 1000}));
+INSTANTIATE_TEST_SUITE_P(Table, Side0PointsTest,
+                         ::testing::Values(Side0PointsCase{85, MISSION_ASSAULT, 0, false, -1},
+                                           Side0PointsCase{46, MISSION_DEFEND, 0, false, -1},
+                                           Side0PointsCase{85, MISSION_ASSAULT, 50000, false,
+                                                           50000}, // unsigned word above 32767
+                                           Side0PointsCase{85, MISSION_DEFEND, 30000, false, 26000},
+                                           Side0PointsCase{85, MISSION_DELAY, 30000, false, 30000},
+                                           Side0PointsCase{85, MISSION_DELAY, 40000, false, 32500},
+                                           Side0PointsCase{85, MISSION_ADVANCE, 40000, false, 40000},
+                                           Side0PointsCase{85, MISSION_ASSAULT, 100, true, 300},
+                                           Side0PointsCase{85, MISSION_ADVANCE, 299, true, 300},
+                                           Side0PointsCase{85, MISSION_DELAY, 100, true, 150},
+                                           Side0PointsCase{85, MISSION_DEFEND, 100, true, 150},
+                                           Side0PointsCase{85, MISSION_DEFEND, 1000, true, 1000}));
 
 struct Side1PointsCase {
     uint8_t mission0, mission1;
@@ -330,15 +356,16 @@ TEST_P(Side1PointsTest, RatioOfSideZerosSpendingByMission) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Side1PointsTest,
-    ::testing::Values(Side1PointsCase{MISSION_DEFEND, MISSION_ASSAULT, 1000, 5000, 0, 2780},
-                      Side1PointsCase{MISSION_DELAY, MISSION_ADVANCE, 1000, 5000, 0, 2000},
-                      Side1PointsCase{MISSION_ASSAULT, MISSION_DELAY, 1000, 5000, 0, 500},
-                      Side1PointsCase{MISSION_ASSAULT, MISSION_DEFEND, 1000, 5000, 0, 360},
-                      Side1PointsCase{MISSION_ADVANCE, MISSION_ADVANCE, 1000, 5000, 0, 1000}, // meeting engagement
-                      Side1PointsCase{MISSION_ASSAULT, MISSION_DEFEND, 6000, 5000, 0, 1800},  // spending capped
-                      Side1PointsCase{MISSION_ASSAULT, MISSION_DEFEND, 333, 5000, 0, 119},    // integer division
-                      Side1PointsCase{MISSION_ASSAULT, MISSION_DEFEND, 1000, 5000, 7000, 7000},
-                      Side1PointsCase{MISSION_ADVANCE, MISSION_ADVANCE, 1000, 5000, 60000, 60000}));
+    ::testing::Values(
+        Side1PointsCase{MISSION_DEFEND, MISSION_ASSAULT, 1000, 5000, 0, 2780},
+        Side1PointsCase{MISSION_DELAY, MISSION_ADVANCE, 1000, 5000, 0, 2000},
+        Side1PointsCase{MISSION_ASSAULT, MISSION_DELAY, 1000, 5000, 0, 500},
+        Side1PointsCase{MISSION_ASSAULT, MISSION_DEFEND, 1000, 5000, 0, 360},
+        Side1PointsCase{MISSION_ADVANCE, MISSION_ADVANCE, 1000, 5000, 0, 1000}, // meeting engagement
+        Side1PointsCase{MISSION_ASSAULT, MISSION_DEFEND, 6000, 5000, 0, 1800},  // spending capped
+        Side1PointsCase{MISSION_ASSAULT, MISSION_DEFEND, 333, 5000, 0, 119},    // integer division
+        Side1PointsCase{MISSION_ASSAULT, MISSION_DEFEND, 1000, 5000, 7000, 7000},
+        Side1PointsCase{MISSION_ADVANCE, MISSION_ADVANCE, 1000, 5000, 60000, 60000}));
 
 } // namespace
 } // namespace flow_test

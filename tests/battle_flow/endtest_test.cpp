@@ -19,7 +19,8 @@ class EndTest : public FlowTest {
   public:
     // n units of the side on the map; the first `good` ready, the rest destroyed.
     void AddSide(int side, int n, int good) {
-        for (int k = 0; k < n; ++k) AddUnit(side, side == 0 ? 2 : 30, 2 + k, k < good ? UNIT_READY : UNIT_DESTROYED);
+        for (int k = 0; k < n; ++k)
+            AddUnit(side, side == 0 ? 2 : 30, 2 + k, k < good ? UNIT_READY : UNIT_DESTROYED);
     }
 };
 
@@ -51,115 +52,124 @@ TEST_P(EndRuleTest, Answers) {
 
 void BothSound(EndTest& t) {
     for (int side = 0; side < 2; ++side)
-        for (int k = 0; k < 3; ++k) t.AddUnit(side, side == 0 ? 2 : 30, 2 + k);
+        for (int k = 0; k < 3; ++k)
+            t.AddUnit(side, side == 0 ? 2 : 30, 2 + k);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, EndRuleTest,
-    ::testing::Values(
-        EndCase{"turn above 98", BothSound, 99, 20, 1, 0, 0, 0, -1},
-        EndCase{"scenario before its last turn goes on", BothSound, 20, 20, 1, 1, 0, 0, -1},
-        EndCase{"scenario ends at the first test after its length", BothSound, 21, 20, 1, 0, 0, 0, -1},
-        EndCase{"generated battle past its length ends", BothSound, 21, 20, 0, 0, 0, 0, -1},
-        EndCase{"side 0 without units is broken and holds nothing",
-                [](EndTest& t) {
-                    for (int k = 0; k < 3; ++k) t.AddUnit(1, 30, 2 + k);
-                },
-                5, 20, 0, 0, 1, 0, -1},
-        EndCase{"side 0 destroyed but holding an objective: broken, the battle goes on",
-                [](EndTest& t) {
-                    t.AddSide(0, 2, 0);
-                    t.AddSide(1, 3, 3);
-                    gScenario.vhOwner[4] = 0;
-                },
-                5, 20, 0, 1, 1, 0, -1},
-        EndCase{"side 0 with 3 of 10 in good order and no objective is broken",
-                [](EndTest& t) {
-                    t.AddSide(0, 10, 3);
-                    t.AddSide(1, 3, 3);
-                },
-                5, 20, 0, 0, 1, 0, -1},
-        EndCase{"side 0 with 4 of 10 in good order is not broken",
-                [](EndTest& t) {
-                    t.AddSide(0, 10, 4);
-                    t.AddSide(1, 3, 3);
-                },
-                5, 20, 0, 1, 0, 0, -1},
-        EndCase{"side 0 with nobody in good order goes on until the length",
-                [](EndTest& t) {
-                    t.AddUnit(0, 2, 2, UNIT_ROUTED);
-                    t.AddSide(1, 3, 3);
-                },
-                20, 20, 0, 1, 0, 0, -1},
-        EndCase{"side 0 with nobody in good order ends past the length",
-                [](EndTest& t) {
-                    t.AddUnit(0, 2, 2, UNIT_ROUTED);
-                    t.AddSide(1, 3, 3);
-                },
-                21, 20, 0, 0, 0, 0, -1},
-        EndCase{"side 1 with nobody in good order ends at once",
-                [](EndTest& t) {
-                    t.AddSide(0, 3, 3);
-                    t.AddUnit(1, 30, 2, UNIT_ROUTED);
-                },
-                5, 20, 0, 0, 0, 0, -1},
-        EndCase{"side 1 destroyed without objectives",
-                [](EndTest& t) {
-                    t.AddSide(0, 3, 3);
-                    t.AddSide(1, 2, 0);
-                },
-                5, 20, 0, 0, 0, 1, -1},
-        EndCase{"a pending glider landing keeps a broken battle going",
-                [](EndTest& t) {
-                    t.AddSide(0, 3, 3);
-                    const int u = t.AddUnit(1, 30, 2, UNIT_DESTROYED);
-                    gUnit[u].unitClass = 47;
-                    gUnit[u].damage = 0;
-                },
-                5, 20, 0, 1, 0, 0, -1},
-        EndCase{"reinforcements still to come keep it going",
-                [](EndTest& t) {
-                    t.AddSide(0, 3, 3);
-                    const int u = t.AddUnit(1, 30, 2, UNIT_READY);
-                    gUnit[u].offMapNow = 1;
-                    gUnit[u].reinforceTurn = 8;
-                },
-                5, 20, 0, 1, 0, 0, -1},
-        EndCase{"reinforcements due before this turn no longer count",
-                [](EndTest& t) {
-                    t.AddSide(0, 3, 3);
-                    const int u = t.AddUnit(1, 30, 2, UNIT_READY);
-                    gUnit[u].offMapNow = 1;
-                    gUnit[u].reinforceTurn = 4;
-                },
-                5, 20, 0, 0, 0, 1, -1},
-        EndCase{"a forced debug result ends the battle at its length",
-                [](EndTest& t) {
-                    BothSound(t);
-                    gCheatOn = 1;
-                    gEndBattleCode = 3;
-                },
-                5, 20, 0, 0, 0, 0, 20},
-        EndCase{"a forced result without the cheat key does nothing",
-                [](EndTest& t) {
-                    BothSound(t);
-                    gEndBattleCode = 3;
-                },
-                5, 20, 0, 1, 0, 0, 20},
-        EndCase{"a PBEM game ends when the turn equals its length",
-                [](EndTest& t) {
-                    BothSound(t);
-                    ASSERT_EQ(1, SetPbemPassword(0, "x"));
-                },
-                20, 20, 0, 0, 0, 0, 20},
-        EndCase{"a PBEM game set by side 1's password alone is a PBEM game too",
-                [](EndTest& t) {
-                    BothSound(t);
-                    ASSERT_EQ(1, SetPbemPassword(1, "x"));
-                },
-                20, 20, 0, 0, 0, 0, 20},
-        EndCase{"a battle without limit goes on at turn 20", BothSound, 20, 0, 0, 1, 0, 0, 0},
-        EndCase{"a battle without limit surely ends at turn 31", BothSound, 31, 0, 0, 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Rules, EndRuleTest,
+                         ::testing::Values(EndCase{"turn above 98", BothSound, 99, 20, 1, 0, 0, 0, -1},
+                                           EndCase{"scenario before its last turn goes on", BothSound, 20, 20,
+                                                   1, 1, 0, 0, -1},
+                                           EndCase{"scenario ends at the first test after its length",
+                                                   BothSound, 21, 20, 1, 0, 0, 0, -1},
+                                           EndCase{"generated battle past its length ends", BothSound, 21, 20,
+                                                   0, 0, 0, 0, -1},
+                                           EndCase{"side 0 without units is broken and holds nothing",
+                                                   [](EndTest& t) {
+                                                       for (int k = 0; k < 3; ++k)
+                                                           t.AddUnit(1, 30, 2 + k);
+                                                   },
+                                                   5, 20, 0, 0, 1, 0, -1},
+                                           EndCase{"side 0 destroyed but holding an objective: broken, the "
+                                                   "battle goes on",
+                                                   [](EndTest& t) {
+                                                       t.AddSide(0, 2, 0);
+                                                       t.AddSide(1, 3, 3);
+                                                       gScenario.vhOwner[4] = 0;
+                                                   },
+                                                   5, 20, 0, 1, 1, 0, -1},
+                                           EndCase{
+                                               "side 0 with 3 of 10 in good order and no objective is broken",
+                                               [](EndTest& t) {
+                                                   t.AddSide(0, 10, 3);
+                                                   t.AddSide(1, 3, 3);
+                                               },
+                                               5, 20, 0, 0, 1, 0, -1},
+                                           EndCase{"side 0 with 4 of 10 in good order is not broken",
+                                                   [](EndTest& t) {
+                                                       t.AddSide(0, 10, 4);
+                                                       t.AddSide(1, 3, 3);
+                                                   },
+                                                   5, 20, 0, 1, 0, 0, -1},
+                                           EndCase{
+                                               "side 0 with nobody in good order goes on until the length",
+                                               [](EndTest& t) {
+                                                   t.AddUnit(0, 2, 2, UNIT_ROUTED);
+                                                   t.AddSide(1, 3, 3);
+                                               },
+                                               20, 20, 0, 1, 0, 0, -1},
+                                           EndCase{"side 0 with nobody in good order ends past the length",
+                                                   [](EndTest& t) {
+                                                       t.AddUnit(0, 2, 2, UNIT_ROUTED);
+                                                       t.AddSide(1, 3, 3);
+                                                   },
+                                                   21, 20, 0, 0, 0, 0, -1},
+                                           EndCase{"side 1 with nobody in good order ends at once",
+                                                   [](EndTest& t) {
+                                                       t.AddSide(0, 3, 3);
+                                                       t.AddUnit(1, 30, 2, UNIT_ROUTED);
+                                                   },
+                                                   5, 20, 0, 0, 0, 0, -1},
+                                           EndCase{"side 1 destroyed without objectives",
+                                                   [](EndTest& t) {
+                                                       t.AddSide(0, 3, 3);
+                                                       t.AddSide(1, 2, 0);
+                                                   },
+                                                   5, 20, 0, 0, 0, 1, -1},
+                                           EndCase{"a pending glider landing keeps a broken battle going",
+                                                   [](EndTest& t) {
+                                                       t.AddSide(0, 3, 3);
+                                                       const int u = t.AddUnit(1, 30, 2, UNIT_DESTROYED);
+                                                       gUnit[u].unitClass = 47;
+                                                       gUnit[u].damage = 0;
+                                                   },
+                                                   5, 20, 0, 1, 0, 0, -1},
+                                           EndCase{"reinforcements still to come keep it going",
+                                                   [](EndTest& t) {
+                                                       t.AddSide(0, 3, 3);
+                                                       const int u = t.AddUnit(1, 30, 2, UNIT_READY);
+                                                       gUnit[u].offMapNow = 1;
+                                                       gUnit[u].reinforceTurn = 8;
+                                                   },
+                                                   5, 20, 0, 1, 0, 0, -1},
+                                           EndCase{"reinforcements due before this turn no longer count",
+                                                   [](EndTest& t) {
+                                                       t.AddSide(0, 3, 3);
+                                                       const int u = t.AddUnit(1, 30, 2, UNIT_READY);
+                                                       gUnit[u].offMapNow = 1;
+                                                       gUnit[u].reinforceTurn = 4;
+                                                   },
+                                                   5, 20, 0, 0, 0, 1, -1},
+                                           EndCase{"a forced debug result ends the battle at its length",
+                                                   [](EndTest& t) {
+                                                       BothSound(t);
+                                                       gCheatOn = 1;
+                                                       gEndBattleCode = 3;
+                                                   },
+                                                   5, 20, 0, 0, 0, 0, 20},
+                                           EndCase{"a forced result without the cheat key does nothing",
+                                                   [](EndTest& t) {
+                                                       BothSound(t);
+                                                       gEndBattleCode = 3;
+                                                   },
+                                                   5, 20, 0, 1, 0, 0, 20},
+                                           EndCase{"a PBEM game ends when the turn equals its length",
+                                                   [](EndTest& t) {
+                                                       BothSound(t);
+                                                       ASSERT_EQ(1, SetPbemPassword(0, "x"));
+                                                   },
+                                                   20, 20, 0, 0, 0, 0, 20},
+                                           EndCase{"a PBEM game set by side 1's password alone is a PBEM "
+                                                   "game too",
+                                                   [](EndTest& t) {
+                                                       BothSound(t);
+                                                       ASSERT_EQ(1, SetPbemPassword(1, "x"));
+                                                   },
+                                                   20, 20, 0, 0, 0, 0, 20},
+                                           EndCase{"a battle without limit goes on at turn 20", BothSound, 20,
+                                                   0, 0, 1, 0, 0, 0},
+                                           EndCase{"a battle without limit surely ends at turn 31", BothSound,
+                                                   31, 0, 0, 0, 0, 0, 0}));
 
 TEST_F(EndTest, TheLastTurnOfAGeneratedBattleIsExtendedOnARollBelow25) {
     BothSound(*this);

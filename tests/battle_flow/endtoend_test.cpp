@@ -21,11 +21,13 @@ class EndToEndTest : public FlowTest {
   protected:
     void SetUp() override {
         FlowTest::SetUp();
-        toolkit_test::WriteFile("game data/graphics/kvlopen.shp", toolkit_test::MakeShapeFile(2, 100, 20, 40));
+        toolkit_test::WriteFile("game data/graphics/kvlopen.shp",
+                                toolkit_test::MakeShapeFile(2, 100, 20, 40));
     }
     // The computer's purchase buys three units for the side.
     void BuyThree(const CallRec& c) {
-        for (int k = 0; k < 3; ++k) AddUnit(c.arg, c.arg == 0 ? 2 : 30, 5 + k);
+        for (int k = 0; k < 3; ++k)
+            AddUnit(c.arg, c.arg == 0 ? 2 : 30, 5 + k);
     }
 };
 
@@ -48,8 +50,9 @@ TEST_F(EndToEndTest, AGeneratedBattleRunsFromTheMainMenuToItsReportAndBackAndASa
 
     const std::vector<std::string> names = Names();
     ExpectInOrder({"RunNewBattle(0)", "BattleSetupScreen(-1)", "BuyComputerForce(0)", "BuyComputerForce(1)",
-                   "AutoDeploySide(1)", "AutoDeploySide(0)", "PrepareUnitsForBattle(-1)", "RunComputerTurn(0)",
-                   "RunComputerTurn(1)", "ShowBattleReport(5)", "RunBriefingScreen(1003)", "TallyBattleResult(-1)"});
+                   "AutoDeploySide(1)", "AutoDeploySide(0)", "PrepareUnitsForBattle(-1)",
+                   "RunComputerTurn(0)", "RunComputerTurn(1)", "ShowBattleReport(5)",
+                   "RunBriefingScreen(1003)", "TallyBattleResult(-1)"});
     EXPECT_EQ(+gScenario.results[0], 0) << "equal forces, no objectives: a draw";
     EXPECT_GE(Count("RunComputerTurn(0)"), 15) << "a generated battle lasts 15 turns or more";
     EXPECT_GE(std::count(printed_.begin(), printed_.end(), std::string("WinZKKVL ")), 2)
@@ -74,7 +77,8 @@ TEST_F(EndToEndTest, AGeneratedBattleRunsFromTheMainMenuToItsReportAndBackAndASa
     EXPECT_EQ(resumed[1], "RunComputerTurn(1)") << "side 1's half of turn 5";
     EXPECT_EQ(IndexOf("BattleSetupScreen(-1)"), -1);
     EXPECT_EQ(IndexOf("PrepareUnitsForBattle(-1)"), -1);
-    ExpectInOrder({"RunComputerTurn(1)", "RunComputerTurn(0)", "ShowBattleReport(5)", "TallyBattleResult(-1)"});
+    ExpectInOrder(
+        {"RunComputerTurn(1)", "RunComputerTurn(0)", "ShowBattleReport(5)", "TallyBattleResult(-1)"});
     EXPECT_EQ(gScenario.phase, 5);
 }
 

@@ -70,7 +70,8 @@ void FlowTest::SetUp() {
     gScenario.nation[1] = 2;
     gScenario.year = 85;
     gScenario.length = 15;
-    for (int k = 0; k < MAX_VICTORY_HEXES; ++k) gScenario.vhOwner[k] = 2;
+    for (int k = 0; k < MAX_VICTORY_HEXES; ++k)
+        gScenario.vhOwner[k] = 2;
     gComputerSide = 3;
     gCompBuy[0] = gCompBuy[1] = 1;
     gCompDeploy[0] = gCompDeploy[1] = 1;
@@ -126,7 +127,8 @@ void FlowTest::AddBothForces() {
 
 std::vector<std::string> FlowTest::Names() const {
     std::vector<std::string> out;
-    for (const CallRec& c : calls_) out.push_back(c.name + "(" + std::to_string(c.arg) + ")");
+    for (const CallRec& c : calls_)
+        out.push_back(c.name + "(" + std::to_string(c.arg) + ")");
     return out;
 }
 
@@ -148,7 +150,8 @@ void FlowTest::ExpectInOrder(const std::vector<std::string>& entries) const {
         const int k = IndexOf(e, at);
         if (k < 0) {
             std::string all;
-            for (const std::string& n : Names()) all += n + " ";
+            for (const std::string& n : Names())
+                all += n + " ";
             ADD_FAILURE() << e << " missing after position " << at << " in: " << all;
             return;
         }

@@ -52,7 +52,8 @@ TEST_F(MenuTest, APbemTurnMenuAsksThePasswordAndShowsStartTurnAlone) {
     Script(kClickStartTurn);
     EXPECT_EQ(RunOrdersPhaseMenu(0), 1);
     EXPECT_EQ(shown_, (std::vector<int>{2}));
-    ExpectInOrder({"RunOrdersPhaseMenu(0)", "AskPlayerPassword(0)", "AutoSavePbemGame(0)", "RunOrdersPhase(0)"});
+    ExpectInOrder(
+        {"RunOrdersPhaseMenu(0)", "AskPlayerPassword(0)", "AutoSavePbemGame(0)", "RunOrdersPhase(0)"});
     EXPECT_TRUE(WasPrinted("PASSWORD: *****")) << "the password itself is never shown";
     EXPECT_TRUE(std::filesystem::exists("PBEM Games/ZkEml004.dat"));
 }
@@ -62,7 +63,8 @@ TEST_F(MenuTest, AgainstTheComputerTheMenuIsSkippedFromTurnTwo) {
     gScenario.turn = 2;
     EXPECT_EQ(RunOrdersPhaseMenu(0), 1);
     EXPECT_EQ(Names()[0], "RunOrdersPhaseMenu(0)");
-    EXPECT_EQ(IndexOf("RunOrdersPhase(0)"), 1 + IndexOf("WriteGameFile(1)")) << "straight into the orders phase";
+    EXPECT_EQ(IndexOf("RunOrdersPhase(0)"), 1 + IndexOf("WriteGameFile(1)"))
+        << "straight into the orders phase";
     EXPECT_TRUE(printed_.empty()) << "nothing drawn";
 }
 
@@ -76,7 +78,8 @@ TEST_F(MenuTest, ExitGameAsksFirstAndOnYesStoresTurn99) {
     EXPECT_EQ(Count("RunOrdersPhase(0)"), 0);
     EXPECT_EQ(Count("DO YOU REALLY WANT TO END THE GAME?  Y/N "), 0);
     int asked = 0;
-    for (const std::string& t : printed_) asked += t == "DO YOU REALLY WANT TO END THE GAME?  Y/N ";
+    for (const std::string& t : printed_)
+        asked += t == "DO YOU REALLY WANT TO END THE GAME?  Y/N ";
     EXPECT_EQ(asked, 2) << "a 'n' returns to the menu";
 }
 
@@ -118,7 +121,8 @@ TEST_F(MenuTest, HelpPagingShowsMoreUntilTheLastPageAndPreviousFromTheSecond) {
     {
         std::filesystem::create_directories("game data/text");
         std::ofstream help("game data/text/help003.txt");
-        for (int k = 0; k < 150; ++k) help << "Line " << k << " of the game help.\n";
+        for (int k = 0; k < 150; ++k)
+            help << "Line " << k << " of the game help.\n";
     }
     // MORE twice (the second press finds no MORE on the last page), BEGINNING, EXIT.
     Script("wait 30\nclick 330 425\nwait 30\nclick 330 425\nwait 30\nclick 70 425\nwait 30\nclick 460 425\n");

@@ -30,7 +30,8 @@ class TallyTest : public FlowTest {
     }
     static int HelicopterLikeClass() {
         for (int c = 0; c < 256; ++c)
-            if (gClassMobility[c] == MOVE_AIR && c != 44 && c != 62 && c != 214 && c != 215 && c != 223 && c != 253)
+            if (gClassMobility[c] == MOVE_AIR && c != 44 && c != 62 && c != 214 && c != 215 && c != 223 &&
+                c != 253)
                 return c;
         return -1;
     }
@@ -90,7 +91,8 @@ TEST_F(TallyTest, ScoresObjectivesLossesAndBonusesOfAPreparedBattle) {
     EXPECT_EQ(+s.lossesBattle[0][1], 1);
     EXPECT_EQ(+s.lossesBattle[0][8], 1);
     EXPECT_EQ(+s.lossesBattle[0][9], 1);
-    EXPECT_EQ(+s.lossesBattle[1][1], 2) << "the abandoned enemy and the vehicle; the off-map unit is not counted";
+    EXPECT_EQ(+s.lossesBattle[1][1], 2)
+        << "the abandoned enemy and the vehicle; the off-map unit is not counted";
     EXPECT_EQ(+s.lossesTotal[1][1], 2);
     EXPECT_EQ(+s.results[0], 0) << "398 is not above 2 x 448";
     EXPECT_EQ(+s.results[1], 0);
@@ -177,10 +179,11 @@ TEST_P(ResultCodeTest, FromTheTotals) {
     EXPECT_EQ(r1, -GetParam().r0);
 }
 INSTANTIATE_TEST_SUITE_P(Table, ResultCodeTest,
-                         ::testing::Values(ResultCase{1000, 125, 2}, // above 7.99 x 125 = 998.75
+                         ::testing::Values(ResultCase{1000, 125, 2},  // above 7.99 x 125 = 998.75
                                            ResultCase{125, 1000, -1}, // not above 8 x 125
-                                           ResultCase{100, 801, -2}, ResultCase{201, 100, 1}, ResultCase{200, 100, 0},
-                                           ResultCase{100, 150, 0}, ResultCase{0, 0, 0}, ResultCase{1, 0, 2}));
+                                           ResultCase{100, 801, -2}, ResultCase{201, 100, 1},
+                                           ResultCase{200, 100, 0}, ResultCase{100, 150, 0},
+                                           ResultCase{0, 0, 0}, ResultCase{1, 0, 2}));
 
 } // namespace
 } // namespace flow_test
