@@ -26,8 +26,11 @@ void FillFullBattle() {
         unit.target = -1;
         unit.unitClass = static_cast<uint8_t>(rng() % 256);
         unit.men = static_cast<uint8_t>(rng() % 12);
-        for (auto& w : unit.weapon) w = static_cast<int16_t>(rng() % 250);
-        for (auto& a : unit.ammo) for (auto& r : a) r = static_cast<uint8_t>(rng() % 40);
+        for (auto& w : unit.weapon)
+            w = static_cast<int16_t>(rng() % 250);
+        for (auto& a : unit.ammo)
+            for (auto& r : a)
+                r = static_cast<uint8_t>(rng() % 40);
         gLoc[u].x = static_cast<int16_t>(rng() % 160);
         gLoc[u].y = static_cast<int16_t>(rng() % 200);
         std::snprintf(gLeader[u].name, sizeof gLeader[u].name, "Leader %d", u);
@@ -73,7 +76,8 @@ void BM_SaveFullBattle(benchmark::State& state) {
     FillFullBattle();
     int32_t list[CHUNK_LIST_LEN];
     MakeSavedGameList(list, 0);
-    for (auto _ : state) benchmark::DoNotOptimize(WriteGameFile(GAMEFILE_SAVED, 1, 0, list));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteGameFile(GAMEFILE_SAVED, 1, 0, list));
     state.counters["bytes"] = static_cast<double>(GameFileSize("saved games/ZkSv001.dat"));
 }
 BENCHMARK(BM_SaveFullBattle)->Unit(benchmark::kMillisecond);
@@ -86,8 +90,9 @@ void BM_LoadFullBattle(benchmark::State& state) {
     int32_t list[CHUNK_LIST_LEN];
     MakeSavedGameList(list, 0);
     WriteGameFile(GAMEFILE_CAMPAIGN_PLAIN, 1, 1, list);
-    for (auto _ : state) benchmark::DoNotOptimize(ReadGameFile(GAMEFILE_CAMPAIGN_PLAIN, 1, 1, list));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadGameFile(GAMEFILE_CAMPAIGN_PLAIN, 1, 1, list));
 }
 BENCHMARK(BM_LoadFullBattle)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

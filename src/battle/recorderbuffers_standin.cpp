@@ -7,7 +7,9 @@
 
 static uint8_t* sChannelBuffer[2];
 
-__attribute__((weak)) int IsRecorderAvailable() { return 1; }
+__attribute__((weak)) int IsRecorderAvailable() {
+    return 1;
+}
 
 __attribute__((weak)) uint8_t* TakeRecorderBuffer(int channel) {
     if (channel < 0 || channel > 1) return nullptr;

@@ -16,9 +16,14 @@
 #include "ui/textviewer.h"
 
 bool BriefingTextFor(int n, char* path, int pathSize, int* colour) {
-    static const struct { const char* file; int colour; } kOutcomes[5] = {
-        {"scenarios/scendd.txt", 15}, {"scenarios/scenmd.txt", 14}, {"scenarios/scendrw.txt", 11},
-        {"scenarios/scenmv.txt", 118}, {"scenarios/scendv.txt", 13}};
+    static const struct {
+        const char* file;
+        int colour;
+    } kOutcomes[5] = {{"scenarios/scendd.txt", 15},
+                      {"scenarios/scenmd.txt", 14},
+                      {"scenarios/scendrw.txt", 11},
+                      {"scenarios/scenmv.txt", 118},
+                      {"scenarios/scendv.txt", 13}};
     if (n >= 0 && n <= 1000) {
         std::snprintf(path, static_cast<size_t>(pathSize), "scenarios/zkscn%3.3d.txt", n);
         *colour = 11;
@@ -68,8 +73,9 @@ int RunTextPages(const TextPages& t) {
             stack[page] = offset;
             gTextColour = static_cast<uint8_t>(t.colour);
             SelectFont(gZkFont1);
-            offset = ShowTextFilePage(t.path, static_cast<int16_t>(t.box[0] + dx), static_cast<int16_t>(t.box[1] + dy),
-                                      static_cast<int16_t>(t.box[2] + dx), static_cast<int16_t>(t.box[3] + dy), 0, offset);
+            offset = ShowTextFilePage(
+                t.path, static_cast<int16_t>(t.box[0] + dx), static_cast<int16_t>(t.box[1] + dy),
+                static_cast<int16_t>(t.box[2] + dx), static_cast<int16_t>(t.box[3] + dy), 0, offset);
             if (first && offset < 0) {
                 FreeToArena(battleShape);
                 return -1;
@@ -80,12 +86,14 @@ int RunTextPages(const TextPages& t) {
             if (offset >= 0) {
                 if (page > 0 && AddButton(&gMenu, 1, 590 + dx, 430 + dy, gMenuButtonShape1, 25, "%s", ""))
                     DrawShapeFrame(PaneAt(PANE_SCREEN), gMenuButtonShape1, 45, 590 + dx, 430 + dy);
-                if (offset < TEXT_PAGE_END && AddButton(&gMenu, 2, 590 + dx, 450 + dy, gMenuButtonShape1, 30, "%s", ""))
+                if (offset < TEXT_PAGE_END &&
+                    AddButton(&gMenu, 2, 590 + dx, 450 + dy, gMenuButtonShape1, 30, "%s", ""))
                     DrawShapeFrame(PaneAt(PANE_SCREEN), gMenuButtonShape1, 46, 590 + dx, 450 + dy);
             }
             gTextColour = 10;
             AddButton(&gMenu, 3, t.goOnX + dx, t.goOnY + dy, gMenuButtonShape1, 20, "%s", t.goOnLabel);
-            if (t.offerExit) AddButton(&gMenu, ID_ESCAPE, t.goOnX + dx, t.goOnY + 14 + dy, gMenuButtonShape1, 20, "Exit");
+            if (t.offerExit)
+                AddButton(&gMenu, ID_ESCAPE, t.goOnX + dx, t.goOnY + 14 + dy, gMenuButtonShape1, 20, "Exit");
             RefreshScreenForPane(PANE_SCREEN);
             redraw = false;
         }
@@ -111,14 +119,15 @@ int RunTextPages(const TextPages& t) {
     return result;
 }
 
-}  // namespace
+} // namespace
 
 int RunBriefingScreen(int16_t n) {
     char path[64];
     int colour = 11;
     if (!BriefingTextFor(n, path, sizeof path, &colour)) return 1;
     const bool scenario = n < 1000;
-    const TextPages t{path, colour, {40, 80, 600, 450}, 150, 422, scenario ? "Start" : "Go On", scenario, false};
+    const TextPages t{path,     colour, {40, 80, 600, 450}, 150, 422, scenario ? "Start" : "Go On",
+                      scenario, false};
     const int result = RunTextPages(t);
     ClearClicks();
     CloseMenu(&gMenu);
@@ -133,7 +142,8 @@ int RunCampaignBriefing(int campaign, int battle, int part, const char* goOnLabe
     char path[64];
     std::snprintf(path, sizeof path, "campaigns/camp%c%c%s.txt", campaign + 64, battle + 64, kSuffix[part]);
     if (GetDataFileSize(path) <= 0) return empty;
-    const TextPages t{path, 11, {480, 40, 600, 450}, 294, 422, goOnLabel ? goOnLabel : "", offerExit != 0, true};
+    const TextPages t{path,           11,  {480, 40, 600, 450}, 294, 422, goOnLabel ? goOnLabel : "",
+                      offerExit != 0, true};
     const int result = RunTextPages(t);
     PresentFrame();
     CloseMenu(&gMenu);

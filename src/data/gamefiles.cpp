@@ -21,15 +21,15 @@ const char kGameFileSignature[GAMEFILE_HEADER_BYTES] = "ZKCTS_SAVE_V100";
 static const char kOldSignature[] = "ZKCTS_SAVE_";
 static constexpr size_t kMaxGameFileBytes = 64u << 20;
 
-const int32_t gChunkListAll[CHUNK_LIST_LEN] = {
-    1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-    23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
-    51, 52, 53, 54, 56, 57, 59, 60, 61, 62};
+const int32_t gChunkListAll[CHUNK_LIST_LEN] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                               15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+                                               29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42,
+                                               43, 51, 52, 53, 54, 56, 57, 59, 60, 61, 62};
 const int32_t gChunkListMapSave[CHUNK_LIST_LEN] = {2, 3, 4, 5, 6, 7, 8, 16, 20, 28, 29, 38, 39, 47, 48, 54};
 const int32_t gChunkListMapLoad[CHUNK_LIST_LEN] = {2,  3,  4,  5,  6,  7,  8,  16, 17,
                                                    20, 28, 29, 38, 39, 47, 48, 54};
-const int32_t gChunkListCampBattle[CHUNK_LIST_LEN] = {2,  3,  4,  5,  6,  7,  8,  9,  16, 17,
-                                                      20, 28, 29, 38, 39, 46, 47, 52};
+const int32_t gChunkListCampBattle[CHUNK_LIST_LEN] = {2,  3,  4,  5,  6,  7,  8,  9,  16,
+                                                      17, 20, 28, 29, 38, 39, 46, 47, 52};
 
 void MakeSavedGameList(int32_t* list, int pbem) {
     std::memcpy(list, gChunkListAll, sizeof gChunkListAll);
@@ -44,14 +44,27 @@ void MakeSavedGameList(int32_t* list, int pbem) {
 
 void GameFileName(char* buffer, size_t size, int type, int slot, int battle) {
     switch (type) {
-    case GAMEFILE_SAVED: std::snprintf(buffer, size, "saved games/ZkSv%3.3d.dat", slot); break;
-    case GAMEFILE_SCENARIO: std::snprintf(buffer, size, "scenarios/zkscn%3.3d.dat", slot); break;
-    case GAMEFILE_MAP: std::snprintf(buffer, size, "maps/zkmap%2.2d.dat", slot); break;
+    case GAMEFILE_SAVED:
+        std::snprintf(buffer, size, "saved games/ZkSv%3.3d.dat", slot);
+        break;
+    case GAMEFILE_SCENARIO:
+        std::snprintf(buffer, size, "scenarios/zkscn%3.3d.dat", slot);
+        break;
+    case GAMEFILE_MAP:
+        std::snprintf(buffer, size, "maps/zkmap%2.2d.dat", slot);
+        break;
     case GAMEFILE_CAMPAIGN:
-    case GAMEFILE_CAMPAIGN_PLAIN: std::snprintf(buffer, size, "campaigns/C%.3ds%.3d.dat", slot, battle); break;
-    case GAMEFILE_PBEM: std::snprintf(buffer, size, "PBEM Games/ZkEml%.3d.dat", slot); break;
-    case GAMEFILE_TOURNAMENT: std::snprintf(buffer, size, "Tournaments/ZkTScn%3.3d.dat", slot); break;
-    default: break;
+    case GAMEFILE_CAMPAIGN_PLAIN:
+        std::snprintf(buffer, size, "campaigns/C%.3ds%.3d.dat", slot, battle);
+        break;
+    case GAMEFILE_PBEM:
+        std::snprintf(buffer, size, "PBEM Games/ZkEml%.3d.dat", slot);
+        break;
+    case GAMEFILE_TOURNAMENT:
+        std::snprintf(buffer, size, "Tournaments/ZkTScn%3.3d.dat", slot);
+        break;
+    default:
+        break;
     }
 }
 
@@ -205,7 +218,8 @@ int WriteGameFile(int type, int slot, int battle, const int32_t* list) {
             return 0;
         }
         if (type != GAMEFILE_PBEM && type != GAMEFILE_TOURNAMENT) {
-            ShowGameFileMessage("Email Games may only be saved in first 5 slots.  Press any key to continue playing...");
+            ShowGameFileMessage(
+                "Email Games may only be saved in first 5 slots.  Press any key to continue playing...");
             return 0;
         }
     }
@@ -214,7 +228,8 @@ int WriteGameFile(int type, int slot, int battle, const int32_t* list) {
     GameFileName(path, sizeof path, type, slot, battle);
     if (path[0] == 0) return 0;
     PrepareRecorderChunks();
-    gScenario.pbemFileMark = static_cast<uint8_t>(type == GAMEFILE_PBEM && gComputerSide == 2 && IsPasswordSet(0));
+    gScenario.pbemFileMark =
+        static_cast<uint8_t>(type == GAMEFILE_PBEM && gComputerSide == 2 && IsPasswordSet(0));
     if (list == nullptr) list = gChunkListAll;
 
     size_t total = GAMEFILE_HEADER_BYTES;
@@ -249,13 +264,13 @@ namespace {
 
 struct StagedChunk {
     int32_t id;
-    int index;                     // into gChunkTable
-    std::vector<uint8_t> bytes;    // the block as it will be after the load
-    int32_t placed;                // bytes the file supplied (the rest keeps the block's contents)
+    int index;                  // into gChunkTable
+    std::vector<uint8_t> bytes; // the block as it will be after the load
+    int32_t placed;             // bytes the file supplied (the rest keeps the block's contents)
 };
 
 struct Staging {
-    std::vector<StagedChunk> chunks;   // in the order of first appearance in the file
+    std::vector<StagedChunk> chunks; // in the order of first appearance in the file
     StagedChunk* Find(int32_t id) {
         for (StagedChunk& c : chunks)
             if (c.id == id) return &c;
@@ -269,7 +284,9 @@ int32_t GetInt32(const uint8_t* p) {
     return v;
 }
 
-bool IsRecorderChunk(int32_t id) { return id == CHUNK_REC_DATA0 || id == CHUNK_REC_DATA1; }
+bool IsRecorderChunk(int32_t id) {
+    return id == CHUNK_REC_DATA0 || id == CHUNK_REC_DATA1;
+}
 
 // Reads every chunk of the image into the staging buffers. False when the file is damaged.
 bool StageChunks(const uint8_t* data, size_t size, const int32_t* list, int type, Staging& staging) {
@@ -305,7 +322,8 @@ bool StageChunks(const uint8_t* data, size_t size, const int32_t* list, int type
                 staged->bytes.resize(static_cast<size_t>(blockSize));
                 // The PBEM block starts cleared when a PBEM game or tournament file is read.
                 const bool cleared = id == 55 && (type == GAMEFILE_PBEM || type == GAMEFILE_TOURNAMENT);
-                if (blockSize > 0 && !cleared) std::memcpy(staged->bytes.data(), chunk.address, static_cast<size_t>(blockSize));
+                if (blockSize > 0 && !cleared)
+                    std::memcpy(staged->bytes.data(), chunk.address, static_cast<size_t>(blockSize));
             }
         }
         if (IsRecorderChunk(id)) {
@@ -323,7 +341,7 @@ bool StageChunks(const uint8_t* data, size_t size, const int32_t* list, int type
         }
         if (placed > staged->placed) staged->placed = placed;
     }
-    return true;   // more than 61 chunks: the rest of the file is ignored
+    return true; // more than 61 chunks: the rest of the file is ignored
 }
 
 // The value a block of int32 will have after the load.
@@ -335,7 +353,8 @@ int32_t StagedInt32(Staging& staging, int32_t id, int32_t current) {
 
 bool CheckStaged(Staging& staging, int type) {
     if (staging.Find(38) || staging.Find(39)) {
-        if (!IsLoadableMapSize(StagedInt32(staging, 38, gMaxX), StagedInt32(staging, 39, gMaxY))) return false;
+        if (!IsLoadableMapSize(StagedInt32(staging, 38, gMaxX), StagedInt32(staging, 39, gMaxY)))
+            return false;
     }
     if (type == GAMEFILE_SCENARIO) {
         EmailRec email = gEmail;
@@ -347,7 +366,7 @@ bool CheckStaged(Staging& staging, int type) {
 
 // Replaces the blocks; the recorder bytes get fresh channel buffers. False when a recorder
 // buffer cannot be had (checked before any block is replaced).
-bool CommitStaged(Staging& staging, LoadedBlocks& loaded) {
+bool CommitStaged(Staging& staging, int type, LoadedBlocks& loaded) {
     uint8_t* recorder[2] = {nullptr, nullptr};
     for (StagedChunk& c : staging.chunks) {
         if (!IsRecorderChunk(c.id)) continue;
@@ -357,6 +376,8 @@ bool CommitStaged(Staging& staging, LoadedBlocks& loaded) {
     }
     ResetRecorderForLoad();
     ClearAllOpFireFilters();
+    // A PBEM game or tournament file brings its own security record or none.
+    if (type == GAMEFILE_PBEM || type == GAMEFILE_TOURNAMENT) std::memset(&gPbemBlock, 0, sizeof gPbemBlock);
     for (StagedChunk& c : staging.chunks) {
         ChunkRec& chunk = gChunkTable[c.index];
         loaded.Mark(c.id);
@@ -371,13 +392,14 @@ bool CommitStaged(Staging& staging, LoadedBlocks& loaded) {
         }
         if (!c.bytes.empty()) std::memcpy(chunk.address, c.bytes.data(), c.bytes.size());
         if (c.id == CHUNK_REC_CHANNELS)
-            for (int k = 0; k < REC_CHANNELS; ++k) gRecBuffer[k] = nullptr;
+            for (int k = 0; k < REC_CHANNELS; ++k)
+                gRecBuffer[k] = nullptr;
         if (c.id == 13 || c.id == 14) ApplyOldPurchaseTotals(c.id);
     }
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int LoadGameFileImage(int type, const uint8_t* data, size_t size, const int32_t* list) {
     if (list == nullptr) list = gChunkListAll;
@@ -385,7 +407,7 @@ int LoadGameFileImage(int type, const uint8_t* data, size_t size, const int32_t*
     if (!StageChunks(data, size, list, type, staging)) return 0;
     if (!CheckStaged(staging, type)) return 0;
     LoadedBlocks loaded;
-    if (!CommitStaged(staging, loaded)) return 0;
+    if (!CommitStaged(staging, type, loaded)) return 0;
     RepairLoadedState(loaded);
     return 1;
 }
@@ -429,7 +451,8 @@ static void AfterLoad(int type, int slot, const int16_t* playerPrefs) {
         AssignSideFigureStyles();
         std::memset(gFormCon, 0, sizeof gFormCon);
         break;
-    default: break;
+    default:
+        break;
     }
     if (type == GAMEFILE_PBEM && IsPbemGame()) RestorePbemBlock(slot);
 }

@@ -22,11 +22,11 @@ enum : int {
     GAMEFILE_OLD_HEADER_BYTES = 12,
     CHUNK_HEADER_BYTES = 9,
     CHUNK_MAX_PER_FILE = 61,
-    PACK_WORK_BYTES = 6000000,     // bound of a packed chunk and of a recorder channel's bytes
+    PACK_WORK_BYTES = 6000000, // bound of a packed chunk and of a recorder channel's bytes
     REC_BUFFER_BYTES = 6000000,
 };
 
-extern const char kGameFileSignature[GAMEFILE_HEADER_BYTES];   // "ZKCTS_SAVE_V100" and 5 zeros
+extern const char kGameFileSignature[GAMEFILE_HEADER_BYTES]; // "ZKCTS_SAVE_V100" and 5 zeros
 
 extern const int32_t gChunkListAll[CHUNK_LIST_LEN];
 extern const int32_t gChunkListMapSave[CHUNK_LIST_LEN];
@@ -60,9 +60,9 @@ int IsScrambled(const char* path);
 size_t ReadFileStart(const char* path, uint8_t* out, size_t n);
 
 struct PackedChunk {
-    const uint8_t* data;    // the bytes to write: the packed form or the block itself
+    const uint8_t* data; // the bytes to write: the packed form or the block itself
     int32_t length;
-    uint8_t packed;         // 1 = run-length packed
+    uint8_t packed; // 1 = run-length packed
 };
 // Packs a block into the save's work buffer when that is shorter; the work buffer stays valid
 // until the next PackChunk or ReleasePackBuffer.

@@ -2,80 +2,38 @@
 // before any rule uses it (a bad link becomes none, a bad hex is cleared, a text is terminated).
 #include "data/loadrepair.h"
 #include <cstring>
+#include <iterator>
+#include <vector>
+#include "data/chunks.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
+#include "data/validate.h"
 
 extern int16_t gBaseTerrain;
 
-bool IsLoadableMapSize(int32_t maxX, int32_t maxY) { return maxX >= 20 && maxX <= 160 && maxY >= 20 && maxY <= 200; }
-
-static int16_t UnitLink(int16_t v) { return (v >= -1 && v < MAX_UNITS) ? v : static_cast<int16_t>(-1); }
-
-static bool OnMap(int x, int y) { return x >= 0 && x < gMaxX && y >= 0 && y < gMaxY; }
-
-static void Terminate(char* text, size_t size) { text[size - 1] = 0; }
-
-static void RepairUnits() {
-    for (int u = 0; u < MAX_UNITS; ++u) {
-        UnitRec& unit = gUnit[u];
-        if (unit.formation < 0 || unit.formation >= MAX_FORMS) unit.formation = 0;
-        unit.leader = UnitLink(unit.leader);
-        unit.carrier = UnitLink(unit.carrier);
-        unit.passenger = UnitLink(unit.passenger);
-        unit.crewOf = UnitLink(unit.crewOf);
-        unit.transportPartner = UnitLink(unit.transportPartner);
-        unit.spotter = UnitLink(unit.spotter);
-        const int16_t t = unit.target;
-        if (!(t == -1 || (t >= 0 && t < MAX_UNITS) || (t >= 1001 && t <= 1006))) unit.target = -1;
-        if (unit.status > UNIT_BURNING) unit.status = UNIT_READY;
-        if (unit.oobNation > 99) unit.oobNation = 0;
-        if (unit.emblemNation > 99) unit.emblemNation = 0;
-        Terminate(unit.name, sizeof unit.name);
-        // A waiting unit whose arrival hex is off the map stays off the map.
-        if (unit.reinforceTurn != 0 && !OnMap(unit.reinforceX, unit.reinforceY)) unit.reinforceTurn = 255;
-    }
+bool IsLoadableMapSize(int32_t maxX, int32_t maxY) {
+    return maxX >= 20 && maxX <= 160 && maxY >= 20 && maxY <= 200;
 }
 
-static void RepairLeaders() {
-    for (LeaderRec& leader : gLeader) {
-        leader.unit = UnitLink(leader.unit);
-        Terminate(leader.name, sizeof leader.name);
-    }
+// The blocks RepairLoadedGameState walks.
+static const int32_t kRepairedBlocks[] = {1, 8, 18, 28, 29, 34, 35, 37, 54, 59};
+
+static void Terminate(char* text, size_t size) {
+    text[size - 1] = 0;
 }
 
-static void RepairFormationLinks() {
-    for (FormRec& form : gForm) {
-        if (form.template_ < 0 || form.template_ > 999) form.template_ = 0;
-        form.hqUnit = UnitLink(form.hqUnit);
-        form.firstUnit = UnitLink(form.firstUnit);
-        form.higherHq = UnitLink(form.higherHq);
-        Terminate(form.name, sizeof form.name);
-    }
-}
-
-static void RepairHexes(const LoadedBlocks& loaded) {
-    if (loaded.Has(8))
-        for (BlockRec& hex : gBlock)
-            if (hex.text > 99) hex.text = 0;
-    if (loaded.Has(29))
-        for (int16_t& id : gTerId)
-            if (id < 0 || id > 598) id = gBaseTerrain;
-    if (loaded.Has(28))
-        for (EdgeRec& edge : gEdge)
-            if (edge.count > 6) edge.count = 6;
-}
-
-static void RepairWayPoints() {
-    for (WayRec& way : gWay)
-        for (WayPoint& point : way.point)
-            if (!(point.x == -1 && point.y == -1) && !OnMap(point.x, point.y)) point.x = point.y = -1;
-}
-
-static void RepairFireMissions() {
-    for (FireMissionRec& mission : gExtraBlock.fireMission)
-        for (FireMissionSlot& slot : mission.slot)
-            if (slot.kind != 0 && !OnMap(slot.x, slot.y)) std::memset(&slot, 0, sizeof slot);
+// Names are printed bounded, but a name is kept zero-terminated for every other use.
+static void TerminateNames(const LoadedBlocks& loaded) {
+    if (loaded.Has(1))
+        for (UnitRec& unit : gUnit)
+            Terminate(unit.name, sizeof unit.name);
+    if (loaded.Has(34))
+        for (LeaderRec& leader : gLeader)
+            Terminate(leader.name, sizeof leader.name);
+    if (loaded.Has(35))
+        for (FormRec& form : gForm)
+            Terminate(form.name, sizeof form.name);
 }
 
 static void RepairRecorder(const LoadedBlocks& loaded) {
@@ -100,25 +58,30 @@ static void RepairRecorder(const LoadedBlocks& loaded) {
 }
 
 void RepairLoadedState(const LoadedBlocks& loaded) {
-    if (loaded.Has(1)) RepairUnits();
-    if (loaded.Has(34)) RepairLeaders();
-    if (loaded.Has(35)) RepairFormationLinks();
-    RepairHexes(loaded);
-    if (loaded.Has(18)) RepairWayPoints();
-    if (loaded.Has(59)) RepairFireMissions();
-    if (loaded.Has(37)) {
-        for (uint8_t& nation : gScenario.nation)
-            if (nation > 99) nation = 0;
-        gScenario.locationName[29] = 0;
+    // Links, codes, nations, hex texts, terrain ids, edges, map texts and the hexes of
+    // reinforcements, way points and programmed fire. The repair walks all of these blocks; a
+    // load changes only the blocks it read, so the others are put back as they were.
+    std::vector<std::vector<uint8_t>> kept;
+    for (int32_t id : kRepairedBlocks) {
+        const ChunkRec& chunk = gChunkTable[FindChunk(id)];
+        const uint8_t* p = static_cast<const uint8_t*>(chunk.address);
+        kept.emplace_back(loaded.Has(id) ? std::vector<uint8_t>() : std::vector<uint8_t>(p, p + chunk.size));
     }
+    RepairLoadedGameState(gBaseTerrain);
+    for (size_t i = 0; i < std::size(kRepairedBlocks); ++i) {
+        if (loaded.Has(kRepairedBlocks[i])) continue;
+        const ChunkRec& chunk = gChunkTable[FindChunk(kRepairedBlocks[i])];
+        std::memcpy(chunk.address, kept[i].data(), kept[i].size());
+    }
+    TerminateNames(loaded);
+    if (loaded.Has(37)) gScenario.locationName[sizeof gScenario.locationName - 1] = 0;
     if (loaded.Has(30)) Terminate(gMapName, sizeof gMapName);
     if (loaded.Has(31)) Terminate(gScenName, sizeof gScenName);
-    if (loaded.Has(54))
-        for (auto& text : gMapText) Terminate(text, MAP_TEXT_LEN);
     if (loaded.Has(55)) {
         Terminate(gPbemBlock.folderP1, sizeof gPbemBlock.folderP1);
         Terminate(gPbemBlock.folderP2, sizeof gPbemBlock.folderP2);
     }
     if (loaded.Has(48) || loaded.Has(49) || loaded.Has(50)) RepairRecorder(loaded);
+    // A PBEM game never carries a forced result.
     if (IsPbemGame()) gScenario.pbemResult = 0;
 }

@@ -6,7 +6,7 @@
 
 struct LoadedBlocks {
     bool id[64] = {};
-    int32_t recorderBytes[2] = {0, 0};   // bytes chunks 49 and 50 brought into channels 0 and 1
+    int32_t recorderBytes[2] = {0, 0}; // bytes chunks 49 and 50 brought into channels 0 and 1
     void Mark(int32_t n) {
         if (n >= 0 && n < 64) id[n] = true;
     }

@@ -19,11 +19,17 @@ void WipeSecret(void* data, uint32_t size) {
     if (data != nullptr && size > 0) sodium_memzero(data, size);
 }
 
-int IsPasswordFieldSet(const char* field) { return field != nullptr && field[0] != 0; }
+int IsPasswordFieldSet(const char* field) {
+    return field != nullptr && field[0] != 0;
+}
 
-int IsPasswordSet(int side) { return IsSide(side) && IsPasswordFieldSet(gEmail.password[side]); }
+int IsPasswordSet(int side) {
+    return IsSide(side) && IsPasswordFieldSet(gEmail.password[side]);
+}
 
-int IsPbemGame() { return IsPasswordSet(0) || IsPasswordSet(1); }
+int IsPbemGame() {
+    return IsPasswordSet(0) || IsPasswordSet(1);
+}
 
 // Upper-cased copy of at most 9 characters; returns its length.
 static size_t NormalisePassword(const char* text, char* out) {

@@ -28,7 +28,9 @@ static const int32_t kCounterStart[6] = {1307, 2411, 3529, 4673, 5791, 6883};
 static const int kCounterWord[6] = {SIDE_WORD_LOADS_P1, SIDE_WORD_QUITS_P1, SIDE_WORD_LOADS_P2,
                                     SIDE_WORD_QUITS_P2, SIDE_WORD_FAILS_P1, SIDE_WORD_FAILS_P2};
 
-static bool IsPbemSlot(int slot) { return slot >= 0 && slot < PBEM_SLOTS; }
+static bool IsPbemSlot(int slot) {
+    return slot >= 0 && slot < PBEM_SLOTS;
+}
 
 static void Resolve(const char* path, char* out, size_t size) {
     if (ResolveGamePath(path, out, size) != 0) out[0] = 0;
@@ -89,18 +91,24 @@ int ReadSideRecord(int slot) {
     return 1;
 }
 
-static int32_t Draw(uint32_t below) { return static_cast<int32_t>(randombytes_uniform(below)); }
+static int32_t Draw(uint32_t below) {
+    return static_cast<int32_t>(randombytes_uniform(below));
+}
 
 void RefillSideFiller() {
     StartSodium();
     for (PbemSideRec& rec : gPbemSideTable) {
         int32_t* w = rec.word;
         w[1] = Draw(99) < 21 ? 199 : Draw(87);
-        for (int i = 3; i <= 45; ++i) w[i] = Draw(1000);
+        for (int i = 3; i <= 45; ++i)
+            w[i] = Draw(1000);
         w[46] = Draw(8);
-        for (int i = 48; i <= 134; ++i) w[i] = Draw(255);
-        for (int i = 137; i <= 268; ++i) w[i] = Draw(127);
-        for (int i = 270; i <= 393; ++i) w[i] = Draw(128);
+        for (int i = 48; i <= 134; ++i)
+            w[i] = Draw(255);
+        for (int i = 137; i <= 268; ++i)
+            w[i] = Draw(127);
+        for (int i = 270; i <= 393; ++i)
+            w[i] = Draw(128);
     }
 }
 
@@ -126,7 +134,8 @@ int WriteSideRecord(int slot) {
 
 void CreatePbemSideFile() {
     for (int n = 0; n < PBEM_SLOTS; ++n)
-        for (int k = 0; k < 6; ++k) gPbemSideTable[n].word[kCounterWord[k]] = n + kCounterStart[k];
+        for (int k = 0; k < 6; ++k)
+            gPbemSideTable[n].word[kCounterWord[k]] = n + kCounterStart[k];
     RefillSideFiller();
     if (!GameFileExists(kPbemSideFile)) WriteSideTable();
     StampPbemSideFile();
@@ -139,7 +148,8 @@ int32_t OobChecksum(int nation) {
     uint8_t* data = nation >= 0 && nation <= 99 ? LoadWholeFile(path, 16u << 20, &size) : nullptr;
     if (data == nullptr) return 1;
     uint32_t sum = 0;
-    for (size_t i = 0; i < size; ++i) sum += data[i];
+    for (size_t i = 0; i < size; ++i)
+        sum += data[i];
     FreeFileData(data);
     return static_cast<int32_t>(sum - 1u);
 }
@@ -156,7 +166,8 @@ void FolderDigest(const char* folder, char* out33) {
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     uint8_t digest[16];
-    crypto_generichash(digest, sizeof digest, reinterpret_cast<const uint8_t*>(lower.data()), lower.size(), nullptr, 0);
+    crypto_generichash(digest, sizeof digest, reinterpret_cast<const uint8_t*>(lower.data()), lower.size(),
+                       nullptr, 0);
     sodium_bin2hex(out33, FOLDER_DIGEST_CHARS + 1, digest, sizeof digest);
 }
 
@@ -263,13 +274,16 @@ static void WritePathsReport(int slot, const char* current) {
     CreateEmptyFile(kPbemPathsFile);
     AppendTextToFile(kPbemPathsFile, "Game         save slot : %d\n", slot);
     AppendTextToFile(kPbemPathsFile, "Game         Turn      : %d\n", gScenario.turn);
-    AppendTextToFile(kPbemPathsFile, "%s", phase == 4 ? "Current Player         : Player 2\n"
-                                                      : "Current Player         : Player 1\n");
+    AppendTextToFile(kPbemPathsFile, "%s",
+                     phase == 4 ? "Current Player         : Player 2\n"
+                                : "Current Player         : Player 1\n");
     AppendTextToFile(kPbemPathsFile, "Current Game directory : %s\n", current);
     AppendTextToFile(kPbemPathsFile, "Player 1     directory : %s\n", gPbemSecurity.folder[0]);
     AppendTextToFile(kPbemPathsFile, "Player 2     directory : %s\n", gPbemSecurity.folder[1]);
-    AppendTextToFile(kPbemPathsFile, "Player 1 nation        : %d %s\n", gScenario.nation[0], NationName(gScenario.nation[0]));
-    AppendTextToFile(kPbemPathsFile, "Player 2 nation        : %d %s\n", gScenario.nation[1], NationName(gScenario.nation[1]));
+    AppendTextToFile(kPbemPathsFile, "Player 1 nation        : %d %s\n", gScenario.nation[0],
+                     NationName(gScenario.nation[0]));
+    AppendTextToFile(kPbemPathsFile, "Player 2 nation        : %d %s\n", gScenario.nation[1],
+                     NationName(gScenario.nation[1]));
 }
 
 int CheckPbemSecurity(int slot) {
@@ -279,7 +293,8 @@ int CheckPbemSecurity(int slot) {
         return code == PBEM_OK ? PBEM_BASIC_OK : code;
     }
     if (!ReadSideRecord(slot)) return PBEM_UNKNOWN;
-    const int32_t notedFails[2] = {gPbemSideRec.word[SIDE_WORD_FAILS_P1], gPbemSideRec.word[SIDE_WORD_FAILS_P2]};
+    const int32_t notedFails[2] = {gPbemSideRec.word[SIDE_WORD_FAILS_P1],
+                                   gPbemSideRec.word[SIDE_WORD_FAILS_P2]};
     RestorePbemBlock(slot);
     if (gPbemBlock.slot != slot) return PBEM_WRONG_SLOT;
 
@@ -320,7 +335,8 @@ int CheckPbemSecurity(int slot) {
         ReadSideRecord(slot);
         const int other = phase == 4 ? 0 : 1;
         const int32_t recorded = gPbemSideRec.word[other == 0 ? SIDE_WORD_FAILS_P1 : SIDE_WORD_FAILS_P2];
-        if (recorded != gPbemSecurity.fails[other] || recorded != notedFails[other]) return PBEM_OPPONENT_RELOADED;
+        if (recorded != gPbemSecurity.fails[other] || recorded != notedFails[other])
+            return PBEM_OPPONENT_RELOADED;
     }
     SeedRandomFromClock();
     return PBEM_OK;
@@ -328,17 +344,29 @@ int CheckPbemSecurity(int slot) {
 
 const char* PbemSecurityMessage(int code) {
     switch (code) {
-    case PBEM_COUNTERS_DIFFER: return "Security - Quits and Saves do not agree!\n";
-    case PBEM_SIDE_FILE_BAD: return "Security - Executable corrupt - Reinstall Game\n";
-    case PBEM_P1_OOB_MISSING: return "Security - Player 1 Obat file not found\n";
-    case PBEM_P1_OOB_CHANGED: return "Security - Player 1 Obat file different or corrupt\n";
-    case PBEM_P2_OOB_CHANGED: return "Security - Player 2 Obat file different or corrupt\n";
-    case PBEM_P2_OOB_MISSING: return "Security - Player 2 Obat file not found\n";
-    case PBEM_P1_FOLDER_MOVED: return "Security - Player 1 - Path to Game has Changed!\n";
-    case PBEM_P2_FOLDER_MOVED: return "Security - Player 2 - Path to Game has Changed!\n";
-    case PBEM_WRONG_SLOT: return "Security - Wrong Savegame Slot!\n";
-    case PBEM_OPPONENT_RELOADED: return "Security - Has opponent reloaded?\n";
-    case PBEM_UNKNOWN: return "Security - Cause unknown\n";
-    default: return nullptr;
+    case PBEM_COUNTERS_DIFFER:
+        return "Security - Quits and Saves do not agree!\n";
+    case PBEM_SIDE_FILE_BAD:
+        return "Security - Executable corrupt - Reinstall Game\n";
+    case PBEM_P1_OOB_MISSING:
+        return "Security - Player 1 Obat file not found\n";
+    case PBEM_P1_OOB_CHANGED:
+        return "Security - Player 1 Obat file different or corrupt\n";
+    case PBEM_P2_OOB_CHANGED:
+        return "Security - Player 2 Obat file different or corrupt\n";
+    case PBEM_P2_OOB_MISSING:
+        return "Security - Player 2 Obat file not found\n";
+    case PBEM_P1_FOLDER_MOVED:
+        return "Security - Player 1 - Path to Game has Changed!\n";
+    case PBEM_P2_FOLDER_MOVED:
+        return "Security - Player 2 - Path to Game has Changed!\n";
+    case PBEM_WRONG_SLOT:
+        return "Security - Wrong Savegame Slot!\n";
+    case PBEM_OPPONENT_RELOADED:
+        return "Security - Has opponent reloaded?\n";
+    case PBEM_UNKNOWN:
+        return "Security - Cause unknown\n";
+    default:
+        return nullptr;
     }
 }

@@ -9,7 +9,7 @@
 enum : int {
     PBEM_SLOTS = 250,
     PBEM_SIDE_WORDS = 394,
-    PBEM_SIDE_REC_BYTES = PBEM_SIDE_WORDS * 4,    // 1576
+    PBEM_SIDE_REC_BYTES = PBEM_SIDE_WORDS * 4, // 1576
     PBEM_BASIC_MODE = 333,
     PBEM_FOLDER_BYTES = 256,
     FOLDER_DIGEST_CHARS = 32,
@@ -17,9 +17,18 @@ enum : int {
 
 // Result codes of CheckPbemSecurity.
 enum : int {
-    PBEM_OK = 0, PBEM_COUNTERS_DIFFER = 1, PBEM_SIDE_FILE_BAD = 2, PBEM_P1_OOB_MISSING = 3,
-    PBEM_P1_OOB_CHANGED = 4, PBEM_P2_OOB_CHANGED = 5, PBEM_P2_OOB_MISSING = 6, PBEM_P1_FOLDER_MOVED = 7,
-    PBEM_P2_FOLDER_MOVED = 8, PBEM_WRONG_SLOT = 9, PBEM_OPPONENT_RELOADED = 10, PBEM_BASIC_OK = 998,
+    PBEM_OK = 0,
+    PBEM_COUNTERS_DIFFER = 1,
+    PBEM_SIDE_FILE_BAD = 2,
+    PBEM_P1_OOB_MISSING = 3,
+    PBEM_P1_OOB_CHANGED = 4,
+    PBEM_P2_OOB_CHANGED = 5,
+    PBEM_P2_OOB_MISSING = 6,
+    PBEM_P1_FOLDER_MOVED = 7,
+    PBEM_P2_FOLDER_MOVED = 8,
+    PBEM_WRONG_SLOT = 9,
+    PBEM_OPPONENT_RELOADED = 10,
+    PBEM_BASIC_OK = 998,
     PBEM_UNKNOWN = 999,
 };
 
@@ -29,7 +38,7 @@ struct PbemSecurityRec {
     int32_t quits[2];
     int32_t fails[2];
     int32_t oobChecksum[2];
-    char folder[2][PBEM_FOLDER_BYTES];   // 32 hex digits of the folder's digest, or ""
+    char folder[2][PBEM_FOLDER_BYTES]; // 32 hex digits of the folder's digest, or ""
 };
 
 struct PbemSideRec {
@@ -39,18 +48,22 @@ static_assert(sizeof(PbemSideRec) == 1576);
 
 // Counter words of a side record.
 enum : int {
-    SIDE_WORD_LOADS_P1 = 0, SIDE_WORD_QUITS_P1 = 2, SIDE_WORD_LOADS_P2 = 47, SIDE_WORD_QUITS_P2 = 135,
-    SIDE_WORD_FAILS_P1 = 136, SIDE_WORD_FAILS_P2 = 269,
+    SIDE_WORD_LOADS_P1 = 0,
+    SIDE_WORD_QUITS_P1 = 2,
+    SIDE_WORD_LOADS_P2 = 47,
+    SIDE_WORD_QUITS_P2 = 135,
+    SIDE_WORD_FAILS_P1 = 136,
+    SIDE_WORD_FAILS_P2 = 269,
 };
 
-extern int32_t gPbemSlot;          // slot 0..249 of the PBEM game in progress, -1 none
-extern int32_t gTournamentGame;    // 1 = both forces came ready-made with two human players
+extern int32_t gPbemSlot;       // slot 0..249 of the PBEM game in progress, -1 none
+extern int32_t gTournamentGame; // 1 = both forces came ready-made with two human players
 extern PbemSecurityRec gPbemSecurity;
 extern PbemSideRec gPbemSideRec;
 extern PbemSideRec gPbemSideTable[PBEM_SLOTS];
 
-extern const char kPbemSideFile[];     // "DxScreens.dll"
-extern const char kPbemPathsFile[];    // "PBEMPaths.txt"
+extern const char kPbemSideFile[];  // "DxScreens.dll"
+extern const char kPbemPathsFile[]; // "PBEMPaths.txt"
 
 int CheckPbemSecurity(int slot);
 // 1 when the record was written and stamped, else 0 (not a PBEM game, a bad slot or player, or

@@ -5,11 +5,8 @@
 #include "platform/files.h"
 
 const uint8_t gScrambleTable[25] = {
-    0x6B, 0xD2, 0x3F, 0x91, 0x4C,
-    0xA7, 0x18, 0xE5, 0x73, 0xB9,
-    0x2E, 0x8D, 0x56, 0xC1, 0x07,
-    0xF4, 0x39, 0x9A, 0x62, 0xDB,
-    0x15, 0xAE, 0x47, 0x80, 0x3D,
+    0x6B, 0xD2, 0x3F, 0x91, 0x4C, 0xA7, 0x18, 0xE5, 0x73, 0xB9, 0x2E, 0x8D, 0x56,
+    0xC1, 0x07, 0xF4, 0x39, 0x9A, 0x62, 0xDB, 0x15, 0xAE, 0x47, 0x80, 0x3D,
 };
 
 // The fixed values of the transform: the period base, the replacement keys at period positions
@@ -21,7 +18,7 @@ static constexpr int64_t kWindowOffset = 3;
 static constexpr int64_t kWindowBound = 40;
 static constexpr uint8_t kWindowKey = 0x3C;
 static constexpr uint32_t kHeaderStep = 11;
-static constexpr uint32_t kHeaderBase = 29;   // 29 + 11 p is never 0 mod 256 for p in 0..19
+static constexpr uint32_t kHeaderBase = 29; // 29 + 11 p is never 0 mod 256 for p in 0..19
 
 uint8_t ScrambleByte(uint8_t v, uint32_t p, int slot) {
     const uint32_t s = slot < 0 ? 0u : static_cast<uint32_t>(slot);
@@ -36,7 +33,8 @@ uint8_t ScrambleByte(uint8_t v, uint32_t p, int slot) {
 }
 
 void ScrambleBuffer(uint8_t* data, size_t size, int slot) {
-    for (size_t i = 0; i < size; ++i) data[i] = ScrambleByte(data[i], static_cast<uint32_t>(i), slot);
+    for (size_t i = 0; i < size; ++i)
+        data[i] = ScrambleByte(data[i], static_cast<uint32_t>(i), slot);
 }
 
 int ScrambleFile(int slot, int kind) {

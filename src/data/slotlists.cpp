@@ -37,14 +37,18 @@ char gTournamentComment[COMMENT_BYTES];
 
 // Rows 0..2 and the last row are fixed; the rest walk the picture numbers 11213..11482 round.
 static constexpr auto MakePictureTriples() {
-    struct Table { int16_t v[LIST_PICTURE_TRIPLES][3]; } t{};
+    struct Table {
+        int16_t v[LIST_PICTURE_TRIPLES][3];
+    } t{};
     const int16_t fixed[3][3] = {{1, 11286, 11361}, {11362, 11211, 11287}, {11288, 11363, 11212}};
     for (int r = 0; r < 3; ++r)
-        for (int k = 0; k < 3; ++k) t.v[r][k] = fixed[r][k];
+        for (int k = 0; k < 3; ++k)
+            t.v[r][k] = fixed[r][k];
     int n = 11213;
     for (int r = 3; r < LIST_PICTURE_TRIPLES - 1; ++r)
         for (int k = 0; k < 3; ++k) {
-            while (n == 11286 || n == 11287 || n == 11288 || n == 11361 || n == 11362 || n == 11363) ++n;
+            while (n == 11286 || n == 11287 || n == 11288 || n == 11361 || n == 11362 || n == 11363)
+                ++n;
             t.v[r][k] = static_cast<int16_t>(n++);
             if (n > 11482) n = 11213;
         }
@@ -77,66 +81,64 @@ static void WriteComment(const char* path, const char* buffer) {
     WriteWholeFileAtomic(path, whole, COMMENT_BYTES);
 }
 
-static void SaveCommentPath(char* path, size_t size, int slot, int pbem) {
-    if (pbem)
-        std::snprintf(path, size, "PBEM Games/ZkEml%.3d.cmt", slot);
-    else
-        std::snprintf(path, size, "saved games/ZkSv%3.3d.cmt", slot);
+// The description file of a slot of each kind and the buffer it is read into.
+enum CommentKind { COMMENT_SAVE, COMMENT_PBEM, COMMENT_MAP, COMMENT_SCENARIO, COMMENT_TOURNAMENT };
+
+static const struct {
+    const char* format;
+    char* buffer;
+} kComments[] = {
+    {"saved games/ZkSv%3.3d.cmt", gSaveComment},
+    {"PBEM Games/ZkEml%.3d.cmt", gSaveComment},
+    {"maps/zkmap%2.2d.cmt", gMapComment},
+    {"scenarios/zkscn%3.3d.cmt", gScenarioComment},
+    {"Tournaments/ZkTScn%3.3d.cmt", gTournamentComment},
+};
+
+static void ReadSlotComment(CommentKind kind, int slot) {
+    char path[64];
+    std::snprintf(path, sizeof path, kComments[kind].format, slot);
+    ReadComment(path, kComments[kind].buffer);
+}
+
+static void WriteSlotComment(CommentKind kind, int slot) {
+    char path[64];
+    std::snprintf(path, sizeof path, kComments[kind].format, slot);
+    WriteComment(path, kComments[kind].buffer);
 }
 
 void ReadSaveComment(int slot, int pbem) {
-    char path[64];
-    SaveCommentPath(path, sizeof path, slot, pbem);
-    ReadComment(path, gSaveComment);
+    ReadSlotComment(pbem ? COMMENT_PBEM : COMMENT_SAVE, slot);
 }
-
 void WriteSaveComment(int slot, int pbem) {
-    char path[64];
-    SaveCommentPath(path, sizeof path, slot, pbem);
-    WriteComment(path, gSaveComment);
+    WriteSlotComment(pbem ? COMMENT_PBEM : COMMENT_SAVE, slot);
 }
-
 void ReadMapComment(int slot) {
-    char path[64];
-    std::snprintf(path, sizeof path, "maps/zkmap%2.2d.cmt", slot);
-    ReadComment(path, gMapComment);
+    ReadSlotComment(COMMENT_MAP, slot);
 }
-
 void WriteMapComment(int slot) {
-    char path[64];
-    std::snprintf(path, sizeof path, "maps/zkmap%2.2d.cmt", slot);
-    WriteComment(path, gMapComment);
+    WriteSlotComment(COMMENT_MAP, slot);
 }
-
 void ReadScenarioComment(int slot) {
-    char path[64];
-    std::snprintf(path, sizeof path, "scenarios/zkscn%3.3d.cmt", slot);
-    ReadComment(path, gScenarioComment);
+    ReadSlotComment(COMMENT_SCENARIO, slot);
 }
-
 void WriteScenarioComment(int slot) {
-    char path[64];
-    std::snprintf(path, sizeof path, "scenarios/zkscn%3.3d.cmt", slot);
-    WriteComment(path, gScenarioComment);
+    WriteSlotComment(COMMENT_SCENARIO, slot);
+}
+void WriteTournamentComment(int slot) {
+    WriteSlotComment(COMMENT_TOURNAMENT, slot);
 }
 
 void ReadTournamentComment(int slot) {
-    char path[64];
-    std::snprintf(path, sizeof path, "Tournaments/ZkTScn%3.3d.cmt", slot);
-    ReadComment(path, gTournamentComment);
-    if (gTournamentComment[0] == 0) std::snprintf(gTournamentComment, COMMENT_BYTES, "Tournament-%d (empty)", slot);
-}
-
-void WriteTournamentComment(int slot) {
-    char path[64];
-    std::snprintf(path, sizeof path, "Tournaments/ZkTScn%3.3d.cmt", slot);
-    WriteComment(path, gTournamentComment);
+    ReadSlotComment(COMMENT_TOURNAMENT, slot);
+    if (gTournamentComment[0] == 0)
+        std::snprintf(gTournamentComment, COMMENT_BYTES, "Tournament-%d (empty)", slot);
 }
 
 void FormatAutoDescription(char* buffer, const char* special) {
-    std::snprintf(buffer, COMMENT_BYTES, "T%d%s, %3.3s vs %3.3s, %d/%d%c", gScenario.turn, special ? special : "",
-                  NationName(gScenario.nation[0]), NationName(gScenario.nation[1]), gScenario.month,
-                  1900 + gScenario.year, AUTO_DESCRIPTION_MARK);
+    std::snprintf(buffer, COMMENT_BYTES, "T%d%s, %3.3s vs %3.3s, %d/%d%c", gScenario.turn,
+                  special ? special : "", NationName(gScenario.nation[0]), NationName(gScenario.nation[1]),
+                  gScenario.month, 1900 + gScenario.year, AUTO_DESCRIPTION_MARK);
 }
 
 // ---- The list screen family ----
@@ -162,12 +164,14 @@ struct ListScreen {
     int (*act)(int slot);
 };
 
-int sPbemList;        // the save-game list runs for PBEM games
-int sScreenResult;    // what RunLoadMapList returns
+int sPbemList;     // the save-game list runs for PBEM games
+int sScreenResult; // what RunLoadMapList returns
 uint8_t* sBattleShape;
 int sDx, sDy;
 
-const uint8_t* BattleShape() { return sBattleShape; }
+const uint8_t* BattleShape() {
+    return sBattleShape;
+}
 
 void DescribeSave(int slot, char* label, size_t size) {
     ReadSaveComment(slot, sPbemList);
@@ -209,7 +213,8 @@ int SaveGameRow(int slot) {
     const char* special = gSpecialBattle != 0 ? "(S)" : "";
     ReadSaveComment(slot, sPbemList);
     const size_t length = std::strlen(gSaveComment);
-    if (length == 0 || gSaveComment[length - 1] == AUTO_DESCRIPTION_MARK) FormatAutoDescription(gSaveComment, special);
+    if (length == 0 || gSaveComment[length - 1] == AUTO_DESCRIPTION_MARK)
+        FormatAutoDescription(gSaveComment, special);
     gSaveComment[34] = 0;
     if (!AskDescription("INPUT A NAME FOR YOUR SAVE FILE\n", gSaveComment)) return 0;
     gPbemSlot = slot;
@@ -291,7 +296,8 @@ void DrawListScreen(const ListScreen& s, int first, int triple) {
     gTextColour = 10;
     SelectFont(gZkFont1);
     if (first > 0) AddButton(&gMenu, 100, 333 + sDx, 423 + sDy, BattleShape(), 253, "%s", s.previousLabel);
-    if (first < s.nextLimit) AddButton(&gMenu, 101, s.nextX + sDx, 423 + sDy, BattleShape(), 253, "%s", s.nextLabel);
+    if (first < s.nextLimit)
+        AddButton(&gMenu, 101, s.nextX + sDx, 423 + sDy, BattleShape(), 253, "%s", s.nextLabel);
     AddButton(&gMenu, ID_ESCAPE, s.exitX + sDx, 423 + sDy, BattleShape(), 253, "%s", s.exitLabel);
     const int16_t* t = gListPictureTriples[triple];
     DrawPicture(t[1], 80 + sDx, 105 + sDy);
@@ -335,40 +341,36 @@ void RunListScreen(const ListScreen& s) {
     sBattleShape = nullptr;
 }
 
-}  // namespace
+} // namespace
+
+// The five screens of the family (the save-game list twice: saved games and PBEM games).
+// clang-format off
+const ListScreen kListScreens[] = {
+    {"SAVE GAME LIST", 396, 170, 90, 170, 300, 975, 470, 95, "PREVIOUS", "NEXT", "EXIT", false, false, true, DescribeSave, SaveGameRow},
+    {"PBEM GAME LIST", 396, 170, 90, 170, 300, 225, 470, 95, "PREVIOUS", "NEXT", "EXIT", false, false, true, DescribeSave, SaveGameRow},
+    {"SAVE MAP LIST", 400, 170, 90, 170, 300, 975, 470, 95, "PREVIOUS", "NEXT", "EXIT", false, false, true, DescribeMap, SaveMapRow},
+    {"LOAD MAP LIST ", 400, 170, 90, 170, 300, 975, 470, 110, "Previous", "Next", "Exit", false, false, false, DescribeMap, LoadMapRow},
+    {"SCENARIO SAVE LIST", 380, 333, 54, 333, 230, 975, 196, 470, "PREVIOUS", "NEXT", "EXIT", true, true, false, DescribeScenario, SaveScenarioRow},
+    {"TOURNAMENT SCENARIO SAVE LIST", 320, 333, 54, 333, 230, 975, 196, 470, "PREVIOUS", "NEXT", "EXIT", true, true, false, DescribeTournament, SaveTournamentRow},
+};
+// clang-format on
 
 void RunSaveGameList(int pbem) {
     sPbemList = pbem;
-    const ListScreen s{pbem ? "PBEM GAME LIST" : "SAVE GAME LIST", 396, 170, 90, 170, 300, pbem ? 225 : 975,
-                       470, 95, "PREVIOUS", "NEXT", "EXIT", false, false, true, DescribeSave, SaveGameRow};
-    RunListScreen(s);
+    RunListScreen(kListScreens[pbem ? 1 : 0]);
 }
 
-void RunSaveMapList() {
-    const ListScreen s{"SAVE MAP LIST", 400, 170, 90, 170, 300, 975, 470, 95, "PREVIOUS", "NEXT", "EXIT",
-                       false, false, true, DescribeMap, SaveMapRow};
-    RunListScreen(s);
-}
+void RunSaveMapList() { RunListScreen(kListScreens[2]); }
 
 int RunLoadMapList() {
     sScreenResult = 0;
-    const ListScreen s{"LOAD MAP LIST ", 400, 170, 90, 170, 300, 975, 470, 110, "Previous", "Next", "Exit",
-                       false, false, false, DescribeMap, LoadMapRow};
-    RunListScreen(s);
+    RunListScreen(kListScreens[3]);
     return sScreenResult;
 }
 
-void RunScenarioSaveList() {
-    const ListScreen s{"SCENARIO SAVE LIST", 380, 333, 54, 333, 230, 975, 196, 470, "PREVIOUS", "NEXT", "EXIT",
-                       true, true, false, DescribeScenario, SaveScenarioRow};
-    RunListScreen(s);
-}
+void RunScenarioSaveList() { RunListScreen(kListScreens[4]); }
 
-void RunTournamentSaveList() {
-    const ListScreen s{"TOURNAMENT SCENARIO SAVE LIST", 320, 333, 54, 333, 230, 975, 196, 470, "PREVIOUS", "NEXT",
-                       "EXIT", true, true, false, DescribeTournament, SaveTournamentRow};
-    RunListScreen(s);
-}
+void RunTournamentSaveList() { RunListScreen(kListScreens[5]); }
 
 // ---- Loading ----
 
@@ -457,9 +459,9 @@ int RunScenarioList(int* slotOut) {
                 char path[64];
                 std::snprintf(path, sizeof path, "scenarios/zkscn%3.3d.txt", first + selected - 500);
                 gTextColour = 84;
-                nextOffset = ShowTextFilePage(path, static_cast<int16_t>(42 + dx), static_cast<int16_t>(60 + dy),
-                                              static_cast<int16_t>(280 + dx), static_cast<int16_t>(375 + dy), 0,
-                                              offset < 0 ? 0 : offset);
+                nextOffset = ShowTextFilePage(path, static_cast<int16_t>(42 + dx),
+                                              static_cast<int16_t>(60 + dy), static_cast<int16_t>(280 + dx),
+                                              static_cast<int16_t>(375 + dy), 0, offset < 0 ? 0 : offset);
                 if (offset > 0 && nextOffset == TEXT_PAGE_END) {
                     AddButton(&gMenu, 700, 168 + dx, 380 + dy, BattleShape(), 253, "BEGINNING");
                     SetTooltip(700, "Show text from the start");
@@ -516,8 +518,14 @@ int RunScenarioList(int* slotOut) {
 // ---- The main menu's file list pages ----
 
 void DrawFileListPage(int kind, int first) {
-    static const struct { const char* title; int x; } kTitles[5] = {{"SAVED GAME LIST", 138}, {"SCENARIO LIST", 139},
-        {"CAMPAIGN LIST", 155}, {"PBEM GAME LIST", 140}, {"TOURNAMENT SCENARIO LIST", 122}};
+    static const struct {
+        const char* title;
+        int x;
+    } kTitles[5] = {{"SAVED GAME LIST", 138},
+                    {"SCENARIO LIST", 139},
+                    {"CAMPAIGN LIST", 155},
+                    {"PBEM GAME LIST", 140},
+                    {"TOURNAMENT SCENARIO LIST", 122}};
     if (kind < 0 || kind > 4) return;
     gTextColour = 77;
     PrintTextAt(kTitles[kind].x, 50, "%s", kTitles[kind].title);
@@ -532,7 +540,8 @@ void DrawFileListPage(int kind, int first) {
             break;
         case FILE_LIST_SCENARIO:
             ReadScenarioComment(s);
-            std::snprintf(text, sizeof text, "%s", gScenarioComment[0] ? gScenarioComment : "-- Empty Scenario --");
+            std::snprintf(text, sizeof text, "%s",
+                          gScenarioComment[0] ? gScenarioComment : "-- Empty Scenario --");
             break;
         case FILE_LIST_CAMPAIGN: {
             std::memset(&gUserCamp, 0, sizeof gUserCamp);
@@ -550,7 +559,8 @@ void DrawFileListPage(int kind, int first) {
         case FILE_LIST_PBEM:
             if (s < PBEM_SLOTS) {
                 ReadSaveComment(s, 1);
-                std::snprintf(text, sizeof text, "%s", gSaveComment[0] ? gSaveComment : "-- Empty PBEM Game --");
+                std::snprintf(text, sizeof text, "%s",
+                              gSaveComment[0] ? gSaveComment : "-- Empty PBEM Game --");
             }
             break;
         default:

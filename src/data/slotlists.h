@@ -13,7 +13,13 @@ enum : int {
 };
 
 // File list kinds of DrawFileListPage.
-enum : int { FILE_LIST_SAVED = 0, FILE_LIST_SCENARIO = 1, FILE_LIST_CAMPAIGN = 2, FILE_LIST_PBEM = 3, FILE_LIST_TOURNAMENT = 4 };
+enum : int {
+    FILE_LIST_SAVED = 0,
+    FILE_LIST_SCENARIO = 1,
+    FILE_LIST_CAMPAIGN = 2,
+    FILE_LIST_PBEM = 3,
+    FILE_LIST_TOURNAMENT = 4
+};
 
 extern char gSaveComment[COMMENT_BYTES];
 extern char gMapComment[COMMENT_BYTES];

@@ -3,4 +3,6 @@
 #include "frontend/tournamentpassword.h"
 #include "data/gamestate.h"
 
-__attribute__((weak)) bool P2InitialPasswordScreen(int) { return gEmail.password[1][0] != 0; }
+__attribute__((weak)) bool P2InitialPasswordScreen(int) {
+    return gEmail.password[1][0] != 0;
+}

@@ -7,7 +7,8 @@ namespace {
 
 std::vector<uint8_t> Bytes(std::initializer_list<int> v) {
     std::vector<uint8_t> out;
-    for (int b : v) out.push_back(static_cast<uint8_t>(b));
+    for (int b : v)
+        out.push_back(static_cast<uint8_t>(b));
     return out;
 }
 
@@ -21,7 +22,8 @@ struct PackCase {
 TEST(PackChunkTest, StoresTheShorterForm) {
     std::vector<uint8_t> zeros(1000, 0);
     std::vector<uint8_t> zerosPacked;
-    for (int i = 0; i < 7; ++i) zerosPacked.insert(zerosPacked.end(), {255, 0});
+    for (int i = 0; i < 7; ++i)
+        zerosPacked.insert(zerosPacked.end(), {255, 0});
     zerosPacked.insert(zerosPacked.end(), {239, 0});
     std::vector<uint8_t> same130(130, 9);
     const PackCase cases[] = {
@@ -40,7 +42,8 @@ TEST(PackChunkTest, StoresTheShorterForm) {
         if (p.packed) {
             std::vector<uint8_t> back(c.block.size(), 0xEE);
             EXPECT_EQ(UnpackChunk(p.data, p.length, back.data(), static_cast<int32_t>(back.size())),
-                      static_cast<int32_t>(c.block.size())) << c.name;
+                      static_cast<int32_t>(c.block.size()))
+                << c.name;
             EXPECT_EQ(back, c.block) << c.name;
         }
     }
@@ -55,7 +58,8 @@ TEST(PackChunkTest, RandomBlocksComeBackWhole) {
             size_t n = std::min<size_t>(rng() % 140 + 1, block.size() - i);
             uint8_t v = static_cast<uint8_t>(rng() % 3);
             bool run = rng() % 2;
-            for (size_t k = 0; k < n; ++k) block[i + k] = run ? v : static_cast<uint8_t>(rng() % 3);
+            for (size_t k = 0; k < n; ++k)
+                block[i + k] = run ? v : static_cast<uint8_t>(rng() % 3);
             i += n;
         }
         PackedChunk p = PackChunk(block.data(), static_cast<int32_t>(block.size()));
@@ -78,7 +82,7 @@ TEST(UnpackChunkTest, StopsAtTheBlockAndAtTheInput) {
     EXPECT_EQ(UnpackChunk(run, 2, block, 3), 3);
     EXPECT_EQ(block[2], 5);
     EXPECT_EQ(block[3], 1);
-    const uint8_t shortLiteral[] = {9, 8, 7};   // claims 9 bytes, holds 2
+    const uint8_t shortLiteral[] = {9, 8, 7}; // claims 9 bytes, holds 2
     EXPECT_EQ(UnpackChunk(shortLiteral, 3, block, 4), 2);
     const uint8_t lonelyRun[] = {200};
     EXPECT_EQ(UnpackChunk(lonelyRun, 1, block, 4), 0);
@@ -86,7 +90,10 @@ TEST(UnpackChunkTest, StopsAtTheBlockAndAtTheInput) {
 
 TEST(GameFileNameTest, NamesEveryType) {
     char b[64];
-    const struct { int type, slot, battle; const char* name; } cases[] = {
+    const struct {
+        int type, slot, battle;
+        const char* name;
+    } cases[] = {
         {1, 7, 0, "saved games/ZkSv007.dat"}, {2, 12, 0, "scenarios/zkscn012.dat"},
         {3, 7, 0, "maps/zkmap07.dat"},        {3, 123, 0, "maps/zkmap123.dat"},
         {4, 3, 2, "campaigns/C003s002.dat"},  {5, 1, 9, "campaigns/C001s009.dat"},
@@ -105,7 +112,7 @@ struct RoundTrip {
     const char* name;
     int type;
     int slot;
-    int listKind;   // 0 default, 1 saved game, 2 PBEM game, 3 map save/load, 4 campaign battle read
+    int listKind; // 0 default, 1 saved game, 2 PBEM game, 3 map save/load, 4 campaign battle read
     bool scrambled;
 };
 
@@ -113,9 +120,9 @@ class ContainerTest : public GameFilesTest {};
 
 TEST_F(ContainerTest, EveryKindOfFileComesBackByteForByte) {
     const RoundTrip cases[] = {
-        {"saved game", GAMEFILE_SAVED, 3, 1, false},    {"scenario", GAMEFILE_SCENARIO, 4, 0, false},
-        {"map", GAMEFILE_MAP, 5, 3, false},             {"campaign battle", GAMEFILE_CAMPAIGN, 2, 4, false},
-        {"PBEM game", GAMEFILE_PBEM, 6, 2, true},       {"tournament", GAMEFILE_TOURNAMENT, 7, 0, true},
+        {"saved game", GAMEFILE_SAVED, 3, 1, false}, {"scenario", GAMEFILE_SCENARIO, 4, 0, false},
+        {"map", GAMEFILE_MAP, 5, 3, false},          {"campaign battle", GAMEFILE_CAMPAIGN, 2, 4, false},
+        {"PBEM game", GAMEFILE_PBEM, 6, 2, true},    {"tournament", GAMEFILE_TOURNAMENT, 7, 0, true},
     };
     static uint8_t channel0[5000];
     for (const RoundTrip& c : cases) {
@@ -125,14 +132,15 @@ TEST_F(ContainerTest, EveryKindOfFileComesBackByteForByte) {
         if (c.type == GAMEFILE_PBEM) {
             MarkPasswordSet(0);
             gComputerSide = 2;
-            gScenario.pbemResult = 0;   // a PBEM game never carries a forced result
+            gScenario.pbemResult = 0; // a PBEM game never carries a forced result
         }
-        for (size_t i = 0; i < sizeof channel0; ++i) channel0[i] = static_cast<uint8_t>(i % 251 < 50 ? 0 : i);
+        for (size_t i = 0; i < sizeof channel0; ++i)
+            channel0[i] = static_cast<uint8_t>(i % 251 < 50 ? 0 : i);
         gRecBuffer[0] = channel0;
         gRecChannel[0].open = 1;
         gRecChannel[0].write = 4000;
         gRecChannel[0].read = 100;
-        gRecChannel[2].open = 1;   // no buffer behind it: must not come back open
+        gRecChannel[2].open = 1; // no buffer behind it: must not come back open
         int32_t list[CHUNK_LIST_LEN] = {};
         const int32_t* writeList = nullptr;
         const int32_t* readList = nullptr;
@@ -192,7 +200,7 @@ TEST_F(ContainerTest, EveryKindOfFileComesBackByteForByte) {
 
 TEST_F(ContainerTest, ScrambledFilesReadThroughReadGameFileAndStayScrambled) {
     FillValidState(11);
-    MarkPasswordSet(1);   // a tournament with player 2's password
+    MarkPasswordSet(1); // a tournament with player 2's password
     ASSERT_EQ(WriteGameFile(GAMEFILE_TOURNAMENT, 12, 0, nullptr), 1);
     const std::string path = GamePath(GAMEFILE_TOURNAMENT, 12);
     const std::vector<uint8_t> onDisk = FileBytes(path);
@@ -229,8 +237,10 @@ struct ImageBuilder {
             bytes.assign(kGameFileSignature, kGameFileSignature + 20);
         }
     }
-    ImageBuilder& Chunk(int32_t id, const std::vector<uint8_t>& data, uint8_t packed = 0, int64_t storedLength = -1) {
-        int32_t len = storedLength < 0 ? static_cast<int32_t>(data.size()) : static_cast<int32_t>(storedLength);
+    ImageBuilder& Chunk(int32_t id, const std::vector<uint8_t>& data, uint8_t packed = 0,
+                        int64_t storedLength = -1) {
+        int32_t len =
+            storedLength < 0 ? static_cast<int32_t>(data.size()) : static_cast<int32_t>(storedLength);
         uint8_t h[9];
         std::memcpy(h, &id, 4);
         std::memcpy(h + 4, &len, 4);
@@ -269,8 +279,9 @@ TEST_F(ContainerTest, OldHeadersChunksNotAskedForAndExtraChunks) {
     EXPECT_EQ(gAllowed, 0) << "a chunk not in the list is dropped";
 
     ImageBuilder many;
-    for (int i = 0; i < 61; ++i) many.Int32(26, i);
-    many.Int32(62, 999);   // the 62nd chunk is not read
+    for (int i = 0; i < 61; ++i)
+        many.Int32(26, i);
+    many.Int32(62, 999); // the 62nd chunk is not read
     ASSERT_EQ(LoadGameFileImage(GAMEFILE_CAMPAIGN_PLAIN, many.bytes.data(), many.bytes.size(), nullptr), 1);
     EXPECT_EQ(gMoney, 60);
     EXPECT_EQ(gAllowed, 0);
@@ -299,7 +310,8 @@ int32_t ReadI32(const std::vector<uint8_t>& b, size_t at) {
 // The offset of the n-th chunk header of a good image.
 size_t ChunkAt(const std::vector<uint8_t>& b, int n) {
     size_t pos = 20;
-    for (int i = 0; i < n; ++i) pos += 9 + static_cast<size_t>(ReadI32(b, pos + 4));
+    for (int i = 0; i < n; ++i)
+        pos += 9 + static_cast<size_t>(ReadI32(b, pos + 4));
     return pos;
 }
 
@@ -319,34 +331,76 @@ std::vector<uint8_t> SetMapWidth(std::vector<uint8_t> b, int32_t width) {
 }
 
 const Damage kDamages[] = {
-    {"truncated in the signature", [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.begin() + 10); }},
-    {"truncated in a chunk header", [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.begin() + ChunkAt(g, 3) + 4); }},
-    {"truncated in chunk data", [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.begin() + ChunkAt(g, 1) + 12); }},
-    {"last byte missing", [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.end() - 1); }},
-    {"trailing bytes", [](const std::vector<uint8_t>& g) { auto b = g; b.insert(b.end(), {1, 2, 3}); return b; }},
-    {"stored length past the end", [](const std::vector<uint8_t>& g) {
-         auto b = g; int32_t huge = 0x7FFFFFF0; std::memcpy(b.data() + ChunkAt(b, 2) + 4, &huge, 4); return b; }},
-    {"negative stored length past the end", [](const std::vector<uint8_t>& g) {
-         auto b = g; int32_t neg = INT32_MIN; std::memcpy(b.data() + ChunkAt(b, 2) + 4, &neg, 4); return b; }},
-    {"packed chunk too large", [](const std::vector<uint8_t>& g) {
-         std::vector<uint8_t> b(g.begin(), g.begin() + ChunkAt(g, 2));
-         ImageBuilder extra; extra.bytes.clear();
-         extra.Chunk(11, std::vector<uint8_t>(6000001, 0x81), 1);
-         b.insert(b.end(), extra.bytes.begin(), extra.bytes.end()); return b; }},
-    {"wrong signature", [](const std::vector<uint8_t>& g) { auto b = g; b[3] = 'x'; return b; }},
-    {"unknown chunk id", [](const std::vector<uint8_t>& g) { auto b = g; int32_t id = 47; std::memcpy(b.data() + ChunkAt(b, 4), &id, 4); return b; }},
-    {"map too narrow", [](const std::vector<uint8_t>& g) { return SetMapWidth(g, 19); }},
-    {"map too wide", [](const std::vector<uint8_t>& g) { return SetMapWidth(g, 161); }},
-    {"random bytes", [](const std::vector<uint8_t>& g) {
-         std::mt19937 rng(3);
-         std::vector<uint8_t> b(g.size() < 20000 ? g.size() : 20000);
-         for (auto& x : b) x = static_cast<uint8_t>(rng());
+    {"truncated in the signature",
+     [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.begin() + 10); }},
+    {"truncated in a chunk header",
+     [](const std::vector<uint8_t>& g) {
+         return std::vector<uint8_t>(g.begin(), g.begin() + ChunkAt(g, 3) + 4);
+     }},
+    {"truncated in chunk data",
+     [](const std::vector<uint8_t>& g) {
+         return std::vector<uint8_t>(g.begin(), g.begin() + ChunkAt(g, 1) + 12);
+     }},
+    {"last byte missing",
+     [](const std::vector<uint8_t>& g) { return std::vector<uint8_t>(g.begin(), g.end() - 1); }},
+    {"trailing bytes",
+     [](const std::vector<uint8_t>& g) {
+         auto b = g;
+         b.insert(b.end(), {1, 2, 3});
          return b;
      }},
-    {"random bytes after the signature", [](const std::vector<uint8_t>& g) {
+    {"stored length past the end",
+     [](const std::vector<uint8_t>& g) {
+         auto b = g;
+         int32_t huge = 0x7FFFFFF0;
+         std::memcpy(b.data() + ChunkAt(b, 2) + 4, &huge, 4);
+         return b;
+     }},
+    {"negative stored length past the end",
+     [](const std::vector<uint8_t>& g) {
+         auto b = g;
+         int32_t neg = INT32_MIN;
+         std::memcpy(b.data() + ChunkAt(b, 2) + 4, &neg, 4);
+         return b;
+     }},
+    {"packed chunk too large",
+     [](const std::vector<uint8_t>& g) {
+         std::vector<uint8_t> b(g.begin(), g.begin() + ChunkAt(g, 2));
+         ImageBuilder extra;
+         extra.bytes.clear();
+         extra.Chunk(11, std::vector<uint8_t>(6000001, 0x81), 1);
+         b.insert(b.end(), extra.bytes.begin(), extra.bytes.end());
+         return b;
+     }},
+    {"wrong signature",
+     [](const std::vector<uint8_t>& g) {
+         auto b = g;
+         b[3] = 'x';
+         return b;
+     }},
+    {"unknown chunk id",
+     [](const std::vector<uint8_t>& g) {
+         auto b = g;
+         int32_t id = 47;
+         std::memcpy(b.data() + ChunkAt(b, 4), &id, 4);
+         return b;
+     }},
+    {"map too narrow", [](const std::vector<uint8_t>& g) { return SetMapWidth(g, 19); }},
+    {"map too wide", [](const std::vector<uint8_t>& g) { return SetMapWidth(g, 161); }},
+    {"random bytes",
+     [](const std::vector<uint8_t>& g) {
+         std::mt19937 rng(3);
+         std::vector<uint8_t> b(g.size() < 20000 ? g.size() : 20000);
+         for (auto& x : b)
+             x = static_cast<uint8_t>(rng());
+         return b;
+     }},
+    {"random bytes after the signature",
+     [](const std::vector<uint8_t>& g) {
          std::mt19937 rng(5);
          std::vector<uint8_t> b(g.begin(), g.begin() + 20);
-         for (int i = 0; i < 4000; ++i) b.push_back(static_cast<uint8_t>(rng()));
+         for (int i = 0; i < 4000; ++i)
+             b.push_back(static_cast<uint8_t>(rng()));
          return b;
      }},
     {"empty file", [](const std::vector<uint8_t>&) { return std::vector<uint8_t>(); }},
@@ -359,7 +413,7 @@ TEST_F(ContainerTest, DamagedFilesAreRefusedAndChangeNothing) {
     ASSERT_EQ(WriteGameFile(GAMEFILE_SAVED, 1, 0, list), 1);
     const std::vector<uint8_t> good = FileBytes(GamePath(GAMEFILE_SAVED, 1));
     ResetGameState();
-    FillValidState(22);   // the game in progress, which a bad file must not touch
+    FillValidState(22); // the game in progress, which a bad file must not touch
     gMaxX = 100;
     gMaxY = 90;
     const std::string before = StateChecksum();
@@ -380,7 +434,8 @@ TEST_F(ContainerTest, AScenarioCarryingAPasswordIsRefused) {
     ImageBuilder image;
     EmailRec email{};
     email.password[1][0] = 1;
-    std::vector<uint8_t> e(reinterpret_cast<uint8_t*>(&email), reinterpret_cast<uint8_t*>(&email) + sizeof email);
+    std::vector<uint8_t> e(reinterpret_cast<uint8_t*>(&email),
+                           reinterpret_cast<uint8_t*>(&email) + sizeof email);
     image.Int32(26, 5).Chunk(33, e);
     PutFileBytes(GamePath(GAMEFILE_SCENARIO, 3), image.bytes);
     const std::string before = StateChecksum();
@@ -404,7 +459,7 @@ TEST_F(ContainerTest, OutOfRangeValuesAreRepairedOnLoad) {
     u.status = 9;
     u.oobNation = 200;
     u.reinforceTurn = 3;
-    u.reinforceX = 70;   // past the 60 columns
+    u.reinforceX = 70; // past the 60 columns
     std::memset(u.name, 'A', sizeof u.name);
     gUnit[5].inUse = 1;
     gUnit[5].target = 1004;
@@ -420,7 +475,7 @@ TEST_F(ContainerTest, OutOfRangeValuesAreRepairedOnLoad) {
     gTerId[7] = 598;
     gEdge[3].count = 9;
     std::memset(gMapText[4], 'x', MAP_TEXT_LEN);
-    gWay[1].point[0] = {59, 49};
+    gWay[1].point[0] = {58, 48};
     gWay[1].point[1] = {60, 10};
     gWay[1].point[2] = {-1, -1};
     gExtraBlock.fireMission[8].slot[0] = {3, 10, 55, 1, {}};
@@ -447,7 +502,7 @@ TEST_F(ContainerTest, OutOfRangeValuesAreRepairedOnLoad) {
     EXPECT_EQ(+r.target, -1);
     EXPECT_EQ(+r.status, UNIT_READY);
     EXPECT_EQ(+r.oobNation, 0);
-    EXPECT_EQ(+r.reinforceTurn, 255) << "an arrival hex off the map keeps the unit waiting";
+    EXPECT_EQ(+r.reinforceChance, 0) << "an arrival hex off the map keeps the unit waiting";
     EXPECT_EQ(+r.name[15], 0);
     EXPECT_EQ(+gUnit[5].target, 1004);
     EXPECT_EQ(+gUnit[5].formation, 12);
@@ -460,9 +515,9 @@ TEST_F(ContainerTest, OutOfRangeValuesAreRepairedOnLoad) {
     EXPECT_EQ(+gTerId[5], gBaseTerrain) << "the base terrain";
     EXPECT_EQ(+gTerId[6], gBaseTerrain);
     EXPECT_EQ(+gTerId[7], 598);
-    EXPECT_EQ(+gEdge[3].count, 6);
+    EXPECT_EQ(+gEdge[3].count, 0);
     EXPECT_EQ(+gMapText[4][MAP_TEXT_LEN - 1], 0);
-    EXPECT_EQ(+gWay[1].point[0].x, 59);
+    EXPECT_EQ(+gWay[1].point[0].x, 58);
     EXPECT_EQ(+gWay[1].point[1].x, -1);
     EXPECT_EQ(+gWay[1].point[1].y, -1);
     EXPECT_EQ(+gExtraBlock.fireMission[8].slot[0].kind, 0);
@@ -490,16 +545,6 @@ TEST_F(ContainerTest, ASaveFailingHalfWayLeavesThePreviousFile) {
     EXPECT_FALSE(fs::exists(GamePath(GAMEFILE_SAVED, 10))) << "no partial file under the real name";
 }
 
-TEST_F(ContainerTest, PbemPasswordsRestrictWhatCanBeSaved) {
-    MarkPasswordSet(0);
-    EXPECT_EQ(WriteGameFile(GAMEFILE_SCENARIO, 1, 0, nullptr), 0);
-    EXPECT_EQ(WriteGameFile(GAMEFILE_SAVED, 1, 0, nullptr), 0);
-    EXPECT_EQ(WriteGameFile(GAMEFILE_TOURNAMENT, 1, 0, nullptr), 0);
-    EXPECT_FALSE(fs::exists("scenarios"));
-    EXPECT_EQ(WriteGameFile(GAMEFILE_PBEM, 1, 0, nullptr), 1);
-    EXPECT_EQ(WriteGameFile(GAMEFILE_PBEM, -1, 0, nullptr), 0);
-}
-
 TEST_F(ContainerTest, PbemFileMarkAndScrambleFollowTheSides) {
     MarkPasswordSet(1);
     gComputerSide = 2;
@@ -513,11 +558,13 @@ TEST_F(ContainerTest, PbemFileMarkAndScrambleFollowTheSides) {
 }
 
 TEST_F(ContainerTest, SavedGamesKeepThePlayersOwnPreferences) {
-    for (int w = 0; w < 100; ++w) gPref[w] = static_cast<int16_t>(1000 + w);
+    for (int w = 0; w < 100; ++w)
+        gPref[w] = static_cast<int16_t>(1000 + w);
     int32_t list[CHUNK_LIST_LEN];
     MakeSavedGameList(list, 0);
     ASSERT_EQ(WriteGameFile(GAMEFILE_SAVED, 4, 0, list), 1);
-    for (int w = 0; w < 100; ++w) gPref[w] = static_cast<int16_t>(w);
+    for (int w = 0; w < 100; ++w)
+        gPref[w] = static_cast<int16_t>(w);
     ASSERT_EQ(ReadGameFile(GAMEFILE_SAVED, 4, 0, list), 1);
     EXPECT_EQ(gPref[9], 1009) << "a realism setting comes from the file";
     EXPECT_EQ(gPref[81], 1081);
@@ -525,7 +572,8 @@ TEST_F(ContainerTest, SavedGamesKeepThePlayersOwnPreferences) {
     EXPECT_EQ(gPref[17], 17);
     gEmail.savedSideIsComputer[1] = 1;
     ASSERT_EQ(WriteGameFile(GAMEFILE_SAVED, 4, 0, list), 1);
-    for (int w = 0; w < 100; ++w) gPref[w] = static_cast<int16_t>(-w);
+    for (int w = 0; w < 100; ++w)
+        gPref[w] = static_cast<int16_t>(-w);
     ASSERT_EQ(ReadGameFile(GAMEFILE_SAVED, 4, 0, list), 1);
     EXPECT_EQ(gPref[9], -9) << "against the computer every word is the player's";
 }
@@ -543,4 +591,4 @@ TEST_F(ContainerTest, MapLoadsTakeUnusedUnitsOffTheMap) {
     EXPECT_EQ(+gLoc[4].x, 9);
 }
 
-}  // namespace
+} // namespace

@@ -24,7 +24,9 @@
 
 namespace fs = std::filesystem;
 
-inline bool IsFixedBlock(const ChunkRec& c) { return c.id != 49 && c.id != 50 && c.address && c.size > 0; }
+inline bool IsFixedBlock(const ChunkRec& c) {
+    return c.id != 49 && c.id != 50 && c.address && c.size > 0;
+}
 
 // Every fixed block, by id, as bytes.
 inline std::vector<uint8_t> BlockBytes(int32_t id) {
@@ -40,7 +42,8 @@ inline std::string StateChecksum() {
     for (const ChunkRec& c : gChunkTable) {
         if (c.id == 0) break;
         if (!IsFixedBlock(c)) continue;
-        crypto_generichash_update(&state, static_cast<const uint8_t*>(c.address), static_cast<size_t>(c.size));
+        crypto_generichash_update(&state, static_cast<const uint8_t*>(c.address),
+                                  static_cast<size_t>(c.size));
     }
     for (int k = 0; k < REC_CHANNELS; ++k) {
         uint8_t present = gRecBuffer[k] != nullptr;
@@ -80,15 +83,23 @@ inline void FillValidState(uint32_t seed) {
     std::memset(gRecChannel, 0, sizeof gRecChannel);
     OldgAllowed = 0;
     OldgSpent = 0;
-    for (auto& b : gRecBuffer) b = nullptr;
+    for (auto& b : gRecBuffer)
+        b = nullptr;
     LoadedBlocks all;
-    for (int id = 0; id < 64; ++id) all.Mark(id);
+    for (int id = 0; id < 64; ++id)
+        all.Mark(id);
     RepairLoadedState(all);
 }
 
 inline std::vector<uint8_t> FileBytes(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return bytes;
+    bytes.resize(static_cast<size_t>(size));
     std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 inline void PutFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -112,7 +123,7 @@ inline void MarkPasswordSet(int side) {
 }
 
 class GameFilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::random_device seed;
         previous_ = fs::current_path();

@@ -12,6 +12,7 @@
 #include "data/units.h"
 #include "media/resources.h"
 #include "platform/clock.h"
+#include "platform/sys.h"
 #include "support/toolkitfixture.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
@@ -28,7 +29,7 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
 }
 
 class FileScreensTest : public toolkit_test::ToolkitTest {
-protected:
+  protected:
     std::vector<uint8_t> buttons_;
     void SetUp() override {
         ToolkitTest::SetUp();
@@ -56,7 +57,8 @@ protected:
 TEST_F(FileScreensTest, AutomaticDescriptionsAreRenewedAndTypedOnesKept) {
     FormatAutoDescription(gSaveComment, "(S)");
     char expected[64];
-    std::snprintf(expected, sizeof expected, "T4(S), %3.3s vs %3.3s, 6/1985\x01", NationName(1), NationName(2));
+    std::snprintf(expected, sizeof expected, "T4(S), %3.3s vs %3.3s, 6/1985\x01", NationName(1),
+                  NationName(2));
     EXPECT_STREQ(gSaveComment, expected);
 
     // An empty slot is saved with the automatic description (Enter accepts it).
@@ -78,7 +80,8 @@ TEST_F(FileScreensTest, AutomaticDescriptionsAreRenewedAndTypedOnesKept) {
     std::memset(gSaveComment, 0, sizeof gSaveComment);
     std::snprintf(gSaveComment, sizeof gSaveComment, "Hill 203");
     WriteSaveComment(0, 0);
-    Script("click 340 75\nwait 20\nkey Space\nwait 20\ntext a\nwait 20\ntext t\nwait 20\nkey Space\nwait 20\ntext d\nwait 20\ntext a\nwait 20\ntext w\nwait 20\ntext n\nwait 20\nkey Enter\n");
+    Script("click 340 75\nwait 20\nkey Space\nwait 20\ntext a\nwait 20\ntext t\nwait 20\nkey Space\nwait "
+           "20\ntext d\nwait 20\ntext a\nwait 20\ntext w\nwait 20\ntext n\nwait 20\nkey Enter\n");
     RunSaveGameList(0);
     ReadSaveComment(0, 0);
     EXPECT_STREQ(gSaveComment, "Hill 203 at dawn");
@@ -89,6 +92,32 @@ TEST_F(FileScreensTest, EscInTheEditorCancelsTheSave) {
     RunSaveGameList(0);
     EXPECT_FALSE(std::filesystem::exists("saved games/ZkSv001.dat"));
     EXPECT_FALSE(std::filesystem::exists("saved games/ZkSv001.cmt"));
+}
+
+TEST_F(FileScreensTest, PbemPasswordsRestrictWhatCanBeSaved) {
+    gEmail.password[0][0] = 1;
+    // Each refusal shows its message in the message panel and waits for a key.
+    Script("key Enter\nwait 30\nkey Enter\nwait 30\nkey Enter\nwait 30\nkey Enter\nwait 30\nkey Enter\nwait "
+           "30\nkey Enter\n");
+    EXPECT_EQ(WriteGameFile(GAMEFILE_SCENARIO, 1, 0, nullptr), 0);
+    EXPECT_EQ(WriteGameFile(GAMEFILE_SAVED, 1, 0, nullptr), 0);
+    EXPECT_EQ(WriteGameFile(GAMEFILE_TOURNAMENT, 1, 0, nullptr), 0);
+    EXPECT_FALSE(std::filesystem::exists("scenarios"));
+    EXPECT_FALSE(std::filesystem::exists("saved games"));
+    EXPECT_EQ(WriteGameFile(GAMEFILE_PBEM, 1, 0, nullptr), 1);
+    EXPECT_EQ(WriteGameFile(GAMEFILE_PBEM, -1, 0, nullptr), 0);
+}
+
+TEST_F(FileScreensTest, TheSecurityReportStaysTwoSecondsOrUntilAKey) {
+    const uint32_t start = ClockMs();
+    ShowPbemSecurityReport(0);
+    EXPECT_LT(ClockMs() - start, 100u) << "nothing outside a PBEM game";
+    gEmail.password[1][0] = 1;
+    ShowPbemSecurityReport(0);
+    EXPECT_GE(ClockMs() - start, 2000u);
+    Script("wait 50\nkey Enter\n"); // after the drawing: the wait itself drops keys pressed before it
+    ShowPbemSecurityReport(1);
+    EXPECT_EQ(InputScriptFinished(), 1);
 }
 
 TEST_F(FileScreensTest, DescriptionFilesAreBoundedOnRead) {
@@ -109,7 +138,7 @@ TEST_F(FileScreensTest, DescriptionFilesAreBoundedOnRead) {
 
 TEST_F(FileScreensTest, TourneySavedStaysTwoSecondsAndNeedsPlayerTwosPassword) {
     Script("click 340 75\nwait 20\nkey Enter\nwait 20\nkey Esc\n");
-    RunTournamentSaveList();   // side 1's password is not set: nothing is written
+    RunTournamentSaveList(); // side 1's password is not set: nothing is written
     EXPECT_FALSE(std::filesystem::exists("Tournaments/ZkTScn000.dat"));
     gEmail.password[1][0] = 1;
     Script("click 340 75\nwait 20\nkey Enter\n");
@@ -207,4 +236,4 @@ TEST_F(FileScreensTest, BriefingsGoOnOrExit) {
     EXPECT_EQ(colour, 118);
 }
 
-}  // namespace
+} // namespace

@@ -8,12 +8,14 @@ namespace {
 
 TEST(ScrambleTest, IsItsOwnInverseAndHidesTheSignature) {
     std::vector<uint8_t> data(kGameFileSignature, kGameFileSignature + 20);
-    for (int i = 0; i < 3000; ++i) data.push_back(static_cast<uint8_t>(i * 7));
+    for (int i = 0; i < 3000; ++i)
+        data.push_back(static_cast<uint8_t>(i * 7));
     for (int slot : {0, 1, 4, 17, 249, 999}) {
         std::vector<uint8_t> b = data;
         ScrambleBuffer(b.data(), b.size(), slot);
         EXPECT_NE(HeaderLengthOf(b.data(), b.size()), 20) << slot;
-        for (int i = 0; i < 20; ++i) EXPECT_NE(b[i], data[i]) << "signature byte " << i;
+        for (int i = 0; i < 20; ++i)
+            EXPECT_NE(b[i], data[i]) << "signature byte " << i;
         ScrambleBuffer(b.data(), b.size(), slot);
         EXPECT_EQ(b, data) << slot;
     }
@@ -43,7 +45,7 @@ TEST_F(SecurityTest, ScrambleFileTwiceGivesTheFileBack) {
 
 // Two players' game folders beside each other; the game file travels between them.
 class PbemGameTest : public GameFilesTest {
-protected:
+  protected:
     static constexpr int kSlot = 5;
     fs::path a_, b_;
     void SetUp() override {
@@ -98,7 +100,7 @@ protected:
 TEST_F(PbemGameTest, AnHonestTurnPassesEveryCheck) {
     StartGame();
     EXPECT_EQ(CheckPbemSecurity(kSlot), PBEM_OK);
-    ASSERT_EQ(UpdatePbemSecurity(kSlot, 0, 1, 0), 1);   // player 1's turn begins
+    ASSERT_EQ(UpdatePbemSecurity(kSlot, 0, 1, 0), 1); // player 1's turn begins
     Save();
     SendTo(b_);
     Load(4);
@@ -108,7 +110,7 @@ TEST_F(PbemGameTest, AnHonestTurnPassesEveryCheck) {
 
 TEST_F(PbemGameTest, AReloadedTurnIsCaughtAndTheOpponentIsTold) {
     StartGame();
-    ASSERT_EQ(UpdatePbemSecurity(kSlot, 0, 1, 0), 1);   // the turn begins: one load counted
+    ASSERT_EQ(UpdatePbemSecurity(kSlot, 0, 1, 0), 1); // the turn begins: one load counted
     // Player 1 does not like how it goes and loads the file of the turn's start again.
     Load(3);
     EXPECT_EQ(CheckPbemSecurity(kSlot), PBEM_COUNTERS_DIFFER);
@@ -157,7 +159,7 @@ TEST_F(PbemGameTest, AMovedGameFolderIsCaughtAndOnlyDigestsAreReported) {
 
 TEST_F(PbemGameTest, AFileCarriedToAnotherSlotAndBadSlots) {
     StartGame();
-    std::memset(gEmail.password[0], 0, 10);   // stored plain, so that another slot can read it
+    std::memset(gEmail.password[0], 0, 10); // stored plain, so that another slot can read it
     Save();
     fs::copy_file(GamePath(GAMEFILE_PBEM, kSlot), GamePath(GAMEFILE_PBEM, 8));
     ASSERT_EQ(ReadGameFile(GAMEFILE_PBEM, 8, 0, PbemList()), 1);
@@ -189,14 +191,18 @@ TEST_F(PbemGameTest, RewritesRefreshTheFillerAndKeepTheCounters) {
     int fillerChanged = 0;
     for (int w = 0; w < PBEM_SIDE_WORDS; ++w) {
         bool counter = std::find(std::begin(counters), std::end(counters), w) != std::end(counters);
-        if (counter) EXPECT_EQ(gPbemSideRec.word[w], before.word[w]) << w;
-        else fillerChanged += gPbemSideRec.word[w] != before.word[w];
+        if (counter)
+            EXPECT_EQ(gPbemSideRec.word[w], before.word[w]) << w;
+        else
+            fillerChanged += gPbemSideRec.word[w] != before.word[w];
     }
     EXPECT_GT(fillerChanged, 300);
     EXPECT_EQ(fs::file_size(kPbemSideFile), 250u * 1576u);
     // The file date is our fixed one whatever happened.
     const auto stamp = fs::last_write_time(kPbemSideFile);
-    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::file_clock::to_sys(stamp).time_since_epoch()).count(),
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(
+                  std::chrono::file_clock::to_sys(stamp).time_since_epoch())
+                  .count(),
               1047634200);
 }
 
@@ -229,7 +235,7 @@ TEST_F(SecurityTest, PasswordsAreHashedCheckedAndNeverWrittenInClear) {
     std::memset(gEmail.password[0], 0, 10);
     ASSERT_EQ(WriteGameFile(GAMEFILE_TOURNAMENT, 4, 0, nullptr), 1);
     gComputerSide = 0;
-    ASSERT_EQ(WriteGameFile(GAMEFILE_PBEM, 3, 0, list), 1);   // written plain: not two humans
+    ASSERT_EQ(WriteGameFile(GAMEFILE_PBEM, 3, 0, list), 1); // written plain: not two humans
     const std::string needles[] = {"Tiger7", "TIGER7", "tiger7", "lynx", "LYNX"};
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
@@ -239,13 +245,15 @@ TEST_F(SecurityTest, PasswordsAreHashedCheckedAndNeverWrittenInClear) {
         std::vector<uint8_t> plain = bytes;
         const std::string name = entry.path().filename().string();
         if (name.rfind("ZkEml", 0) == 0 || name.rfind("ZkTScn", 0) == 0)
-            ScrambleBuffer(plain.data(), plain.size(), std::atoi(name.c_str() + (name[1] == 'k' && name[2] == 'E' ? 5 : 6)));
+            ScrambleBuffer(plain.data(), plain.size(),
+                           std::atoi(name.c_str() + (name[1] == 'k' && name[2] == 'E' ? 5 : 6)));
         for (const std::vector<uint8_t>* b : {&bytes, &plain}) {
             const std::string text(b->begin(), b->end());
-            for (const std::string& n : needles) EXPECT_EQ(text.find(n), std::string::npos) << name << " holds " << n;
+            for (const std::string& n : needles)
+                EXPECT_EQ(text.find(n), std::string::npos) << name << " holds " << n;
         }
     }
     EXPECT_GE(files, 7);
 }
 
-}  // namespace
+} // namespace
