@@ -3,6 +3,9 @@
 #include "makedata.h"
 #include <cstdio>
 
+#include "oob_files.h"
+#include "unitart.h"
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: makedata OUTPUT-FOLDER\n");
@@ -21,6 +24,8 @@ int main(int argc, char** argv) {
     failed |= GenerateCommandIcons(out);
     failed |= GenerateEmblems(out);
     failed |= GeneratePictures(out);
+    failed |= GenerateOrdersOfBattle(out);
+    failed |= GenerateUnitGraphics(out);
     failed |= GenerateCursors(out);
     failed |= GenerateSplash(out);
     failed |= GenerateSounds(out);
