@@ -1,11 +1,22 @@
 // Computer-opponent stand-ins, the trace checkpoint and the key catch of all-computer battles.
 #include "ai/ai_standins.h"
 #include "data/gamestate.h"
+#include "battle/flowstate.h"
+#include "battle/recorder.h"
+#include "battle/reinforcements.h"
 #include "platform/sys.h"
 #include "ui/input.h"
 
 __attribute__((weak)) uint8_t gKeyInterrupt = 0;
-__attribute__((weak)) void RunComputerTurn(int) {}
+// The execution step with no computer orders: the side's recording starts; a side the computer
+// plays gets its due reinforcements here (a human side gets them in its orders phase).
+__attribute__((weak)) void RunComputerTurn(int side) {
+    StartTurnRecording(side);
+    if (gScenario.turn > 98) return;
+    gKeyInterrupt = 0;
+    gViewSide = static_cast<int16_t>(side);
+    if (gComputerSide == side || gComputerSide == 3) ArriveReinforcements(side);
+}
 __attribute__((weak)) void AutoDeploySide(int) {}
 __attribute__((weak)) void PlanOpeningBombardment(int) {
     gScenario.recordedSide = -1;

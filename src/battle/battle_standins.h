@@ -2,16 +2,16 @@
 // driver, map view, help screens and fire ranges are built, weak so the real ones replace them).
 #pragma once
 #include <cstdint>
+#include "battle/battledriver.h"
+#include "battle/flowstate.h"
+#include "battle/helpscreens.h"
+#include "battle/promotions.h"
 
 extern int16_t gCursorX, gCursorY; // the cursor hex
 extern uint8_t gShowUnitLabels;
 extern uint8_t gOverviewDisabled; // 1 until the program reset: no overview map is drawn
 extern uint8_t gShowMapText;
 extern int16_t gOverviewX, gOverviewY;
-extern uint8_t gGameQuit; // EXIT GAME of a turn or deployment menu
 
-void RunNewBattle();
-void ShowHelpScreen(int page);
-void ResetFireRanges();
 void ResetMapView();
 void PrecacheTerrainShapes();

@@ -11,3 +11,5 @@ uint16_t GetNationEmblemFrame(int nation, int kind);
 void SetUnitIcon(int unit);
 void VaryObjectIcon(int object);
 int GetBuildingTileKind(int x, int y); // 0 no building tile, 1 or 2
+// The figure-style byte of a nation (the battle driver's choice of each side's figure set).
+uint8_t NationFigureStyle(int nation);

@@ -21,7 +21,7 @@ void BuyComputerForce(int side);
 int DrawUnitListPanel(int picture, int firstUnit, int buttons, int paging, int selectedUnit);
 void SecurityMenu(int side);
 int AskPlayerPassword(int side);
-void AutoSavePbemGame(int side, int force);
+int AutoSavePbemGame(int side, int force);  // 1 written, 0 not
 void DeployScreen(int side);
 void ShowBattleSummary(int side);
 void AssignMapSides();

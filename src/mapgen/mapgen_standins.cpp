@@ -2,9 +2,5 @@
 #include "mapgen/mapgen_standins.h"
 #include "data/gamestate.h"
 
-__attribute__((weak)) void GenerateRandomMap(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t,
-                                             int16_t) {}
+__attribute__((weak)) void GenerateRandomMap(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) {}
 __attribute__((weak)) void GenerateMapForRegion(int) {}
-__attribute__((weak)) int RailTileId(int code) {
-    return code - 936;
-}

@@ -1,7 +1,13 @@
 // Orders-phase stand-ins and the small unit-on-hex routines.
 #include "orders/orders_standins.h"
+#include "data/pauses.h"
+#include "orders/opfirefilters.h"
 #include "battle/battle_standins.h"
 #include "data/gamestate.h"
+#include "battle/flowstate.h"
+#include "battle/helpscreens.h"
+#include "battle/recorder.h"
+#include "battle/reinforcements.h"
 #include "data/locations.h"
 #include "data/pauses.h"
 #include "data/random.h"
@@ -15,8 +21,22 @@ __attribute__((weak)) uint8_t gHexPickMode = 0;
 __attribute__((weak)) uint8_t gHexPickNeedsSight = 0;
 __attribute__((weak)) uint8_t gPickingAreaTarget = 0;
 
-__attribute__((weak)) void RunOrdersPhase(int) {
+__attribute__((weak)) int16_t gOrdersSide = 0;
+__attribute__((weak)) int16_t gCurrentFormation = -1;
+__attribute__((weak)) uint8_t gGameEndedByPlayer = 0;
+__attribute__((weak)) int8_t gEndBattleCode = 0;
+__attribute__((weak)) uint8_t gPbemTurnPaused = 0;
+// An orders phase in which no order is given: the recording starts, the side's due
+// reinforcements arrive, and the player ends the turn at once (in a PBEM game the phase then
+// names the other side; the auto-save runs).
+__attribute__((weak)) void RunOrdersPhase(int side) {
+    gGameEndedByPlayer = 0;
+    gOrdersSide = static_cast<int16_t>(side);
+    StartTurnRecording(side);
+    ArriveReinforcements(side);
     gTurnEnded = 1;
+    if (IsPbemGame()) gScenario.phase = static_cast<uint8_t>(side == 0 ? 4 : 3);
+    AutoSaveGame(side);
 }
 __attribute__((weak)) void ClearAllOpFireFilters() {
     for (OpFireRec& r : gExtraBlock.opFire)

@@ -1,4 +1,5 @@
 // The exit sequence shown after EXIT on the main menu.
+#include "data/pauses.h"
 #include "shell/exitsequence.h"
 
 #include <cstdio>

@@ -1,8 +1,13 @@
 // Artillery and air-mission stand-ins and the off-map fire origin.
 #include "support/support_standins.h"
 #include "data/gamestate.h"
+#include <cstring>
 
+// The opening: the spotting matrix is cleared and every live unit starts hidden.
 __attribute__((weak)) int PrepareUnitsForBattle() {
+    memset(gLosList, 0, sizeof gLosList);
+    for (int u = 0; u < UnitLoopCount(); ++u)
+        if (gUnit[u].inUse) gLoc[u].hidden = 1;
     return gUnitCount;
 }
 __attribute__((weak)) void FlySpottingRuns(int) {}

@@ -19,7 +19,7 @@ void FillHelpLine(int colour) {
 
 bool ShowMapHoverInfo(int colour) {
     int hx = 0, hy = 0, percent = 0;
-    if (!ScreenToHex(PaneAt(PANE_MAP), gMouseX, gMouseY, &hx, &hy, &percent)) {
+    if (!HoverScreenToHex(PaneAt(PANE_MAP), gMouseX, gMouseY, &hx, &hy, &percent)) {
         if (!gMouseOverMap) return false;
         gMouseOverMap = 0;
         gHoverUnit = -1;

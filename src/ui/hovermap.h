@@ -7,6 +7,9 @@
 bool ShowMapHoverInfo(int colour);
 
 // Record reads (hovermapdata.cpp).
+struct PaneRec;
+// The map's hex hit test, read through here so that the hover help can be tested alone.
+bool HoverScreenToHex(const PaneRec* pane, int x, int y, int* hexX, int* hexY, int* percent);
 int FindHoverUnit(int hexX, int hexY,
                   int percent);             // the unit whose share of the hex stack holds the point, -1 none
 void PrintHoverHexInfo(int hexX, int hexY); // "Hex", "Height ... Density" and the terrain

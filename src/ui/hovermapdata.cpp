@@ -2,6 +2,7 @@
 // the orders phase exist: no unit stands anywhere and nothing is a target. Weak, so the versions
 // that read the records replace them without a link clash.
 #include "ui/hovermap.h"
+#include "battle/mapinput.h"
 
 #include "ui/text.h"
 
@@ -26,3 +27,6 @@ __attribute__((weak)) bool HoverUnitWantsGunsight(int) {
 }
 
 __attribute__((weak)) void EndAirAttackRunOnHover() {}
+__attribute__((weak)) bool HoverScreenToHex(const PaneRec* pane, int x, int y, int* hexX, int* hexY, int* percent) {
+    return ScreenToHex(pane, x, y, hexX, hexY, percent);
+}

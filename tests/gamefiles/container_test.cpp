@@ -1,6 +1,7 @@
 // Round trips of every kind of game file, the run-length packing, and the refusal or repair of
 // damaged files.
 #include "gamefilesfixture.h"
+#include "mapgen/mapgen_standins.h"
 
 namespace {
 

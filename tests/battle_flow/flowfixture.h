@@ -1,0 +1,57 @@
+// Fixture for the battle-flow tests: the headless toolkit screen with the shapes the battle
+// screens use, a cleared game state, a seeded generator, and a recorder of every neighbour call
+// the battle flow reports (name and argument), with an optional reaction per call.
+#pragma once
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "support/toolkitfixture.h"
+
+namespace flow_test {
+
+struct CallRec {
+    std::string name;
+    int arg;
+    std::vector<int32_t> list; // the chunk ids of a game-file write, sorted
+    int phase;                 // ScenarioRec.phase when the call was reported
+    int turn;
+};
+
+class FlowTest : public toolkit_test::ToolkitTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+  public:
+    // A unit of the side in use on (x, y) with the status, cost 100.
+    int AddUnit(int side, int x, int y, int status = 0);
+    // Both sides have three ready units on the map: the end test keeps the battle going.
+    void AddBothForces();
+    // "Name(arg)" of every recorded call, in order.
+    std::vector<std::string> Names() const;
+    int IndexOf(const std::string& entry, int from = 0) const; // -1 when not found
+    int Count(const std::string& entry) const;
+    // The entries appear in this order (others may lie between them).
+    void ExpectInOrder(const std::vector<std::string>& entries) const;
+    const CallRec* LastCall(const std::string& name) const;
+    bool WasPrinted(const std::string& text) const;
+
+    // Sets both PBEM passwords and the slot of the PBEM game, two human players.
+    void MakePbemGame(int slot);
+
+  public: // filled by the hooks
+    std::vector<CallRec> calls_;
+    std::function<void(const CallRec&)> onCall_;
+    std::vector<std::string> printed_;
+};
+
+// The chunk ids of gChunkListAll together with the extra ids, sorted.
+std::vector<int32_t> ChunkSet(std::initializer_list<int32_t> extra);
+
+// Screen points of the menus' buttons (frame 8 of the test battle.shp is 100 x 20).
+inline constexpr const char* kClickStartTurn = "wait 30\nclick 300 150\n";
+inline constexpr const char* kClickQuitDeploy = "wait 30\nclick 300 198\n";
+
+} // namespace flow_test

@@ -1,0 +1,210 @@
+// The turn and deployment menus with scripted clicks, the help screen's paging, the auto-save,
+// the map review and the small map helpers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "battle/battle_standins.h"
+#include "battle/flowstate.h"
+#include "battle/helpscreens.h"
+#include "battle/turnmenus.h"
+#include "data/gamestate.h"
+#include "data/passwords.h"
+#include "flowfixture.h"
+#include "ui/menus.h"
+
+namespace flow_test {
+namespace {
+
+class MenuTest : public FlowTest {
+  protected:
+    std::vector<int> shown_;
+    void RememberButtons() {
+        shown_.clear();
+        for (int id : {2, 3, 4, 5, 6, 7, 11})
+            if (FindButton(&gMenu, id) != nullptr) shown_.push_back(id);
+    }
+};
+
+TEST_F(MenuTest, TheTurnMenuOfAGameWithoutPasswordsShowsEveryButtonAndStartsTheOrdersPhase) {
+    gComputerSide = 2;
+    gScenario.turn = 1;
+    onCall_ = [this](const CallRec& c) {
+        if (c.name == "RunOrdersPhase") RememberButtons();
+    };
+    Script(kClickStartTurn);
+    EXPECT_EQ(RunOrdersPhaseMenu(1), 1);
+    EXPECT_EQ(shown_, (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(gViewSide, 1);
+    EXPECT_TRUE(WasPrinted("Player") || !printed_.empty());
+    EXPECT_EQ(IndexOf("AskPlayerPassword(1)"), -1);
+}
+
+TEST_F(MenuTest, APbemTurnMenuAsksThePasswordAndShowsStartTurnAlone) {
+    MakePbemGame(4);
+    gScenario.turn = 3;
+    onCall_ = [this](const CallRec& c) {
+        if (c.name == "RunOrdersPhase") RememberButtons();
+    };
+    Script(kClickStartTurn);
+    EXPECT_EQ(RunOrdersPhaseMenu(0), 1);
+    EXPECT_EQ(shown_, (std::vector<int>{2}));
+    ExpectInOrder(
+        {"RunOrdersPhaseMenu(0)", "AskPlayerPassword(0)", "AutoSavePbemGame(0)", "RunOrdersPhase(0)"});
+    EXPECT_TRUE(WasPrinted("PASSWORD: *****")) << "the password itself is never shown";
+    EXPECT_TRUE(std::filesystem::exists("PBEM Games/ZkEml004.dat"));
+}
+
+TEST_F(MenuTest, AgainstTheComputerTheMenuIsSkippedFromTurnTwo) {
+    gComputerSide = 1;
+    gScenario.turn = 2;
+    EXPECT_EQ(RunOrdersPhaseMenu(0), 1);
+    EXPECT_EQ(Names()[0], "RunOrdersPhaseMenu(0)");
+    EXPECT_EQ(IndexOf("RunOrdersPhase(0)"), 1 + IndexOf("WriteGameFile(1)"))
+        << "straight into the orders phase";
+    EXPECT_TRUE(printed_.empty()) << "nothing drawn";
+}
+
+TEST_F(MenuTest, ExitGameAsksFirstAndOnYesStoresTurn99) {
+    gComputerSide = 2;
+    gScenario.turn = 1;
+    Script("wait 30\nclick 300 341\nwait 30\nkey n\nwait 30\nclick 300 341\nwait 30\nkey y\n");
+    EXPECT_EQ(RunOrdersPhaseMenu(0), 1);
+    EXPECT_EQ(gScenario.turn, 99);
+    EXPECT_EQ(gGameQuit, 1);
+    EXPECT_EQ(Count("RunOrdersPhase(0)"), 0);
+    EXPECT_EQ(Count("DO YOU REALLY WANT TO END THE GAME?  Y/N "), 0);
+    int asked = 0;
+    for (const std::string& t : printed_)
+        asked += t == "DO YOU REALLY WANT TO END THE GAME?  Y/N ";
+    EXPECT_EQ(asked, 2) << "a 'n' returns to the menu";
+}
+
+TEST_F(MenuTest, QuitOrdersLeavesWithoutAnOrdersPhase) {
+    gComputerSide = 2;
+    gScenario.turn = 1;
+    Script("wait 30\nclick 300 233\n");
+    EXPECT_EQ(RunOrdersPhaseMenu(0), 1);
+    EXPECT_EQ(Count("RunOrdersPhase(0)"), 0);
+    EXPECT_EQ(gScenario.turn, 1);
+}
+
+TEST_F(MenuTest, AUserCampaignDeploymentMenuHasNoAutoDeploy) {
+    gCampNum = 3;
+    onCall_ = [this](const CallRec& c) {
+        if (c.name == "DeployScreen") RememberButtons();
+    };
+    Script("wait 30\nclick 300 155\nwait 60\nclick 300 198\n");
+    RunDeployPhaseMenu(1);
+    EXPECT_EQ(shown_, (std::vector<int>{3, 5, 6, 7, 11}));
+    EXPECT_EQ(Count("DeployScreen(1)"), 1);
+    EXPECT_EQ(gScenario.turn, 0);
+}
+
+TEST_F(MenuTest, APbemDeploymentMenuShowsEveryButtonButSaveGame) {
+    MakePbemGame(0);
+    onCall_ = [this](const CallRec& c) {
+        if (c.name == "AutoDeploySide") RememberButtons();
+    };
+    Script("wait 30\nclick 300 113\nwait 60\nclick 300 198\n");
+    RunDeployPhaseMenu(0);
+    EXPECT_EQ(shown_, (std::vector<int>{2, 3, 6, 7, 11}));
+    ExpectInOrder({"AskPlayerPassword(0)", "AutoDeploySide(0)", "DeployScreen(0)"});
+}
+
+// ---- Help screen ----
+
+TEST_F(MenuTest, HelpPagingShowsMoreUntilTheLastPageAndPreviousFromTheSecond) {
+    {
+        std::filesystem::create_directories("game data/text");
+        std::ofstream help("game data/text/help003.txt");
+        for (int k = 0; k < 150; ++k)
+            help << "Line " << k << " of the game help.\n";
+    }
+    // MORE twice (the second press finds no MORE on the last page), BEGINNING, EXIT.
+    Script("wait 30\nclick 330 425\nwait 30\nclick 330 425\nwait 30\nclick 70 425\nwait 30\nclick 460 425\n");
+    ShowHelpScreen(3);
+    // Each drawing starts with the topic title; collect the button labels of each.
+    // (a button's label is drawn again when it is hovered or pressed, so each drawing is a set).
+    std::vector<std::set<std::string>> draws;
+    for (const std::string& t : printed_) {
+        if (t == "DEPLOYMENT HELP") {
+            draws.emplace_back();
+            continue;
+        }
+        if (!draws.empty() && (t == "MORE" || t == "PREVIOUS" || t == "BEGINNING")) draws.back().insert(t);
+    }
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[0], (std::set<std::string>{"MORE"}));
+    EXPECT_EQ(draws[1], (std::set<std::string>{"BEGINNING", "PREVIOUS"})) << "the last page has no MORE";
+    EXPECT_EQ(draws[2], (std::set<std::string>{"MORE"})) << "back at the first page";
+}
+
+// ---- Auto-save and helpers ----
+
+TEST_F(MenuTest, AutoSaveWritesSlotZeroWithItsDescriptionButNeverAPbemGame) {
+    EXPECT_EQ(AutoSaveGame(0), 1);
+    std::ifstream cmt("saved games/ZkSv000.cmt", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(cmt)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.size(), 200u);
+    EXPECT_EQ(bytes.rfind(">> Auto-Saved Game", 0), 0u);
+    EXPECT_TRUE(std::filesystem::exists("saved games/ZkSv000.dat"));
+    EXPECT_EQ(LastCall("WriteGameFile")->list, ChunkSet({48, 49, 50}));
+
+    std::filesystem::remove_all("saved games");
+    MakePbemGame(1);
+    EXPECT_EQ(AutoSaveGame(0), 0);
+    EXPECT_FALSE(std::filesystem::exists("saved games/ZkSv000.dat"));
+}
+
+TEST_F(MenuTest, NextUnitInUseWrapsOnlyWhenAsked) {
+    const int a = AddUnit(0, 2, 2);
+    AddUnit(0, 2, 3);
+    const int c = AddUnit(1, 2, 4);
+    gUnit[a + 1].inUse = 0;
+    EXPECT_EQ(NextUnitInUse(a, 0), c);
+    EXPECT_EQ(NextUnitInUse(c, 1), a);
+    EXPECT_EQ(NextUnitInUse(c, 0), -1);
+    gUnit[c].inUse = 0;
+    EXPECT_EQ(NextUnitInUse(a, 1), -1) << "back at the unit itself";
+}
+
+TEST_F(MenuTest, PickRoadHexInColumnFindsTheOnlyRoad) {
+    EXPECT_EQ(PickRoadHexInColumn(5), -1);
+    BlockAt(5, 17).flags |= HEX_SECONDARY_ROAD;
+    EXPECT_EQ(PickRoadHexInColumn(5), 17);
+    BlockAt(5, gMaxY - 2).flags |= HEX_PAVED_ROAD; // beyond the rows searched
+    EXPECT_EQ(PickRoadHexInColumn(5), 17);
+    EXPECT_EQ(PickRoadHexInColumn(-1), -1);
+}
+
+TEST_F(MenuTest, StaleDigInMarksAreClearedUnlessAMarkerStandsThere) {
+    BlockAt(3, 3).flags |= HEX_WAKE_MARK;
+    BlockAt(4, 4).flags |= HEX_WAKE_MARK;
+    gLoc[LOC_DUGIN_BASE + 7].x = 4;
+    gLoc[LOC_DUGIN_BASE + 7].y = 4;
+    gLoc[LOC_DUGIN_BASE + 7].side = 1;
+    ClearStaleDigInFlags();
+    EXPECT_EQ(BlockAt(3, 3).flags & HEX_WAKE_MARK, 0u);
+    EXPECT_NE(BlockAt(4, 4).flags & HEX_WAKE_MARK, 0u);
+}
+
+TEST_F(MenuTest, TheMapReviewRunsAtTurn98RevealsEverythingAndPutsTheTurnBack) {
+    const int u = AddUnit(1, 5, 5);
+    gLoc[u].hidden = 1;
+    gLoc[LOC_OBSTACLE_BASE + 3].hidden = 1;
+    gScenario.turn = 99;
+    Script("move 300 200\nwait 30\nkey q\n"); // the mouse off the screen edge: no scrolling
+    EXPECT_EQ(RunMapReview(), 99);
+    EXPECT_EQ(gScenario.turn, 99);
+    ASSERT_NE(LastCall("RunMapReview"), nullptr);
+    EXPECT_EQ(LastCall("RunMapReview")->turn, 98);
+    EXPECT_EQ(gLoc[u].hidden, 0);
+    EXPECT_EQ(gLoc[LOC_OBSTACLE_BASE + 3].hidden, 0);
+}
+
+} // namespace
+} // namespace flow_test
