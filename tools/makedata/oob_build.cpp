@@ -44,7 +44,7 @@ std::string Clip15(const std::string& s) { return s.size() > 15 ? s.substr(0, 15
 
 struct Builder {
     NationOob* oob;
-    const NationSpec* spec;
+    const NationSpec* plan;
     std::vector<BuiltUnit> list;  // candidates before numbering
 
     int WeaponNumber(const char* name) {
@@ -63,19 +63,19 @@ struct Builder {
 
     void AddCandidate(const std::string& name, const UnitSpec& s, int y1, int y2, Bloc bloc) {
         for (BuiltUnit& u : list) {
-            if (u.name == name && Overlap(u.spec.firstYear, u.spec.lastYear, y1 - 1, y2 + 1) > 0) {
-                u.spec.firstYear = (uint8_t)std::min<int>(u.spec.firstYear, y1);
-                u.spec.lastYear = (uint8_t)std::max<int>(u.spec.lastYear, y2);
+            if (u.name == name && Overlap(u.plan.firstYear, u.plan.lastYear, y1 - 1, y2 + 1) > 0) {
+                u.plan.firstYear = (uint8_t)std::min<int>(u.plan.firstYear, y1);
+                u.plan.lastYear = (uint8_t)std::max<int>(u.plan.lastYear, y2);
                 return;
             }
         }
         BuiltUnit u;
         u.used = true;
         u.name = Clip15(name);
-        u.spec = s;
-        u.spec.firstYear = (uint8_t)y1;
-        u.spec.lastYear = (uint8_t)y2;
-        u.scheme = spec->camo;
+        u.plan = s;
+        u.plan.firstYear = (uint8_t)y1;
+        u.plan.lastYear = (uint8_t)y2;
+        u.scheme = plan->camo;
         u.bloc = bloc;
         list.push_back(u);
     }
@@ -185,13 +185,13 @@ std::vector<int> EntriesOverlapping(const NationOob& oob, Role role, int y1, int
     std::vector<int> out;
     for (int e = 1; e < 1000; ++e) {
         const BuiltUnit& u = oob.units[e];
-        if (u.used && u.spec.role == role && Overlap(u.spec.firstYear, u.spec.lastYear, y1, y2) > 0) out.push_back(e);
+        if (u.used && u.plan.role == role && Overlap(u.plan.firstYear, u.plan.lastYear, y1, y2) > 0) out.push_back(e);
     }
     std::stable_sort(out.begin(), out.end(), [&](int a, int b) {
-        int oa = Overlap(oob.units[a].spec.firstYear, oob.units[a].spec.lastYear, y1, y2);
-        int ob = Overlap(oob.units[b].spec.firstYear, oob.units[b].spec.lastYear, y1, y2);
+        int oa = Overlap(oob.units[a].plan.firstYear, oob.units[a].plan.lastYear, y1, y2);
+        int ob = Overlap(oob.units[b].plan.firstYear, oob.units[b].plan.lastYear, y1, y2);
         if (oa != ob) return oa > ob;
-        return oob.units[a].spec.firstYear > oob.units[b].spec.firstYear;
+        return oob.units[a].plan.firstYear > oob.units[b].plan.firstYear;
     });
     return out;
 }
@@ -235,7 +235,7 @@ void BuildTemplates(NationOob* oob, int hqEntry, int demoEntry, int boatEntry) {
     for (int e = 1; e < 1000; ++e) {
         const BuiltUnit& u = oob->units[e];
         if (!u.used || e == hqEntry) continue;
-        const UnitSpec& s = u.spec;
+        const UnitSpec& s = u.plan;
         int y1 = s.firstYear, y2 = s.lastYear;
         std::string n = u.name;
         switch (s.role) {
@@ -251,7 +251,7 @@ void BuildTemplates(NationOob* oob, int hqEntry, int demoEntry, int boatEntry) {
             case R_APC:
             case R_IFV: {
                 for (int sq : EntriesOverlapping(*oob, R_MECHINF, y1, y2)) {
-                    const UnitSpec& q = oob->units[sq].spec;
+                    const UnitSpec& q = oob->units[sq].plan;
                     int a = std::max<int>(y1, q.firstYear), b = std::min<int>(y2, q.lastYear);
                     std::string tag = Tag(oob->units[sq].name);
                     tb.Add(T_MECH_PLT, Short(n, 14 - tag.size()) + " " + tag, a, b, 3, 0, {e, sq, e, sq, e, sq});
@@ -290,7 +290,7 @@ void BuildTemplates(NationOob* oob, int hqEntry, int demoEntry, int boatEntry) {
                 int a = y1, b = y2;
                 if (!trucks.empty()) {
                     tr = trucks[0];
-                    const UnitSpec& q = oob->units[tr].spec;
+                    const UnitSpec& q = oob->units[tr].plan;
                     if (q.firstYear <= y1 && q.lastYear >= y2) {
                         a = y1;
                         b = y2;
@@ -319,7 +319,7 @@ void BuildTemplates(NationOob* oob, int hqEntry, int demoEntry, int boatEntry) {
             case R_TRHELO: {
                 tb.Add(T_HELI_LIFT, Short(n, 10) + " Lift", y1, y2, 5, 1, {e, e, e});
                 for (int sq : EntriesOverlapping(*oob, R_INF, y1, y2)) {
-                    const UnitSpec& q = oob->units[sq].spec;
+                    const UnitSpec& q = oob->units[sq].plan;
                     int a = std::max<int>(y1, q.firstYear), b = std::min<int>(y2, q.lastYear);
                     std::string tag = Tag(oob->units[sq].name);
                     tb.Add(T_AIRMOBILE, Short(n, 14 - tag.size()) + " " + tag, a, b, 5, 0, {e, sq, e, sq});
@@ -331,11 +331,11 @@ void BuildTemplates(NationOob* oob, int hqEntry, int demoEntry, int boatEntry) {
             case R_SPOTTER: tb.Add(T_SPOTTER, Short(n, 15), y1, y2, 4, 5, {e}); break;
             case R_LANDING: {
                 for (int sq : EntriesOverlapping(*oob, R_INF, y1, y2)) {
-                    const UnitSpec& q = oob->units[sq].spec;
+                    const UnitSpec& q = oob->units[sq].plan;
                     int a = std::max<int>(y1, q.firstYear), b = std::min<int>(y2, q.lastYear);
                     std::vector<int> tanks = EntriesOverlapping(*oob, R_TANK, a, b);
                     int tank = 0;
-                    if (!tanks.empty() && oob->units[tanks[0]].spec.firstYear <= a && oob->units[tanks[0]].spec.lastYear >= b)
+                    if (!tanks.empty() && oob->units[tanks[0]].plan.firstYear <= a && oob->units[tanks[0]].plan.lastYear >= b)
                         tank = tanks[0];
                     tb.Add(T_LANDING, "Landing " + Short(n, 7), a, b, 4, 4, {e, sq, sq, sq, e, tank});
                 }
@@ -526,16 +526,16 @@ void BuildNationOob(int nation, NationOob* out) {
     BuiltUnit hq;
     hq.used = true;
     hq.name = "Force HQ";
-    hq.spec = FixedSpec("Force HQ", 55, R_HQ, L_INFANTRY, 20, 5, 5, "Carbine", "Pistol");
+    hq.plan = FixedSpec("Force HQ", 55, R_HQ, L_INFANTRY, 20, 5, 5, "Carbine", "Pistol");
     hq.scheme = ns.camo;
     hq.bloc = main;
     BuiltUnit demo = hq;
     demo.name = "Demo Charge";
-    demo.spec = FixedSpec("Demo Charge", 134, R_DEMO, L_DEMO, 15, 1, 0, "Demo Charge", nullptr);
+    demo.plan = FixedSpec("Demo Charge", 134, R_DEMO, L_DEMO, 15, 1, 0, "Demo Charge", nullptr);
     BuiltUnit boat = hq;
     boat.name = "Assault Boat";
-    boat.spec = FixedSpec("Assault Boat", 42, R_BOAT, L_BOAT, 10, 2, 0, "Light MG", nullptr);
-    boat.spec.carry = 12;
+    boat.plan = FixedSpec("Assault Boat", 42, R_BOAT, L_BOAT, 10, 2, 0, "Light MG", nullptr);
+    boat.plan.carry = 12;
 
     std::vector<BuiltUnit> ordered;
     ordered.push_back(hq);
@@ -547,7 +547,7 @@ void BuildNationOob(int nation, NationOob* out) {
     int hqEntry = 0, demoEntry = 0, boatEntry = 0;
     auto place = [&](BuiltUnit u, int entry) -> bool {
         for (int i = 0; i < 4; ++i) {
-            int w = b.WeaponNumber(u.spec.weapon[i]);
+            int w = b.WeaponNumber(u.plan.weapon[i]);
             if (w < 0) {
                 std::fprintf(stderr, "makedata: nation %d: weapon list full, %s left out\n", nation, u.name.c_str());
                 return false;
@@ -561,15 +561,15 @@ void BuildNationOob(int nation, NationOob* out) {
         while (next == OOB_ENTRY_RAFT || next == OOB_ENTRY_BARGE || next == 248 || next == OOB_ENTRY_CREW) ++next;
         if (next >= 1000) break;
         if (!place(u, next)) continue;
-        if (u.spec.role == R_HQ) hqEntry = next;
-        if (u.spec.role == R_DEMO) demoEntry = next;
-        if (u.spec.role == R_BOAT) boatEntry = next;
+        if (u.plan.role == R_HQ) hqEntry = next;
+        if (u.plan.role == R_DEMO) demoEntry = next;
+        if (u.plan.role == R_BOAT) boatEntry = next;
         ++next;
     }
     auto fixedEntry = [&](const UnitSpec& s, int entry) {
         BuiltUnit u = hq;
         u.name = s.name;
-        u.spec = s;
+        u.plan = s;
         place(u, entry);
     };
     fixedEntry(kRaftSpec, OOB_ENTRY_RAFT);

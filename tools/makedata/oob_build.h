@@ -20,7 +20,7 @@ enum TplKind : uint8_t {
 struct BuiltUnit {
     bool used = false;
     std::string name;
-    UnitSpec spec{};       // figures; spec.name is not used
+    UnitSpec plan{};       // figures; plan.name is not used
     int weapon[4] = {0, 0, 0, 0};
     int scheme = 0;        // colour scheme of its graphics
     Bloc bloc = B_US;

@@ -111,7 +111,7 @@ uint8_t CarryCost(const UnitSpec& s, int category) {
 }
 
 uint8_t WaterSpeed(const BuiltUnit& u) {
-    const UnitSpec& s = u.spec;
+    const UnitSpec& s = u.plan;
     if (s.cls == 33 || s.cls == 34 || s.cls == 35 || s.cls == 239 || s.look == L_AMPHIB) return 5;
     if (s.cls == 42) return s.role == R_RAFT ? 3 : 8;
     if (s.cls == 41) return s.role == R_BARGE ? 4 : 5;
@@ -130,7 +130,7 @@ uint8_t Survivability(const UnitSpec& s) {
 }
 
 uint8_t EwRating(const BuiltUnit& u) {
-    const UnitSpec& s = u.spec;
+    const UnitSpec& s = u.plan;
     if (s.role == R_FO && s.fireControl >= 10) return 15;
     if (s.role == R_FOVEH && s.firstYear >= 75) return 15;
     if (IsFixedWing(s.cls)) return (uint8_t)(s.firstYear >= 80 ? 3 : 1);
@@ -175,7 +175,7 @@ void EncodeNationOob(const NationOob& oob, uint8_t* f) {
     for (int e = 1; e < OOB_ENTRIES; ++e) {
         const BuiltUnit& u = oob.units[e];
         if (!u.used) continue;
-        const UnitSpec& s = u.spec;
+        const UnitSpec& s = u.plan;
         int category = gClassCategory[s.cls];
         bool vehicle = gClassMobility[s.cls] != 0;
         PutOobName(f, OobUnitNameAt(e), u.name.c_str());

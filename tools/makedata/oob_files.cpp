@@ -12,7 +12,7 @@
 namespace {
 
 const char* ClassWord(const BuiltUnit& u) {
-    switch (u.spec.role) {
+    switch (u.plan.role) {
         case R_TANK: return "a main battle or medium tank";
         case R_LTANK: return "a light tank";
         case R_RECON: return "a reconnaissance vehicle";
@@ -63,13 +63,13 @@ const char* ClassWord(const BuiltUnit& u) {
 std::string UnitText(const NationOob& oob, const BuiltUnit& u) {
     char line[256];
     std::string text = u.name + " is " + ClassWord(u) + ".";
-    if (u.spec.firstYear <= 46 && u.spec.lastYear >= 125) {
+    if (u.plan.firstYear <= 46 && u.plan.lastYear >= 125) {
         text += " It serves throughout the period.";
     } else {
-        std::snprintf(line, sizeof line, " In service %d to %d.", 1900 + u.spec.firstYear, 1900 + u.spec.lastYear);
+        std::snprintf(line, sizeof line, " In service %d to %d.", 1900 + u.plan.firstYear, 1900 + u.plan.lastYear);
         text += line;
     }
-    std::snprintf(line, sizeof line, " Men: %d.", u.spec.men);
+    std::snprintf(line, sizeof line, " Men: %d.", u.plan.men);
     text += line;
     std::string arms;
     for (int i = 0; i < 4; ++i) {
@@ -78,18 +78,18 @@ std::string UnitText(const NationOob& oob, const BuiltUnit& u) {
         arms += oob.weapons[u.weapon[i]]->name;
     }
     if (!arms.empty()) text += " Armament: " + arms + ".";
-    if (u.spec.armour[0]) {
-        std::snprintf(line, sizeof line, " Frontal protection of about %d cm of steel", u.spec.armour[0]);
+    if (u.plan.armour[0]) {
+        std::snprintf(line, sizeof line, " Frontal protection of about %d cm of steel", u.plan.armour[0]);
         text += line;
-        if (u.spec.heat[0]) {
-            std::snprintf(line, sizeof line, ", %d cm against shaped charges", u.spec.heat[0]);
+        if (u.plan.heat[0]) {
+            std::snprintf(line, sizeof line, ", %d cm against shaped charges", u.plan.heat[0]);
             text += line;
         }
-        text += u.spec.era ? ", with reactive armour." : ".";
+        text += u.plan.era ? ", with reactive armour." : ".";
     }
-    if (u.spec.carry % 100) {
-        std::snprintf(line, sizeof line, " It carries a load of %d%s.", u.spec.carry % 100,
-                      u.spec.carry >= 200 ? ", vehicles included" : u.spec.carry >= 100 ? ", guns included" : "");
+    if (u.plan.carry % 100) {
+        std::snprintf(line, sizeof line, " It carries a load of %d%s.", u.plan.carry % 100,
+                      u.plan.carry >= 200 ? ", vehicles included" : u.plan.carry >= 100 ? ", guns included" : "");
         text += line;
     }
     return text + "\n";
