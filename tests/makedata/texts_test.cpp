@@ -58,11 +58,9 @@ TEST(GeneratedTexts, HelpQuotesOutcomesAndExtraBattlePagesExist) {
     }
     for (const char* outcome : {"scendd.txt", "scenmd.txt", "scendrw.txt", "scenmv.txt", "scendv.txt"})
         ExpectPage(std::string("scenarios/") + outcome);
-    for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 99}) {
-        char name[48];
-        std::snprintf(name, sizeof name, "scenarios/spec%.2d.txt", kind);
-        ExpectPage(name);
-    }
+    for (const char* page : {"spec01.txt", "spec02.txt", "spec03.txt", "spec04.txt", "spec05.txt", "spec06.txt",
+                             "spec07.txt", "spec08.txt", "spec09.txt", "spec99.txt"})
+        ExpectPage(std::string("scenarios/") + page);
 }
 
 } // namespace

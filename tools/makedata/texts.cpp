@@ -289,8 +289,12 @@ int GenerateTexts(const char* outDir) {
         std::snprintf(rel, sizeof rel, "../scenarios/%s", outcome[0]);
         result |= WriteDataText(outDir, rel, std::string(outcome[1]) + "\n");
     }
+    // The special-battle pages, kinds 1..9 and 99.
+    static const char* const kExtraBattleFiles[10] = {"spec01.txt", "spec02.txt", "spec03.txt", "spec04.txt",
+                                                      "spec05.txt", "spec06.txt", "spec07.txt", "spec08.txt",
+                                                      "spec09.txt", "spec99.txt"};
     for (int k = 0; k < 10; k++) {
-        std::snprintf(rel, sizeof rel, "../scenarios/spec%.2d.txt", k < 9 ? k + 1 : 99);
+        std::snprintf(rel, sizeof rel, "../scenarios/%s", kExtraBattleFiles[k]);
         result |= WriteDataText(outDir, rel, std::string(kExtraBattlePages[k]) + "\n");
     }
     return result ? -1 : 0;
