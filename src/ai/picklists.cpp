@@ -153,13 +153,6 @@ bool IsPickListTemplateValue(int n) {
     return false;
 }
 
-int IsDateInWindowAt(int month, int year, int m1, int y1, int m2, int y2) {
-    if (year > y2 || year < y1) return 0;
-    if (year == y1 && month < m1) return 0;
-    if (year == y2 && month > m2) return 0;
-    return 1;
-}
-
 int16_t ReadPickIndex(int nation, int enemy) {
     if (nation < 1 || nation > 99 || enemy < 1 || enemy > 99) return 0;
     char path[64];

@@ -1,6 +1,7 @@
 // Pick-list files: the computer's shopping lists of formation templates per nation, enemy and date.
 // Readers of the three files, the built-in values, and the fixed overrides applied after reading.
 #pragma once
+#include "data/random.h" // IsDateInWindowAt
 #include <cstdint>
 
 constexpr int kPickListValues = 146;
@@ -54,5 +55,3 @@ int PreparePickList(int nation, int enemy, int side, int delayOrDefend, int roll
 int PickTemplate(int32_t value);   // the template 1..999, or 0 for none
 int PickDrawBound(int32_t value);  // 1..32767; anything else counts as 1
 
-// Inclusive month/year window test for an explicit date.
-int IsDateInWindowAt(int month, int year, int m1, int y1, int m2, int y2);

@@ -35,7 +35,10 @@ int16_t RollDie(int16_t n) {
 }
 
 int IsDateInWindow(int m1, int y1, int m2, int y2) {
-    int month = gScenario.month, year = gScenario.year;
+    return IsDateInWindowAt(gScenario.month, gScenario.year, m1, y1, m2, y2);
+}
+
+int IsDateInWindowAt(int month, int year, int m1, int y1, int m2, int y2) {
     if (year > y2 || year < y1) return 0;
     if (year == y1 && month < m1) return 0;
     if (year == y2 && month > m2) return 0;

@@ -20,3 +20,5 @@ int16_t RandomBelow(int16_t n);
 int16_t RollDie(int16_t n);
 // 1 when the battle's month and year lie inside the window (both ends inclusive).
 int IsDateInWindow(int firstMonth, int firstYear, int lastMonth, int lastYear);
+// The same window test for any date (month, year - 1900).
+int IsDateInWindowAt(int month, int year, int firstMonth, int firstYear, int lastMonth, int lastYear);
