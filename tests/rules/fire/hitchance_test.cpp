@@ -237,6 +237,26 @@ TEST_F(HitChance, PreviewDrawsNothingBeyondOneHex) {
     EXPECT_EQ(DrawnNs(CALL_RANDOM_BELOW), (std::vector<int>{100, 155, 155, 60, 60}));
 }
 
+TEST_F(HitChance, PreviewKeepsTheGuidedStatusRangeAndStillTargetTerms) {
+    // A surface-to-air missile at a ground target: 50 + 5 f = 55, size 125 % at aim 100 % = 6875,
+    // + 5000 for a target that has not moved, + 5000 for an unsuppressed firer; at a hit
+    // percentage of 400 that is 67.
+    gHitPreview = 1;
+    gPref[PREF_HIT0] = 400;
+    gWeapon[gun].weaponClass = 12;
+    Dice({});
+    EXPECT_EQ(ComputeHitChance(firer, gun, target, 10, 0), 67);
+    gUnit[firer].status = UNIT_PINNED; // x 0.75 for a vehicle not Ready
+    EXPECT_EQ(ComputeHitChance(firer, gun, target, 10, 0), 60);
+    gUnit[firer].status = UNIT_READY;
+    MoveTarget(16); // beyond the weapon's accuracy of 10: x 0.75
+    EXPECT_EQ(ComputeHitChance(firer, gun, target, 11, 0), 60);
+    MoveTarget(15);
+    gUnit[target].hexesMoved = 1;
+    EXPECT_EQ(ComputeHitChance(firer, gun, target, 10, 0), 47);
+    EXPECT_EQ(Draws(), 0);
+}
+
 TEST_F(HitChance, BestChanceAmongUsableSlots) {
     gHitPreview = 1;
     const int better =
