@@ -43,6 +43,7 @@ enum TestNation : int {
     kArgentina = 45,
     kCyprus = 47,
     kCuba = 49,
+    kThailand = 54,
     kSlovakia = 51,
     kSouthAfrica = 52,
     kAngola = 56,

@@ -40,6 +40,38 @@ TEST_F(LocationRegionTest, RussiaAgainstUkraineOnTheBorderBand) {
     EXPECT_EQ(PlaceName(), "Russia");
 }
 
+TEST_F(LocationRegionTest, GermanPickersDrawTheirRollsBeforeTheYearTest) {
+    // From 1992 against Russia the North German picker still draws rolls a and b, then hands over
+    // to the Russian picker: pines, the countryside, band x 0 (id 36), the ladder, the railway.
+    SetDate(6, 1995);
+    Dice({50, 50, 0, 0, 0, 98, 50});
+    EXPECT_EQ(PickNorthGermanyLocation(95, 6, kBritain, kRussia), 36);
+    ExpectDiceUsed();
+    EXPECT_EQ(DrawnNs(1), (std::vector<int>{100, 100}));
+    EXPECT_EQ(DrawnNs(0), (std::vector<int>{99, 99, 115, 99, 99}));
+
+    // The German picker's own railway is lost: the South German picker starts anew (its rolls,
+    // its railway draw, roll a 65 for the Fulda Gap, no settlement).
+    SetDate(6, 1985);
+    Dice({0, 49, 1, 65, 1, 50, 50});
+    EXPECT_EQ(PickGermanyLocation(85, 6, kGermany, kRussia), 63);
+    ExpectDiceUsed();
+    EXPECT_EQ(PlaceName(), "Fulda Gap");
+    EXPECT_EQ(gRailwayChance, 0);
+}
+
+TEST_F(LocationRegionTest, ThailandIsDrawnTwiceAndTheSecondChoiceStands) {
+    // Rule 29 takes the highlands; rule 59 draws again: the lowland chain (eleven draws), the
+    // paddies draw and the first ladder step.
+    std::vector<int32_t> draws = {1, 98, 0};
+    draws.insert(draws.end(), 11, 0);
+    draws.insert(draws.end(), {0, 0});
+    SetRandomScript(draws.data(), static_cast<int>(draws.size()));
+    EXPECT_EQ(Choose(kThailand, kGreece), 96);
+    ExpectDiceUsed();
+    EXPECT_EQ(PlaceName(), "SE Asia");
+}
+
 TEST_F(LocationRegionTest, RussiaAgainstTheCzechsNamesTheStateOfTheYear) {
     // roll1 80 keeps the country's id; then no railway, the countryside, and the village ladder
     // to its town step.
@@ -84,6 +116,22 @@ TEST_F(LocationRegionTest, TheBalticStatesFrom2014) {
         EXPECT_FALSE(id >= 120 && id <= 125) << id;
         EXPECT_EQ(name.find("Baltic"), std::string::npos) << name;
     });
+}
+
+TEST_F(LocationRegionTest, RussiaAgainstPolandReachesTheBalticsThroughUkraine) {
+    // No railway, the countryside, Poland's ids, a Polish town, then Ukraine, then the Baltic
+    // chain of three and its town.
+    Dice({1, 50, 0, 50, 50, 61, 61, 61, 0, 0, 0, 61});
+    EXPECT_EQ(Choose(kRussia, kPoland), 120);
+    ExpectDiceUsed();
+    EXPECT_EQ(PlaceName(), "The Baltics - Town");
+    EXPECT_EQ(gSettlementLevel, 5);
+    EXPECT_EQ(gPineWoodPercent, 60);
+    // Without the Baltic draw the Ukrainian town stands and roll1 1 moves the id to 35.
+    Dice({1, 50, 0, 50, 50, 61, 61, 60, 0});
+    EXPECT_EQ(Choose(kPoland, kRussia), 35);
+    ExpectDiceUsed();
+    EXPECT_EQ(PlaceName(), "Ukraine - Town");
 }
 
 TEST_F(LocationRegionTest, IraqAgainstIranFollowsTheWarCalendar) {
