@@ -154,6 +154,12 @@ void ShutDownLayer() {
     for (TimerRec& timer : gTimers)
         timer.active = 0;
     gQueueCount = 0;
+    gQueueHead = 0;
+    // Keys and buttons held at shut-down are released with the window: none of them may reach a
+    // later run of the layer as a stale key-up or a key still down.
+    gPendingKeyUpCount = 0;
+    memset(gKeyDown, 0, sizeof gKeyDown);
+    gButtonState = 0;
     ReleaseCursorImages();
     DestroyDisplayWindow();
     if (gVideoStarted) {

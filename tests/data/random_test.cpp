@@ -1,4 +1,7 @@
 // Known answers of the random generator, the date window and the pauses.
+#include <string>
+#include <vector>
+
 #include "data/pauses.h"
 #include "data/random.h"
 #include "platform/clock.h"
@@ -89,4 +92,111 @@ TEST_F(RandomNumbers, WaitTimesOutAndForgetsAnOldKey) {
     WaitInputOrTimeout(30);
     EXPECT_GE(ClockMs() - start, 30u);
     EXPECT_EQ(gKey, 0);
+}
+
+// Scripted draws: each call answers the next value and is logged with its n; faults go to the hook.
+namespace {
+std::vector<std::string> gScriptFaults;
+void KeepScriptFault(const char* message) {
+    gScriptFaults.push_back(message);
+}
+} // namespace
+
+class ScriptedRandom : public GameStateTest {
+  protected:
+    void SetUp() override {
+        GameStateTest::SetUp();
+        gScriptFaults.clear();
+        previous_ = SetRandomScriptFaultHook(KeepScriptFault);
+    }
+    void TearDown() override {
+        ClearRandomScript();
+        SetRandomScriptFaultHook(previous_);
+    }
+    void Script(std::vector<int32_t> v) { SetRandomScript(v.data(), (int)v.size()); }
+    RandomScriptFaultHook previous_ = nullptr;
+};
+
+TEST_F(ScriptedRandom, CallsAnswerTheScriptInOrderAndLeaveTheGeneratorAlone) {
+    SeedRandom(5);
+    const RandomState before = gRandomState;
+    Script({3, 6, 999999, 0});
+    EXPECT_EQ(IsRandomScriptSet(), 1);
+    EXPECT_EQ(RandomBelow(4), 3);
+    EXPECT_EQ(RollDie(6), 6);
+    EXPECT_EQ(RandomBelowLong(1000000), 999999);
+    EXPECT_EQ(RollDie(0), 0); // draws nothing, takes no value
+    EXPECT_EQ(RandomBelow(-2), 0);
+    EXPECT_EQ(RandomScriptValuesLeft(), 0);
+    EXPECT_TRUE(gScriptFaults.empty());
+    EXPECT_EQ(gRandomState.low, before.low);
+    EXPECT_EQ(gRandomState.high, before.high);
+
+    struct Logged {
+        RandomCallKind kind;
+        int n, value, scripted;
+    };
+    const Logged expected[] = {{CALL_RANDOM_BELOW, 4, 3, 1},
+                               {CALL_ROLL_DIE, 6, 6, 1},
+                               {CALL_RANDOM_BELOW_LONG, 1000000, 999999, 1},
+                               {CALL_ROLL_DIE, 0, 0, 0},
+                               {CALL_RANDOM_BELOW, -2, 0, 1}};
+    ASSERT_EQ(RandomCallCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const RandomCallRec* call = RandomCallAt(i);
+        EXPECT_EQ(call->kind, expected[i].kind) << i;
+        EXPECT_EQ(call->n, expected[i].n) << i;
+        EXPECT_EQ(call->value, expected[i].value) << i;
+        EXPECT_EQ(call->scripted, expected[i].scripted) << i;
+    }
+    EXPECT_EQ(RandomCallAt(5), nullptr);
+    EXPECT_EQ(RandomCallAt(-1), nullptr);
+
+    // Without the script the generator draws again, from where it was.
+    ClearRandomScript();
+    SeedRandom(5);
+    const int16_t fromSeed = RandomBelow(1000);
+    SeedRandom(5);
+    Script({1});
+    RandomBelow(10);
+    ClearRandomScript();
+    EXPECT_EQ(RandomBelow(1000), fromSeed);
+    EXPECT_EQ(RandomCallCount(), 1); // the log stays until the next script
+}
+
+TEST_F(ScriptedRandom, OutOfRangeValuesAndDrawsPastTheEndAreFaults) {
+    const struct {
+        int kind, n;
+        int32_t value, answer;
+    } cases[] = {
+        {CALL_RANDOM_BELOW, 6, 6, 5}, {CALL_RANDOM_BELOW, 6, -1, 0},
+        {CALL_ROLL_DIE, 6, 0, 1},     {CALL_ROLL_DIE, 6, 7, 6},
+        {CALL_ROLL_DIE, -3, 4, 3},    {CALL_RANDOM_BELOW_LONG, 100, 100, 99},
+        {CALL_RANDOM_BELOW, 1, 1, 0}, {CALL_RANDOM_BELOW_LONG, INT32_MIN, -1, 0},
+    };
+    for (const auto& c : cases) {
+        gScriptFaults.clear();
+        Script({c.value});
+        int32_t got = c.kind == CALL_RANDOM_BELOW ? RandomBelow((int16_t)c.n)
+                      : c.kind == CALL_ROLL_DIE   ? RollDie((int16_t)c.n)
+                                                  : RandomBelowLong(c.n);
+        EXPECT_EQ(got, c.answer) << c.kind << " " << c.n << " " << c.value;
+        ASSERT_EQ(gScriptFaults.size(), 1u) << c.kind << " " << c.n << " " << c.value;
+        EXPECT_NE(gScriptFaults[0].find("outside"), std::string::npos) << gScriptFaults[0];
+        EXPECT_EQ(RandomScriptFaultCount(), 1);
+    }
+    // Past the end: a fault naming the call, and the lowest value of the range.
+    gScriptFaults.clear();
+    Script({2});
+    EXPECT_EQ(RollDie(6), 2);
+    EXPECT_EQ(RollDie(6), 1);
+    EXPECT_EQ(RandomBelow(9), 0);
+    ASSERT_EQ(gScriptFaults.size(), 2u);
+    EXPECT_NE(gScriptFaults[0].find("call 2, RollDie(6), runs past"), std::string::npos) << gScriptFaults[0];
+    EXPECT_NE(gScriptFaults[1].find("RandomBelow(9)"), std::string::npos) << gScriptFaults[1];
+    EXPECT_EQ(RandomCallAt(1)->scripted, 0);
+    // A new script starts over.
+    Script({});
+    EXPECT_EQ(RandomScriptFaultCount(), 0);
+    EXPECT_EQ(RandomCallCount(), 0);
 }

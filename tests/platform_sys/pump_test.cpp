@@ -114,3 +114,14 @@ TEST_F(HeadlessLayer, MessageBoxWithoutScriptAnswerTakesItsFirstButton) {
     EXPECT_EQ(ShowMessageBox("Done", "Note", BOX_OK), ANSWER_OK);
     EXPECT_STREQ(LastMessageBoxText(), "Done");
 }
+
+TEST_F(HeadlessLayer, ShutDownForgetsHeldKeysAndPendingKeyUps) {
+    LoadInputScriptText("key a\n");
+    PumpMessages(); // the key is down now; its key-up waits for the next pump
+    ASSERT_NE(AsyncKeyState('A') & 0x8000, 0);
+    ShutDownLayer();
+    StartLayer(nullptr);
+    EXPECT_EQ(AsyncKeyState('A'), 0);
+    PumpMessages();
+    EXPECT_TRUE(Seen(MSG_KEYUP).empty()) << "a key-up left over from the layer's last run";
+}

@@ -1,0 +1,236 @@
+// The rule-test fixture: cleared tables, the small map, unit and weapon makers, scripted dice and
+// the sink of printed lines.
+#include "support/rulesfixture.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "battle/battlestate.h"
+#include "battle/fireanimation.h"
+#include "data/locations.h"
+#include "data/random.h"
+#include "data/units.h"
+#include "orders/orders_standins.h"
+#include "platform/sys.h"
+#include "rules/fire/fire_standins.h"
+#include "rules/movement/movement_standins.h"
+#include "rules/movement/movementcosts.h"
+#include "rules/movement/retreatmoves.h"
+#include "ui/input.h"
+#include "ui/screen.h"
+#include "ui/text.h"
+
+namespace rules_test {
+
+namespace {
+
+std::vector<PrintedLine> gPrinted;
+TextDrawHook gPreviousTextHook = nullptr;
+RandomScriptFaultHook gPreviousFaultHook = nullptr;
+
+void CatchPrintedLine(const PaneRec*, int x, int y, const uint8_t* colourTable, const char* text) {
+    gPrinted.push_back(
+        {gCurrentPane, x, y, colourTable != nullptr ? colourTable[9] : -1, text != nullptr ? text : ""});
+}
+
+void FailOnScriptFault(const char* message) {
+    ADD_FAILURE() << "scripted dice: " << message;
+}
+
+} // namespace
+
+int MakeUnit(const UnitSpec& spec) {
+    const int u = AllocateUnit(spec.side);
+    if (u < 0) return -1;
+    UnitRec& unit = gUnit[u];
+    unit.inUse = 1;
+    unit.unitClass = (uint8_t)spec.unitClass;
+    unit.moveClass = (uint8_t)(spec.moveClass >= 0 ? spec.moveClass : gClassMobility[spec.unitClass & 255]);
+    unit.speed = (uint8_t)spec.speed;
+    unit.waterSpeed = (uint8_t)spec.waterSpeed;
+    unit.men = (uint8_t)spec.men;
+    unit.size = (uint8_t)spec.size;
+    unit.status = (uint8_t)spec.status;
+    unit.experience = (uint8_t)spec.experience;
+    unit.morale = (uint8_t)spec.morale;
+    unit.isVehicle = (uint8_t)(spec.isVehicle >= 0 ? spec.isVehicle : (unit.moveClass != MOVE_FOOT ? 1 : 0));
+    unit.isAir = (uint8_t)(unit.moveClass == MOVE_AIR ? 1 : 0);
+    unit.carryCost = (uint8_t)spec.carryCost;
+    unit.transportPartner = -1;
+    unit.spotter = -1;
+    unit.formation = 0;
+    unit.retreatDir = 9;
+    if (spec.name != nullptr)
+        std::snprintf(unit.name, sizeof unit.name, "%s", spec.name);
+    else
+        std::snprintf(unit.name, sizeof unit.name, "Unit %d", u);
+    if (u + 1 > gUnitCount) gUnitCount = (int16_t)(u + 1);
+    LocRec& loc = gLoc[u];
+    loc.icon = 1;
+    loc.icon2 = -1;
+    loc.facing = (int16_t)spec.facing;
+    loc.turretFacing = (int16_t)spec.facing;
+    loc.hidden = (uint8_t)spec.hidden;
+    loc.side = (int16_t)spec.side;
+    loc.height = 0;
+    PlaceLoc(u, spec.x, spec.x < 0 ? -1 : spec.y);
+    return u;
+}
+
+int MakeWeapon(const WeaponSpec& spec) {
+    for (int w = 1; w < MAX_WEAPONS; ++w) {
+        WeaponRec& rec = gWeapon[w];
+        if (rec.inUse) continue;
+        rec = WeaponRec{};
+        rec.key = w;
+        std::snprintf(rec.name, sizeof rec.name, "%s", spec.name != nullptr ? spec.name : "");
+        rec.weaponClass = (uint8_t)spec.weaponClass;
+        rec.warhead = (uint8_t)spec.warhead;
+        for (int k = 0; k < 4; ++k) {
+            rec.pen[k] = (uint8_t)spec.pen[k];
+            rec.kill[k] = (uint8_t)spec.kill[k];
+        }
+        rec.accuracy = (uint8_t)spec.accuracy;
+        rec.maxRange = (uint8_t)spec.maxRange;
+        rec.minRange = (uint8_t)spec.minRange;
+        rec.sound = (uint8_t)spec.sound;
+        rec.inUse = 1;
+        return w;
+    }
+    return -1;
+}
+
+void GiveWeapon(int unit, int slot, int weapon, int he, int ap, int sabot, int heat) {
+    ASSERT_TRUE(IsUnitSlot(unit) && slot >= 0 && slot < 4);
+    UnitRec& u = gUnit[unit];
+    u.weapon[slot] = (int16_t)weapon;
+    u.weaponOut[slot] = 0;
+    u.weaponActive[slot] = 1;
+    u.ammo[slot][AMMO_HE] = (uint8_t)he;
+    u.ammo[slot][AMMO_AP] = (uint8_t)ap;
+    u.ammo[slot][AMMO_SABOT] = (uint8_t)sabot;
+    u.ammo[slot][AMMO_HEAT] = (uint8_t)heat;
+}
+
+void RulesTest::SetUp() {
+    ResetGameState();
+    MakeMap(kMapWidth, kMapHeight);
+    gScenario.climate = 1;
+    gScenario.zone = 1;
+    gScenario.month = 6;
+    gScenario.year = 85;
+    gScenario.visibility = 50;
+    gScenario.nation[0] = 12;
+    gScenario.nation[1] = 44;
+    gScenario.turn = 1;
+    gScenario.length = 20;
+    for (int i = 0; i < MAX_VICTORY_HEXES; ++i) {
+        gScenario.vhX[i] = NO_VICTORY_HEX;
+        gScenario.vhY[i] = NO_VICTORY_HEX;
+    }
+    gComputerSide = 2;
+    gSideIsComputer[0] = gSideIsComputer[1] = 0;
+    gOrdersSide = 0;
+    gViewSide = 0;
+    gBogDivisor = 60;
+    gStopAction = 0;
+    gFireSound = 0;
+    gUndoSnapshot = UndoSnapshotRec{};
+    gUndoSnapshot.unit = -1;
+    gReachFrom = {0, -1, -1};
+    gStepsMoved = 0;
+    gKey = 0;
+    gLeftButton = gRightButton = 0;
+    LoadInputScriptText("");
+
+    gDisplayOn = 0;
+    gTextColour = 10;
+    gPrinted.clear();
+    gPreviousTextHook = SetTextDrawHook(CatchPrintedLine);
+
+    ClearRandomScript();
+    SeedRandom(1);
+    gPreviousFaultHook = SetRandomScriptFaultHook(FailOnScriptFault);
+}
+
+void RulesTest::TearDown() {
+    ClearRandomScript();
+    SetRandomScriptFaultHook(gPreviousFaultHook);
+    SetTextDrawHook(gPreviousTextHook);
+    gDisplayOn = 1;
+    LoadInputScriptText("");
+    gKey = 0;
+}
+
+void RulesTest::MakeMap(int width, int height) {
+    gMaxX = width;
+    gMaxY = height;
+    for (int i = 0; i < MAP_HEXES; ++i) {
+        const int x = i / MAP_STORE_Y, y = i % MAP_STORE_Y;
+        const bool onMap = x < width && y < height;
+        gTerrain[i] = onMap ? kGroundTile : 0;
+        gTerId[i] = onMap ? kGroundType : 0;
+        gRiver[i] = gRoad[i] = gPaved[i] = gField[i] = gSmoke[i] = -1;
+        gMine[i] = gMineDetect[i] = gDragon[i] = gWire[i] = 0;
+        gUnitsInHex[i] = 0;
+        gBlock[i] = BlockRec{};
+        gEdge[i] = EdgeRec{};
+    }
+}
+
+void RulesTest::SetHex(int x, int y, uint32_t flags, int height) {
+    BlockRec& b = BlockAt(x, y);
+    b.flags = flags;
+    b.height = (int16_t)height;
+}
+
+void RulesTest::Dice(std::initializer_list<int32_t> values) {
+    const std::vector<int32_t> v(values);
+    SetRandomScript(v.data(), (int)v.size());
+}
+
+void RulesTest::ExpectDiceUsed() {
+    EXPECT_TRUE(IsRandomScriptSet());
+    EXPECT_EQ(RandomScriptValuesLeft(), 0) << "scripted values left undrawn";
+}
+
+std::vector<int> RulesTest::DrawnNs(int kind) const {
+    std::vector<int> ns;
+    for (int i = 0; i < RandomCallCount(); ++i)
+        if (RandomCallAt(i)->kind == kind) ns.push_back(RandomCallAt(i)->n);
+    return ns;
+}
+
+void RulesTest::StopDice() {
+    ClearRandomScript();
+    SeedRandom(1);
+}
+
+void RulesTest::Keys(const char* script) {
+    LoadInputScriptText(script);
+}
+
+std::vector<PrintedLine>& RulesTest::Printed() {
+    return gPrinted;
+}
+
+void RulesTest::ClearPrinted() {
+    gPrinted.clear();
+}
+
+bool RulesTest::PrintedContains(const std::string& text) {
+    for (const PrintedLine& line : gPrinted)
+        if (line.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+std::string RulesTest::PrintedText() {
+    std::string all;
+    for (const PrintedLine& line : gPrinted) {
+        all += line.text;
+        all += '\n';
+    }
+    return all;
+}
+
+} // namespace rules_test
