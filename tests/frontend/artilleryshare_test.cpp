@@ -41,7 +41,8 @@ TEST_F(ArtilleryShare, LimitsByMissionAndPointsOwed) {
         AddUnit(1, kFieldGunClass, 5000); // the other side's guns count for it alone
         int32_t points = -1;
         EXPECT_EQ(CheckArtilleryShare(0, &points), c.exceeded)
-            << "mission " << c.mission << " against " << c.enemyMission << " " << c.artillery << " of " << c.force;
+            << "mission " << c.mission << " against " << c.enemyMission << " " << c.artillery << " of "
+            << c.force;
         EXPECT_EQ(points, c.points) << "mission " << c.mission << " " << c.artillery << " of " << c.force;
     }
 }
@@ -63,8 +64,8 @@ TEST_F(ArtilleryShare, PercentIsTruncatedAndTheCoreRefitSwitchesTheRuleOff) {
 }
 
 TEST_F(ArtilleryShare, ClassListsHoldTheirCodes) {
-    for (int c : {5, 9, 10, 21, 31, 38, 43, 56, 130, 133, 137, 139, 151, 152, 153, 154, 155, 156, 184, 196, 200,
-                  201, 202, 210, 211, 236, 245, 252, 255})
+    for (int c : {5,   9,   10,  21,  31,  38,  43,  56,  130, 133, 137, 139, 151, 152, 153,
+                  154, 155, 156, 184, 196, 200, 201, 202, 210, 211, 236, 245, 252, 255})
         EXPECT_TRUE(IsArtilleryClass(c)) << c;
     for (int c : {0, 1, 13, 44, 55, 57, 254})
         EXPECT_FALSE(IsArtilleryClass(c)) << c;
@@ -83,11 +84,11 @@ TEST_F(ArtilleryShare, TemplateTestsExpandSubFormationsAndSkipEmptyMembers) {
     Entry(11, kFighterClass, 300);
     Entry(12, kHelicopterClass, 300);
     Entry(13, kOffMapGunClass, 200);
-    Template(20, "Air strike", 5, {0, 11});            // an empty slot before the aircraft
-    Template(21, "Tank company", 2, {10, 1022});        // its platoon holds the helicopter
+    Template(20, "Air strike", 5, {0, 11});      // an empty slot before the aircraft
+    Template(21, "Tank company", 2, {10, 1022}); // its platoon holds the helicopter
     Template(22, "Heli platoon", 0, {12, 12});
     Template(23, "Fire support", 0, {13, 0, 11});
-    Template(24, "Damaged", 0, {2000, -3, 1000, 10});   // three damaged words read as empty
+    Template(24, "Damaged", 0, {2000, -3, 1000, 10}); // three damaged words read as empty
     Template(25, "Empty", 0, {});
     WriteOob();
     ASSERT_NE(LoadOobFile(kNation), nullptr);

@@ -49,15 +49,15 @@ TEST_F(LoadedBattle, ObstacleIconsFollowTheirStrengthAndStrongOnesAreVisibleWire
         Obstacle(LOC_OBSTACLE_BASE + k, 5 + k, 5, strengths[k]);
     PrepareLoadedBattle();
     for (int k = 0; k < 6; ++k) {
-        EXPECT_EQ(gLoc[LOC_OBSTACLE_BASE + k].icon, icons[k]) << "strength " << strengths[k];
+        EXPECT_EQ(+gLoc[LOC_OBSTACLE_BASE + k].icon, icons[k]) << "strength " << strengths[k];
         EXPECT_EQ(+gLoc[LOC_OBSTACLE_BASE + k].hidden, strengths[k] > 1000 ? 0 : 1) << strengths[k];
     }
 }
 
 TEST_F(LoadedBattle, WireMarksWithoutAWireObstacleArePruned) {
-    Obstacle(LOC_OBSTACLE_BASE, 8, 8, 2000);        // wire
-    Obstacle(LOC_OBSTACLE_BASE + 1, 10, 10, 30);    // a minefield
-    Obstacle(LOC_OBSTACLE_LAST, 12, 12, 1500);      // the last obstacle slot
+    Obstacle(LOC_OBSTACLE_BASE, 8, 8, 2000);     // wire
+    Obstacle(LOC_OBSTACLE_BASE + 1, 10, 10, 30); // a minefield
+    Obstacle(LOC_OBSTACLE_LAST, 12, 12, 1500);   // the last obstacle slot
     for (int x : {8, 9, 10, 12})
         WireAt(x, x) = 1;
     WireAt(14, 14) = 2; // not a wire mark: left alone
@@ -105,23 +105,23 @@ TEST_F(LoadedBattle, AtTurnZeroUnitsTakeArmourAndIconsFromTheirTypeAndEditedOnes
     gUnit[plane].unitClass = kFighterClass;
     gScenario.turn = 0;
     PrepareLoadedBattle();
-    EXPECT_EQ(gUnit[plain].iconNormal, 501);
-    EXPECT_EQ(gUnit[plain].iconDesert, 0);
-    EXPECT_EQ(gUnit[plain].iconWinter, 503);
+    EXPECT_EQ(+gUnit[plain].iconNormal, 501);
+    EXPECT_EQ(+gUnit[plain].iconDesert, 0);
+    EXPECT_EQ(+gUnit[plain].iconWinter, 503);
     EXPECT_EQ(+gUnit[plain].armour[LOC_FRONT_HULL][AMMO_AP], 80);
-    EXPECT_EQ(gUnit[edited].iconNormal, 700) << "edited: only the missing icons";
-    EXPECT_EQ(gUnit[edited].iconDesert, 700) << "no desert icon anywhere: the normal one";
-    EXPECT_EQ(gUnit[edited].iconWinter, 503);
+    EXPECT_EQ(+gUnit[edited].iconNormal, 700) << "edited: only the missing icons";
+    EXPECT_EQ(+gUnit[edited].iconDesert, 700) << "no desert icon anywhere: the normal one";
+    EXPECT_EQ(+gUnit[edited].iconWinter, 503);
     EXPECT_EQ(+gUnit[edited].armour[LOC_FRONT_HULL][AMMO_AP], 0);
-    EXPECT_EQ(gLoc[plane].x, -1) << "aircraft come in by air missions";
-    EXPECT_EQ(gLoc[plain].x, 6);
+    EXPECT_EQ(+gLoc[plane].x, -1) << "aircraft come in by air missions";
+    EXPECT_EQ(+gLoc[plain].x, 6);
 
     // After turn 0 a saved game keeps what it holds.
     gScenario.turn = 4;
     gUnit[plain].iconNormal = 900;
     gUnit[plain].armour[LOC_FRONT_HULL][AMMO_AP] = 7;
     PrepareLoadedBattle();
-    EXPECT_EQ(gUnit[plain].iconNormal, 900);
+    EXPECT_EQ(+gUnit[plain].iconNormal, 900);
     EXPECT_EQ(+gUnit[plain].armour[LOC_FRONT_HULL][AMMO_AP], 7);
 }
 
@@ -142,10 +142,10 @@ TEST_F(LoadedBattle, TagsAreTakenOffAndArtilleryPointsRecordedForBothSides) {
         gUnit[v].cost = 800;
     }
     PrepareLoadedBattle();
-    EXPECT_EQ(gLoc[LOC_TAG_BASE + 3].x, -1);
-    EXPECT_EQ(gLoc[LOC_TAG_BASE + 3].icon, -1);
-    EXPECT_EQ(gScenario.artilleryOverload[0], 25);
-    EXPECT_EQ(gScenario.artilleryOverload[1], 0) << "an assault has no limit";
+    EXPECT_EQ(+gLoc[LOC_TAG_BASE + 3].x, -1);
+    EXPECT_EQ(+gLoc[LOC_TAG_BASE + 3].icon, -1);
+    EXPECT_EQ(+gScenario.artilleryOverload[0], 25);
+    EXPECT_EQ(+gScenario.artilleryOverload[1], 0) << "an assault has no limit";
 }
 
 TEST_F(LoadedBattle, RemovingASideTakesOnlyItsOwnDigInMarkers) {
@@ -160,11 +160,11 @@ TEST_F(LoadedBattle, RemovingASideTakesOnlyItsOwnDigInMarkers) {
     EXPECT_FALSE(gUnit[a].inUse);
     EXPECT_FALSE(gUnit[c].inUse);
     EXPECT_TRUE(gUnit[b].inUse);
-    EXPECT_EQ(gLoc[LOC_DUGIN_BASE + a].x, -1);
-    EXPECT_EQ(gLoc[LOC_DUGIN_BASE + c].y, -1);
-    EXPECT_EQ(gLoc[LOC_DUGIN_BASE + b].x, 6) << "side 1 keeps its dig-in marker";
-    EXPECT_EQ(gLoc[LOC_DUGIN_BASE + b].y, 6);
-    EXPECT_EQ(gLoc[a].x, -1);
+    EXPECT_EQ(+gLoc[LOC_DUGIN_BASE + a].x, -1);
+    EXPECT_EQ(+gLoc[LOC_DUGIN_BASE + c].y, -1);
+    EXPECT_EQ(+gLoc[LOC_DUGIN_BASE + b].x, 6) << "side 1 keeps its dig-in marker";
+    EXPECT_EQ(+gLoc[LOC_DUGIN_BASE + b].y, 6);
+    EXPECT_EQ(+gLoc[a].x, -1);
 
     const int f0 = CreateFormation(0);
     gForm[f0].inUse = 1;
@@ -214,22 +214,22 @@ TEST_F(NextBattle, ADestroyedCoreVehicleStaysWhileItsDeadCrewGoes) {
     ResetUnitsForNextBattle();
     EXPECT_TRUE(gUnit[tank].inUse);
     EXPECT_EQ(+gUnit[tank].status, UNIT_DESTROYED);
-    EXPECT_EQ(gUnit[tank].crewOf, -1);
+    EXPECT_EQ(+gUnit[tank].crewOf, -1);
     EXPECT_FALSE(gUnit[deadCrew].inUse);
     EXPECT_TRUE(gUnit[liveCrew].inUse) << "a crew that lives stays";
     EXPECT_EQ(+gUnit[liveCrew].status, UNIT_READY);
     EXPECT_EQ(+gUnit[liveCrew].offMapNow, 1);
-    EXPECT_EQ(gUnit[liveTank].crewOf, liveCrew);
+    EXPECT_EQ(+gUnit[liveTank].crewOf, liveCrew);
     EXPECT_EQ(+gUnit[liveTank].status, UNIT_ABANDONED);
     EXPECT_EQ(+gUnit[routed].status, UNIT_READY);
-    EXPECT_EQ(gUnit[routed].target, -1);
+    EXPECT_EQ(+gUnit[routed].target, -1);
     EXPECT_EQ(+gUnit[routed].targetX, 0);
     EXPECT_EQ(+gUnit[routed].suppression, 0);
     EXPECT_EQ(+gUnit[routed].reinforceTurn, 0);
-    EXPECT_EQ(gUnit[routed].passenger, -1);
-    EXPECT_EQ(gLoc[routed].x, -1);
+    EXPECT_EQ(+gUnit[routed].passenger, -1);
+    EXPECT_EQ(+gLoc[routed].x, -1);
     EXPECT_EQ(+gUnit[hired].status, UNIT_PINNED);
-    EXPECT_EQ(gLoc[hired].x, 10);
+    EXPECT_EQ(+gLoc[hired].x, 10);
     EXPECT_EQ(+gBrokenSide[0], 0);
     EXPECT_EQ(+gPri[1][3].used, 0);
 }
@@ -258,8 +258,8 @@ TEST_F(NextBattle, FormationsOfTheLastBattleGoByCampaignKind) {
         ResetUnitsForNextBattle();
         EXPECT_TRUE(gForm[core].inUse) << c.campNum;
         EXPECT_FALSE(gForm[battlePoints].inUse) << c.campNum;
-        EXPECT_EQ(gForm[enemy].inUse != 0, c.keepsSide1) << c.campNum;
-        EXPECT_EQ(gLoc[LOC_CRATER_BASE].x == 3, c.keepsObjects) << c.campNum;
+        EXPECT_EQ(+gForm[enemy].inUse != 0, c.keepsSide1) << c.campNum;
+        EXPECT_EQ(+gLoc[LOC_CRATER_BASE].x == 3, c.keepsObjects) << c.campNum;
     }
 }
 

@@ -1,7 +1,7 @@
-// Fixture of the purchase tests: a temporary game folder with an order-of-battle file that the
-// test builds (entries, weapons and templates of one nation), the tables and the purchase state
-// at their start values, national ratings on, and a battle in June 1965, when nation 0 is rated
-// 70/70. The dice are seeded; a test that scripts them ends its script itself.
+// Fixture of the purchase tests: the rule-test fixture (cleared tables, a small map, scripted
+// dice) with a temporary game folder holding an order-of-battle file that the test builds
+// (entries, weapons and templates of one nation), the purchase state at its start values,
+// national ratings on, and a battle in June 1965, when nation 0 is rated 70/70.
 #pragma once
 #include <cstdio>
 #include <cstring>
@@ -9,7 +9,13 @@
 #include <vector>
 
 #include "data/formations.h"
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "data/oobformat.h"
 #include "data/oobfixture.h"
+#include "support/rulesfixture.h"
 #include "data/units.h"
 #include "battle/flowstate.h"
 #include "frontend/frontend_standins.h"
@@ -20,30 +26,38 @@
 
 namespace purchase_test {
 
-inline constexpr int kNation = 0;     // rated 70/70 in the sixties
+inline constexpr int kNation = 0; // rated 70/70 in the sixties
 inline constexpr int kOtherNation = 4;
-inline constexpr int kYear = 65;      // 1965
+inline constexpr int kYear = 65; // 1965
 inline constexpr int kMonth = 6;
 
 // Unit classes the tests use.
 enum : int {
     kFortClass = 0,
     kInfantryClass = 1,
-    kFieldGunClass = 9,   // artillery
-    kTankClass = 13,      // armour
-    kTruckClass = 27,     // soft transport
-    kBoatClass = 42,      // assault boat: never chosen
-    kFighterClass = 44,   // attack aircraft, support class
+    kFieldGunClass = 9, // artillery
+    kTankClass = 13,    // armour
+    kTruckClass = 27,   // soft transport
+    kBoatClass = 42,    // assault boat: never chosen
+    kFighterClass = 44, // attack aircraft, support class
     kHqClass = 55,
     kObserverClass = 57,
     kHelicopterClass = 203,
     kOffMapGunClass = 155,
 };
 
-class PurchaseTest : public OobTest {
+class PurchaseTest : public rules_test::RulesTest {
   protected:
     void SetUp() override {
-        OobTest::SetUp();
+        RulesTest::SetUp();
+        ForgetOobFile();
+        oldDir_ = std::filesystem::current_path();
+        static int serial = 0;
+        const long long stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("zk_purchase_" + std::to_string(stamp) + "_" + std::to_string(++serial));
+        std::filesystem::create_directories(dir_ / "game data" / "oobs");
+        std::filesystem::current_path(dir_);
         ResetPurchaseState();
         std::memset(gLeaderSurnames, 0, sizeof gLeaderSurnames);
         gArtyMode = 0;
@@ -65,7 +79,11 @@ class PurchaseTest : public OobTest {
     void TearDown() override {
         std::memset(gLeaderSurnames, 0, sizeof gLeaderSurnames);
         ResetPurchaseState();
-        OobTest::TearDown();
+        ForgetOobFile();
+        std::filesystem::current_path(oldDir_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+        RulesTest::TearDown();
     }
 
     // An entry of the nation: class, base cost, service years and months, radio byte.
@@ -97,9 +115,16 @@ class PurchaseTest : public OobTest {
         for (int word : members)
             PutOobWord(oob.f(), OobTemplateMemberAt(t, m++), static_cast<int16_t>(word));
     }
-    // Writes the file of the nation and forgets the cached copy.
-    void WriteOob(int nation = kNation) {
-        Write(nation, oob);
+    // Writes the file of the nation (size bytes of it) and forgets the cached copy.
+    void WriteOob(int nation = kNation, long size = OOB_FILE_SIZE) {
+        char name[32];
+        std::snprintf(name, sizeof name, "obat%.3d.obf", nation);
+        std::FILE* out = std::fopen((dir_ / "game data" / "oobs" / name).c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::vector<uint8_t> bytes = oob.bytes;
+        bytes.resize(static_cast<size_t>(size), 0);
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
         ForgetOobFile();
     }
     // The side's units in use, in slot order.
@@ -118,6 +143,8 @@ class PurchaseTest : public OobTest {
     static int RankOf(int u) { return gLeader[gUnit[u].leader].rank; }
 
     OobImage oob;
+    std::filesystem::path oldDir_;
+    std::filesystem::path dir_;
 };
 
 } // namespace purchase_test

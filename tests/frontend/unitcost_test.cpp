@@ -15,19 +15,19 @@ struct ScaleCase {
 
 TEST_F(UnitCost, ScalingByExperienceThenMoraleRoundsAwayFromTheBase) {
     const ScaleCase cases[] = {
-        {70, 70, 100, 100},     // factors 1.0 and 1.0
-        {79, 72, 100, 100},     // the top of both 1.0 bands
-        {70, 70, 0, 1},         // nothing is free
-        {70, 80, 10, 11},       // 10.3 rounds up
-        {70, 60, 10, 9},        // 9.6 rounds down
-        {70, 39, 100, 88},      {70, 40, 100, 89},   {70, 45, 100, 90},
-        {70, 46, 100, 92},      // there is no 0.91 band
-        {70, 99, 100, 109},     {70, 100, 100, 109}, // 97..102 share 1.09
-        {70, 103, 100, 110},    {70, 118, 100, 115}, {70, 200, 100, 115},
-        {40, 70, 100, 80},      {41, 70, 100, 85},   {50, 70, 10, 9}, // 9.25 down
-        {69, 70, 100, 97},      {80, 70, 100, 103},  {90, 70, 100, 105},
-        {90, 39, 1, 2},         // 0.88 is lifted to 1.0 before the morale factor, then 1.05 rounds up
-        {40, 39, 1, 1},         // lifted after each factor, equal to the base
+        {70, 70, 100, 100}, // factors 1.0 and 1.0
+        {79, 72, 100, 100}, // the top of both 1.0 bands
+        {70, 70, 0, 1},     // nothing is free
+        {70, 80, 10, 11},   // 10.3 rounds up
+        {70, 60, 10, 9},    // 9.6 rounds down
+        {70, 39, 100, 88},       {70, 40, 100, 89},   {70, 45, 100, 90},
+        {70, 46, 100, 92},                            // there is no 0.91 band
+        {70, 99, 100, 109},      {70, 100, 100, 109}, // 97..102 share 1.09
+        {70, 103, 100, 110},     {70, 118, 100, 115}, {70, 200, 100, 115},
+        {40, 70, 100, 80},       {41, 70, 100, 85},   {50, 70, 10, 9}, // 9.25 down
+        {69, 70, 100, 97},       {80, 70, 100, 103},  {90, 70, 100, 105},
+        {90, 39, 1, 2},          // 0.88 is lifted to 1.0 before the morale factor, then 1.05 rounds up
+        {40, 39, 1, 1},          // lifted after each factor, equal to the base
         {90, 118, 32000, 32767}, // no wrap past 16 bits
         {70, 70, -50, 1},
     };
@@ -44,12 +44,10 @@ TEST_F(UnitCost, PricesTakeTheNationsRatingsTheModifiersOrTheTroopQuality) {
     } cases[] = {
         {1, 70, 0, 0, 0, 100, 100}, // nation 0 in 1965: 70/70
         {1, 10, 0, 0, 0, 100, 100}, // the troop quality plays no part with national ratings
-        {1, 70, 0, 10, 0, 100, 103},
-        {1, 70, -30, 0, 0, 100, 80},
+        {1, 70, 0, 10, 0, 100, 103}, {1, 70, -30, 0, 0, 100, 80},
         {1, 70, 0, 0, 1, 100, 102}, // captured: the ratings of nation 4 (experience 76)
         {0, 30, 0, 0, 0, 100, 88},  // ratings off: experience from the quality, morale 70
-        {0, 30, -30, 0, 0, 100, 70},
-        {0, 100, 0, 0, 0, 100, 109},
+        {0, 30, -30, 0, 0, 100, 70}, {0, 100, 0, 0, 0, 100, 109},
         {0, 70, 0, 0, 0, 0, 1},
     };
     gRatingsNation[0] = kOtherNation;
@@ -66,9 +64,9 @@ TEST_F(UnitCost, PricesTakeTheNationsRatingsTheModifiersOrTheTroopQuality) {
 }
 
 TEST_F(UnitCost, ErasRunByYearsThenFiveYearsThenDecades) {
-    const int cases[][2] = {{0, 0},   {38, 0},   {39, 1},   {44, 6},   {45, 7},   {49, 7},   {50, 8},
-                            {59, 8},  {60, 9},   {79, 10},  {89, 11},  {99, 12},  {100, 13}, {109, 13},
-                            {110, 14}, {125, 14}, {255, 14}};
+    const int cases[][2] = {{0, 0},    {38, 0},   {39, 1},   {44, 6},   {45, 7},  {49, 7},
+                            {50, 8},   {59, 8},   {60, 9},   {79, 10},  {89, 11}, {99, 12},
+                            {100, 13}, {109, 13}, {110, 14}, {125, 14}, {255, 14}};
     for (const auto& c : cases)
         EXPECT_EQ(RatingEra(c[0]), c[1]) << "year byte " << c[0];
 }
