@@ -252,8 +252,11 @@ TEST_F(BuyFormationTest, NothingIsMadeWithoutFormationsPointsOrAFile) {
     gAllowed = gSpent;
     Buy(3);
     EXPECT_EQ(SideFormations(0).size(), 1u) << "the formations taken are given back";
-    for (int f = 0; f < MAX_FORMS; ++f)
-        if (!gForm[f].inUse) EXPECT_EQ(gForm[f].name[0], 0) << f;
+    for (int f = 0; f < MAX_FORMS; ++f) {
+        if (!gForm[f].inUse) {
+            EXPECT_EQ(gForm[f].name[0], 0) << f;
+        }
+    }
 
     gAllowed = 30000;
     const size_t held = SideUnits(0).size();
