@@ -163,7 +163,7 @@ void CreateUnit(int u, int e, int side, int withLeader) {
                 rank = 4;
             else if (kind == 1)
                 rank = 3;
-            else if (kind == 2 && !IsSoftTarget(static_cast<int16_t>(u)))
+            else if (kind == 2 && !IsSoftTarget(u))
                 rank = RollDie(2) == 1 ? 2 : 3;
             gLeader[l].rank = static_cast<uint8_t>(rank);
         }
