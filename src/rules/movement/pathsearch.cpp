@@ -1,7 +1,8 @@
-// Path search over the hex map. The open list is a binary heap ordered by points left (most
-// first) and then by insertion order (earliest first): it hands out entries in the same order as
-// a list sorted by InsertOpenEntry and taken from its end, without that list's entry limit. All
-// working storage is static, so a search allocates nothing. With no overlay stepping (gReachFrom
+// Path search over the hex map. The open list hands out entries by points left (most first) and
+// then by insertion order (earliest first), the same order as a list sorted by InsertOpenEntry and
+// taken from its end, without that list's entry limit. All working storage is static, so a search
+// allocates nothing, and what a search knows of a hex lies in one 8-byte record stamped with the
+// search's number, so nothing is cleared between searches. With no overlay stepping (gReachFrom
 // inactive) a hex costs the same from every side, so each hex is costed once per search.
 #include "rules/movement/pathsearch.h"
 
@@ -15,46 +16,47 @@
 #include "rules/movement/movementcosts.h"
 
 PathStep gPath[PATH_CAPACITY];
-int16_t gPathCost[MAP_HEXES];
-uint8_t gPathDir[MAP_HEXES];
 
 namespace {
 
 // Expansions after which a search gives up (every hex of the largest map is expanded at most once).
 constexpr int kMaxExpansions = 32000;
 
-// A heap entry in one 64-bit word: points left + 32768 (bits 42..57), the inverted insertion
-// number (bits 24..41, so that earlier entries rank higher among equal points), the hex index
-// (bits 8..23) and the direction of arrival (bits 0..7). The larger word is taken first.
-using HeapWord = uint64_t;
-constexpr int kSeqBits = 18;
-constexpr uint32_t kSeqLimit = 1u << kSeqBits;
+// The open list: one first-in first-out chain per value of points left, taken from the highest
+// value down. Within a value entries leave in the order they came, so equal routes go to the one
+// inserted first, exactly as with a sorted list taken from its end. A value never exceeds the one
+// being expanded (costs are never negative), so the highest chain is found by stepping down.
+struct OpenNode {
+    int32_t next;
+    uint16_t hex;
+    uint8_t dir;
+};
+constexpr int kValueOffset = 32768; // chain index = value + 32768
+constexpr int kChains = 65536;
 // Each expanded hex inserts at most six entries, and each hex is expanded at most once.
-constexpr int kHeapCapacity = 6 * MAP_HEXES + 1;
-static_assert(kHeapCapacity < (int)kSeqLimit);
+constexpr int kNodeCapacity = 6 * MAP_HEXES + 1;
 
-HeapWord gHeap[kHeapCapacity];
-int16_t gCostCache[MAP_HEXES];
-uint32_t gCostStamp[MAP_HEXES];
-uint32_t gSearchStamp = 0;
+OpenNode gNodes[kNodeCapacity];
+int32_t gChainHead[kChains], gChainTail[kChains];
+// A hex as the current search knows it; a record whose stamp is not the search's is unknown
+// (no route yet, not costed).
+struct HexWork {
+    uint16_t stamp;
+    int16_t best; // most points left on arrival so far, -1 none
+    int16_t cost; // entry cost, -1 not yet costed
+    uint8_t dir;  // direction in which the best route entered
+    uint8_t spare;
+};
+static_assert(sizeof(HexWork) == 8);
+HexWork gWork[MAP_HEXES];
+uint16_t gChainStamp[kChains]; // a chain whose stamp is not the search's is empty
+uint16_t gSearchStamp = 0;
 uint8_t gChargeLayer[MAP_HEXES];
 
-inline HeapWord MakeHeapWord(int value, uint32_t seq, int hex, int dir) {
-    return ((HeapWord)(uint32_t)(value + 32768) << 42) | ((HeapWord)(kSeqLimit - 1 - seq) << 24) |
-           ((HeapWord)(uint32_t)hex << 8) | (HeapWord)(uint32_t)dir;
-}
-inline int HeapValue(HeapWord w) {
-    return (int)((w >> 42) & 0xFFFF) - 32768;
-}
-inline int HeapHex(HeapWord w) {
-    return (int)((w >> 8) & 0xFFFF);
-}
-inline int HeapDir(HeapWord w) {
-    return (int)(w & 0xFF);
-}
-
-inline bool IsPlayable(int x, int y) {
-    return x >= 1 && x <= gMaxX - 2 && y >= 1 && y <= gMaxY - 2;
+inline HexWork& Work(int hex, uint16_t stamp = gSearchStamp) {
+    HexWork& w = gWork[hex];
+    if (w.stamp != stamp) w = {stamp, -1, -1, 0, 0};
+    return w;
 }
 
 // The neighbour of (x, y) in direction d: odd rows sit half a hex east.
@@ -72,7 +74,7 @@ int TraceRoute(int x0, int y0, int x1, int y1) {
         gPath[n].x = (int16_t)x;
         gPath[n].y = (int16_t)y;
         ++n;
-        Neighbour((gPathDir[HexIndex(x, y)] + 3) % 6, x, y, x, y);
+        Neighbour((Work(HexIndex(x, y)).dir + 3) % 6, x, y, x, y);
         if (IsOffMapHex(x, y)) return -1;
     }
     return (x == x0 && y == y0) ? n : -1;
@@ -89,7 +91,6 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
     }
     if (budget > 32767) budget = 32767;
     if (budget < -32768) budget = -32768;
-    std::fill(gPathCost, gPathCost + MAP_HEXES, (int16_t)-1);
     CountUnitsPerHex(gOrdersSide);
 
     MoverTraits m;
@@ -99,26 +100,62 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
         m.charges = gChargeLayer;
     }
     const bool cacheCosts = gReachFrom.active == 0;
-    if (cacheCosts && ++gSearchStamp == 0) {
-        std::memset(gCostStamp, 0, sizeof gCostStamp);
+    if (++gSearchStamp == 0) {
+        std::memset(gWork, 0, sizeof gWork);
+        std::memset(gChainStamp, 0, sizeof gChainStamp);
         gSearchStamp = 1;
     }
     const bool roadsCostMore = preferRoads && IsSide(gOrdersSide) && gMech[gOrdersSide] != 0;
+    // Kept in locals: the byte writes below could otherwise alias them for the compiler.
+    const uint16_t stamp = gSearchStamp;
+    const int lastX = gMaxX - 2, lastY = gMaxY - 2;
 
-    int heapSize = 0;
-    uint32_t seq = 0;
-    gHeap[heapSize++] = MakeHeapWord(budget, seq++, HexIndex(x0, y0), 0);
+    int nodes = 0, live = 0, top = 0;
+    auto insert = [&](int value, int hex, int dir) {
+        const int c = value + kValueOffset;
+        if (c > top) top = c;
+        OpenNode& node = gNodes[nodes];
+        node.next = -1;
+        node.hex = (uint16_t)hex;
+        node.dir = (uint8_t)dir;
+        if (gChainStamp[c] != stamp || gChainHead[c] < 0) {
+            gChainStamp[c] = stamp;
+            gChainHead[c] = nodes;
+        } else {
+            gNodes[gChainTail[c]].next = nodes;
+        }
+        gChainTail[c] = nodes;
+        ++nodes;
+        ++live;
+    };
+    insert(budget, HexIndex(x0, y0), 0);
     const int goal = HexIndex(x1, y1);
     int expansions = 0;
     bool reached = false;
-    while (heapSize > 0 && expansions < kMaxExpansions) {
-        std::pop_heap(gHeap, gHeap + heapSize);
-        const HeapWord top = gHeap[--heapSize];
-        const int value = HeapValue(top);
-        const int hex = HeapHex(top);
-        if (gPathCost[hex] > value) continue;
-        gPathCost[hex] = (int16_t)value;
-        gPathDir[hex] = (uint8_t)HeapDir(top);
+    while (live > 0 && expansions < kMaxExpansions) {
+        while (gChainStamp[top] != stamp || gChainHead[top] < 0)
+            --top;
+        const OpenNode entry = gNodes[gChainHead[top]];
+        gChainHead[top] = entry.next;
+        --live;
+        if (entry.next >= 0) {
+            // The hex after this one is known: start fetching what its neighbours will need.
+            const int ahead = gNodes[entry.next].hex;
+            for (int col = -MAP_STORE_Y; col <= MAP_STORE_Y; col += MAP_STORE_Y) {
+                const int h = ahead + col;
+                if (h < 0 || h >= MAP_HEXES) continue;
+                __builtin_prefetch(&gBlock[h]);
+                __builtin_prefetch(&gWork[h]);
+                __builtin_prefetch(&gTerrain[h]);
+                __builtin_prefetch(&gWire[h]);
+            }
+        }
+        const int value = top - kValueOffset;
+        const int hex = entry.hex;
+        HexWork& here = Work(hex, stamp);
+        if (here.best > value) continue;
+        here.best = (int16_t)value;
+        here.dir = entry.dir;
         ++expansions;
         if (hex == goal) {
             reached = true;
@@ -128,32 +165,35 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
         for (int d = 0; d < 6; ++d) {
             int nx, ny;
             Neighbour(d, x, y, nx, ny);
-            if (!IsPlayable(nx, ny)) continue;
+            if (nx < 1 || nx > lastX || ny < 1 || ny > lastY) continue;
             const int n = HexIndex(nx, ny);
+            HexWork& there = Work(n, stamp);
             int cost;
-            if (cacheCosts) {
-                if (gCostStamp[n] != gSearchStamp) {
-                    gCostCache[n] = HexEntryCostFor(m, nx, ny, 0);
-                    gCostStamp[n] = gSearchStamp;
-                }
-                cost = gCostCache[n];
-            } else {
+            if (!cacheCosts) {
                 cost = HexEntryCostFor(m, nx, ny, 0);
+            } else {
+                if (there.cost < 0) there.cost = HexEntryCostFor(m, nx, ny, 0);
+                cost = there.cost;
             }
             int r = value - cost;
             if (roadsCostMore && (gBlock[n].flags & (HEX_SECONDARY_ROAD | HEX_PAVED_ROAD))) r -= 1;
-            if (r <= gPathCost[n]) continue;
-            if (heapSize >= kHeapCapacity) return -1; // cannot happen: each hex expands once
-            gPathCost[n] = (int16_t)r;
-            gHeap[heapSize++] = MakeHeapWord(r, seq++, n, d);
-            std::push_heap(gHeap, gHeap + heapSize);
+            if (r <= there.best) continue;
+            if (nodes >= kNodeCapacity) return -1; // cannot happen: each hex expands once
+            there.best = (int16_t)r;
+            insert(r, n, d);
         }
     }
-    if (!reached && (expansions >= kMaxExpansions || gPathCost[goal] < 0)) return -1;
+    if (!reached && (expansions >= kMaxExpansions || Work(goal).best < 0)) return -1;
     return TraceRoute(x0, y0, x1, y1);
 }
 
 } // namespace
+
+int16_t PathPointsLeft(int x, int y) {
+    if (!IsStoreHex(x, y)) return -1;
+    const HexWork& w = gWork[HexIndex(x, y)];
+    return w.stamp == gSearchStamp ? w.best : (int16_t)-1;
+}
 
 int FindPath(int unit, int budget, int x0, int y0, int x1, int y1) {
     return SearchPath(unit, budget, x0, y0, x1, y1, false);

@@ -13,8 +13,8 @@ struct PathStep {
 inline constexpr int PATH_CAPACITY = MAP_HEXES;
 // Entry 0 is the goal, the last written entry the hex next to the start (the start is not stored).
 extern PathStep gPath[PATH_CAPACITY];
-extern int16_t gPathCost[MAP_HEXES]; // most points left on arrival at each hex, -1 not reached
-extern uint8_t gPathDir[MAP_HEXES];  // direction in which the best route entered each hex
+// The most points left with which the last search reached the hex, -1 not reached (or off the map).
+int16_t PathPointsLeft(int x, int y);
 
 // One entry of a list kept sorted by value, lowest first.
 struct OpenEntry {
