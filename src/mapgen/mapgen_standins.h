@@ -9,4 +9,3 @@
 void GenerateRandomMap(int16_t riverOrMarsh, int16_t hills, int16_t urbanisation, int16_t trees,
                        int16_t maxHillHeight, int16_t hillBase, int16_t grassland, int16_t rough);
 void GenerateMapForRegion(int recentre);
-int RailTileId(int code);
