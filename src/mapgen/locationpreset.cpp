@@ -41,5 +41,8 @@ void GenerateMapForRegion(int recentre) {
     gJungle = gScenario.zone == 3 ? 1 : 0;
     GenerateMapFromPreset(gScenario.location);
     if (recentre != 0) CentreViewOnHex(gCursorX, gCursorY, 0, gViewSide);
-    if (gInEditor == 0) PlaceVictoryObjectives();
+    if (gInEditor == 0) {
+        PlaceVictoryObjectives();
+        TraceGeneratorStep("PlaceVictoryObjectives");
+    }
 }

@@ -41,11 +41,6 @@ namespace {
 
 constexpr uint32_t kWidthMessageMs = 3000;
 
-void Trace(const char* step, std::initializer_list<int> args = {}) {
-    if (gGeneratorTraceHook != nullptr)
-        gGeneratorTraceHook(step, args.begin(), static_cast<int>(args.size()));
-}
-
 // A fraction of a whole number, truncated: the product of the number and the double nearest the
 // decimal factor, taken in extended precision.
 int TruncatedShare(int n, double factor) {
@@ -142,7 +137,7 @@ char ChooseRiverWidth() {
     } else if (gRiverWidthPreset >= 0) {
         const int width = gRiverWidthPreset + 1;
         WidenRiver(static_cast<int16_t>(width));
-        Trace("WidenRiver", {width});
+        TraceGeneratorStep("WidenRiver", {width});
         return digit;
     } else if (gMaxX < 50) {
         digit = gMaxX < 40 ? '1' : '2';
@@ -161,23 +156,23 @@ char ChooseRiverWidth() {
     const int number = std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0' : 0;
     const int width = number + 1;
     WidenRiver(static_cast<int16_t>(width));
-    Trace("WidenRiver", {width});
+    TraceGeneratorStep("WidenRiver", {width});
     return digit;
 }
 
 void PlaceSettlements(int16_t urbanisation) {
     if (urbanisation > 5) {
         PlaceTowns(gGenUrban);
-        Trace("PlaceTowns", {gGenUrban});
+        TraceGeneratorStep("PlaceTowns", {gGenUrban});
     } else if (urbanisation == 4) {
         gGenUrban = static_cast<int16_t>(gGenUrban + 2 + RandomBelow(2));
     } else if (urbanisation == 5) {
         PlaceSettlementCluster();
-        Trace("PlaceSettlementCluster");
+        TraceGeneratorStep("PlaceSettlementCluster");
         gGenUrban = static_cast<int16_t>(gGenUrban + 3 + RandomBelow(3));
     }
     PlaceVillages(gGenUrban);
-    Trace("PlaceVillages", {gGenUrban});
+    TraceGeneratorStep("PlaceVillages", {gGenUrban});
 }
 
 void RemoveBridgesOfCrossing(char digit) {
@@ -191,10 +186,15 @@ void RemoveBridgesOfCrossing(char digit) {
         remove = true;
     if (!remove) return;
     RemoveAllBridges();
-    Trace("RemoveAllBridges");
+    TraceGeneratorStep("RemoveAllBridges");
 }
 
 } // namespace
+
+void TraceGeneratorStep(const char* step, std::initializer_list<int> args) {
+    if (gGeneratorTraceHook != nullptr)
+        gGeneratorTraceHook(step, args.begin(), static_cast<int>(args.size()));
+}
 
 void GenerateRandomMap(int16_t streams, int16_t hills, int16_t urbanisation, int16_t trees,
                        int16_t maxHillHeight, int16_t hillBaseSize, int16_t grass, int16_t rough) {
@@ -240,60 +240,60 @@ void GenerateRandomMap(int16_t streams, int16_t hills, int16_t urbanisation, int
     ChooseBaseTerrain();
 
     ClearMap();
-    Trace("ClearMap");
+    TraceGeneratorStep("ClearMap");
     LayOutBattleSectors();
-    Trace("LayOutBattleSectors");
+    TraceGeneratorStep("LayOutBattleSectors");
 
     if (gWideRiver == 1 && gRiverAsStreams == 0) {
         DrawCrossingRiver();
-        Trace("DrawCrossingRiver");
+        TraceGeneratorStep("DrawCrossingRiver");
     } else {
         BuildStreamNetwork(streams);
-        Trace("BuildStreamNetwork", {streams});
+        TraceGeneratorStep("BuildStreamNetwork", {streams});
     }
 
     RaiseHills(hills, maxHillHeight, hillBaseSize);
-    Trace("RaiseHills", {hills, maxHillHeight, hillBaseSize});
+    TraceGeneratorStep("RaiseHills", {hills, maxHillHeight, hillBaseSize});
     ScatterRises(hills);
-    Trace("ScatterRises", {hills});
+    TraceGeneratorStep("ScatterRises", {hills});
     ScatterGrassPatches(grass);
-    Trace("ScatterGrassPatches", {grass});
+    TraceGeneratorStep("ScatterGrassPatches", {grass});
     ScatterScrubPatches(grass);
-    Trace("ScatterScrubPatches", {grass});
+    TraceGeneratorStep("ScatterScrubPatches", {grass});
     ScatterLakes(gLakeLevel);
-    Trace("ScatterLakes", {gLakeLevel});
+    TraceGeneratorStep("ScatterLakes", {gLakeLevel});
     ScatterMarshes(gMarshLevel);
-    Trace("ScatterMarshes", {gMarshLevel});
+    TraceGeneratorStep("ScatterMarshes", {gMarshLevel});
     ScatterRoughGround(hills);
-    Trace("ScatterRoughGround", {hills});
+    TraceGeneratorStep("ScatterRoughGround", {hills});
     ScatterMudPatches(gMudLevel);
-    Trace("ScatterMudPatches", {gMudLevel});
+    TraceGeneratorStep("ScatterMudPatches", {gMudLevel});
     TerraceHills(hills);
-    Trace("TerraceHills", {hills});
+    TraceGeneratorStep("TerraceHills", {hills});
 
     char widthDigit = '7';
     if (gInEditor == 0 && gWideRiver == 1) widthDigit = ChooseRiverWidth();
     RiverBanks();
-    Trace("RiverBanks");
+    TraceGeneratorStep("RiverBanks");
 
     BuildPavedRoadNetwork(urbanisation);
-    Trace("BuildPavedRoadNetwork", {urbanisation});
+    TraceGeneratorStep("BuildPavedRoadNetwork", {urbanisation});
     BuildSecondaryRoadNetwork(urbanisation);
-    Trace("BuildSecondaryRoadNetwork", {urbanisation});
+    TraceGeneratorStep("BuildSecondaryRoadNetwork", {urbanisation});
     PlaceRailway(urbanisation);
-    Trace("PlaceRailway", {urbanisation});
+    TraceGeneratorStep("PlaceRailway", {urbanisation});
     PlaceSettlements(urbanisation);
 
     LayOutFields(grass);
-    Trace("LayOutFields", {grass});
+    TraceGeneratorStep("LayOutFields", {grass});
     PlantWoods(trees);
-    Trace("PlantWoods", {trees});
+    TraceGeneratorStep("PlantWoods", {trees});
     PlantOrchards(gOrchardLevel);
-    Trace("PlantOrchards", {gOrchardLevel});
+    TraceGeneratorStep("PlantOrchards", {gOrchardLevel});
     DryUpWater();
-    Trace("DryUpWater");
+    TraceGeneratorStep("DryUpWater");
     RefitLineTiles();
-    Trace("RefitLineTiles");
+    TraceGeneratorStep("RefitLineTiles");
 
     if (gBeachRequest == 1) {
         gBeach = 1;
@@ -302,25 +302,25 @@ void GenerateRandomMap(int16_t streams, int16_t hills, int16_t urbanisation, int
     }
     if (gBeach == 1) {
         MakeBeach(-1);
-        Trace("MakeBeach", {-1});
+        TraceGeneratorStep("MakeBeach", {-1});
     }
     ApplyTerrainModifier();
-    Trace("ApplyTerrainModifier");
+    TraceGeneratorStep("ApplyTerrainModifier");
     RemoveBridgesOfCrossing(widthDigit);
 
     SetMouseCursor(nullptr, CURSOR_ARROW);
     PlaceVictoryObjectives();
-    Trace("PlaceVictoryObjectives");
+    TraceGeneratorStep("PlaceVictoryObjectives");
     NormaliseMapHexes();
-    Trace("NormaliseMapHexes");
+    TraceGeneratorStep("NormaliseMapHexes");
     FinishStreamsAndBuildings();
-    Trace("FinishStreamsAndBuildings");
+    TraceGeneratorStep("FinishStreamsAndBuildings");
     BuildTerrainEdges();
-    Trace("BuildTerrainEdges");
+    TraceGeneratorStep("BuildTerrainEdges");
     PaintMapBorder();
-    Trace("PaintMapBorder");
+    TraceGeneratorStep("PaintMapBorder");
     SyncBuildingHexes();
-    Trace("SyncBuildingHexes");
+    TraceGeneratorStep("SyncBuildingHexes");
 
     gNoTropicalCrops = 0;
     gSavannahTerrain = 0;
@@ -405,6 +405,6 @@ void PlaceSettlementCluster() {
     for (int i = 0; i < repetitions; ++i) {
         MarkSectorCell(gTownGrid, x / 10, y / 10, 3);
         LayOutTownSquare(static_cast<int16_t>(x), static_cast<int16_t>(y), 12);
-        Trace("LayOutTownSquare", {x, y, 12});
+        TraceGeneratorStep("LayOutTownSquare", {x, y, 12});
     }
 }

@@ -4,6 +4,7 @@
 // last generation's location settings.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include "mapgen/locationsettings.h"
 
 // One-shot requests, cleared by the generation that uses them.
@@ -33,3 +34,4 @@ void PlaceSettlementCluster();
 // a test records the order there. Null hook: nothing happens.
 using GeneratorTraceHook = void (*)(const char* step, const int* args, int count);
 extern GeneratorTraceHook gGeneratorTraceHook;
+void TraceGeneratorStep(const char* step, std::initializer_list<int> args = {});
