@@ -184,6 +184,8 @@ void RaiseHills(int16_t hills, int16_t maxHillHeight, int16_t hillBaseSize) {
 
         if (j < 3) PlaceNearObjective(ridge, j, H, B);
 
+        // A ridge whose top is below level 1 raises no hex: its walk is not made.
+        if (ridge.top < 1) continue;
         int ex = ridge.x, ey = ridge.y;
         StepHex(ridge.heading, ridge.length, ex, ey);
         int x = ridge.x, y = ridge.y;
