@@ -452,6 +452,13 @@ void SetHeadlessDesktopSize(int width, int height) {
     gHeadlessDesktopHeight = height;
 }
 
+int OfferedScreenHeight(int width) {
+    int height = 0;
+    for (const auto& size : kScreenSizes)
+        if (size[0] == width && size[1] > height) height = size[1];
+    return height > 0 ? height : width / 4 * 3;
+}
+
 void SetScreenSizes(int* width, int* height, int* extraWidth, int* extraHeight) {
     int desktopWidth, desktopHeight;
     DesktopSize(&desktopWidth, &desktopHeight);

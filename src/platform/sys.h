@@ -100,6 +100,9 @@ const uint8_t* LastFrameRgb(int* width, int* height);
 
 // Screen sizes: the requested size goes in, the size used and the excess over 640 x 480 come out.
 void SetScreenSizes(int* width, int* height, int* extraWidth, int* extraHeight);
+// The height that goes with a requested width: the tallest size on offer of exactly that width,
+// three quarters of the width for a width not on offer.
+int OfferedScreenHeight(int width);
 int ScreenMetric(int which);   // METRIC_* below
 enum : int { METRIC_FULLSCREEN_WIDTH = 16, METRIC_FULLSCREEN_HEIGHT = 17, METRIC_FRAME_WIDTH = 32,
              METRIC_SCREEN_WIDTH = 0, METRIC_SCREEN_HEIGHT = 1 };

@@ -5,6 +5,7 @@
 
 #include "data/gamestate.h"
 #include "platform/profile.h"
+#include "platform/sys.h"
 #include "shell/winmain.h"
 #include "ui/screen.h"
 
@@ -76,7 +77,10 @@ void ReadStartupSettings() {
     gMGSpeed = ReadSpeed("MGspeed", 45);
     gMGShotDelay = (int16_t)ReadKey("graphics", "MGshotDelay", 2);
     gBattleSoundsLevel = ReadKey("graphics", "BattleSoundsLevel", -600);
+    // The file names the width only; the height is the one that goes with it (800 x 600,
+    // 1024 x 768, 1280 x 1024 ...), and the screen-size choice fits both to the desktop.
     gScreenWidth = ReadKey("screen", "ScreenWidth", 640);
+    gScreenHeight = OfferedScreenHeight(gScreenWidth);
     gBigScreenMode = gScreenWidth > 9000 ? 2 : 0;
     gUseCrossHairIcon = ReadSwitch("graphics", "UseWindowsCrossHairIcon");
     gUseDXInWindows = ReadSwitch("screen", "UseDXInWindows");

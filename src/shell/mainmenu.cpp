@@ -483,7 +483,7 @@ int DispatchMainMenu(int id, int dx, int dy) {
 
 void RunMainMenu() {
     MainMenuStateRec& m = gMainMenu;
-    m = MainMenuStateRec{1, 0, -1, 0, 0, 0, 0, 1};
+    m = MainMenuStateRec{1, 0, MENU_ID_ENTRY_FIRST, 0, 0, 0, 0, 1}; // the first entry, described
     ApplyGamePalette();
     StampPbemSideFile();
     DrawBackground(0);

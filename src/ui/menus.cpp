@@ -523,11 +523,13 @@ int PollMenus(uint8_t takeInput) {
 
 namespace {
 
-// Main colours of tables 0..5 for the default colours (row 0) and schemes 1..8.
+// Main colours of tables 0..5 for the default colours (row 0) and schemes 1..8. Scheme 8 colours
+// the file-list entries, which stand on the dark list panel: a selected entry under the mouse
+// (highlighted and pressed, table 5) takes the pressed-text colour 13, not the dark fill colour 15.
 const uint8_t kColourSchemes[9][COLOUR_TABLES] = {
     {10, 11, 14, 15, 13, 118},   {11, 10, 14, 15, 13, 118},     {13, 13, 14, 15, 11, 118},
     {243, 242, 241, 0, 118, 15}, {11, 11, 14, 15, 13, 118},     {99, 99, 40, 118, 241, 14},
-    {40, 40, 99, 118, 241, 14},  {118, 118, 240, 125, 241, 14}, {240, 240, 241, 243, 118, 15},
+    {40, 40, 99, 118, 241, 14},  {118, 118, 240, 125, 241, 14}, {240, 240, 241, 243, 118, 13},
 };
 
 void ApplyColourScheme(int k) {

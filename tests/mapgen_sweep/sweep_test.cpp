@@ -1,6 +1,6 @@
 // A sweep of the map generator over every location preset and every generator setting at the
 // ends of its range, on the tallest, the widest and the largest maps, with several seeds: every
-// run ends, leaves a map that the load check has nothing to repair, changes nothing of the
+// run ends, leaves a map that the load check has nothing to repair in, changes nothing of the
 // storage outside the map after clearing it, and two runs of one seed build the same map.
 #include <gtest/gtest.h>
 #include <cctype>
@@ -12,6 +12,7 @@
 #include <vector>
 #include "data/gamestate.h"
 #include "data/random.h"
+#include "data/validate.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationtables.h"
@@ -160,11 +161,14 @@ class GeneratorSweep : public ::testing::Test {
         EXPECT_EQ(outside, 0) << "hexes outside the map changed";
         EXPECT_EQ(gMaxX, cols);
         EXPECT_EQ(gMaxY, rows);
-        ASSERT_EQ(CheckLoadedMap(), 1);
+        // The load check accepts the map and finds nothing to repair in it (the other blocks of
+        // the reset game state are no concern here).
+        EXPECT_GE(RepairLoadedGameState(gBaseTerrain), 0);
         MapImage checked;
         checked.Take();
         EXPECT_EQ(image.CountDifferences(checked, [](int, int) { return true; }), 0)
             << "the load check repaired";
+        EXPECT_EQ(std::memcmp(image.mapText, checked.mapText, sizeof image.mapText), 0);
         for (int v = 0; v < MAX_VICTORY_HEXES; ++v) {
             if (gScenario.vhX[v] == NO_VICTORY_HEX) continue;
             EXPECT_LT(gScenario.vhX[v], cols) << "objective " << v;

@@ -1,7 +1,10 @@
 // The configuration file: defaults for a missing or malformed file, the clamps and switches.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/gamestate.h"
+#include "platform/sys.h"
 #include "shell/config.h"
 #include "shellfixture.h"
 #include "ui/screen.h"
@@ -81,6 +84,44 @@ TEST_F(ConfigTest, ClampsAndSwitches) {
         Read(c.text);
         EXPECT_EQ(c.value(), c.expected) << c.text;
     }
+}
+
+// The width of the file picks the whole screen: the start-up takes the size on offer that fits
+// the desktop and lays the regions out with its extra width and height.
+TEST_F(ConfigTest, EveryScreenWidthGivesItsWholeScreen) {
+    struct Case {
+        int width, desktopWidth, desktopHeight, usedWidth, usedHeight;
+    } const cases[] = {
+        {640, 1920, 1080, 640, 480},    {800, 1920, 1080, 800, 600},  {1024, 1920, 1080, 1024, 768},
+        {1280, 1920, 1080, 1280, 1024}, {1280, 1280, 800, 1280, 800}, {1024, 800, 600, 800, 600},
+        {1000, 1920, 1080, 800, 600},
+    };
+    for (const Case& c : cases) {
+        SetHeadlessDesktopSize(c.desktopWidth, c.desktopHeight);
+        Read("[screen]\nScreenWidth=" + std::to_string(c.width) + "\n");
+        int width = gScreenWidth, height = gScreenHeight, extraWidth = 0, extraHeight = 0;
+        SetScreenSizes(&width, &height, &extraWidth, &extraHeight);
+        EXPECT_EQ(width, c.usedWidth) << c.width;
+        EXPECT_EQ(height, c.usedHeight) << c.width;
+        gRequestedWidth = width;
+        gRequestedHeight = height;
+        gExtraWidth = extraWidth;
+        gExtraHeight = extraHeight;
+        gFullScreen = 1; // no work-area limit
+        LayOutScreen();
+        EXPECT_EQ(gScreenWidth, c.usedWidth) << c.width;
+        EXPECT_EQ(gScreenHeight, c.usedHeight) << c.width;
+        EXPECT_EQ(gRegion[5].x2, c.usedWidth) << c.width;
+        EXPECT_EQ(gRegion[5].y2, c.usedHeight) << c.width;
+        EXPECT_EQ(gRegion[0].y2, c.usedHeight - 42) << "the map view reaches the message panel";
+    }
+    SetHeadlessDesktopSize(1920, 1080);
+    gFullScreen = 0;
+    FreeScreenWindows();
+    gRequestedWidth = gScreenWidth = 640;
+    gRequestedHeight = gScreenHeight = 480;
+    gExtraWidth = 160;
+    gExtraHeight = 120;
 }
 
 TEST_F(ConfigTest, GameSectionIsReadAgainWithoutTheStartupKeys) {

@@ -107,6 +107,39 @@ TEST_F(EndToEndTest, ShowsTheMainMenuAndLeavesThroughTheExitSequence) {
     EXPECT_TRUE(std::filesystem::exists(folder_ + "/PBEMPaths.txt"));
 }
 
+// ScreenWidth=1024 gives a 1024 x 768 screen with the menu centred on it: the buttons, the file
+// list and the help line all move by the centring offsets (192, 144).
+TEST_F(EndToEndTest, RunsAt1024By768WithTheMenuCentred) {
+    std::string ini = ReadText("game data/teskgame.ini");
+    const size_t at = ini.find("ScreenWidth=640");
+    ASSERT_NE(at, std::string::npos);
+    ini.replace(at, 15, "ScreenWidth=1024");
+    WriteText("game data/teskgame.ini", ini);
+    const int dx = 192, dy = 144;
+    const std::string script = "wait 300\nshot " + folder_ + "/menu.png\nmove " + std::to_string(100 + dx) +
+                               " " + std::to_string(395 + dy) + "\nwait 200\nshot " + folder_ +
+                               "/hover.png\nclick " + std::to_string(500 + dx) + " " +
+                               std::to_string(420 + dy) + "\nwait 60000\n";
+    ProgramRun run = RunProgram(folder_, script);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const Frame menu = LoadFrame(folder_ + "/menu.png"), hover = LoadFrame(folder_ + "/hover.png");
+    ASSERT_EQ(menu.width, 1024);
+    ASSERT_EQ(menu.height, 768);
+    const int buttons[][2] = {{58, 348},  {190, 348}, {322, 348}, {454, 348}, {58, 381},
+                              {190, 381}, {454, 381}, {58, 413},  {454, 413}};
+    for (const auto& b : buttons) {
+        EXPECT_GT(CountBright(menu, b[0] + dx + 10, b[1] + dy + 4, b[0] + dx + 100, b[1] + dy + 18), 20)
+            << b[0] << "," << b[1];
+        if (b[0] + 100 < dx) { // the 640 x 480 place left of the centred menu stays dark
+            EXPECT_EQ(CountBright(menu, b[0] + 10, b[1] + 4, b[0] + 100, b[1] + 18), 0)
+                << b[0] << "," << b[1];
+        }
+    }
+    EXPECT_GT(CountBright(menu, 90 + dx, 66 + dy, 240 + dx, 316 + dy), 200) << "the file list";
+    EXPECT_EQ(CountBright(menu, 66 + dx, 4 + dy, 572 + dx, 20 + dy), 0);
+    EXPECT_GT(CountBright(hover, 66 + dx, 4 + dy, 572 + dx, 20 + dy), 50) << "BATTLE's tooltip";
+}
+
 TEST_F(EndToEndTest, MissingResourcesEndTheProgramWithTheirCodes) {
     struct Case {
         const char* file;

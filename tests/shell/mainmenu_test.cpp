@@ -2,12 +2,19 @@
 // button, EDIT CAMPAIGN without a selection and the delete prompt.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "media/arena.h"
+#include "media/palette.h"
 #include "media/resources.h"
 #include "media/shapecache.h"
+#include "platform/image.h"
 #include "platform/sys.h"
 #include "shell/config.h"
 #include "shell/mainmenu.h"
@@ -139,6 +146,62 @@ TEST_F(MainMenuTest, FullScreenHasNoMapEditorAndExitEndsTheLoop) {
     gFullScreen = 0;
     EXPECT_EQ(DispatchMainMenu(999, 0, 0), 1);
     EXPECT_EQ(DispatchMainMenu(201, 0, 0), 0);
+}
+
+std::vector<std::string> gPrinted;
+void RememberText(const PaneRec*, int, int, const uint8_t*, const char* text) {
+    gPrinted.emplace_back(text != nullptr ? text : "");
+}
+
+double Luminance(int index) {
+    double sum = 0;
+    const double weight[3] = {0.2126, 0.7152, 0.0722};
+    for (int k = 0; k < 3; ++k) {
+        const double c = gPalette[3 * index + k] / 255.0;
+        sum += weight[k] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+// The menu opens on the first scenario with its description; the selected entry under the
+// mouse (highlighted and pressed) is drawn in a colour that reads on the list panel.
+TEST_F(MainMenuTest, OpensOnTheFirstEntryDescribedAndASelectedEntryUnderTheMouseReads) {
+    WriteText("scenarios/zkscn000.txt", "Hold the bridge until dawn.\n");
+    gPrinted.clear();
+    SetTextDrawHook(RememberText);
+    SetMainWindowProc(MainWindowProc);
+    const std::string shot = folder_ + "/selected.png";
+    LoadInputScriptText(
+        ("wait 300\nmove 128 70\nwait 100\nshot " + shot + "\nclick 500 420\nwait 4000\n").c_str());
+    RunMainMenu();
+    SetTextDrawHook(nullptr);
+    LoadInputScriptText("");
+    SetMainWindowProc(nullptr);
+    bool described = false;
+    for (const std::string& t : gPrinted)
+        described = described || t.find("Hold the bridge") != std::string::npos;
+    EXPECT_TRUE(described) << "the first entry's description is shown without a click";
+
+    int width = 0, height = 0;
+    uint8_t* frame = DecodePictureToPalette(shot.c_str(), gPalette, 0, 255, &width, &height);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(width, 640);
+    // Entry 500 is the text button at (125, 66): its most common colour is the panel, its
+    // brightest the label.
+    std::map<int, int> counts;
+    int brightest = -1;
+    for (int y = 66; y < 76; ++y)
+        for (int x = 125; x < 200; ++x) {
+            const int c = frame[y * width + x];
+            ++counts[c];
+            if (brightest < 0 || Luminance(c) > Luminance(brightest)) brightest = c;
+        }
+    free(frame);
+    int panel = counts.begin()->first;
+    for (const auto& [c, n] : counts)
+        if (n > counts[panel]) panel = c;
+    const double contrast = (Luminance(brightest) + 0.05) / (Luminance(panel) + 0.05);
+    EXPECT_GE(contrast, 4.5) << "label colour " << brightest << " on panel colour " << panel;
 }
 
 } // namespace

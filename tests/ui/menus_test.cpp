@@ -339,7 +339,7 @@ TEST_F(MenusTest, AColourSchemeLastsForOneButton) {
         {SetColourScheme2, {13, 13, 14, 15, 11, 118}},     {SetColourScheme3, {243, 242, 241, 0, 118, 15}},
         {SetColourScheme4, {11, 11, 14, 15, 13, 118}},     {SetColourScheme5, {99, 99, 40, 118, 241, 14}},
         {SetColourScheme6, {40, 40, 99, 118, 241, 14}},    {SetColourScheme7, {118, 118, 240, 125, 241, 14}},
-        {SetColourScheme8, {240, 240, 241, 243, 118, 15}},
+        {SetColourScheme8, {240, 240, 241, 243, 118, 13}}, // a selected entry under the mouse reads
     };
     for (const Case& c : cases) {
         c.scheme();

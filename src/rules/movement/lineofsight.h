@@ -7,3 +7,7 @@ void SetHelicopterAltitude(int unit, int takeOff);
 // Range in hexes at which the observer sees the target, 0 for the same hex, 999 when not seen.
 // A target of 0 or more is a unit (y unused); a negative target means the hex (-target, y).
 int LineOfSightRange(int observer, int target, int y);
+
+// The eye height of a unit for sight lines: an aircraft's own height, else its hex's height + 3;
+// 0 for a unit slot not counted or a unit off the map.
+int UnitSightHeight(int unit);

@@ -20,3 +20,11 @@ __attribute__((weak)) int LineOfSightRange(int observer, int target, int y) {
     if (from.x < 0 || tx < 0) return 999;
     return HexDistance(from.x, from.y, tx, ty);
 }
+
+__attribute__((weak)) int UnitSightHeight(int unit) {
+    if (unit < 0 || unit >= UnitLoopCount()) return 0;
+    const LocRec& loc = gLoc[unit];
+    if (loc.x < 0 || loc.y < 0 || loc.x >= gMaxX || loc.y >= gMaxY || !IsStoreHex(loc.x, loc.y)) return 0;
+    if (gUnit[unit].isAir) return loc.height;
+    return BlockAt(loc.x, loc.y).height + 3;
+}
