@@ -236,4 +236,43 @@ TEST_F(FileScreensTest, BriefingsGoOnOrExit) {
     EXPECT_EQ(colour, 118);
 }
 
+// A campaign text is named by two characters, campaign + 64 and battle + 64: every number whose
+// character a file name can hold has its text, the 26 letters and beyond.
+TEST_F(FileScreensTest, CampaignTextsAreNamedByEveryFileNameCharacter) {
+    const struct {
+        int campaign, battle, part;
+        const char* path; // null: no text
+    } rows[] = {
+        {1, 2, 0, "campaigns/campABin.txt"},
+        {26, 26, 3, "campaigns/campZZdv.txt"},
+        {3, 27, 1, "campaigns/campC[lo.txt"},
+        {3, 33, 2, "campaigns/campCamv.txt"},
+        {5, 62, 1, "campaigns/campE~lo.txt"},
+        {62, 1, 0, "campaigns/camp~Ain.txt"},
+        {3, 28, 1, nullptr},
+        {3, 60, 1, nullptr},
+        {3, 63, 1, nullptr},
+        {0, 1, 1, nullptr},
+        {3, 0, 1, nullptr},
+        {-2, 3, 1, nullptr},
+        {3, 200, 1, nullptr},
+        {3, 3, 4, nullptr},
+        {3, 3, -1, nullptr},
+    };
+    for (const auto& r : rows) {
+        char path[64] = "";
+        EXPECT_EQ(CampaignBriefingPath(r.campaign, r.battle, r.part, path, sizeof path), r.path != nullptr)
+            << r.campaign << "/" << r.battle << "/" << r.part;
+        if (r.path != nullptr) {
+            EXPECT_STREQ(path, r.path);
+        }
+    }
+    // A battle past the 26th shows its text.
+    WriteText("campaigns/campC[lo.txt", "The bridge fell.");
+    Script("click 300 426\n");
+    EXPECT_EQ(RunCampaignBriefing(3, 27, 1, "Go on", 1), 1);
+    EXPECT_EQ(InputScriptFinished(), 1);
+    EXPECT_EQ(RunCampaignBriefing(3, 28, 1, "Go on", 1), 0) << "no text can be named";
+}
+
 } // namespace
