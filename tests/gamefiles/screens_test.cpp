@@ -1,6 +1,7 @@
 // The save and load list screens, the loaders' failure pop-up, the main menu's file pages and
 // the briefing screens, run headless with scripted input.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,10 +13,12 @@
 #include "data/units.h"
 #include "media/resources.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/sys.h"
 #include "support/toolkitfixture.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -118,6 +121,44 @@ TEST_F(FileScreensTest, TheSecurityReportStaysTwoSecondsOrUntilAKey) {
     Script("wait 20\nkey Enter\n"); // the key comes once the report waits for it
     ShowPbemSecurityReport(1);
     EXPECT_EQ(InputScriptFinished(), 1);
+}
+
+std::vector<std::string> gPrinted;
+void RecordPrinted(const PaneRec*, int, int, const uint8_t*, const char* text) {
+    if (text != nullptr) gPrinted.emplace_back(text);
+}
+
+// A save that cannot be written tells the player so, in every save list, and leaves no file and
+// no description behind; the list stays open for another try.
+TEST_F(FileScreensTest, AFailedSaveIsShownInEverySaveList) {
+    const struct {
+        const char* name;
+        void (*run)();
+        const char* file;
+        const char* description;
+    } lists[] = {
+        {"saved games", [] { EXPECT_EQ(RunSaveGameList(0), 0); }, "saved games/ZkSv000.dat",
+         "saved games/ZkSv000.cmt"},
+        {"maps", [] { RunSaveMapList(); }, "maps/zkmap00.dat", "maps/zkmap00.cmt"},
+        {"scenarios", [] { RunScenarioSaveList(); }, "scenarios/zkscn000.dat", "scenarios/zkscn000.cmt"},
+    };
+    const TextDrawHook previous = SetTextDrawHook(RecordPrinted);
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.name);
+        gPrinted.clear();
+        FailNextAtomicWrites(1);
+        Script("click 340 75\nwait 20\ntext Ridge\nwait 20\nkey Enter\nwait 50\nkey Space\nwait 50\nkey Esc\n");
+        l.run();
+        EXPECT_EQ(InputScriptFinished(), 1) << "the pop-up took the Space, the list the Esc";
+        EXPECT_NE(std::find(gPrinted.begin(), gPrinted.end(), std::string("File save failed !!!\n")),
+                  gPrinted.end());
+        EXPECT_FALSE(std::filesystem::exists(l.file));
+        EXPECT_FALSE(std::filesystem::exists(l.description));
+    }
+    SetTextDrawHook(previous);
+    // The list reports a save that was made.
+    Script("click 340 75\nwait 20\nkey Enter\n");
+    EXPECT_EQ(RunSaveGameList(0), 1);
 }
 
 TEST_F(FileScreensTest, DescriptionFilesAreBoundedOnRead) {
