@@ -171,6 +171,7 @@ bool ScrollView(int dx, int dy) {
 }
 
 bool ScrollMapView() {
+    gArrowKeysToMap = 1;
     if (gArrowKeys[ARROW_RIGHT] > 0 || gArrowKeys[ARROW_LEFT] > 0 || gArrowKeys[ARROW_UP] > 0 ||
         gArrowKeys[ARROW_DOWN] > 0) {
         SetZoomLevel(gZoom);

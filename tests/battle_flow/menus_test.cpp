@@ -10,10 +10,15 @@
 #include "battle/battle_standins.h"
 #include "battle/flowstate.h"
 #include "battle/helpscreens.h"
+#include "battle/mapview.h"
+#include "battle/tally.h"
 #include "battle/turnmenus.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
 #include "flowfixture.h"
+#include "platform/sys.h"
+#include "shell/config.h"
+#include "ui/input.h"
 #include "ui/menus.h"
 
 namespace flow_test {
@@ -204,6 +209,34 @@ TEST_F(MenuTest, TheMapReviewRunsAtTurn98RevealsEverythingAndPutsTheTurnBack) {
     EXPECT_EQ(LastCall("RunMapReview")->turn, 98);
     EXPECT_EQ(gLoc[u].hidden, 0);
     EXPECT_EQ(gLoc[LOC_OBSTACLE_BASE + 3].hidden, 0);
+}
+
+// The map review takes the arrow keys (they scroll the view) and its hotkeys still work after
+// them; a screen without the map leaves on Esc after an arrow key.
+TEST_F(MenuTest, ArrowKeysScrollTheReviewAndLeaveEscAndHotkeysWorkingElsewhere) {
+    gMaxX = 160;
+    gMaxY = 200;
+    AddUnit(0, 80, 100);
+    gScenario.turn = 5;
+    gScrollSpeed = 0;
+    int16_t centredX = -1;
+    onCall_ = [&](const CallRec& c) {
+        if (c.name == "RunMapReview") centredX = gViewX; // the view centred on the unit
+    };
+    Script("move 300 200\nwait 30\nkey Right\nwait 30\nkey q\n");
+    RunMapReview();
+    EXPECT_TRUE(InputScriptFinished());
+    EXPECT_GT(gViewX, centredX) << "the arrow scrolled the view east, then q left";
+    for (int k : gArrowKeys)
+        EXPECT_EQ(k, 0);
+
+    gComputerSide = 2;
+    gScenario.turn = 1;
+    Script("wait 30\nkey Right\nwait 30\nkey Down\nwait 30\nclick 300 233\n");
+    EXPECT_EQ(RunOrdersPhaseMenu(0), 1) << "QUIT ORDERS after two arrows";
+    Script("wait 30\nkey Left\nwait 30\nkey Esc\n");
+    ShowBattleReport();
+    EXPECT_TRUE(InputScriptFinished()) << "Esc after an arrow left the report";
 }
 
 } // namespace
