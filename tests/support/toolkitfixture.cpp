@@ -123,8 +123,10 @@ void ToolkitTest::SetUp() {
     gScreenUpdateHook = nullptr;
     gDisplayOn = 1;
     gKey = 0;
+    gKeyTyped = 0;
     for (int& a : gArrowKeys)
         a = 0;
+    gArrowKeysToMap = 0;
     gMouseX = gMouseY = 0;
     gClickPending = 0;
     ClearClicks();
