@@ -135,11 +135,7 @@ TEST_F(MenuTest, SideOnesMenusShowTheSharedEmblemAndThePicturesMoveWithTheMenu) 
     gScenario.turn = 1;
     const int sizes[][2] = {{640, 480}, {1024, 768}};
     for (const auto& size : sizes) {
-        gRequestedWidth = size[0];
-        gRequestedHeight = size[1];
-        gFullScreen = 1;
-        LayOutScreen();
-        CreateScreenWindows();
+        UseScreenSize(size[0], size[1]);
         const int dx = (size[0] - 640) / 2, dy = (size[1] - 480) / 2;
         int emblem = -1, emblemDeploy = -1;
         PaneRectRec lastPicture{};
@@ -161,11 +157,7 @@ TEST_F(MenuTest, SideOnesMenusShowTheSharedEmblemAndThePicturesMoveWithTheMenu) 
         EXPECT_EQ(emblemDeploy, 100 + GetNationEmblemFrame(SHARED_NATION_EMBLEM, 3)) << size[0];
         EXPECT_EQ(lastPicture.x1, dx + 430);
     }
-    gFullScreen = 0;
-    gRequestedWidth = 640;
-    gRequestedHeight = 480;
-    LayOutScreen();
-    CreateScreenWindows();
+    UseScreenSize(640, 480);
 }
 
 // ---- Help screen ----

@@ -209,11 +209,7 @@ TEST_F(TallyTest, EveryLineOfTheReportEndsInsideThePanelAtEveryScreenSize) {
         ASSERT_EQ(LoadGameFonts(), 0);
         SelectFont(gDefaultFont);
         for (const auto& size : sizes) {
-            gRequestedWidth = size[0];
-            gRequestedHeight = size[1];
-            gFullScreen = 1;
-            LayOutScreen();
-            CreateScreenWindows();
+            UseScreenSize(size[0], size[1]);
             ASSERT_EQ(gScreenWidth, size[0]);
             gExtents.clear();
             gTextDrawHook = RecordExtent;
@@ -230,11 +226,7 @@ TEST_F(TallyTest, EveryLineOfTheReportEndsInsideThePanelAtEveryScreenSize) {
         }
     }
     gUseLargeFont = 0;
-    gFullScreen = 0;
-    gRequestedWidth = 640;
-    gRequestedHeight = 480;
-    LayOutScreen();
-    CreateScreenWindows();
+    UseScreenSize(640, 480);
 }
 
 struct ResultCase {
