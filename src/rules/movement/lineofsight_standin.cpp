@@ -20,3 +20,9 @@ __attribute__((weak)) int LineOfSightRange(int observer, int target, int y) {
     if (from.x < 0 || tx < 0) return 999;
     return HexDistance(from.x, from.y, tx, ty);
 }
+
+__attribute__((weak)) int VisibilityRange(int unit) {
+    if (!IsUnitSlot(unit)) return 0;
+    const int vision = gUnit[unit].vision;
+    return vision > gScenario.visibility ? vision : gScenario.visibility;
+}
