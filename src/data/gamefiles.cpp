@@ -352,10 +352,9 @@ int32_t StagedInt32(Staging& staging, int32_t id, int32_t current) {
 }
 
 bool CheckStaged(Staging& staging, int type) {
-    if (staging.Find(38) || staging.Find(39)) {
-        if (!IsLoadableMapSize(StagedInt32(staging, 38, gMaxX), StagedInt32(staging, 39, gMaxY)))
-            return false;
-    }
+    // Every repair after the load is made against the map size the load leaves: the file's own,
+    // or the current one when the file carries none. A file that leaves no usable size is refused.
+    if (!IsLoadableMapSize(StagedInt32(staging, 38, gMaxX), StagedInt32(staging, 39, gMaxY))) return false;
     if (type == GAMEFILE_SCENARIO) {
         EmailRec email = gEmail;
         if (StagedChunk* c = staging.Find(33)) std::memcpy(&email, c->bytes.data(), sizeof email);
@@ -450,6 +449,11 @@ static void AfterLoad(int type, int slot, const int16_t* playerPrefs) {
         RebuildUnitTables(0);
         AssignSideFigureStyles();
         std::memset(gFormCon, 0, sizeof gFormCon);
+        break;
+    case GAMEFILE_TOURNAMENT:
+        // The file's preference words stay; its units are set up from the order of battle like
+        // those of every other game, so that no type or weapon slot of the file is kept.
+        RebuildUnitTables(0);
         break;
     default:
         break;

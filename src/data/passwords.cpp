@@ -23,6 +23,10 @@ int IsPasswordFieldSet(const char* field) {
     return field != nullptr && field[0] != 0;
 }
 
+int IsPasswordFieldUnknown(const char* field) {
+    return IsPasswordFieldSet(field) && static_cast<uint8_t>(field[0]) != PASSWORD_VERSION;
+}
+
 int IsPasswordSet(int side) {
     return IsSide(side) && IsPasswordFieldSet(gEmail.password[side]);
 }
@@ -84,9 +88,7 @@ int MatchPasswordField(const char* field, const char* typed) {
     int result = 0;
     if (!IsPasswordFieldSet(field)) {
         result = length == 0;
-    } else if (static_cast<uint8_t>(field[0]) != PASSWORD_VERSION) {
-        result = PASSWORD_UNKNOWN_VERSION;
-    } else {
+    } else if (!IsPasswordFieldUnknown(field)) {
         uint8_t hash[16];
         if (HashPassword(normal, length, reinterpret_cast<const uint8_t*>(field + 1), hash))
             result = sodium_memcmp(hash, field + 1 + kSaltBytes, kHashKept) == 0;
@@ -104,4 +106,8 @@ int SetPbemPassword(int side, const char* text) {
 int CheckPbemPassword(int side, const char* typed) {
     if (!IsSide(side)) return 0;
     return MatchPasswordField(gEmail.password[side], typed);
+}
+
+int IsPbemPasswordUnknown(int side) {
+    return IsSide(side) && IsPasswordFieldUnknown(gEmail.password[side]);
 }

@@ -116,14 +116,28 @@ static int WriteSideTable() {
     return WriteWholeFileAtomic(kPbemSideFile, gPbemSideTable, sizeof gPbemSideTable) == 0;
 }
 
+// Reads the whole side-record file into gPbemSideTable. A missing file gives an empty table; a file
+// that cannot be read whole, or that is larger than the table, is no table at all: rewriting it
+// would wipe the counters of every other PBEM game. Records past the end of a short file stay
+// zero, as ReadSideRecord reads them.
+static bool ReadSideTable() {
+    std::memset(gPbemSideTable, 0, sizeof gPbemSideTable);
+    if (!GameFileExists(kPbemSideFile)) return true;
+    static PbemSideRec staging[PBEM_SLOTS];
+    const long got = ReadWholeFile(kPbemSideFile, staging, sizeof staging);
+    if (got < 0) return false;
+    const size_t whole = static_cast<size_t>(got) / PBEM_SIDE_REC_BYTES * PBEM_SIDE_REC_BYTES;
+    std::memcpy(gPbemSideTable, staging, whole);
+    return true;
+}
+
 int WriteSideRecord(int slot) {
     if (!IsPbemSlot(slot)) return 0;
     const PbemSideRec kept = gPbemSideRec;
-    size_t size = 0;
-    uint8_t* data = LoadWholeFile(kPbemSideFile, sizeof gPbemSideTable, &size);
-    std::memset(gPbemSideTable, 0, sizeof gPbemSideTable);
-    if (data != nullptr) std::memcpy(gPbemSideTable, data, size);
-    FreeFileData(data);
+    if (!ReadSideTable()) {
+        ShowGameFileMessage(PbemSecurityMessage(PBEM_SIDE_FILE_BAD));
+        return 0;
+    }
     gPbemSideTable[slot] = kept;
     RefillSideFiller();
     const int written = WriteSideTable();

@@ -71,6 +71,9 @@ int CheckPbemSecurity(int slot);
 int UpdatePbemSecurity(int slot, int player, int loads, int quits);
 void RestorePbemBlock(int slot);
 int ReadSideRecord(int slot);
+// 1 when the whole file was rewritten with the record at the slot. A side-record file that cannot
+// be read whole, or is larger than 250 records, is left as it is: the player is told and 0 is the
+// answer.
 int WriteSideRecord(int slot);
 void RefillSideFiller();
 void CreatePbemSideFile();

@@ -97,7 +97,14 @@ int InitUnitFromOob(int u, int ammunition, int hardware) {
     uint8_t keptSize = unit.size;
 
     int slot = LoadOobUnit(u, -1, -1);
-    if (!IsOobUnitSlot(slot)) return -1;
+    if (!IsOobUnitSlot(slot)) {
+        // Without its type the unit keeps its record, but nothing in it may point into the
+        // tables the type would have filled: no weapons, and the class's own movement.
+        for (int i = 0; i < 4; ++i)
+            unit.weapon[i] = -1;
+        unit.moveClass = gClassMobility[unit.unitClass];
+        return -1;
+    }
     const OobUnitRec& type = gOobUnit[slot];
     bool designedScenario = gScenario.isScenario == 1;
     bool editedScenario = unit.edited && designedScenario;

@@ -3,7 +3,9 @@
 // reinforcements, way points and programmed fire.
 #include "data/validate.h"
 #include "data/gamestate.h"
+#include "data/loadrepair.h"
 #include "data/hexgeometry.h"
+#include "data/units.h"
 
 namespace {
 
@@ -19,6 +21,10 @@ template <typename T> T InRangeOr(T v, int lo, int hi, T fallback) {
 
 int16_t CheckedLink(int16_t link) {
     return link == -1 ? link : InRangeOr<int16_t>(link, 0, MAX_UNITS - 1, -1);
+}
+
+int16_t CheckedWeapon(int16_t w) {
+    return w == -1 ? w : InRangeOr<int16_t>(w, 1, MAX_WEAPONS - 1, -1);
 }
 
 bool IsMapHex(int x, int y) {
@@ -39,6 +45,13 @@ void RepairUnit(UnitRec& unit) {
         ++gRepairs;
     }
     unit.status = InRangeOr<uint8_t>(unit.status, 0, UNIT_BURNING, UNIT_READY);
+    // The type and weapon slots are set again from the order of battle after the load; until
+    // then, and for a unit whose type cannot be loaded, they must still name real slots.
+    for (int i = 0; i < 4; ++i)
+        unit.weapon[i] = CheckedWeapon(unit.weapon[i]);
+    unit.unitType =
+        unit.unitType == -1 ? unit.unitType : InRangeOr<int16_t>(unit.unitType, 0, MAX_OOB_UNITS - 1, -1);
+    unit.moveClass = InRangeOr<uint8_t>(unit.moveClass, 0, MOVE_ERROR, gClassMobility[unit.unitClass]);
     int sideNation = IsSide(unit.side) ? gScenario.nation[unit.side] : 0;
     if (sideNation > 99) sideNation = 0;
     unit.oobNation = InRangeOr<uint8_t>(unit.oobNation, 0, 99, static_cast<uint8_t>(sideNation));
@@ -68,10 +81,20 @@ int RepairUnitRecord(UnitRec& unit) {
 }
 
 int RepairLoadedGameState(int16_t baseTerrain) {
-    if (gMaxX < 20 || gMaxX > MAP_STORE_X || gMaxY < 20 || gMaxY > MAP_STORE_Y) return -1;
+    if (!IsLoadableMapSize(gMaxX, gMaxY)) return -1;
+    if (baseTerrain < 0 || baseTerrain > 598) baseTerrain = 1; // the plain ground of a cleared map
     gRepairs = 0;
-    for (UnitRec& unit : gUnit)
+    for (int u = 0; u < MAX_UNITS; ++u) {
+        UnitRec& unit = gUnit[u];
         RepairUnit(unit);
+        if (unit.inUse && !IsSide(unit.side)) {
+            // A unit of neither side cannot take part: it leaves play and the map.
+            unit.inUse = 0;
+            gLoc[u].x = -1;
+            gLoc[u].y = -1;
+            ++gRepairs;
+        }
+    }
     for (FormRec& form : gForm)
         RepairFormation(form);
     for (LeaderRec& leader : gLeader) {

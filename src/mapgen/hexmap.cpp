@@ -78,24 +78,3 @@ void PaintMapBorder() {
         EdgeAt(x, bottom).count = 0;
     }
 }
-
-bool IsMapSizeAllowed(int32_t maxX, int32_t maxY) {
-    return maxX >= kMinMapCols && maxX <= MAP_STORE_X && maxY >= kMinMapRows && maxY <= MAP_STORE_Y;
-}
-
-void RepairMapBlocks() {
-    if (!IsValidTerrainType(gBaseTerrain)) gBaseTerrain = 1;
-    for (int i = 0; i < MAP_HEXES; ++i) {
-        if (gBlock[i].text > 99) gBlock[i].text = 0;
-        if (!IsValidTerrainType(gTerId[i])) gTerId[i] = gBaseTerrain;
-        if (gEdge[i].count > 6) gEdge[i].count = 0;
-    }
-    for (auto& text : gMapText)
-        text[sizeof(text) - 1] = '\0';
-}
-
-int CheckLoadedMap() {
-    if (!IsMapSizeAllowed(gMaxX, gMaxY)) return 0;
-    RepairMapBlocks();
-    return 1;
-}

@@ -11,6 +11,8 @@
 #include "data/units.h"
 #include "orders/orders_standins.h"
 #include "rules/fire/fire_standins.h"
+#include "rules/fire/hitchance.h"
+#include "rules/fire/ranges.h"
 #include "rules/movement/lineofsight.h"
 #include "shell/mainmenu.h"
 #include "ui/hovermap.h"

@@ -268,12 +268,25 @@ TEST_F(UnitInit, EditedScenarioUnitKeepsItsEmptiedSlotAndCost) {
     EXPECT_EQ(+gUnit[u].iconDesert, 301); // filled from the normal icon
 }
 
-TEST_F(UnitInit, NoTypeLeavesTheUnitAlone) {
+TEST_F(UnitInit, NoTypeLeavesTheUnitAloneButKeepsNoStaleSlots) {
     int u = Make(10);
+    InitUnitFromOob(u, 1, 1);
+    ASSERT_TRUE(IsWeaponSlot(gUnit[u].weapon[0]));
     gUnit[u].oobNation = 55; // no file for that nation
     gUnit[u].men = 7;
+    gUnit[u].weapon[3] = 17;
+    gUnit[u].moveClass = MOVE_AIR;
     EXPECT_EQ(InitUnitFromOob(u, 1, 1), -1);
     EXPECT_EQ(+gUnit[u].unitType, -1);
     EXPECT_EQ(+gUnit[u].men, 7);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(+gUnit[u].weapon[i], -1) << "slot " << i << " would name a weapon of the old tables";
+    EXPECT_EQ(+gUnit[u].moveClass, gClassMobility[13]);
+    // The same after a load: the tables are rebuilt and the unit keeps nothing of the file's.
+    gUnit[u].weapon[0] = 3;
+    gUnit[u].unitType = 4;
+    RebuildUnitTables(0);
+    EXPECT_EQ(+gUnit[u].weapon[0], -1);
+    EXPECT_EQ(+gUnit[u].unitType, -1);
     EXPECT_EQ(InitUnitFromOob(1000, 1, 1), -1);
 }

@@ -1,14 +1,23 @@
 // Repair of out-of-range values that a loaded file brought into the game state.
+#include <cstring>
+#include "data/loadrepair.h"
+#include "data/units.h"
 #include "data/validate.h"
 #include "statefixture.h"
 
 class LoadedState : public GameStateTest {};
 
 TEST_F(LoadedState, BadMapSizesRefuseTheFile) {
-    const int sizes[][2] = {{19, 100}, {161, 100}, {100, 19}, {100, 201}, {0, 0}};
+    const struct {
+        int x, y;
+        bool ok;
+    } sizes[] = {{19, 100, false}, {161, 100, false}, {100, 19, false}, {100, 201, false}, {0, 0, false},
+                 {-5, 50, false},  {20, 20, true},    {160, 200, true}, {100, 100, true}};
     for (const auto& s : sizes) {
-        gMaxX = s[0];
-        gMaxY = s[1];
+        EXPECT_EQ(IsLoadableMapSize(s.x, s.y), s.ok) << s.x << " x " << s.y;
+        if (s.ok) continue;
+        gMaxX = s.x;
+        gMaxY = s.y;
         gUnit[0].target = 4000;
         EXPECT_EQ(RepairLoadedGameState(1), -1);
         EXPECT_EQ(+gUnit[0].target, 4000); // nothing changed
@@ -80,6 +89,7 @@ TEST_F(LoadedState, MapLayersTextsAndHexes) {
     gUnit[2].reinforceX = 0;
     gUnit[2].reinforceY = 0;
     gUnit[2].reinforceChance = 80;
+    TerIdAt(159, 199) = 32000; // the last hex of the storage, outside the map as well
     EXPECT_GT(RepairLoadedGameState(17), 0);
     EXPECT_EQ(+BlockAt(5, 5).text, 0);
     EXPECT_EQ(+BlockAt(5, 6).text, 99);
@@ -93,4 +103,52 @@ TEST_F(LoadedState, MapLayersTextsAndHexes) {
     EXPECT_EQ(+gExtraBlock.fireMission[9].slot[3].kind, 0);
     EXPECT_EQ(+gExtraBlock.fireMission[9].slot[4].kind, 1);
     EXPECT_EQ(+gUnit[2].reinforceChance, 0);
+    EXPECT_EQ(+TerIdAt(159, 199), 17);
+    // A base terrain that is no type itself gives the plain ground of a cleared map.
+    TerIdAt(6, 6) = 700;
+    EXPECT_EQ(RepairLoadedGameState(-4), 1);
+    EXPECT_EQ(+TerIdAt(6, 6), 1);
+}
+
+// The type and weapon slots of a unit index tables that only the order of battle fills: a file
+// may bring anything in them, and a unit of neither side cannot take part at all.
+TEST_F(LoadedState, TypeWeaponAndMovementSlotsAndTheSide) {
+    const struct {
+        int16_t weapon, unitType;
+        uint8_t moveClass;
+        int16_t weaponAfter, unitTypeAfter;
+        uint8_t moveClassAfter;
+    } rows[] = {
+        {-1, -1, 0, -1, -1, 0},
+        {1, 0, 8, 1, 0, 8},
+        {499, 299, 3, 499, 299, 3},
+        {0, 300, 9, -1, -1, gClassMobility[13]},
+        {500, -2, 255, -1, -1, gClassMobility[13]},
+        {-32768, 32767, 200, -1, -1, gClassMobility[13]},
+    };
+    for (const auto& r : rows) {
+        UnitRec& u = gUnit[6];
+        u.inUse = 1;
+        u.side = 1;
+        u.unitClass = 13;
+        for (int i = 0; i < 4; ++i)
+            u.weapon[i] = i == 2 ? r.weapon : -1;
+        u.unitType = r.unitType;
+        u.moveClass = r.moveClass;
+        RepairLoadedGameState(1);
+        EXPECT_EQ(+u.weapon[2], r.weaponAfter) << r.weapon;
+        EXPECT_EQ(+u.unitType, r.unitTypeAfter) << r.unitType;
+        EXPECT_EQ(+u.moveClass, r.moveClassAfter) << +r.moveClass;
+        EXPECT_EQ(RepairUnitRecord(u), 0) << "the same repair for a single record";
+    }
+    for (int side : {2, 255}) {
+        MakeTestUnit(0, 7, 8);
+        const int u = MakeTestUnit(0, 7, 8);
+        gUnit[u].side = static_cast<uint8_t>(side);
+        EXPECT_GT(RepairLoadedGameState(1), 0);
+        EXPECT_EQ(+gUnit[u].inUse, 0) << side;
+        EXPECT_EQ(+gLoc[u].x, -1);
+        EXPECT_EQ(+gLoc[u - 1].x, 7) << "a unit of side 0 stays";
+        EXPECT_EQ(+gUnit[u - 1].inUse, 1);
+    }
 }

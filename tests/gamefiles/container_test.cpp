@@ -1,6 +1,7 @@
 // Round trips of every kind of game file, the run-length packing, and the refusal or repair of
 // damaged files.
 #include "gamefilesfixture.h"
+#include "data/units.h"
 #include "mapgen/mapgen_standins.h"
 
 namespace {
@@ -204,10 +205,10 @@ TEST_F(ContainerTest, ScrambledFilesReadThroughReadGameFileAndStayScrambled) {
     ASSERT_EQ(WriteGameFile(GAMEFILE_TOURNAMENT, 12, 0, nullptr), 1);
     const std::string path = GamePath(GAMEFILE_TOURNAMENT, 12);
     const std::vector<uint8_t> onDisk = FileBytes(path);
-    const std::vector<uint8_t> units = BlockBytes(1);
+    const std::vector<uint8_t> formations = BlockBytes(35);
     ResetGameState();
     ASSERT_EQ(ReadGameFile(GAMEFILE_TOURNAMENT, 12, 0, nullptr), 1);
-    EXPECT_EQ(BlockBytes(1), units);
+    EXPECT_EQ(BlockBytes(35), formations);
     EXPECT_EQ(FileBytes(path), onDisk);
     EXPECT_EQ(IsScrambled(path.c_str()), 1);
 }
@@ -528,6 +529,73 @@ TEST_F(ContainerTest, OutOfRangeValuesAreRepairedOnLoad) {
     EXPECT_EQ(+gRecChannel[1].recording, 0);
     EXPECT_EQ(+gRecBuffer[1], nullptr);
     EXPECT_EQ(+gPbemBlock.folderP1[255], 0);
+}
+
+// Every game that brings units sets them up again from the order of battle after the load, the
+// tournament included; a unit whose type cannot be loaded keeps no type, weapon or movement slot
+// of the file's.
+TEST_F(ContainerTest, LoadedUnitsKeepNoTypeOrWeaponSlotOfTheFile) {
+    const struct {
+        const char* name;
+        int type;
+    } cases[] = {{"saved game", GAMEFILE_SAVED},
+                 {"scenario", GAMEFILE_SCENARIO},
+                 {"campaign battle", GAMEFILE_CAMPAIGN},
+                 {"tournament", GAMEFILE_TOURNAMENT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetGameState();
+        gMaxX = 60;
+        gMaxY = 50;
+        UnitRec& u = gUnit[3];
+        u.inUse = 1;
+        u.side = 1;
+        u.oobNation = 55; // no order of battle in this folder
+        u.unitClass = 13;
+        const int16_t stale[4] = {17, 250, 499, 3};
+        std::memcpy(u.weapon, stale, sizeof stale);
+        u.unitType = 5;
+        u.moveClass = MOVE_AIR;
+        gUnitCount = 4;
+        ASSERT_EQ(WriteGameFile(c.type, 1, 0, nullptr), 1);
+        ResetGameState();
+        ASSERT_EQ(ReadGameFile(c.type, 1, 0, nullptr), 1);
+        const UnitRec& r = gUnit[3];
+        EXPECT_EQ(+r.inUse, 1);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(+r.weapon[i], -1) << "slot " << i;
+        EXPECT_EQ(+r.unitType, -1);
+        EXPECT_EQ(+r.moveClass, gClassMobility[13]);
+    }
+}
+
+// The repairs are made against the map size the load leaves: a file without a size of its own is
+// checked against the current one, and refused while that is no usable size.
+TEST_F(ContainerTest, AFileWithoutAMapSizeIsCheckedAgainstTheCurrentSize) {
+    gMaxX = 60;
+    gMaxY = 50;
+    gUnit[2].inUse = 1;
+    gUnit[2].target = 4000;
+    gUnit[2].leader = 1200;
+    gMoney = 77;
+    int32_t withoutSize[CHUNK_LIST_LEN] = {1, 26};
+    ASSERT_EQ(WriteGameFile(GAMEFILE_CAMPAIGN_PLAIN, 1, 1, withoutSize), 1);
+    ResetGameState();
+    gMoney = 5;
+    for (int32_t width : {0, 19, 161}) {
+        gMaxX = width;
+        gMaxY = 50;
+        const std::string before = StateChecksum();
+        EXPECT_EQ(ReadGameFile(GAMEFILE_CAMPAIGN_PLAIN, 1, 1, nullptr), 0) << width;
+        EXPECT_EQ(StateChecksum(), before) << width;
+        EXPECT_EQ(gMoney, 5);
+    }
+    gMaxX = 40;
+    ASSERT_EQ(ReadGameFile(GAMEFILE_CAMPAIGN_PLAIN, 1, 1, nullptr), 1);
+    EXPECT_EQ(gMoney, 77);
+    EXPECT_EQ(+gUnit[2].target, -1) << "repaired against the current 40 x 50";
+    EXPECT_EQ(+gUnit[2].leader, -1);
+    EXPECT_EQ(gMaxX, 40);
 }
 
 TEST_F(ContainerTest, ASaveFailingHalfWayLeavesThePreviousFile) {

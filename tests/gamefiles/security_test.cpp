@@ -1,8 +1,10 @@
 // PBEM security records across two game folders (one per player), scrambling, and passwords
 // that never reach a file in clear.
 #include "gamefilesfixture.h"
+#include <algorithm>
 #include <chrono>
 #include "data/passwords.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -206,6 +208,68 @@ TEST_F(PbemGameTest, RewritesRefreshTheFillerAndKeepTheCounters) {
               1047634200);
 }
 
+std::vector<std::string> gShownTexts;
+void RecordShownText(const PaneRec*, int, int, const uint8_t*, const char* text) {
+    if (text != nullptr) gShownTexts.emplace_back(text);
+}
+
+// The side-record file holds the counters of every PBEM game of the folder: one that cannot be
+// read whole is never rewritten from a guess, and the player is told.
+TEST_F(PbemGameTest, AnUnreadableOrOversizedSideFileIsLeftAsItIsAndReported) {
+    StartGame();
+    ASSERT_EQ(ReadSideRecord(kSlot), 1);
+    const std::vector<uint8_t> good = FileBytes(kPbemSideFile);
+    ASSERT_EQ(good.size(), 250u * 1576u);
+    struct Case {
+        const char* name;
+        bool directory;
+        size_t extra;
+    };
+    const Case cases[] = {
+        {"one byte too long", false, 1}, {"a record too long", false, 1576}, {"a folder", true, 0}};
+    const TextDrawHook previous = SetTextDrawHook(RecordShownText);
+    for (const Case& c : cases) {
+        fs::remove_all(kPbemSideFile);
+        std::vector<uint8_t> bytes = good;
+        if (c.directory) {
+            fs::create_directory(kPbemSideFile);
+        } else {
+            bytes.resize(good.size() + c.extra, 0x5A);
+            PutFileBytes(kPbemSideFile, bytes);
+        }
+        gShownTexts.clear();
+        EXPECT_EQ(WriteSideRecord(kSlot), 0) << c.name;
+        EXPECT_EQ(UpdatePbemSecurity(kSlot, 0, 1, 0), 0) << c.name;
+        if (c.directory) {
+            EXPECT_TRUE(fs::is_directory(kPbemSideFile)) << c.name;
+        } else {
+            EXPECT_EQ(FileBytes(kPbemSideFile), bytes) << c.name << ": the file is left as it was";
+        }
+        EXPECT_NE(std::find(gShownTexts.begin(), gShownTexts.end(),
+                            std::string("Security - Executable corrupt - Reinstall Game\n")),
+                  gShownTexts.end())
+            << c.name << ": the player is told";
+    }
+    SetTextDrawHook(previous);
+    // A short file keeps its whole records and a missing one starts empty: nothing is lost then.
+    fs::remove_all(kPbemSideFile);
+    std::vector<uint8_t> shortFile(good.begin(), good.begin() + 3 * 1576 + 100);
+    PutFileBytes(kPbemSideFile, shortFile);
+    ASSERT_EQ(ReadSideRecord(1), 1);
+    const PbemSideRec first = gPbemSideRec;
+    ASSERT_EQ(ReadSideRecord(kSlot), 1);
+    EXPECT_EQ(WriteSideRecord(kSlot), 1);
+    EXPECT_EQ(fs::file_size(kPbemSideFile), 250u * 1576u);
+    ASSERT_EQ(ReadSideRecord(1), 1);
+    EXPECT_EQ(gPbemSideRec.word[SIDE_WORD_LOADS_P1], first.word[SIDE_WORD_LOADS_P1]);
+    EXPECT_EQ(gPbemSideRec.word[SIDE_WORD_FAILS_P2], first.word[SIDE_WORD_FAILS_P2]);
+    ASSERT_EQ(ReadSideRecord(3), 1);
+    EXPECT_EQ(gPbemSideRec.word[SIDE_WORD_LOADS_P1], 0) << "the cut record reads as zero";
+    fs::remove(kPbemSideFile);
+    EXPECT_EQ(WriteSideRecord(kSlot), 1);
+    EXPECT_EQ(fs::file_size(kPbemSideFile), 250u * 1576u);
+}
+
 TEST_F(SecurityTest, PasswordsAreHashedCheckedAndNeverWrittenInClear) {
     ASSERT_EQ(SetPbemPassword(0, "Tiger7"), 1);
     ASSERT_EQ(SetPbemPassword(1, "lynx"), 1);
@@ -217,8 +281,20 @@ TEST_F(SecurityTest, PasswordsAreHashedCheckedAndNeverWrittenInClear) {
     char unset[10] = {};
     EXPECT_EQ(MatchPasswordField(unset, ""), 1);
     EXPECT_EQ(MatchPasswordField(unset, "x"), 0);
+    // A field of a scheme this program does not know matches nothing, and says so apart: the
+    // answer itself stays 0 or 1, so that an "if" on it never lets an entry through.
     char other[10] = {7, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    EXPECT_EQ(MatchPasswordField(other, "x"), PASSWORD_UNKNOWN_VERSION);
+    EXPECT_EQ(MatchPasswordField(other, "x"), 0);
+    EXPECT_EQ(MatchPasswordField(other, ""), 0);
+    EXPECT_EQ(IsPasswordFieldUnknown(other), 1);
+    EXPECT_EQ(IsPasswordFieldUnknown(unset), 0);
+    EXPECT_EQ(IsPbemPasswordUnknown(0), 0);
+    std::memcpy(gEmail.password[1], other, sizeof other);
+    EXPECT_EQ(CheckPbemPassword(1, "lynx"), 0);
+    EXPECT_EQ(CheckPbemPassword(1, ""), 0);
+    EXPECT_EQ(IsPbemPasswordUnknown(1), 1);
+    EXPECT_EQ(IsPbemPasswordUnknown(5), 0);
+    ASSERT_EQ(SetPbemPassword(1, "lynx"), 1);
 
     gComputerSide = 2;
     gScenario.nation[0] = 1;

@@ -117,44 +117,6 @@ TEST_F(HexMapTest, BorderTakesTheTypeOfItsInnerNeighbourAndCarriesNoEdges) {
     EXPECT_GT(+EdgeAt(2, 5).count, 0); // the inner ground does get edges from the hill column
 }
 
-TEST_F(HexMapTest, MapSizeCheckRefusesSizesOutsideTheStorage) {
-    struct Row {
-        int x, y;
-        bool ok;
-    };
-    const Row rows[] = {{20, 20, true},   {160, 200, true},  {19, 100, false}, {161, 100, false},
-                        {100, 19, false}, {100, 201, false}, {-5, 50, false},  {100, 100, true}};
-    for (const Row& r : rows)
-        EXPECT_EQ(IsMapSizeAllowed(r.x, r.y), r.ok) << r.x << "x" << r.y;
-
-    gMaxX = 170;
-    BlockAt(3, 3).text = 120;
-    EXPECT_EQ(CheckLoadedMap(), 0);
-    EXPECT_EQ(+BlockAt(3, 3).text, 120); // a refused map is left as it came
-}
-
-TEST_F(HexMapTest, LoadedMapRepairsOutOfRangeValues) {
-    BlockAt(3, 3).text = 120;
-    BlockAt(3, 4).text = 99;
-    TerIdAt(4, 4) = 599;
-    TerIdAt(4, 5) = -1;
-    TerIdAt(159, 199) = 32000;
-    TerIdAt(4, 6) = 598;
-    EdgeAt(5, 5).count = 7;
-    EdgeAt(5, 6).count = 6;
-    std::memset(gMapText[7], 'A', sizeof(gMapText[7]));
-    EXPECT_EQ(CheckLoadedMap(), 1);
-    EXPECT_EQ(+BlockAt(3, 3).text, 0);
-    EXPECT_EQ(+BlockAt(3, 4).text, 99);
-    EXPECT_EQ(TerIdAt(4, 4), gBaseTerrain);
-    EXPECT_EQ(TerIdAt(4, 5), gBaseTerrain);
-    EXPECT_EQ(TerIdAt(159, 199), gBaseTerrain);
-    EXPECT_EQ(TerIdAt(4, 6), 598);
-    EXPECT_EQ(+EdgeAt(5, 5).count, 0);
-    EXPECT_EQ(+EdgeAt(5, 6).count, 6);
-    EXPECT_EQ(std::strlen(gMapText[7]), 63u);
-}
-
 TEST_F(HexMapTest, NeighbourReadsOutsideTheStorageHoldNothing) {
     RiverAt(0, 0) = 5;
     EXPECT_EQ(RiverAtOr(-1, 0), -1);

@@ -18,6 +18,7 @@
 #include "rules/fire/fire_standins.h"
 #include "shell/cursors.h"
 #include "shell/mainmenu.h"
+#include "support/rulesfixture.h"
 #include "support/toolkitfixture.h"
 #include "ui/hoverhelp.h"
 #include "ui/hovermap.h"
@@ -55,6 +56,7 @@ class HoverMapTest : public ToolkitTest {
         gCanFire = gHexPickMode = gHexPickNeedsSight = gPickingAreaTarget = 0;
         gInEditor = 0;
         gAirAttackRun = 0;
+        gScenario.visibility = 50;
         gPrinted.clear();
         SetTextDrawHook(RememberText);
         // The hex under the look point, and two points on it: in the upper and the lower half.
@@ -76,21 +78,21 @@ class HoverMapTest : public ToolkitTest {
         ResetGameState();
         ToolkitTest::TearDown();
     }
-    int AddUnit(int side, int x, int y, const char* name, int formation = -1) {
-        int u = 0;
-        while (gUnit[u].inUse)
-            ++u;
-        UnitRec& unit = gUnit[u];
-        unit.inUse = 1;
-        unit.side = static_cast<uint8_t>(side);
-        unit.formation = static_cast<int16_t>(formation);
-        unit.formPos = 2;
-        unit.carrier = -1;
-        std::snprintf(unit.name, sizeof unit.name, "%s", name);
-        gLoc[u].side = static_cast<int16_t>(side);
-        gLoc[u].hidden = 0;
-        if (u + 1 > gUnitCount) gUnitCount = static_cast<int16_t>(u + 1);
-        PlaceLoc(u, x, y);
+    int AddUnit(int side, int x, int y, const char* name, int formation = -1,
+                int unitClass = rules_test::kTankClass) {
+        const int u =
+            rules_test::MakeUnit({.side = side, .x = x, .y = y, .unitClass = unitClass, .name = name});
+        EXPECT_GE(u, 0);
+        gUnit[u].side = static_cast<uint8_t>(side);
+        gUnit[u].formation = static_cast<int16_t>(formation);
+        gUnit[u].formPos = 2;
+        gUnit[u].carrier = -1;
+        return u;
+    }
+    // A unit of side 0 with a gun that reaches 20 hexes, three columns from the look hex.
+    int AddArmedUnit() {
+        const int u = AddUnit(0, hexX_ > 5 ? hexX_ - 3 : hexX_ + 3, hexY_, "Mortar");
+        rules_test::GiveWeapon(u, 0, rules_test::MakeWeapon({}));
         return u;
     }
     void Look(int x, int y) {
@@ -174,7 +176,7 @@ TEST_F(HoverMapTest, AHiddenEnemyIsNotThereButAHiddenOwnUnitIs) {
 }
 
 TEST_F(HoverMapTest, HexPickingShowsTheGunsightWhereTheSelectedUnitSees) {
-    const int own = AddUnit(0, hexX_ > 5 ? hexX_ - 3 : hexX_ + 3, hexY_, "Mortar");
+    const int own = AddArmedUnit();
     struct Case {
         uint8_t picking, needsSight, areaFire;
         int selected;
@@ -185,6 +187,7 @@ TEST_F(HoverMapTest, HexPickingShowsTheGunsightWhereTheSelectedUnitSees) {
         {1, 1, 0, own, 22}, // in sight of the selected unit
         {1, 1, 0, -1, 11},  // sight needed but nobody selected
         {1, 1, 1, own, 22}, // area fire: in reach and sight
+        {1, 1, 1, -1, 11},  // area fire without a firer
     };
     for (const Case& c : cases) {
         gHexPickMode = c.picking;
@@ -194,17 +197,33 @@ TEST_F(HoverMapTest, HexPickingShowsTheGunsightWhereTheSelectedUnitSees) {
         Look(100, 100);
         EXPECT_EQ(CurrentCursorShape(), c.cursor) << +c.picking << +c.needsSight << +c.areaFire << c.selected;
     }
+    // A hill between the unit and the hex blocks the sight line.
+    gPickingAreaTarget = 0;
+    gOrdersUnit = static_cast<int16_t>(own);
+    const int between = (gLoc[own].x + hexX_) / 2;
+    BlockAt(between, hexY_).height = 90;
+    Look(100, 100);
+    EXPECT_EQ(CurrentCursorShape(), 11u) << "out of sight";
 }
 
-TEST_F(HoverMapTest, AUnitUnderTheMouseEndsAnAirAttackRunAndTakesTheGunsightWhenPicked) {
-    const int own = AddUnit(0, hexX_ > 5 ? hexX_ - 2 : hexX_ + 2, hexY_, "Mortar");
-    const int enemy = AddUnit(1, hexX_, hexY_, "Truck");
+TEST_F(HoverMapTest, AnEnemyTakesTheGunsightWhenTheSelectedUnitCanFireAtIt) {
+    const int own = AddArmedUnit();
+    const int enemy = AddUnit(1, hexX_, hexY_, "Truck", -1, rules_test::kTruckClass);
     gOrdersUnit = static_cast<int16_t>(own);
     gAirAttackRun = 1;
     Look(100, 100);
     EXPECT_EQ(gHoverUnit, enemy);
-    EXPECT_EQ(gAirAttackRun, 0);
-    EXPECT_EQ(CurrentCursorShape(), 11u) << "nothing picked and no hit chance: the arrow";
+    EXPECT_EQ(gAirAttackRun, 0) << "a unit under the mouse ends an air attack run";
+    EXPECT_EQ(CurrentCursorShape(), 11u) << "the selected unit cannot fire now";
+    gCanFire = 1;
+    gHoverUnit = -1;
+    Look(100, 100);
+    EXPECT_EQ(CurrentCursorShape(), 22u) << "in sight, in range, with a hit chance";
+    gUnit[enemy].status = UNIT_ABANDONED;
+    gHoverUnit = -1;
+    Look(100, 100);
+    EXPECT_EQ(CurrentCursorShape(), 11u) << "no target once abandoned";
+    gCanFire = 0;
     gHexPickMode = 1;
     gHoverUnit = -1;
     Look(100, 100);
