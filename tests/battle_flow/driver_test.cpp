@@ -190,7 +190,7 @@ TEST_F(DriverTest, TwoHumansWithoutPbemHandOverThroughTheSavedGameList) {
     gComputerSide = 2;
     gCompBuy[0] = gCompBuy[1] = 0;
     gScenario.phase = 0;
-    Script("wait 50\nkey Esc\n"); // leaves the save list
+    Script("wait 3050\nkey Esc\n"); // the battle summary shows for three seconds; Esc leaves the save list
     RunNewBattle();
     EXPECT_EQ(+gScenario.phase, 6);
     EXPECT_EQ(Names().back(), "RunSaveGameList(0)");
