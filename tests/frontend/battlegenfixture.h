@@ -11,6 +11,8 @@
 #include "data/random.h"
 #include "frontend/frontend_standins.h"
 #include "mapgen/locationsettings.h"
+#include "platform/sys.h"
+#include "ui/input.h"
 #include "mapgen/locationtables.h"
 #include "shell/config.h"
 #include "shell/mainmenu.h"
@@ -21,6 +23,20 @@
 namespace battlegen_test {
 
 using rules_test::MakeUnit;
+
+// The pump delivers the input script's keys and clicks into the input globals (the prompts and
+// questions of the rules read them there); StopRoutingInput ends that.
+inline intptr_t RecordingWindowProc(MainWindowHandle window, uint32_t message, uintptr_t wparam,
+                                    intptr_t lparam) {
+    if (RecordInputMessage(message, wparam, lparam)) return 0;
+    return DefaultWindowProc(window, message, wparam, lparam);
+}
+inline void RouteInputToGlobals() {
+    SetMainWindowProc(RecordingWindowProc);
+}
+inline void StopRoutingInput() {
+    SetMainWindowProc(nullptr);
+}
 
 // One draw of the log: "B n" RandomBelow (n), "D n" RollDie (n), "L n" RandomBelowLong (n).
 inline std::vector<std::string> DrawLog() {
