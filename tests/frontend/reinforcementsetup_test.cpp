@@ -5,6 +5,7 @@
 #include "battlegenfixture.h"
 #include "data/locations.h"
 #include "frontend/reinforcementsetup.h"
+#include "support/typedkeys.h"
 
 namespace battlegen_test {
 namespace {
@@ -12,21 +13,9 @@ namespace {
 using rules_test::kInfantryClass;
 using rules_test::kTruckClass;
 
-// "60<Enter>" -> one script command per key with a pause after each, so that every key reaches
-// its own pass of the prompt's loop.
+// The typed answers of the prompts, after a pause for the prompt to appear.
 std::string Typed(const std::string& keys) {
-    std::string script = "wait 20\n";
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i] == '<') {
-            const size_t end = keys.find('>', i);
-            script += "key " + keys.substr(i + 1, end - i - 1) + "\n";
-            i = end;
-        } else {
-            script += std::string("text ") + keys[i] + "\n";
-        }
-        script += "wait 8\n";
-    }
-    return script;
+    return "wait 20\n" + TypedKeysScript(keys);
 }
 
 class Reinforcements : public BattleGenTest {
