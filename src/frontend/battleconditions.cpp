@@ -12,6 +12,7 @@
 #include "mapgen/locationchooser.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
+#include "mapgen/mapgenerator.h"
 #include "shell/mainmenu.h"
 #include "ui/input.h"
 #include "ui/menus.h"

@@ -8,8 +8,6 @@ inline constexpr int kLocationStartNations = 94;
 extern uint8_t gWaterCondition;    // the set-up's choice: 0 none, 1 river north to south, 2 beach,
                                    // 3 river in a random direction
 extern uint8_t gRiverRandomCourse; // 1 = the river-crossing map's river takes a random course
-// -1 none; else the settlement level a single battle's map is built with (the map generator's).
-extern int16_t gSettlementOverride;
 
 // Per nation code, the location row after which the nation-pair search starts.
 extern const uint8_t gLocationStart[kLocationStartNations];

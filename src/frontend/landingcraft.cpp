@@ -15,7 +15,7 @@
 #include "data/units.h"
 #include "frontend/oobcells.h"
 #include "frontend/unitcreation.h"
-#include "rules/movement/movement_standins.h"
+#include "rules/movement/transport.h"
 #include "shell/intro.h"
 #include "shell/mainmenu.h"
 #include "ui/input.h"

@@ -5,7 +5,7 @@
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "rules/movement/crews.h"
-#include "rules/movement/movement_standins.h"
+#include "rules/movement/transport.h"
 #include "ui/prompts.h"
 #include "ui/screen.h"
 

@@ -57,8 +57,12 @@ TEST_F(EndToEndTest, AGeneratedBattleRunsFromTheMainMenuToItsReportAndBackAndASa
     ExpectInOrder({"RunNewBattle(0)", "BattleSetupScreen(-1)", "BuyComputerForce(0)", "BuyComputerForce(1)",
                    "AutoDeploySide(1)", "AutoDeploySide(0)", "PrepareUnitsForBattle(-1)",
                    "RunComputerTurn(0)", "RunComputerTurn(1)", "ShowBattleReport(5)",
-                   "RunBriefingScreen(1003)", "TallyBattleResult(-1)"});
-    EXPECT_EQ(+gScenario.results[0], 0) << "equal forces, no objectives: a draw";
+                   "RunBriefingScreen(1005)", "TallyBattleResult(-1)"});
+    // Neither side delays or defends, so side 0 is the defender and holds the objectives of the
+    // generated map; with equal forces and nobody moving that is its decisive victory.
+    for (int i = 0; i < MAX_VICTORY_HEXES; ++i)
+        EXPECT_EQ(gScenario.vhOwner[i], 0) << "objective " << i;
+    EXPECT_EQ(+gScenario.results[0], 2);
     EXPECT_GE(Count("RunComputerTurn(0)"), 15) << "a generated battle lasts 15 turns or more";
     EXPECT_GE(std::count(printed_.begin(), printed_.end(), std::string("WinZKKVL ")), 2)
         << "the main menu is drawn again after the battle";

@@ -14,6 +14,7 @@
 #include "platform/sys.h"
 #include "ui/input.h"
 #include "mapgen/locationtables.h"
+#include "mapgen/mapgenerator.h"
 #include "shell/config.h"
 #include "shell/mainmenu.h"
 #include "shell/preferences.h"

@@ -6,7 +6,7 @@
 #include "battlegenfixture.h"
 #include "frontend/landingcraft.h"
 #include "purchasefixture.h"
-#include "rules/movement/movement_standins.h"
+#include "rules/movement/transport.h"
 #include "ui/screen.h"
 
 namespace purchase_test {

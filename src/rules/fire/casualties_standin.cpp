@@ -3,3 +3,5 @@
 #include "rules/fire/casualties.h"
 
 __attribute__((weak)) void SpreadMoraleShock(int) {}
+// Stand-in for the hex casualties until the casualty rules are built: nobody is hurt. Weak.
+__attribute__((weak)) void InflictHexCasualties(int, int, int) {}

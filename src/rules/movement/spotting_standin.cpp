@@ -3,3 +3,6 @@
 #include "rules/movement/spotting.h"
 
 __attribute__((weak)) uint8_t gSpottingUpdateActive = 0;
+// Stand-in for the spotting update until spotting is built: nothing changes. Weak, so the real
+// rule replaces it without a link clash.
+__attribute__((weak)) void UpdateSpotting(int, int, int) {}

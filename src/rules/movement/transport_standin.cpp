@@ -1,11 +1,10 @@
-// Movement stand-ins: the bogging divisor, and loading and unloading with the links and room
-// checks only (no movement costs, flying carriers or casualties); the bulk mount-up does nothing.
-#include "rules/movement/movement_standins.h"
+// Stand-ins for the transport rules until they are built, weak so the real rules replace them
+// without a link clash: loading and unloading keep the carrier and passenger links and check the
+// room only (no movement costs, flying carriers or casualties); the bulk mount-up does nothing.
+#include "rules/movement/transport.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "shell/mainmenu.h"
-
-__attribute__((weak)) int16_t gBogDivisor = 60;
 
 namespace {
 
