@@ -199,7 +199,7 @@ void ShowMoveRadius(int unit) {
             StepHex(d, 1, nx, ny);
             if (nx <= 0 || nx >= gMaxX - 1 || ny <= 0 || ny >= gMaxY - 1 || !IsStoreHex(nx, ny)) continue;
             gReachFrom = {1, (int16_t)cx, (int16_t)cy};
-            const int c = HexEntryCost(nx, ny, unit, 0);
+            const int c = MoveRadiusEntryCost(nx, ny, unit);
             const int h = HexIndex(nx, ny);
             const int r = gRadiusPoints[h];
             if (r != -1 && r >= cp - c) continue;

@@ -10,6 +10,9 @@
 extern int16_t gRadiusPoints[MAP_HEXES];
 
 void ClearDarkHexes();
+// The planning cost the radius search pays to enter a hex (HexEntryCost with moving 0); read
+// through here so that the overlay can be tested over costs of its own.
+int16_t MoveRadiusEntryCost(int x, int y, int unit);
 // Lights the hexes the unit can still reach this turn; every other hex is dark.
 void ShowMoveRadius(int unit);
 void ShadeHexesOutOfSight(int unit);

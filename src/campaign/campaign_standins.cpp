@@ -6,4 +6,3 @@ __attribute__((weak)) void RunLongCampaign() {}
 __attribute__((weak)) void RunUserCampaign(int) {}
 __attribute__((weak)) void RunPbemCampaign() {}
 __attribute__((weak)) void CampaignEditorScreen(int) {}
-__attribute__((weak)) void BuyFirstFormation(int) {}

@@ -2,10 +2,10 @@
 // (stand-ins until that subsystem is built, weak so the real ones replace them).
 #pragma once
 #include <cstdint>
+#include "campaign/firstformation.h"
 
 void RunGeneratedCampaign();
 void RunLongCampaign();
 void RunUserCampaign(int slot);
 void RunPbemCampaign();
 void CampaignEditorScreen(int slot);
-void BuyFirstFormation(int side);

@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include "battle/battle_standins.h"
 #include "data/gamestate.h"
-#include "data/locations.h"
 #include "data/gamefiles.h"
 #include "data/pbemsecurity.h"
 #include "rules/fire/fire_standins.h"
@@ -22,7 +21,9 @@ __attribute__((weak)) void BattleSetupScreen() {
     gStopAction = 0;
     gHumanBuyMode = 1;
 }
-__attribute__((weak)) int SelectFormationScreen(int) { return 1; }
+__attribute__((weak)) int SelectFormationScreen(int) {
+    return 1;
+}
 __attribute__((weak)) void BuyComputerForce(int) {}
 __attribute__((weak)) int DrawUnitListPanel(int, int firstUnit, int, int, int) {
     return firstUnit;
@@ -34,14 +35,17 @@ __attribute__((weak)) void SecurityMenu(int side) {
         gEmail.passwordEntered[side] = 0;
     }
 }
-__attribute__((weak)) int AskPlayerPassword(int) { return 1; }
+__attribute__((weak)) int AskPlayerPassword(int) {
+    return 1;
+}
 // Writes the PBEM game of slot gPbemSlot when forced or in a PBEM game; 1 written, else 0.
 __attribute__((weak)) int AutoSavePbemGame(int side, int force) {
     if (force == 0 && !IsPbemGame()) return 0;
     if (gPbemSlot < 0 || gPbemSlot >= PBEM_SLOTS) return 0;
     int32_t list[CHUNK_LIST_LEN];
     memcpy(list, gChunkListAll, sizeof list);
-    for (int32_t id : {48, 49, 50, 55, 58, 60, 61}) AddChunkId(id, list);
+    for (int32_t id : {48, 49, 50, 55, 58, 60, 61})
+        AddChunkId(id, list);
     UpdatePbemSecurity(gPbemSlot, side, 0, 0);
     return WriteGameFile(GAMEFILE_PBEM, gPbemSlot, 0, list);
 }
@@ -55,28 +59,10 @@ __attribute__((weak)) int ComputeExtraTurns(int) {
 }
 __attribute__((weak)) void PlaceVictoryObjectives() {}
 __attribute__((weak)) void PlaceUnitsAtStart(int) {}
-__attribute__((weak)) void RemoveSideUnits(int side) {
-    for (int u = 0; u < MAX_UNITS; ++u) {
-        if (!gUnit[u].inUse || gUnit[u].side != side) continue;
-        RemoveLoc(u);
-        gUnit[u].inUse = 0;
-    }
-}
-__attribute__((weak)) void RemoveSideFormations(int side) {
-    for (FormRec& f : gForm)
-        if (f.inUse && f.side == side) f.inUse = 0;
-}
 __attribute__((weak)) int SetPlayerControlScreen(int) {
     return 0;
 }
 __attribute__((weak)) void ScenarioEditorScreen() {}
 __attribute__((weak)) void RunPreferencesScreen(int, int) {}
 __attribute__((weak)) void RunEncyclopaediaScreen() {}
-__attribute__((weak)) int PrepareLoadedBattle() {
-    return 0;
-}
 __attribute__((weak)) void PrepareReinforcements() {}
-__attribute__((weak)) void ResetLeaderNames() {
-    memset(gNameUsed, 0, sizeof gNameUsed);
-}
-__attribute__((weak)) void CreateUnit(int, int, int, int) {}

@@ -4,7 +4,9 @@
 #pragma once
 #include <cstdint>
 #include "frontend/figurestyles.h"
+#include "frontend/loadedbattle.h"
 #include "frontend/tournamentpassword.h"
+#include "frontend/unitcreation.h"
 
 extern uint8_t gHumanBuyMode; // 1 as the set-up screens leave it, 2 = side 0 buys by hand
 extern uint8_t gUseCustomMap; // the set-up chose a stored map
@@ -21,7 +23,7 @@ void BuyComputerForce(int side);
 int DrawUnitListPanel(int picture, int firstUnit, int buttons, int paging, int selectedUnit);
 void SecurityMenu(int side);
 int AskPlayerPassword(int side);
-int AutoSavePbemGame(int side, int force);  // 1 written, 0 not
+int AutoSavePbemGame(int side, int force); // 1 written, 0 not
 void DeployScreen(int side);
 void ShowBattleSummary(int side);
 void AssignMapSides();
@@ -30,13 +32,8 @@ void AllotAirStrikes();
 int ComputeExtraTurns(int location);
 void PlaceVictoryObjectives();
 void PlaceUnitsAtStart(int unused);
-void RemoveSideUnits(int side);
-void RemoveSideFormations(int side);
 int SetPlayerControlScreen(int mode);
 void ScenarioEditorScreen();
 void RunPreferencesScreen(int outsideBattle, int mapSize);
 void RunEncyclopaediaScreen();
-int PrepareLoadedBattle();
 void PrepareReinforcements();
-void ResetLeaderNames();
-void CreateUnit(int unit, int oobEntry, int side, int withLeader);

@@ -14,20 +14,6 @@ constexpr int kMudFamily = 246;
 constexpr int kLightSnowFamily = 567;
 constexpr int kScrubGrassFamily = 583;
 
-void ClearOverlays(int x, int y) {
-    BlockAt(x, y).smoke = 0;
-    SmokeTileAt(x, y) = -1;
-    RiverAt(x, y) = -1;
-    RoadAt(x, y) = -1;
-    PavedAt(x, y) = -1;
-    FieldAt(x, y) = -1;
-}
-
-void LayGround(int x, int y, int type) {
-    TerrainAt(x, y) = RandomBaseTile(type);
-    TerIdAt(x, y) = static_cast<int16_t>(type);
-}
-
 // Bare ground of family f at level c: no flags, no cover, a fine height step of 1..3.
 void PaintGroundFamily(int x, int y, int f, int c) {
     LayGround(x, y, f + c);
@@ -47,6 +33,20 @@ int SummerScrubFamily() {
 }
 
 } // namespace
+
+void ClearOverlays(int x, int y) {
+    BlockAt(x, y).smoke = 0;
+    SmokeTileAt(x, y) = -1;
+    RiverAt(x, y) = -1;
+    RoadAt(x, y) = -1;
+    PavedAt(x, y) = -1;
+    FieldAt(x, y) = -1;
+}
+
+void LayGround(int x, int y, int type) {
+    TerrainAt(x, y) = RandomBaseTile(type);
+    TerIdAt(x, y) = static_cast<int16_t>(type);
+}
 
 void ScatterBankTerrain(int x, int y, int s, int p, int r) {
     for (int d = 0; d < 6; ++d) {

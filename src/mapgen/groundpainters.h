@@ -3,6 +3,11 @@
 // family at the hex's own hill level.
 #pragma once
 
+// Smoke level 0 and no smoke, stream, road, pavement or field piece on the hex.
+void ClearOverlays(int x, int y);
+// A base tile of type t and the type in gTerId.
+void LayGround(int x, int y, int type);
+
 // Bank ground of type s round (x, y); p is the caller's swamp type and r its rough type.
 void ScatterBankTerrain(int x, int y, int s, int p, int r);
 void ClearHexBuilding(int x, int y);

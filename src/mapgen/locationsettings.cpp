@@ -51,6 +51,10 @@ void SetSummerSavannah() {
     }
 }
 
+int LocationAsksForSummer() {
+    return gClimateZoneCode == 1 || gClimateZoneCode == kClimateCodeSummerTemperate ? 1 : 0;
+}
+
 void CopyLocationName(char* field, const char* name) {
     if (name == nullptr) name = "";
     const size_t length = strnlen(name, kPlaceNameSize - 1);

@@ -35,6 +35,9 @@ void SetRailwayChance(int n);
 void SetSeasonalSavannah();
 // Standard buildings; savannah instead of arid ground in May to August, no change otherwise.
 void SetSummerSavannah();
+// 1 when the location asks for a summer battle: the climate code is summer (1) or 96. The battle
+// conditions then give summer whatever the location table's climate says.
+int LocationAsksForSummer();
 // Copies a place name into gPlaceName, cut to 29 characters and terminated; null empties it.
 void SetPlaceName(const char* name);
 // Copies a name into a 30-byte location-name field the same way (ScenarioRec.locationName).

@@ -1,6 +1,21 @@
-// Map-generation stand-ins: nothing is generated.
+// Stand-ins of the map generator's passes not built yet: each leaves the map as it is.
 #include "mapgen/mapgen_standins.h"
-#include "data/gamestate.h"
 
-__attribute__((weak)) void GenerateRandomMap(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) {}
-__attribute__((weak)) void GenerateMapForRegion(int) {}
+__attribute__((weak)) void DrawCrossingRiver() {}
+__attribute__((weak)) void BuildStreamNetwork(int16_t) {}
+__attribute__((weak)) void WidenRiver(int16_t) {}
+__attribute__((weak)) void RiverBanks() {}
+__attribute__((weak)) void DryUpWater() {}
+__attribute__((weak)) void MakeBeach(int16_t) {}
+__attribute__((weak)) void RemoveAllBridges() {}
+__attribute__((weak)) void BuildPavedRoadNetwork(int16_t) {}
+__attribute__((weak)) void BuildSecondaryRoadNetwork(int16_t) {}
+__attribute__((weak)) void PlaceRailway(int16_t) {}
+__attribute__((weak)) void PlaceTowns(int16_t) {}
+__attribute__((weak)) void PlaceVillages(int16_t) {}
+__attribute__((weak)) void LayOutTownSquare(int16_t, int16_t, int16_t) {}
+__attribute__((weak)) void LayOutFields(int16_t) {}
+__attribute__((weak)) void PlantWoods(int16_t) {}
+__attribute__((weak)) void PlantOrchards(int16_t) {}
+__attribute__((weak)) void ApplyTerrainModifier() {}
+__attribute__((weak)) void FinishStreamsAndBuildings() {}

@@ -1,11 +1,32 @@
-// Services of the map editor, random map generator and battle locations called by the program
-// reset, the main menu and the battle code (stand-ins until that subsystem is built, weak so
-// the real ones replace them).
+// Passes of the map generator that are not built yet (weak stand-ins that do nothing, replaced
+// in place by the real ones), and the map services the program reset and the main menu call.
 #pragma once
 #include <cstdint>
 #include "mapgen/hexmap.h"
+#include "mapgen/locationpreset.h"
+#include "mapgen/mapgenerator.h"
+#include "mapgen/terrainedges.h"
 #include "mapgen/terraintypes.h"
 
-void GenerateRandomMap(int16_t riverOrMarsh, int16_t hills, int16_t urbanisation, int16_t trees,
-                       int16_t maxHillHeight, int16_t hillBase, int16_t grassland, int16_t rough);
-void GenerateMapForRegion(int recentre);
+// Water: the river of a crossing map, the stream network, river widening, banks, dried-up
+// water, the beach strip and the bridge removal.
+void DrawCrossingRiver();
+void BuildStreamNetwork(int16_t level);
+void WidenRiver(int16_t width);
+void RiverBanks();
+void DryUpWater();
+void MakeBeach(int16_t side);
+void RemoveAllBridges();
+
+// Roads, railway, settlements, fields, woods, orchards, terrain modifiers and the finishing pass.
+void BuildPavedRoadNetwork(int16_t code);
+void BuildSecondaryRoadNetwork(int16_t code);
+void PlaceRailway(int16_t urbanisation);
+void PlaceTowns(int16_t urbanisation);
+void PlaceVillages(int16_t urbanisation);
+void LayOutTownSquare(int16_t x, int16_t y, int16_t halfSize);
+void LayOutFields(int16_t grass);
+void PlantWoods(int16_t trees);
+void PlantOrchards(int16_t orchards);
+void ApplyTerrainModifier();
+void FinishStreamsAndBuildings();

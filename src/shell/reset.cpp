@@ -21,7 +21,7 @@
 #include "platform/files.h"
 #include "rules/fire/airstrike.h"
 #include "rules/fire/fire_standins.h"
-#include "rules/movement/movement_standins.h"
+#include "rules/movement/unitmove.h"
 #include "shell/config.h"
 #include "shell/mainmenu.h"
 #include "shell/preferences.h"

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "ai/ai_standins.h"
 #include "battle/battledriver.h"
 #include "battle/flowstate.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
+#include "data/units.h"
 #include "flowfixture.h"
 #include "frontend/frontend_standins.h"
 #include "shell/mainmenu.h"
@@ -80,6 +83,36 @@ TEST_F(EndToEndTest, AGeneratedBattleRunsFromTheMainMenuToItsReportAndBackAndASa
     ExpectInOrder(
         {"RunComputerTurn(1)", "RunComputerTurn(0)", "ShowBattleReport(5)", "TallyBattleResult(-1)"});
     EXPECT_EQ(gScenario.phase, 5);
+}
+
+TEST_F(EndToEndTest, Side0BuysItsHeadquartersFromTheGeneratedOrderOfBattleAndTheBattleRunsToItsReport) {
+    // Side 0 (nation 1) buys by hand: its first formation is bought before the purchase screen.
+    std::ifstream in(std::string(ZK_TEST_GAME_DIR) + "/game data/oobs/obat001.obf", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    toolkit_test::WriteFile("game data/oobs/obat001.obf",
+                            std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
+    gCompBuy[0] = 0;
+    int headquarters = -1;
+    int rank = -1;
+    int32_t spent = 0;
+    onCall_ = [&](const CallRec& c) {
+        if (c.name == "SelectFormationScreen" && c.arg == 0) {
+            headquarters = FirstSideUnit(0);
+            if (headquarters >= 0) rank = gLeader[gUnit[headquarters].leader].rank;
+            spent = gSpent;
+        }
+        if (c.name == "BuyComputerForce") BuyThree(c);
+        if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
+        if (c.name == "RunBriefingScreen") Script("wait 200\nclick 480 418\n"); // EXIT on the main menu
+    };
+    Script("wait 100\nclick 100 386\n"); // BATTLE
+    RunMainMenu();
+    ExpectInOrder({"RunNewBattle(0)", "BuyFirstFormation(0)", "SelectFormationScreen(0)",
+                   "BuyComputerForce(1)", "RunComputerTurn(0)", "ShowBattleReport(5)",
+                   "TallyBattleResult(-1)"});
+    ASSERT_GE(headquarters, 0) << "side 0's headquarters was bought";
+    EXPECT_EQ(rank, 8);
+    EXPECT_GT(spent, 0) << "and paid for";
 }
 
 } // namespace

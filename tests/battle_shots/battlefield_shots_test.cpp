@@ -34,6 +34,7 @@
 #include "shell/config.h"
 #include "shell/preferences.h"
 #include "shell/winmain.h"
+#include "support/mapshots.h"
 #include "support/testbattlefield.h"
 #include "ui/screen.h"
 
@@ -61,49 +62,10 @@ constexpr int kUnits = (int)(sizeof kPlacements / sizeof kPlacements[0]);
 
 class BattlefieldShots : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char cwd[4096];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        previous_ = cwd;
-        char pattern[] = "/tmp/zkshotsXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        // A game folder of its own: the generated folders linked in, so that the preferences
-        // the loading writes stay here.
-        const fs::path source = fs::path(ZK_TEST_GAME_DIR) / "game data";
-        ASSERT_TRUE(fs::is_directory(source));
-        fs::create_directories(fs::path(folder_) / "game data");
-        for (const fs::directory_entry& e : fs::directory_iterator(source))
-            if (e.is_directory())
-                fs::create_directory_symlink(e.path(), fs::path(folder_) / "game data" / e.path().filename());
-        ASSERT_EQ(0, chdir(folder_.c_str()));
-        TakeProgramFolder();
-        SetHeadlessMode(1);
-        gFullScreen = 0;
-        gBigScreenMode = 0;
-        gRequestedWidth = 1024;
-        gRequestedHeight = 768;
-        LayOutScreen();
-        CreateScreenWindows();
-        ASSERT_EQ(TryLoadGameResources(), 0);
-        gDisplayOn = 1;
-        gScreenUpdateHook = nullptr;
-        gShowSmoke = 1;
-        gShowUnitLabels = 0;
-        gHideWrecks = 0;
-        gCursorHidden = 1;
-    }
+    void SetUp() override { map_shots::EnterShotsFolder(&folder_, &previous_); }
     void TearDown() override {
         ForgetOobFile();
-        FreeGameResources();
-        ReleaseVxrCache();
-        FreeScreenWindows();
-        ResetGameState();
-        if (!previous_.empty()) {
-            EXPECT_EQ(0, chdir(previous_.c_str()));
-        }
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
+        map_shots::LeaveShotsFolder(folder_, previous_);
     }
 
     // The first entry of the nation's order of battle whose name starts with the text.
@@ -251,28 +213,13 @@ TEST_F(BattlefieldShots, EveryZoomLevelCoversTheMapShowsTheUnitsAndKeepsToThePan
         // Everything, with tags and flags: nothing outside the map pane.
         ShowUnits(true);
         Draw(z);
-        int outside = 0;
-        for (int y = 0; y < gScreenHeight; ++y)
-            for (int x = 0; x < gScreenWidth; ++x) {
-                const bool in = x >= pane->x1 && x <= pane->x2 && y >= pane->y1 && y <= pane->y2;
-                if (!in && Pixel(x, y) != kBackdrop) ++outside;
-            }
-        EXPECT_EQ(outside, 0);
+        EXPECT_EQ(map_shots::CountPixelsOutsideMapPane(kBackdrop), 0);
 
         if (shots != nullptr) {
             // The map pane as the player sees it.
-            int width = 0, height = 0;
-            const uint8_t* rgb = LastFrameRgb(&width, &height);
-            ASSERT_NE(rgb, nullptr);
-            ASSERT_EQ(width, gScreenWidth);
-            const int w = pane->x2 - pane->x1 + 1, h = pane->y2 - pane->y1 + 1;
-            std::vector<uint8_t> crop((size_t)w * h * 3);
-            for (int y = 0; y < h; ++y)
-                std::memcpy(&crop[(size_t)y * w * 3], &rgb[((size_t)(pane->y1 + y) * width + pane->x1) * 3],
-                            (size_t)w * 3);
             char path[1024];
             std::snprintf(path, sizeof path, "%s/battlefield_%sz%d.png", shots, season.name, z);
-            EXPECT_EQ(WritePngRgb(path, crop.data(), w, h), 0) << path;
+            EXPECT_EQ(map_shots::WriteMapPanePng(path), 0) << path;
         }
     }
 }

@@ -16,7 +16,7 @@ int16_t gCost[MAP_HEXES];
 } // namespace
 
 // The movement costs of these tests: a table per hex.
-int16_t HexEntryCost(int x, int y, int, int) {
+int16_t MoveRadiusEntryCost(int x, int y, int) {
     return gCost[HexIndex(x, y)];
 }
 

@@ -242,6 +242,7 @@ TEST_F(OverlayTest, ObjectiveFlagsToggle) {
 }
 
 TEST_F(OverlayTest, FrontArcAndSightShading) {
+    gScenario.visibility = 20; // the unit sees every hex of the small map
     PlaceUnit(0, 0, {10, 10}, kOwnIcon, 0);
     gUnit[0].hullAngle = 0; // facing east
     EXPECT_TRUE(IsInFrontArc(0, 14, 10));

@@ -93,6 +93,17 @@ TEST_F(LocationSettingsTest, SavannahHelpersFollowTheMonth) {
     }
 }
 
+TEST_F(LocationSettingsTest, SummerIsAskedByTheSummerCodes) {
+    const struct {
+        int16_t code;
+        int summer;
+    } cases[] = {{0, 0}, {1, 1}, {2, 0}, {3, 0}, {96, 1}, {97, 0}, {98, 0}, {99, 0}};
+    for (const auto& c : cases) {
+        gClimateZoneCode = c.code;
+        EXPECT_EQ(LocationAsksForSummer(), c.summer) << "code " << c.code;
+    }
+}
+
 TEST_F(LocationSettingsTest, PlaceNamesAreCutToTwentyNineCharacters) {
     SetPlaceName("Islam Qala City, Herat Province"); // 31 characters
     EXPECT_EQ(strlen(gPlaceName), 29u);

@@ -2,10 +2,16 @@
 // and the battle settings the map code reads set to plain values.
 #pragma once
 #include <gtest/gtest.h>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
 #include "mapgen/hexmap.h"
+#include "mapgen/locationtables.h"
 #include "mapgen/mapaccess.h"
+#include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
 #include "mapgen/terraintypes.h"
+#include "shell/mainmenu.h"
 
 inline void ResetBattleSettings(int climate = kClimateSummer, int month = 6) {
     gScenario.climate = static_cast<uint8_t>(climate);
@@ -20,6 +26,35 @@ inline void ResetBattleSettings(int climate = kClimateSummer, int month = 6) {
     gGenStreams = 0;
 }
 
+// The generator's settings, requests, working values and the location settings block back to
+// their start values; the random script and the trace hook off.
+inline void ResetGeneratorState() {
+    ResetLocationSettings();
+    gNoTropicalCrops = gPlainFieldsOnly = 0;
+    gMiddleEastBuildings = gPlantationRequest = 0;
+    gSettlementOverride = -1;
+    gRiverCrossingRequest = gBeachRequest = 0;
+    gRoadCode = gTerrainMod = gFieldLevel = gRiverTrees = gRiverMarsh = gRiverMud = gRiverRough = 0;
+    gMudLevel = gOrchardLevel = gLakeLevel = gMarshLevel = 0;
+    gRiverWidthPreset = -1;
+    gRiverAsStreams = 0;
+    gGenHills = gGenUrban = gGenTrees = gGenRough = gGenBigTown = gCityMap = gBuildingSize = 0;
+    gPavementType = 47;
+    gBroadRiver = 0;
+    std::memset(gSectorGrid, 0, sizeof gSectorGrid);
+    std::memset(gTownGrid, 0, sizeof gTownGrid);
+    gInEditor = 0;
+    gGeneratorTraceHook = nullptr;
+    ResetLocationTables();
+    ClearRandomScript();
+}
+
+// Draws answered by the script (see SetRandomScript); the fault hook is the caller's.
+inline void ScriptDraws(std::initializer_list<int32_t> values) {
+    const std::vector<int32_t> v(values);
+    SetRandomScript(v.data(), static_cast<int>(v.size()));
+}
+
 inline void MakeClearMap(int cols, int rows, int baseTerrain = 1) {
     gMaxX = cols;
     gMaxY = rows;
@@ -31,6 +66,9 @@ class MapTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetGameState();
+        ResetGeneratorState();
+        previousFaultHook_ = SetRandomScriptFaultHook(
+            +[](const char* message) { ADD_FAILURE() << "scripted draws: " << message; });
         SeedRandom(12345);
         ResetTerrainTypeTable();
         ResetBattleSettings();
@@ -41,6 +79,13 @@ class MapTest : public ::testing::Test {
         TerIdAt(x, y) = static_cast<int16_t>(type);
         BlockAt(x, y).height = static_cast<int16_t>(height);
     }
+    void TearDown() override {
+        ResetGeneratorState();
+        SetRandomScriptFaultHook(previousFaultHook_);
+    }
     static int PageOf(int tile) { return tile / kTilesPerPage; }
     static int FrameOf(int tile) { return tile % kTilesPerPage; }
+
+  private:
+    RandomScriptFaultHook previousFaultHook_ = nullptr;
 };

@@ -9,7 +9,7 @@
 #include "media/palette.h"
 #include "media/resources.h"
 #include "media/shapecache.h"
-#include "rules/movement/movement_standins.h"
+#include "rules/movement/unitmove.h"
 #include "shell/config.h"
 #include "shell/preferences.h"
 #include "shell/reset.h"

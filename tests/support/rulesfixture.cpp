@@ -13,7 +13,7 @@
 #include "orders/orders_standins.h"
 #include "platform/sys.h"
 #include "rules/fire/fire_standins.h"
-#include "rules/movement/movement_standins.h"
+#include "rules/movement/unitmove.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/retreatmoves.h"
 #include "ui/input.h"
@@ -31,6 +31,12 @@ RandomScriptFaultHook gPreviousFaultHook = nullptr;
 void CatchPrintedLine(const PaneRec*, int x, int y, const uint8_t* colourTable, const char* text) {
     gPrinted.push_back(
         {gCurrentPane, x, y, colourTable != nullptr ? colourTable[9] : -1, text != nullptr ? text : ""});
+}
+
+// Keys and clicks of an input script reach the input globals, as the game's window procedure does.
+intptr_t RulesWindowProc(MainWindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam) {
+    if (RecordInputMessage(message, wparam, lparam)) return 0;
+    return DefaultWindowProc(window, message, wparam, lparam);
 }
 
 void FailOnScriptFault(const char* message) {
@@ -141,6 +147,9 @@ void RulesTest::SetUp() {
     gStepsMoved = 0;
     gKey = 0;
     gLeftButton = gRightButton = 0;
+    ClearClicks();
+    SetHeadlessMode(1);
+    SetMainWindowProc(RulesWindowProc);
     LoadInputScriptText("");
 
     gDisplayOn = 0;

@@ -111,7 +111,9 @@ class RulesTest : public ::testing::Test {
     // Ends the script: the generator draws again (seeded).
     void StopDice();
 
-    // Input for the screens the rules open (prompts): an input script of the headless layer.
+    // Input for the screens the rules open (prompts): an input script of the headless layer. Each
+    // pump takes one command, and a prompt refreshes the screen (one pump) before it waits, so a
+    // key for a prompt follows a "wait 1".
     void Keys(const char* script);
 
     static std::vector<PrintedLine>& Printed();

@@ -1,0 +1,5 @@
+// Stand-in for smoke until the smoke rules are built: no smoke appears. Weak, so the real rule
+// replaces it without a link clash.
+#include "rules/fire/smoke.h"
+
+__attribute__((weak)) void AddSmokeToHex(int, int, int) {}
