@@ -11,6 +11,7 @@
 #include "data/unitinit.h"
 #include "data/units.h"
 #include "oob_fixture.h"
+#include "oob_nationforces.h"
 #include "platform/files.h"
 #include "platform/shapefile.h"
 

@@ -5,10 +5,8 @@
 
 #include <filesystem>
 
-#include "campaign/nationdates.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
-#include "oob_catalogue.h"
 
 class GeneratedGameFolder : public ::testing::Test {
   protected:
@@ -27,11 +25,3 @@ class GeneratedGameFolder : public ::testing::Test {
 };
 
 constexpr int kNations = 94;
-
-// Whether a nation fields forces in a year: inside its date window, from the year its armed forces
-// were raised.
-inline bool NationFieldsForcesIn(int nation, int year) {
-    int m1, y1, m2, y2;
-    GetNationDateWindow(nation, &m1, &y1, &m2, &y2);
-    return year >= y1 && year >= NationOf(nation).forcesFrom && year <= y2;
-}

@@ -8,6 +8,7 @@
 #include "data/oobformat.h"
 #include "data/units.h"
 #include "oob_fixture.h"
+#include "oob_nationforces.h"
 #include "platform/files.h"
 
 namespace {
