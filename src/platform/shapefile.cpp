@@ -165,23 +165,31 @@ void DrawFrameRows(const PaneRec* pane, const uint8_t* shape, int frame, int x, 
 }
 
 // A frame unpacked for random access: value | 0x100 where opaque, 0 where transparent.
-void UnpackFrameInto(const uint8_t* f, const ShapeFrameHeader& h, uint16_t* out) {
-    std::memset(out, 0, size_t(h.width) * h.height * sizeof *out);
+// Calls visit(row, column, pixels, count) for every opaque run of a checked frame, row by row.
+template <class Visit> void VisitFrameRuns(const uint8_t* f, const ShapeFrameHeader& h, Visit visit) {
     for (int row = 0; row < h.height; ++row) {
         const uint8_t* p = FrameRow(f, row);
-        uint16_t runs = ReadU16(p);
+        const uint16_t runs = ReadU16(p);
         p += 2;
-        size_t x = 0;
-        uint16_t* dst = out + size_t(row) * h.width;
+        int x = 0;
         for (int r = 0; r < runs; ++r) {
-            uint16_t skip = ReadU16(p), count = ReadU16(p + 2);
-            p += 4;
+            const uint16_t skip = ReadU16(p), count = ReadU16(p + 2);
             x += skip;
-            for (int i = 0; i < count && x < h.width; ++i)
-                dst[x++] = uint16_t(0x100 | p[i]);
-            p += count;
+            if (count > 0 && !visit(row, x, p + 4, count)) return;
+            x += count;
+            p += 4 + count;
         }
     }
+}
+
+void UnpackFrameInto(const uint8_t* f, const ShapeFrameHeader& h, uint16_t* out) {
+    std::memset(out, 0, size_t(h.width) * h.height * sizeof *out);
+    VisitFrameRuns(f, h, [&](int row, int x, const uint8_t* pixels, int count) {
+        uint16_t* dst = out + size_t(row) * h.width;
+        for (int i = 0; i < count && x + i < h.width; ++i)
+            dst[x + i] = uint16_t(0x100 | pixels[i]);
+        return true;
+    });
 }
 
 void UnpackFrame(const uint8_t* f, const ShapeFrameHeader& h, std::vector<uint16_t>& out) {
@@ -269,24 +277,14 @@ int CompileShapeFrame(const uint8_t* shape, int frame, int64_t stride, ShapeSpan
     if (!f || !spans || capacity < 0) return -1;
     const ShapeFrameHeader h = FrameHeader(f);
     int n = 0;
-    for (int row = 0; row < h.height; ++row) {
-        const uint8_t* p = FrameRow(f, row);
-        const uint16_t runs = ReadU16(p);
-        p += 2;
-        int64_t x = 0;
-        for (int r = 0; r < runs; ++r) {
-            const uint16_t skip = ReadU16(p), count = ReadU16(p + 2);
-            x += skip;
-            if (count > 0) {
-                const int64_t offset = int64_t(row) * stride + x;
-                if (n == capacity || offset > INT32_MAX) return -1;
-                spans[n++] = {int32_t(offset), uint32_t(p + 4 - shape), count};
-            }
-            x += count;
-            p += 4 + count;
-        }
-    }
-    return n;
+    bool fits = true;
+    VisitFrameRuns(f, h, [&](int row, int x, const uint8_t* pixels, int count) {
+        const int64_t offset = int64_t(row) * stride + x;
+        fits = n < capacity && offset <= INT32_MAX;
+        if (fits) spans[n++] = {int32_t(offset), uint32_t(pixels - shape), uint16_t(count)};
+        return fits;
+    });
+    return fits ? n : -1;
 }
 
 bool IsFrameInsideTarget(const GfxTarget& t, int width, int height, int x, int y) {
