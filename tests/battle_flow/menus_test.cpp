@@ -16,6 +16,7 @@
 #include "battle/turnmenus.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
+#include "data/units.h"
 #include "flowfixture.h"
 #include "platform/sys.h"
 #include "shell/config.h"
@@ -49,7 +50,10 @@ TEST_F(MenuTest, TheTurnMenuOfAGameWithoutPasswordsShowsEveryButtonAndStartsTheO
     EXPECT_EQ(RunOrdersPhaseMenu(1), 1);
     EXPECT_EQ(shown_, (std::vector<int>{2, 3, 4, 5}));
     EXPECT_EQ(gViewSide, 1);
-    EXPECT_TRUE(WasPrinted("Player") || !printed_.empty());
+    EXPECT_TRUE(WasPrinted(std::string(NationName(gScenario.nation[1])) + " Player"))
+        << "the menu names the side whose turn it is";
+    EXPECT_FALSE(WasPrinted(std::string(NationName(gScenario.nation[0])) + " Player"));
+    EXPECT_FALSE(WasPrinted("PASSWORD: *****")) << "no password, no password line";
     EXPECT_EQ(IndexOf("AskPlayerPassword(1)"), -1);
 }
 
