@@ -334,12 +334,7 @@ void GenerateRandomMap(int16_t streams, int16_t hills, int16_t urbanisation, int
 void LayOutBattleSectors() {
     std::memset(gSectorGrid, 0, sizeof gSectorGrid);
     std::memset(gTownGrid, 0, sizeof gTownGrid);
-    for (int v = 0; v < MAX_VICTORY_HEXES; ++v) {
-        gScenario.vhX[v] = NO_VICTORY_HEX;
-        gScenario.vhY[v] = NO_VICTORY_HEX;
-        gScenario.vhValue[v] = 50;
-        gScenario.vhOwner[v] = 2;
-    }
+    ResetVictoryHexes();
     for (auto& side : gPri)
         for (PriRec& p : side)
             p = {0, 0, NO_VICTORY_HEX, NO_VICTORY_HEX};
