@@ -287,12 +287,6 @@ int CompileShapeFrame(const uint8_t* shape, int frame, int64_t stride, ShapeSpan
     return fits ? n : -1;
 }
 
-bool IsFrameInsideTarget(const GfxTarget& t, int width, int height, int x, int y) {
-    const int64_t left = t.originX + x, top = t.originY + y;
-    return left >= t.clipX1 && left + width - 1 <= t.clipX2 && top >= t.clipY1 &&
-           top + height - 1 <= t.clipY2;
-}
-
 void DrawShapeSpans(const GfxTarget& t, const uint8_t* shape, const ShapeSpan* spans, int count, int x, int y,
                     const uint8_t* table) {
     uint8_t* base = t.pixels + (t.originY + y) * t.stride + t.originX + x;
