@@ -34,7 +34,8 @@ static uint16_t NearestEnemyOf(int unit, bool visibleOnly, int16_t* index) {
         const int count = UnitLoopCount();
         for (int e = 0; e < count; ++e) {
             const UnitRec& u = gUnit[e];
-            if (!u.inUse || u.side != enemy || u.status > UNIT_PINNED || u.isOffMapKind) continue;
+            if (e == unit || !u.inUse || u.side != enemy || u.status > UNIT_PINNED || u.isOffMapKind)
+                continue;
             if (visibleOnly ? gLoc[e].hidden != 0 : u.unitClass == 134) continue;
             const uint16_t range = UnitDistance(unit, e);
             if (range < best) {
