@@ -1,14 +1,21 @@
 // Saving and loading a full battle: 1000 units on a 160 x 200 map with varied terrain, the
-// line-of-sight matrix, formations, leaders and programmed fire filled in.
+// line-of-sight matrix, formations, leaders and programmed fire filled in. The load is the whole
+// load of a saved game (target under 20 ms): the container, the repairs and every unit set up
+// again from the order of battle of its nation.
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <vector>
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
+#include "data/oob.h"
+#include "data/oobformat.h"
 #include "platform/files.h"
 
 namespace {
+
+constexpr int kTypesPerSide = 120; // unit types of each side's order of battle in the battle
 
 void FillFullBattle() {
     ResetGameState();
@@ -26,8 +33,10 @@ void FillFullBattle() {
         unit.target = -1;
         unit.unitClass = static_cast<uint8_t>(rng() % 256);
         unit.men = static_cast<uint8_t>(rng() % 12);
+        unit.oobNation = static_cast<uint8_t>(1 + u / 500); // a nation for each side
+        unit.oobEntry = static_cast<uint16_t>(1 + rng() % kTypesPerSide);
         for (auto& w : unit.weapon)
-            w = static_cast<int16_t>(rng() % 250);
+            w = -1;
         for (auto& a : unit.ammo)
             for (auto& r : a)
                 r = static_cast<uint8_t>(rng() % 40);
@@ -57,6 +66,30 @@ void FillFullBattle() {
             if (rng() % 7 == 0) gLosList[o * MAX_UNITS + t] = static_cast<uint8_t>(rng() % 3);
 }
 
+// Each side's order of battle: a file of the stored size whose first entries are armed types.
+void WriteOrdersOfBattle() {
+    std::filesystem::create_directories("game data/oobs");
+    std::vector<uint8_t> file(OOB_FILE_SIZE, 0);
+    for (int w = 1; w < OOB_WEAPONS; ++w) {
+        PutOobName(file.data(), OobWeaponNameAt(w), "Gun");
+        PutOobByte(file.data(), OOB_WPN_CLASS + w, static_cast<uint8_t>(1 + w % 20));
+        PutOobByte(file.data(), OOB_WPN_WARHEAD + w, static_cast<uint8_t>(1 + w % 30));
+        PutOobByte(file.data(), OOB_WPN_MAX_RANGE + w, static_cast<uint8_t>(10 + w % 60));
+    }
+    for (int e = 1; e <= kTypesPerSide; ++e) {
+        PutOobName(file.data(), OobUnitNameAt(e), "Type");
+        PutOobByte(file.data(), OOB_UNIT_CLASS + e, static_cast<uint8_t>(1 + e % 200));
+        PutOobByte(file.data(), OOB_UNIT_SPEED + e, 8);
+        for (int i = 0; i < 3; ++i)
+            PutOobByte(file.data(), OobUnitWeaponAt(e, i), static_cast<uint8_t>(1 + (e * 3 + i) % 248));
+    }
+    for (int nation : {1, 2}) {
+        char path[64];
+        OobFilePath(nation, path, sizeof path);
+        WriteWholeFileAtomic(path, file.data(), file.size());
+    }
+}
+
 struct Folder {
     std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "zkbench-gamefiles";
@@ -82,16 +115,23 @@ void BM_SaveFullBattle(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFullBattle)->Unit(benchmark::kMillisecond);
 
-// The container's read of the same file: every chunk staged, checked, committed and repaired.
-// (The after-load rebuild of the unit types from the order of battle is not part of it.)
+// The whole load of the saved game: every chunk staged, checked, committed and repaired, then the
+// unit tables rebuilt from both orders of battle (a nation's file read when another was cached).
 void BM_LoadFullBattle(benchmark::State& state) {
     Folder folder;
+    WriteOrdersOfBattle();
     FillFullBattle();
     int32_t list[CHUNK_LIST_LEN];
     MakeSavedGameList(list, 0);
-    WriteGameFile(GAMEFILE_CAMPAIGN_PLAIN, 1, 1, list);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadGameFile(GAMEFILE_CAMPAIGN_PLAIN, 1, 1, list));
+    WriteGameFile(GAMEFILE_SAVED, 1, 0, list);
+    for (auto _ : state) {
+        ForgetOobFile();
+        if (ReadGameFile(GAMEFILE_SAVED, 1, 0, list) != 1) state.SkipWithError("the saved game did not load");
+    }
+    int typed = 0;
+    for (const UnitRec& unit : gUnit)
+        typed += unit.inUse && IsOobUnitSlot(unit.unitType) && IsWeaponSlot(unit.weapon[0]);
+    state.counters["typed units"] = typed;
 }
 BENCHMARK(BM_LoadFullBattle)->Unit(benchmark::kMillisecond);
 

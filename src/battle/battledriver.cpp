@@ -111,9 +111,14 @@ void AutoSavePbem(int side, int force) {
     TraceFlowCall("AutoSavePbemGame", side);
 }
 
+// A hand-over between players keeps what was bought only in the saved file: leaving the list
+// without saving offers it again unless the player confirms that the purchase is dropped.
 void SaveGameList(int pbem) {
-    RunSaveGameList(pbem);
-    TraceFlowCall("RunSaveGameList", pbem);
+    for (;;) {
+        const int saved = RunSaveGameList(pbem);
+        TraceFlowCall("RunSaveGameList", pbem);
+        if (saved || AskFileQuestion("Leave without saving? The forces bought are lost. Y/N")) return;
+    }
 }
 
 // The PBEM hand-over save: every block plus the given chunks, one more quit counted for the player.

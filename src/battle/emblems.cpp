@@ -60,7 +60,7 @@ constexpr int16_t kDefaultFlag = 228, kDefaultEmblem = 43;
 
 // Flag (kind 1) or emblem (kind 3) number of the nation at the battle's date.
 int LookUpEmblem(int nation, bool flag) {
-    if (nation == 100) return flag ? kDefaultFlag : 105;
+    if (nation == SHARED_NATION_EMBLEM) return flag ? kDefaultFlag : 105;
     for (uint8_t n : kRegular)
         if (n == nation) return flag ? 5 * nation + 13 : nation;
     for (const FixedEmblemRec& r : kFixed)

@@ -8,6 +8,8 @@ extern uint8_t gFigureStyle[2]; // soldier figure set 0..4 per side
 
 // Kind 1 flag button frame, 2 ID-tag sprite number, 3 large emblem frame; 65535 for other kinds.
 uint16_t GetNationEmblemFrame(int nation, int kind);
+// The emblem code the menus use for side 1 when both sides have the same nation.
+enum { SHARED_NATION_EMBLEM = 100 };
 void SetUnitIcon(int unit);
 void VaryObjectIcon(int object);
 int GetBuildingTileKind(int x, int y); // 0 no building tile, 1 or 2

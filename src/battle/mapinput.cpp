@@ -115,6 +115,10 @@ bool ScreenToHex(const PaneRec* pane, int x, int y, int* hexX, int* hexY, int* p
     return true;
 }
 
+int FindPickableUnitAt(int x, int y, int percent) {
+    return FindUnitInSlice(x, y, percent, IsPickableByOrdersSide);
+}
+
 int PickHexOnLeftClick() {
     if (!gLeftButton) return 0;
     int result = 0;
@@ -122,7 +126,7 @@ int PickHexOnLeftClick() {
     const int hit = PickHex(&x, &y, &percent);
     if (hit != 0) result = 1;
     if (hit == 2) {
-        const int u = FindUnitInSlice(x, y, percent, IsPickableByOrdersSide);
+        const int u = FindPickableUnitAt(x, y, percent);
         if (u >= 0 && !IsShiftHeld()) gUnitUnderCursor = (int16_t)u;
     }
     if (hit != 0 && gUnitUnderCursor < 0 && !IsShiftHeld() && IsStoreHex(x, y) && UnitsInHexAt(x, y) > 0 &&
@@ -171,6 +175,7 @@ bool ScrollView(int dx, int dy) {
 }
 
 bool ScrollMapView() {
+    gArrowKeysToMap = 1;
     if (gArrowKeys[ARROW_RIGHT] > 0 || gArrowKeys[ARROW_LEFT] > 0 || gArrowKeys[ARROW_UP] > 0 ||
         gArrowKeys[ARROW_DOWN] > 0) {
         SetZoomLevel(gZoom);

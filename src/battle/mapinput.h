@@ -15,6 +15,9 @@ extern PickRec gLastPick;        // column, row and stack percent of the last cl
 // The hex under (x, y) of the pane and the point's height within the cell in percent of the
 // column step; true when a hex was hit. A point outside the pane leaves the outputs unchanged.
 bool ScreenToHex(const PaneRec* pane, int x, int y, int* hexX, int* hexY, int* percent);
+// The first unit on the hex, in slot order, whose share of the hex's stack holds the percent
+// and that the side giving orders may see (not hidden, or its own); -1 none.
+int FindPickableUnitAt(int x, int y, int percent);
 int PickHexOnLeftClick();          // 1 when the left button hit a hex
 int PickHexOnRightClick(int side); // the same for the right button; side < 0 accepts any unit
 bool ScrollMapView();              // one scroll step by arrow keys or screen edge; true when moved

@@ -89,12 +89,12 @@ void DrawReview(void* context) {
 // One button's action; true when the review ends.
 bool DoReviewAction(ReviewStateRec& r, int id) {
     switch (id) {
-    case 9:
-        if (gZoom < 5) ++gZoom;
+    case 9: // the zoom level brings its sprite scale, scroll step and view size with it
+        if (gZoom < 5) SetZoomLevel(gZoom + 1);
         CentreViewOnHex(gCursorX, gCursorY, 0, gViewSide);
         break;
     case 10:
-        if (gZoom > 0) --gZoom;
+        if (gZoom > 0) SetZoomLevel(gZoom - 1);
         CentreViewOnHex(gCursorX, gCursorY, 0, gViewSide);
         break;
     case 21:

@@ -24,9 +24,10 @@ void ReactAtOnce(int unit) {
     if (IsFormSlot(f)) gForm[f].reactionTurn = 0;
 }
 
+// The view of the arriving side: an arrival hidden from the enemy is still shown to its own side.
 void AnnounceArrival(int u) {
     const UnitRec& unit = gUnit[u];
-    CentreViewOnHex(unit.reinforceX, unit.reinforceY, 1, gViewSide);
+    CentreViewOnHex(unit.reinforceX, unit.reinforceY, 1, unit.side);
     ClearPane(PaneAt(PANE_MESSAGE), 0);
     gCurrentPane = PANE_MESSAGE;
     const uint8_t keptColour = gTextColour;
@@ -71,10 +72,12 @@ void ArriveReinforcements(int side) {
         if (unit.isOffMapKind) {
             PlaceLoc(u, -1, -1);
         } else {
+            // Hidden before it is placed: the placement is what replays record and what the unit's
+            // ID tag copies, so neither may show the arrival to the enemy.
+            gLoc[u].hidden = 1;
             PlaceLoc(u, unit.reinforceX, unit.reinforceY);
             unit.offMapNow = 0;
             unit.dugIn = 0;
-            gLoc[u].hidden = 1;
             if (gScenario.isScenario == 0) ReactAtOnce(u);
             ArrivePassengers(u);
         }

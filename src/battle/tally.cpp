@@ -106,12 +106,15 @@ void DrawBattleReport(void* context) {
     const ReportFigures& r = static_cast<const ReportScreenRec*>(context)->figures;
     const bool pbemCampaign = static_cast<const ReportScreenRec*>(context)->pbemCampaign;
     OpenFullScreenMenu("biglcd7.shp");
+    // The report's columns are fixed-pitch text; the figure grid keeps them in line without the
+    // wide cells of 'W', which would push side 1's figures off the panel.
     const uint8_t keptPitch = gFixedPitch;
-    gFixedPitch = 1;
+    gFixedPitch = FIXED_PITCH_FIGURES;
     const uint8_t* keptFont = SelectFont(gZkFont1);
     gTextColour = 14;
     PrintTextAt(230, 60, "BATTLE REPORT");
-    SelectFont(keptFont);
+    SelectFont(gTextFont); // the body always in the text font, whatever the screen before left
+
     const ScenarioRec& s = gScenario;
     gTextColour = 13;
     PrintTextAt(199, 85, "       %-18.18s    %-18.18s", NationName(s.nation[0]), NationName(s.nation[1]));
@@ -135,6 +138,7 @@ void DrawBattleReport(void* context) {
     gTextColour = 14;
     PrintTextAt(70, 290, "TOTAL SCORE                    %5d                 %5d", r.total[0], r.total[1]);
     gFixedPitch = keptPitch;
+    SelectFont(keptFont);
     gTextColour = 10;
 
     const struct {

@@ -73,7 +73,7 @@ void DrawEmblem(const MenuStateRec& m) {
     int frame = GetNationEmblemFrame(nation, 3);
     int x = 317, y = 85;
     if (m.side == 1 && gScenario.nation[0] == gScenario.nation[1]) {
-        frame = 100;
+        frame = GetNationEmblemFrame(SHARED_NATION_EMBLEM, 3); // the emblem code both menus share
         x = 320;
         y = m.kind == MenuKind::Turn ? 95 : 85;
     }
@@ -114,8 +114,8 @@ void DrawMenuScreen(const MenuStateRec& m) {
         SetTooltip(11, "Show Mission Data");
     }
     for (int k = 0; k < 3; ++k) {
-        DrawPicture(gListPictureTriples[m.leftRow][k], 50, 95 + 100 * k);
-        DrawPicture(gListPictureTriples[m.rightRow][k], 430, 95 + 100 * k);
+        DrawPicture(gListPictureTriples[m.leftRow][k], dx + 50, dy + 95 + 100 * k);
+        DrawPicture(gListPictureTriples[m.rightRow][k], dx + 430, dy + 95 + 100 * k);
     }
     if (m.passwordShown) {
         gTextColour = 10;

@@ -2,6 +2,7 @@
 // starts for going back, and the go-on and Exit buttons.
 #include "data/briefings.h"
 #include <cstdio>
+#include <cstring>
 #include "media/arena.h"
 #include "media/datafiles.h"
 #include "media/pictures.h"
@@ -135,12 +136,29 @@ int RunBriefingScreen(int16_t n) {
     return result < 0 ? 1 : result;
 }
 
-int RunCampaignBriefing(int campaign, int battle, int part, const char* goOnLabel, int offerExit) {
+namespace {
+
+// A number stands in the file name as the character of code number + 64 (1 gives 'A'): it must be
+// a character a file name may hold, neither a separator nor one the file systems refuse.
+bool IsFileNameNumber(int n) {
+    const int code = n + 64;
+    return n >= 1 && code <= 126 && std::strchr("\\/:*?\"<>|", code) == nullptr;
+}
+
+} // namespace
+
+bool CampaignBriefingPath(int campaign, int battle, int part, char* path, int pathSize) {
     static const char* const kSuffix[4] = {"in", "lo", "mv", "dv"};
+    if (part < 0 || part > 3 || !IsFileNameNumber(campaign) || !IsFileNameNumber(battle)) return false;
+    std::snprintf(path, static_cast<size_t>(pathSize), "campaigns/camp%c%c%s.txt", campaign + 64, battle + 64,
+                  kSuffix[part]);
+    return true;
+}
+
+int RunCampaignBriefing(int campaign, int battle, int part, const char* goOnLabel, int offerExit) {
     const int empty = offerExit ? 0 : 1;
-    if (part < 0 || part > 3 || campaign < 1 || campaign > 26 || battle < 1 || battle > 26) return empty;
     char path[64];
-    std::snprintf(path, sizeof path, "campaigns/camp%c%c%s.txt", campaign + 64, battle + 64, kSuffix[part]);
+    if (!CampaignBriefingPath(campaign, battle, part, path, sizeof path)) return empty;
     if (GetDataFileSize(path) <= 0) return empty;
     const TextPages t{path,           11,  {480, 40, 600, 450}, 294, 422, goOnLabel ? goOnLabel : "",
                       offerExit != 0, true};

@@ -15,6 +15,7 @@
 #include "frontend/tournamentpassword.h"
 #include "media/arena.h"
 #include "media/datafiles.h"
+#include "media/keywait.h"
 #include "media/palette.h"
 #include "media/pictures.h"
 #include "media/resources.h"
@@ -34,7 +35,6 @@ char gSaveComment[COMMENT_BYTES];
 char gMapComment[COMMENT_BYTES];
 char gScenarioComment[COMMENT_BYTES];
 char gTournamentComment[COMMENT_BYTES];
-
 
 // ---- Description files ----
 
@@ -141,6 +141,7 @@ struct ListScreen {
 };
 
 int sPbemList;     // the save-game list runs for PBEM games
+int sSaved;        // the save-game list wrote its game
 int sScreenResult; // what RunLoadMapList returns
 uint8_t* sBattleShape;
 int sDx, sDy;
@@ -203,8 +204,12 @@ int SaveGameRow(int slot) {
     } else {
         written = WriteGameFile(GAMEFILE_SAVED, slot, 0, list);
     }
-    if (!written) return 0;
+    if (!written) {
+        ShowSaveFailure();
+        return 0;
+    }
     WriteSaveComment(slot, sPbemList);
+    sSaved = 1;
     return 1;
 }
 
@@ -212,7 +217,10 @@ int SaveMapRow(int slot) {
     ReadMapComment(slot);
     if (gMapComment[0] == 0) std::snprintf(gMapComment, COMMENT_BYTES, "Map %d", slot);
     if (!AskDescription("INPUT A NAME FOR YOUR MAP FILE\n", gMapComment)) return 0;
-    if (!WriteGameFile(GAMEFILE_MAP, slot, 0, gChunkListMapSave)) return 0;
+    if (!WriteGameFile(GAMEFILE_MAP, slot, 0, gChunkListMapSave)) {
+        ShowSaveFailure();
+        return 0;
+    }
     WriteMapComment(slot);
     return 1;
 }
@@ -225,7 +233,10 @@ int LoadMapRow(int slot) {
 int SaveScenarioRow(int slot) {
     ReadScenarioComment(slot);
     if (!AskDescription("INPUT A NAME FOR YOUR SCENARIO\n", gScenarioComment)) return 0;
-    if (!WriteGameFile(GAMEFILE_SCENARIO, slot, 0, nullptr)) return 0;
+    if (!WriteGameFile(GAMEFILE_SCENARIO, slot, 0, nullptr)) {
+        ShowSaveFailure();
+        return 0;
+    }
     WriteScenarioComment(slot);
     return 1;
 }
@@ -235,6 +246,7 @@ int SaveTournamentRow(int slot) {
     if (!AskDescription("INPUT A NAME FOR YOUR SCENARIO\n", gTournamentComment)) return 0;
     if (!P2InitialPasswordScreen(0)) return 0;
     if (!WriteGameFile(GAMEFILE_TOURNAMENT, slot, 0, nullptr)) {
+        ShowSaveFailure();
         DrawBackground(0);
         return 0;
     }
@@ -331,12 +343,16 @@ const ListScreen kListScreens[] = {
 };
 // clang-format on
 
-void RunSaveGameList(int pbem) {
+int RunSaveGameList(int pbem) {
     sPbemList = pbem;
+    sSaved = 0;
     RunListScreen(kListScreens[pbem ? 1 : 0]);
+    return sSaved;
 }
 
-void RunSaveMapList() { RunListScreen(kListScreens[2]); }
+void RunSaveMapList() {
+    RunListScreen(kListScreens[2]);
+}
 
 int RunLoadMapList() {
     sScreenResult = 0;
@@ -344,30 +360,61 @@ int RunLoadMapList() {
     return sScreenResult;
 }
 
-void RunScenarioSaveList() { RunListScreen(kListScreens[4]); }
+void RunScenarioSaveList() {
+    RunListScreen(kListScreens[4]);
+}
 
-void RunTournamentSaveList() { RunListScreen(kListScreens[5]); }
+void RunTournamentSaveList() {
+    RunListScreen(kListScreens[5]);
+}
 
 // ---- Loading ----
 
-void ShowLoadFailure() {
+namespace {
+
+// A pop-up of the file screens at the top of the screen, framed in colour 14 on colour 15, with the
+// text centred; it stays until a key or a click, or for waitMs when that is above 0.
+void ShowFilePopup(int left, int right, const char* text, uint32_t waitMs) {
     int dx = 0, dy = 0;
     GetCentringOffsets(&dx, &dy);
-    const int pane = OpenPopupPane(190 + dx, 41 + dy, 450 + dx, 55 + dy);
+    const int pane = OpenPopupPane(left + dx, 41 + dy, right + dx, 55 + dy);
     if (pane < 0) return;
     const int savedPane = gCurrentPane;
     gCurrentPane = pane;
     PaneRec* p = PaneAt(pane);
+    const int w = right - left - 1;
     ClearPane(p, 15);
-    DrawLine(p, 0, 0, 259, 0, 14);
-    DrawLine(p, 0, 13, 259, 13, 14);
+    DrawLine(p, 0, 0, w, 0, 14);
+    DrawLine(p, 0, 13, w, 13, 14);
     DrawLine(p, 0, 0, 0, 13, 14);
-    DrawLine(p, 259, 0, 259, 13, 14);
-    PrintTextCentred(1, 1, 260, 12, "Save game failed to load !!!\n");
+    DrawLine(p, w, 0, w, 13, 14);
+    PrintTextCentred(1, 1, w + 1, 12, "%s", text);
     RefreshScreen();
-    WaitInputOrTimeout(1000);
+    if (waitMs > 0)
+        WaitInputOrTimeout(waitMs);
+    else
+        WaitForKeyOrClick();
     ClosePopupPane(pane);
     gCurrentPane = savedPane;
+}
+
+} // namespace
+
+void ShowLoadFailure() {
+    ShowFilePopup(190, 450, "Save game failed to load !!!\n", 1000);
+}
+
+void ShowSaveFailure() {
+    ShowFilePopup(190, 450, "File save failed !!!\n", 2000);
+}
+
+int AskFileQuestion(const char* question) {
+    gKey = 0;
+    ShowFilePopup(120, 520, question, 0);
+    const bool yes = (gKey & 0xFF) == 'y' || (gKey & 0xFF) == 'Y';
+    gKey = 0;
+    ClearClicks();
+    return yes ? 1 : 0;
 }
 
 static int FinishLoad(int loaded) {

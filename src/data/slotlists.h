@@ -26,7 +26,7 @@ extern char gMapComment[COMMENT_BYTES];
 extern char gScenarioComment[COMMENT_BYTES];
 extern char gTournamentComment[COMMENT_BYTES];
 // 93 triples of picture numbers: the decoration of the list screens.
-#include "media/listpictures.h"  // gListPictureTriples, the decoration rows
+#include "media/listpictures.h" // gListPictureTriples, the decoration rows
 
 void ReadSaveComment(int slot, int pbem);
 void WriteSaveComment(int slot, int pbem);
@@ -38,7 +38,8 @@ void ReadTournamentComment(int slot);
 void WriteTournamentComment(int slot);
 void FormatAutoDescription(char* buffer, const char* special);
 
-void RunSaveGameList(int pbem);
+// 1 when a game was saved before the list ended, 0 when the player left it without saving.
+int RunSaveGameList(int pbem);
 void RunSaveMapList();
 int RunLoadMapList();
 void RunScenarioSaveList();
@@ -50,6 +51,10 @@ int LoadScenarioFile(int slot);
 int LoadTournamentFile(int slot);
 // The pop-up "Save game failed to load !!!" for up to a second.
 void ShowLoadFailure();
+// The pop-up of a game, map or scenario file that could not be written, for up to two seconds.
+void ShowSaveFailure();
+// Asks the question in a pop-up and waits for a key or a click; 1 when the answer is 'y'.
+int AskFileQuestion(const char* question);
 
 void DrawFileListPage(int kind, int first);
 int SaveUserCampaign(int slot);

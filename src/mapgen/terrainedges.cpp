@@ -6,11 +6,19 @@
 
 namespace {
 
+constexpr int kTopHillLevel = 15;
+
 constexpr uint8_t kArcMask[31] = {4,  8, 16, 32, 1,  2,  6,  12, 24, 48, 33, 3,  14, 28, 56, 49,
                                   35, 7, 30, 60, 57, 51, 39, 15, 31, 62, 61, 59, 55, 47, 63};
 
 int EdgeKey(const TerrainTypeRec& rec) {
     return rec.edgePriority + rec.level * 1000;
+}
+
+// The ground level a type stands for: hills stop at level 15. Type 168 sits at level 35 only so
+// that it is drawn over and casts its edges onto every lower type; it is no higher ground.
+int SlopeLevel(const TerrainTypeRec& rec) {
+    return rec.level < kTopHillLevel ? rec.level : kTopHillLevel;
 }
 
 int WaterPieceFrame(int code) {
@@ -60,9 +68,9 @@ void BuildHexEdges(int x, int y) {
         int e = b;
         if (own.level == bRec.level) {
             e = bRec.family >= 0 ? bRec.family : b;
-        } else if (own.level < bRec.level) {
+        } else if (SlopeLevel(own) < SlopeLevel(bRec)) {
             BlockRec& hex = BlockAt(x, y);
-            if (hex.height >= 0) hex.height = static_cast<int16_t>(bRec.level * 10 - 5);
+            if (hex.height >= 0) hex.height = static_cast<int16_t>(SlopeLevel(bRec) * 10 - 5);
             hex.flags |= HEX_SLOPE;
         }
         for (int k = 30; k >= 0 && sides != 0; --k) {

@@ -105,6 +105,14 @@ void BuildShapePath(char* path, int base, int index) {
     }
 }
 
+uint8_t* LoadCheckedShape(const char* path, uint8_t* buffer) {
+    if (buffer != nullptr) return nullptr;
+    long size = 0;
+    uint8_t* data = ReadFileToBuffer(path, nullptr, 0, &size);
+    if (data != nullptr && CheckShapeFile(data, (size_t)size) != 0) data = FreeToArena(data);
+    return data;
+}
+
 // ---- Loading at start ----
 
 char gLeaderSurnames[SURNAME_ROWS][SURNAMES_PER_ROW][SURNAME_SIZE];
@@ -121,7 +129,7 @@ uint8_t gFailScreenBlockForTest = 0;
 namespace {
 
 int InitShapeCache(int n) {
-    return InitVxrCache(n, AllocFromArena, FreeToArena, GetDataFileSize, BuildShapePath, ReadWholeFile);
+    return InitVxrCache(n, AllocFromArena, FreeToArena, GetDataFileSize, BuildShapePath, LoadCheckedShape);
 }
 
 enum : size_t {

@@ -84,3 +84,7 @@ int LoadGameFonts();
 uint8_t* LoadFontFile(const char* path); // arena block of a checked font file, or null
 void RegisterShapeCaches();
 void BuildShapePath(char* path, int base, int index);
+// The shape cache's loader: the file read whole into a new arena block and checked as a shape
+// file, so that nothing the cache hands out is drawn unchecked. Null for a missing, unreadable or
+// malformed file (the block is given back), and when a buffer is given.
+uint8_t* LoadCheckedShape(const char* path, uint8_t* buffer);

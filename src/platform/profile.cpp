@@ -43,17 +43,10 @@ int EqualsIgnoringCase(const char* begin, const char* end, const char* name) {
     return strlen(name) == length && strncasecmp(begin, name, length) == 0;
 }
 
-// 1 when loaded (a missing file loads as empty), 0 when the file exists but cannot be used.
-int LoadProfile(const char* path, ProfileText* profile) {
-    profile->text.clear();
+// Splits profile->text into its lines and notes its line ends.
+void ParseProfile(ProfileText* profile) {
     profile->lines.clear();
-    if (GameFileExists(path)) {
-        size_t size = 0;
-        uint8_t* data = LoadWholeFile(path, PROFILE_MAX_SIZE, &size);
-        if (!data) return 0;
-        profile->text.assign((const char*)data, size);
-        FreeFileData(data);
-    }
+    profile->newline = "\n";
     const std::string& text = profile->text;
     size_t start = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3; // a byte-order mark from an editor
@@ -71,6 +64,19 @@ int LoadProfile(const char* path, ProfileText* profile) {
         start = end + 1;
     }
     if (crlf) profile->newline = "\r\n";
+}
+
+// 1 when loaded (a missing file loads as empty), 0 when the file exists but cannot be used.
+int LoadProfile(const char* path, ProfileText* profile) {
+    profile->text.clear();
+    if (GameFileExists(path)) {
+        size_t size = 0;
+        uint8_t* data = LoadWholeFile(path, PROFILE_MAX_SIZE, &size);
+        if (!data) return 0;
+        profile->text.assign((const char*)data, size);
+        FreeFileData(data);
+    }
+    ParseProfile(profile);
     return 1;
 }
 
@@ -202,22 +208,29 @@ int ReadProfileInt(const char* section, const char* key, int defaultValue, const
     return (int)value;
 }
 
-int WriteProfileString(const char* section, const char* key, const char* value, const char* path) {
-    if (!section || !key || !value || !path || !*key) return 0;
-    // A line break, a bracket or '=' in the wrong place would make new keys or sections in the file.
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) || strchr(section, ']') ||
-        strchr(key, '=') || key[0] == '[' || key[0] == ';')
-        return 0;
-    ProfileText profile;
-    if (!LoadProfile(path, &profile)) return 0;
-    KeyPlace place = FindKey(profile, section, key);
-    const std::string& text = profile.text;
+namespace {
+
+// A line break, a bracket or '=' in the wrong place would make new keys or sections in the file.
+int IsWritableKey(const char* section, const char* key, const char* value) {
+    return section && key && value && *key && !HasLineBreak(section) && !HasLineBreak(key) &&
+           !HasLineBreak(value) && !strchr(section, ']') && !strchr(key, '=') && key[0] != '[' &&
+           key[0] != ';';
+}
+
+// Sets key=value in the text held in memory (the file itself is not touched); a key that already
+// holds that value is left as it stands.
+void SetKeyInProfile(ProfileText* profile, const char* section, const char* key, const char* value) {
+    KeyPlace place = FindKey(*profile, section, key);
+    if (place.keyLine >= 0 && (size_t)(place.valueEnd - place.valueBegin) == strlen(value) &&
+        strncmp(place.valueBegin, value, strlen(value)) == 0)
+        return;
+    const std::string& text = profile->text;
     std::string result;
     result.reserve(text.size() + strlen(key) + strlen(value) + strlen(section) + 16);
-    const char* newline = profile.newline;
+    const char* newline = profile->newline;
 
     if (place.keyLine >= 0) {
-        const ProfileLine& line = profile.lines[(size_t)place.keyLine];
+        const ProfileLine& line = profile->lines[(size_t)place.keyLine];
         result.append(text, 0, line.start);
         size_t indent = 0;
         while (indent < line.length && IsBlank(text[line.start + indent]))
@@ -228,7 +241,7 @@ int WriteProfileString(const char* section, const char* key, const char* value, 
         result += value;
         result.append(text, line.start + line.length, std::string::npos);
     } else if (place.sectionLine >= 0) {
-        const ProfileLine& after = profile.lines[(size_t)place.lastLineOfSection];
+        const ProfileLine& after = profile->lines[(size_t)place.lastLineOfSection];
         size_t cut = after.start + after.length;
         // Keep the line end of the line we insert after, then add ours.
         size_t lineEnd = cut;
@@ -245,8 +258,8 @@ int WriteProfileString(const char* section, const char* key, const char* value, 
         result.append(text, lineEnd, std::string::npos);
     } else {
         result = text;
-        if (!profile.endsWithNewline) result += newline;
-        if (!profile.lines.empty()) result += newline;
+        if (!profile->endsWithNewline) result += newline;
+        if (!profile->lines.empty()) result += newline;
         result += '[';
         result += section;
         result += ']';
@@ -256,5 +269,27 @@ int WriteProfileString(const char* section, const char* key, const char* value, 
         result += value;
         result += newline;
     }
-    return WriteWholeFileAtomic(path, result.data(), result.size()) == 0 ? 1 : 0;
+    profile->text.swap(result);
+    ParseProfile(profile);
+}
+
+} // namespace
+
+int WriteProfileStrings(const char* section, const char* const* keys, const char* const* values, int count,
+                        const char* path) {
+    if (!path || count < 0 || (count > 0 && (!keys || !values))) return 0;
+    for (int i = 0; i < count; i++)
+        if (!IsWritableKey(section, keys[i], values[i])) return 0;
+    ProfileText profile;
+    if (!LoadProfile(path, &profile)) return 0;
+    const std::string before = profile.text;
+    const int existed = GameFileExists(path);
+    for (int i = 0; i < count; i++)
+        SetKeyInProfile(&profile, section, keys[i], values[i]);
+    if (existed && profile.text == before) return 1; // nothing changed: the file stays untouched
+    return WriteWholeFileAtomic(path, profile.text.data(), profile.text.size()) == 0 ? 1 : 0;
+}
+
+int WriteProfileString(const char* section, const char* key, const char* value, const char* path) {
+    return WriteProfileStrings(section, &key, &value, 1, path);
 }

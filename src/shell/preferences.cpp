@@ -1,6 +1,7 @@
 // Reading and writing the preferences file, and the Shift-key option.
 #include "shell/preferences.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "data/gamestate.h"
@@ -67,24 +68,33 @@ bool IsPbemPasswordSet() {
     return gEmail.password[0][0] != 0 || gEmail.password[1][0] != 0;
 }
 
+namespace {
+
+// Values are brought into the word's range before they are narrowed, so that a large value in the
+// file saturates instead of wrapping (40000 would come back as -25536).
+int16_t SaturateToWord(int value) {
+    return (int16_t)(value < INT16_MIN ? INT16_MIN : value > INT16_MAX ? INT16_MAX : value);
+}
+
+} // namespace
+
 int16_t ClampPreference(const PrefKeyRec& key, int value) {
     switch (key.clamp) {
     case CLAMP_SWITCH:
         return (int16_t)(value == 1 ? 1 : 0);
     case CLAMP_NOT_NEGATIVE:
-        return (int16_t)(value < 0 ? 0 : value);
+        return SaturateToWord(value < 0 ? 0 : value);
     case CLAMP_AT_LEAST_ONE:
-        return (int16_t)(value <= 0 ? 1 : value);
+        return SaturateToWord(value <= 0 ? 1 : value);
     case CLAMP_RANGE:
-        return (int16_t)(value < key.low ? key.low : value > key.high ? key.high : value);
+        return SaturateToWord(value < key.low ? key.low : value > key.high ? key.high : value);
     case CLAMP_POINTS: {
-        // Taken as an unsigned 16-bit word, as the points are stored.
-        uint16_t u = (uint16_t)value;
-        if (value > 65535 || u > 65000) u = 65000;
-        return (int16_t)u;
+        // An unsigned 16-bit word, as the points are stored: 0..65000.
+        const int points = value < 0 ? 0 : value > 65000 ? 65000 : value;
+        return (int16_t)(uint16_t)points;
     }
     }
-    return (int16_t)value;
+    return SaturateToWord(value);
 }
 
 void ReadPreferences() {
@@ -98,14 +108,20 @@ void ReadPreferences() {
 void WritePreferences() {
     if (IsPbemPasswordSet()) return;
     BuildPreferencesPath();
-    char value[16];
-    for (const PrefKeyRec& key : gPrefKeys) {
+    char text[PREF_KEY_COUNT][16];
+    const char* keys[PREF_KEY_COUNT];
+    const char* values[PREF_KEY_COUNT];
+    for (int i = 0; i < PREF_KEY_COUNT; ++i) {
+        const PrefKeyRec& key = gPrefKeys[i];
         if (key.clamp == CLAMP_POINTS)
-            snprintf(value, sizeof value, "%u", (unsigned)(uint16_t)gPref[key.word]);
+            snprintf(text[i], sizeof text[i], "%u", (unsigned)(uint16_t)gPref[key.word]);
         else
-            snprintf(value, sizeof value, "%d", (int)gPref[key.word]);
-        WriteProfileString("PREFERENCES", key.key, value, gIniPath);
+            snprintf(text[i], sizeof text[i], "%d", (int)gPref[key.word]);
+        keys[i] = key.key;
+        values[i] = text[i];
     }
+    // One write for all the keys, and none when the file already holds these values.
+    WriteProfileStrings("PREFERENCES", keys, values, PREF_KEY_COUNT, gIniPath);
 }
 
 void EnableShiftOption() {

@@ -67,9 +67,10 @@ extern const PrefKeyRec gPrefKeys[PREF_KEY_COUNT]; // in the order they are read
 
 // Does nothing while a PBEM password is set; otherwise reads every key with its default and clamp.
 void ReadPreferences();
-// Writes every key (skipped while a PBEM password is set: a game's settings stay out of the file).
+// Writes every key as one change of the file, and only when a value differs from the file's
+// (skipped while a PBEM password is set: a game's settings stay out of the file).
 void WritePreferences();
-// The word the file's value gives after the key's clamp.
+// The word the file's value gives after the key's clamp; values saturate, they never wrap.
 int16_t ClampPreference(const PrefKeyRec& key, int value);
 bool IsPbemPasswordSet();
 

@@ -5,7 +5,9 @@
 #include "platform/sys.h"
 
 int16_t gKey;
+uint8_t gKeyTyped;
 int gArrowKeys[4];
+uint8_t gArrowKeysToMap;
 int gMouseX, gMouseY;
 int gLeftButton, gRightButton, gMiddleButton;
 uint8_t gAnyButtonPressed;
@@ -51,9 +53,11 @@ int RecordInputMessage(uint32_t message, uintptr_t wparam, intptr_t lparam) {
         if (wparam == KEY_UP) ++gArrowKeys[ARROW_UP];
         if (wparam == KEY_DOWN) ++gArrowKeys[ARROW_DOWN];
         gKey = (int16_t)(wparam & 0xFF);
+        gKeyTyped = 0;
         return 1;
     case MSG_CHAR:
         gKey = (int16_t)(wparam & 0xFF);
+        gKeyTyped = 1;
         return 1;
     case MSG_MOUSEMOVE:
     case MSG_LBUTTONDOWN:

@@ -6,7 +6,12 @@
 enum { ARROW_RIGHT = 0, ARROW_LEFT = 1, ARROW_UP = 2, ARROW_DOWN = 3 };
 
 extern int16_t gKey;
+extern uint8_t gKeyTyped; // the pending key came as a character, not as a key without one
 extern int gArrowKeys[4];
+// Set by the map scrolling each time it reads the arrow counters, cleared by every PollMenus:
+// while it is clear no screen takes the counters, and PollMenus drops them so that Esc and the
+// hotkeys work again after an arrow key.
+extern uint8_t gArrowKeysToMap;
 extern int gMouseX, gMouseY;
 extern int gLeftButton, gRightButton, gMiddleButton;
 extern uint8_t gAnyButtonPressed; // set by every press, cleared by the screens that wait for one

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/sys.h"
 #include "ui/input.h"
 #include "ui/screen.h"
 #include "ui/text.h"
@@ -492,13 +493,24 @@ int PollMenus(uint8_t takeInput) {
         }
     }
     gHoverId = (int16_t)hoveredId;
+    const uint8_t arrowsToMap = gArrowKeysToMap;
+    gArrowKeysToMap = 0;
     // 4. The result: a click first, else a hotkey unless arrow keys are waiting to be consumed.
     int result = -1;
     if (takeInput && gPressedId > 0) {
         result = gPressedId;
         gPressedId = -1;
     } else if (takeInput) {
-        if (gArrowKeys[0] > 0 || gArrowKeys[1] > 0 || gArrowKeys[2] > 0 || gArrowKeys[3] > 0) {
+        bool arrows = gArrowKeys[0] > 0 || gArrowKeys[1] > 0 || gArrowKeys[2] > 0 || gArrowKeys[3] > 0;
+        if (arrows && !arrowsToMap) {
+            // No map takes them here: the presses are spent, and only the arrow's own key code
+            // is dropped, so that a key pressed after the arrow still counts.
+            for (int& k : gArrowKeys)
+                k = 0;
+            arrows = false;
+            if (!gKeyTyped && gKey >= KEY_LEFT && gKey <= KEY_DOWN) gKey = 0;
+        }
+        if (arrows) {
             gKey = 0;
         } else if (gKey > 0) {
             gKey = (int16_t)tolower(gKey & 0xFF);

@@ -49,10 +49,13 @@ int RunEditLoop(int pane, char* buffer, const char* prompt, int clearFirst, int 
         PumpMessages();
         SleepMs(5);
         key = gKey;
+        const bool typed = gKeyTyped != 0;
         gKey = 0;
         if (key > 0) {
             size_t length = strnlen(buffer, PROMPT_MAX_TEXT + 1);
-            if (key >= 32 && key <= 122) {
+            // Only characters typed as characters: the key code that an arrow, Delete or a
+            // function key leaves ('%', '.', 'p' ...) is not text.
+            if (key >= 32 && key <= 122 && typed) {
                 if ((int)length < PROMPT_MAX_TEXT && (int)length < limit - 1) {
                     buffer[length] = (char)key;
                     buffer[length + 1] = 0;

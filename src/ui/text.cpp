@@ -36,6 +36,67 @@ bool IsDrawable(signed char c) {
     return c >= 32;
 } // 32..127; bytes 128..255 are negative
 
+// Columns of figures: digits, signs and decimal marks take one cell each, so that numbers
+// printed with a field width line up.
+bool IsFigure(signed char c) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',';
+}
+
+int FigureCellWidth(const uint8_t* font) {
+    int cell = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        if (GlyphWidth(font, c) > cell) cell = GlyphWidth(font, c);
+    return cell;
+}
+
+// The figure grid (gFixedPitch FIXED_PITCH_FIGURES): every character has a cell of the widest
+// digit, as fixed pitch would. Figures fill their cells; a word set apart by two spaces or more,
+// or starting with a figure, starts at the cell of its first character, and words one space
+// apart run on with a plain space, so labels read as text (never over what came before). Calls
+// place(x offset, character, glyph offset) for each glyph and newline(line end) at each newline;
+// gives the offset where the last line ends.
+template <class Place, class Newline>
+int LayOutFigureGrid(const uint8_t* font, const char* text, Place place, Newline newline) {
+    const int cell = FigureCellWidth(font), space = GlyphWidth(font, ' ');
+    int column = 0, pen = 0, end = 0, spaces = 0;
+    bool inWord = false;
+    for (const char* p = text; *p != 0; ++p) {
+        const signed char c = (signed char)*p;
+        if (c == '\n') {
+            newline(end);
+            column = pen = end = spaces = 0;
+            inWord = false;
+            continue;
+        }
+        if (!IsDrawable(c)) continue;
+        const int slot = column * cell;
+        ++column;
+        if (c == ' ') {
+            inWord = false;
+            ++spaces;
+            if (end < slot + cell) end = slot + cell;
+            continue;
+        }
+        if (!inWord) {
+            const bool runOn = spaces == 1 && pen > 0 && !IsFigure(c);
+            const int start = runOn ? pen + space : slot;
+            if (pen < start) pen = start;
+            spaces = 0;
+        }
+        inWord = true;
+        const int width = GlyphWidth(font, c);
+        if (IsFigure(c) && width <= cell) {
+            place(pen, c, (cell - width) / 2);
+            pen += cell;
+        } else {
+            place(pen, c, 0);
+            pen += width;
+        }
+        if (end < pen) end = pen;
+    }
+    return end;
+}
+
 } // namespace
 
 int FontCharHeight(const uint8_t* font) {
@@ -48,6 +109,28 @@ void DrawTextOnPane(const PaneRec* pane, int x, int y, const uint8_t* colourTabl
     if (text == nullptr) return;
     const uint8_t* font = gFont;
     const int height = FontCharHeight(font);
+    if (gFixedPitch == FIXED_PITCH_FIGURES && font != nullptr) {
+        int lineX = x;
+        const int end = LayOutFigureGrid(
+            font, text,
+            [&](int offset, signed char c, int inset) {
+                const int width = GlyphWidth(font, c);
+                const int at = lineX + offset;
+                if (gTextBackground >= 0 && pane != nullptr) {
+                    for (int row = 0; row < height; ++row)
+                        DrawLine(pane, at, y + row, at + width - 1, y + row, gTextBackground);
+                }
+                if (pane != nullptr && colourTable != nullptr)
+                    DrawGlyph(pane, at + inset, y, font, c, colourTable);
+            },
+            [&](int) {
+                y += height;
+                gTextY = (int16_t)y;
+                lineX = gLeftMargin;
+            });
+        gTextX = (int16_t)(lineX + end);
+        return;
+    }
     const int wide = (gFixedPitch && font != nullptr) ? GlyphWidth(font, 'W') : 0;
     for (const char* p = text; *p != 0; ++p) {
         signed char c = (signed char)*p;
@@ -118,6 +201,13 @@ void PrintTextAtCursor(const char* format, ...) {
 
 int TextWidth(const char* text) {
     if (text == nullptr || gFont == nullptr) return 0;
+    if (gFixedPitch == FIXED_PITCH_FIGURES) {
+        int widest = 0;
+        const int end = LayOutFigureGrid(
+            gFont, text, [](int, signed char, int) {},
+            [&](int lineEnd) { widest = lineEnd > widest ? lineEnd : widest; });
+        return end > widest ? end : widest;
+    }
     if (gFixedPitch) return GlyphWidth(gFont, 'W') * (int)strlen(text);
     int width = 0;
     for (const char* p = text; *p != 0; ++p)

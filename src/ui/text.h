@@ -18,7 +18,11 @@ extern const uint8_t* gFont;
 extern int16_t gTextX, gTextY;
 extern int16_t gLeftMargin;
 extern int gCurrentPane;
+// 0 proportional; 1 fixed pitch, every character in a cell of the width of 'W';
+// FIXED_PITCH_FIGURES: cells of the widest digit, with words in their own glyph widths (columns of
+// figures that line up without the wide cells of 'W').
 extern uint8_t gFixedPitch;
+enum : uint8_t { FIXED_PITCH_FIGURES = 2 };
 extern int16_t gTextBackground; // -1 = no background under the glyphs
 extern char gPrintBuffer[PRINT_BUFFER_SIZE];
 extern TextDrawHook gTextDrawHook;

@@ -2,15 +2,22 @@
 // notices, the fire-range reset; and the arrival of reinforcements.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "battle/flowstate.h"
 #include "battle/promotions.h"
+#include "battle/mapview.h"
+#include "battle/overview.h"
+#include "battle/recorder.h"
 #include "battle/reinforcements.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
 #include "data/random.h"
 #include "flowfixture.h"
+#include "orders/orderstate.h"
 #include "shell/mainmenu.h"
+#include "ui/screen.h"
 
 namespace flow_test {
 namespace {
@@ -192,6 +199,37 @@ TEST_F(ReinforcementTest, TheComputersArrivalsAreSilentOthersAreAnnounced) {
     ASSERT_FALSE(printed_.empty());
     EXPECT_NE(printed_.back().find("OFF MAP Reinforcement unit"), std::string::npos) << printed_.back();
     EXPECT_NE(printed_.back().find("Jet arrives"), std::string::npos);
+}
+
+// An arrival is announced in the view of the arriving side (the overview shows its own unit),
+// and it is hidden before it is placed, so its ID tag never shows it to the enemy.
+TEST_F(ReinforcementTest, AnArrivalIsShownToItsOwnSideAndHiddenBeforeItIsPlaced) {
+    gScenario.turn = 5;
+    gComputerSide = 2;
+    gViewSide = 0;
+    gOverviewDisabled = 0;
+    gCurrentFormation = -1;
+    const int u = Waiting(1, 5, 100, 7, 8);
+    gUnit[u].formation = 3;
+    ASSERT_TRUE(OpenRecChannel(100000, REC_CHANNEL_SIDE1, 1));
+    ArriveReinforcements(1);
+    // The first location record the side's channel holds for the unit is its placement.
+    const RecChannelRec* channel = RecChannelAt(REC_CHANNEL_SIDE1);
+    const uint8_t* stream = RecChannelBuffer(REC_CHANNEL_SIDE1);
+    const uint8_t head[6] = {EVENT_LOCATION, 0, 0, 0, static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8)};
+    const uint8_t* placed = nullptr;
+    for (int32_t at = 0; placed == nullptr && at + 6 + static_cast<int32_t>(sizeof(LocRec)) <= channel->write;
+         ++at)
+        if (std::memcmp(stream + at, head, sizeof head) == 0) placed = stream + at + sizeof head;
+    ASSERT_NE(placed, nullptr);
+    LocRec recorded;
+    std::memcpy(&recorded, placed, sizeof recorded);
+    CloseRecChannel(REC_CHANNEL_SIDE1);
+    EXPECT_EQ(recorded.x, 7);
+    EXPECT_EQ(+recorded.hidden, 1) << "a replay must not show the arrival to the enemy";
+    EXPECT_EQ(+gLoc[u].hidden, 1);
+    const RegionRec& box = gRegion[OVERVIEW_REGION];
+    EXPECT_EQ(Pixel(box.x1 + 7 - gOverviewX, box.y1 + 8 - gOverviewY), 14) << "side 1's own unit in its view";
 }
 
 TEST_F(ReinforcementTest, NothingArrivesWhileTheEditorRuns) {

@@ -14,6 +14,7 @@
 #include "frontend/frontend_standins.h"
 #include "orders/orders_standins.h"
 #include "rules/fire/fire_standins.h"
+#include "platform/sys.h"
 #include "shell/preferences.h"
 
 namespace flow_test {
@@ -190,19 +191,60 @@ TEST_F(DriverTest, TwoHumansWithoutPbemHandOverThroughTheSavedGameList) {
     gComputerSide = 2;
     gCompBuy[0] = gCompBuy[1] = 0;
     gScenario.phase = 0;
-    Script("wait 50\nkey Esc\n"); // leaves the save list
+    // The first player saves the hand-over in slot 0 of the list.
+    Script("wait 50\nclick 340 75\nwait 20\nkey Enter\n");
     RunNewBattle();
     EXPECT_EQ(+gScenario.phase, 6);
     EXPECT_EQ(Names().back(), "RunSaveGameList(0)");
+    EXPECT_EQ(Count("RunSaveGameList(0)"), 1);
+    EXPECT_TRUE(std::filesystem::exists("saved games/ZkSv000.dat"));
     calls_.clear();
     onCall_ = [this](const CallRec& c) {
         if (c.name == "RunDeployPhaseMenu")
-            Script((std::string(kClickQuitDeploy) + "wait 60\nkey Esc\n").c_str());
+            Script((std::string(kClickQuitDeploy) + "wait 60\nclick 340 95\nwait 20\nkey Enter\n").c_str());
     };
     RunNewBattle();
     ExpectInOrder({"RunNewBattle(6)", "BuyFirstFormation(1)", "SelectFormationScreen(1)",
                    "PlaceUnitsAtStart(-1)", "RunDeployPhaseMenu(1)", "RunSaveGameList(0)"});
     EXPECT_EQ(+gScenario.phase, 7);
+    EXPECT_TRUE(std::filesystem::exists("saved games/ZkSv001.dat"));
+}
+
+// Leaving the save list at a hand-over would lose the purchase: the list comes back unless the
+// player says the forces bought may go.
+TEST_F(DriverTest, LeavingTheHandOverListAsksBeforeThePurchaseIsDropped) {
+    const struct {
+        const char* name;
+        const char* script;
+        int lists;
+        bool saved;
+    } cases[] = {
+        {"confirmed at once", "wait 50\nkey Esc\nwait 30\nkey y\n", 1, false},
+        {"list again, then saved",
+         "wait 50\nkey Esc\nwait 30\nkey n\nwait 50\nclick 340 75\nwait 20\nkey Enter\n", 2, true},
+        {"a click is no", "wait 50\nkey Esc\nwait 30\nclick 5 5\nwait 50\nkey Esc\nwait 30\nkey Y\n", 2,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all("saved games");
+        ResetGameState();
+        gMaxX = gMaxY = 40;
+        gComputerSide = 2;
+        gCompBuy[0] = gCompBuy[1] = 0;
+        gScenario.phase = 0;
+        calls_.clear();
+        printed_.clear();
+        Script(c.script);
+        RunNewBattle();
+        EXPECT_EQ(Count("RunSaveGameList(0)"), c.lists);
+        EXPECT_EQ(Names().back(), "RunSaveGameList(0)") << "the driver returns after the hand-over";
+        EXPECT_EQ(std::filesystem::exists("saved games/ZkSv000.dat"), c.saved);
+        EXPECT_EQ(WasPrinted("Leave without saving? The forces bought are lost. Y/N"),
+                  c.lists > 1 || !c.saved);
+        EXPECT_EQ(InputScriptFinished(), 1);
+        EXPECT_EQ(+gScenario.phase, 6);
+    }
 }
 
 // ---- PBEM hand-overs ----

@@ -8,16 +8,27 @@
 #include <set>
 
 #include "battle/battle_standins.h"
+#include "battle/emblems.h"
 #include "battle/flowstate.h"
 #include "battle/helpscreens.h"
+#include "battle/mapview.h"
+#include "battle/tally.h"
 #include "battle/turnmenus.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
+#include "data/units.h"
 #include "flowfixture.h"
+#include "platform/sys.h"
+#include "shell/config.h"
+#include "ui/input.h"
 #include "ui/menus.h"
+#include "ui/screen.h"
+#include "ui/text.h"
 
 namespace flow_test {
 namespace {
+
+int32_t gSpriteScaleSeen = -1;
 
 class MenuTest : public FlowTest {
   protected:
@@ -39,7 +50,10 @@ TEST_F(MenuTest, TheTurnMenuOfAGameWithoutPasswordsShowsEveryButtonAndStartsTheO
     EXPECT_EQ(RunOrdersPhaseMenu(1), 1);
     EXPECT_EQ(shown_, (std::vector<int>{2, 3, 4, 5}));
     EXPECT_EQ(gViewSide, 1);
-    EXPECT_TRUE(WasPrinted("Player") || !printed_.empty());
+    EXPECT_TRUE(WasPrinted(std::string(NationName(gScenario.nation[1])) + " Player"))
+        << "the menu names the side whose turn it is";
+    EXPECT_FALSE(WasPrinted(std::string(NationName(gScenario.nation[0])) + " Player"));
+    EXPECT_FALSE(WasPrinted("PASSWORD: *****")) << "no password, no password line";
     EXPECT_EQ(IndexOf("AskPlayerPassword(1)"), -1);
 }
 
@@ -113,6 +127,41 @@ TEST_F(MenuTest, APbemDeploymentMenuShowsEveryButtonButSaveGame) {
     RunDeployPhaseMenu(0);
     EXPECT_EQ(shown_, (std::vector<int>{2, 3, 6, 7, 11}));
     ExpectInOrder({"AskPlayerPassword(0)", "AutoDeploySide(0)", "DeployScreen(0)"});
+}
+
+// Same-nation battles: side 1's menus show the shared emblem (code 100's large emblem, frame
+// 105 of "Icon0095.shp"), not frame 100, which is another nation's. On a screen wider than 640
+// the pictures move with the centring offsets like the buttons.
+TEST_F(MenuTest, SideOnesMenusShowTheSharedEmblemAndThePicturesMoveWithTheMenu) {
+    toolkit_test::WriteFile("game data/graphics/Icon0095.shp", toolkit_test::MakeShapeFile(140, 8, 8, 100));
+    gScenario.nation[0] = gScenario.nation[1] = 12;
+    gComputerSide = 2;
+    gScenario.turn = 1;
+    const int sizes[][2] = {{640, 480}, {1024, 768}};
+    for (const auto& size : sizes) {
+        UseScreenSize(size[0], size[1]);
+        const int dx = (size[0] - 640) / 2, dy = (size[1] - 480) / 2;
+        int emblem = -1, emblemDeploy = -1;
+        PaneRectRec lastPicture{};
+        onCall_ = [&](const CallRec& c) {
+            if (c.name == "RunOrdersPhase") emblem = Pixel(dx + 324, dy + 99);
+            if (c.name == "DeployScreen") emblemDeploy = Pixel(dx + 324, dy + 89);
+            if (c.name == "RunOrdersPhase" || c.name == "DeployScreen") lastPicture = gPaneRect[PANE_PICTURE];
+        };
+        Script(
+            ("wait 30\nclick " + std::to_string(300 + dx) + " " + std::to_string(150 + dy) + "\n").c_str());
+        EXPECT_EQ(RunOrdersPhaseMenu(1), 1);
+        EXPECT_EQ(emblem, 100 + GetNationEmblemFrame(SHARED_NATION_EMBLEM, 3)) << size[0];
+        EXPECT_EQ(lastPicture.x1, dx + 430) << "the right row's last picture";
+        EXPECT_EQ(lastPicture.y1, dy + 295);
+        Script(("wait 30\nclick " + std::to_string(300 + dx) + " " + std::to_string(155 + dy) +
+                "\nwait 60\nclick " + std::to_string(300 + dx) + " " + std::to_string(198 + dy) + "\n")
+                   .c_str());
+        RunDeployPhaseMenu(1);
+        EXPECT_EQ(emblemDeploy, 100 + GetNationEmblemFrame(SHARED_NATION_EMBLEM, 3)) << size[0];
+        EXPECT_EQ(lastPicture.x1, dx + 430);
+    }
+    UseScreenSize(640, 480);
 }
 
 // ---- Help screen ----
@@ -204,6 +253,58 @@ TEST_F(MenuTest, TheMapReviewRunsAtTurn98RevealsEverythingAndPutsTheTurnBack) {
     EXPECT_EQ(LastCall("RunMapReview")->turn, 98);
     EXPECT_EQ(gLoc[u].hidden, 0);
     EXPECT_EQ(gLoc[LOC_OBSTACLE_BASE + 3].hidden, 0);
+}
+
+// The review's zoom buttons go through SetZoomLevel: the view is centred on the cursor with the
+// view size of the new level, and it is redrawn at once with that level's sprite scale.
+TEST_F(MenuTest, TheReviewZoomsWithTheScaleAndViewSizeOfTheNewLevel) {
+    gMaxX = 160;
+    gMaxY = 200;
+    AddUnit(0, 80, 100);
+    gScenario.turn = 5;
+    SetZoomLevel(2);
+    int32_t scaleAtRedraw = -1;
+    gTextDrawHook = [](const PaneRec*, int, int, const uint8_t*, const char* text) {
+        if (text != nullptr && std::string(text) == "REVIEW") gSpriteScaleSeen = gSpriteScale;
+    };
+    Script("move 300 200\nwait 30\nkey +\nwait 30\nkey +\nwait 30\nkey -\nwait 30\nkey q\n");
+    RunMapReview();
+    scaleAtRedraw = gSpriteScaleSeen;
+    gTextDrawHook = nullptr;
+    EXPECT_EQ(gZoom, 3);
+    const int16_t viewX = gViewX, viewY = gViewY;
+    SetZoomLevel(3);
+    EXPECT_EQ(scaleAtRedraw, gSpriteScale) << "the redraw after the last zoom";
+    EXPECT_EQ(viewX, 80 - gViewCols / 2);
+    EXPECT_EQ(viewY, 100 - gViewRows / 2);
+}
+
+// The map review takes the arrow keys (they scroll the view) and its hotkeys still work after
+// them; a screen without the map leaves on Esc after an arrow key.
+TEST_F(MenuTest, ArrowKeysScrollTheReviewAndLeaveEscAndHotkeysWorkingElsewhere) {
+    gMaxX = 160;
+    gMaxY = 200;
+    AddUnit(0, 80, 100);
+    gScenario.turn = 5;
+    gScrollSpeed = 0;
+    int16_t centredX = -1;
+    onCall_ = [&](const CallRec& c) {
+        if (c.name == "RunMapReview") centredX = gViewX; // the view centred on the unit
+    };
+    Script("move 300 200\nwait 30\nkey Right\nwait 30\nkey q\n");
+    RunMapReview();
+    EXPECT_TRUE(InputScriptFinished());
+    EXPECT_GT(gViewX, centredX) << "the arrow scrolled the view east, then q left";
+    for (int k : gArrowKeys)
+        EXPECT_EQ(k, 0);
+
+    gComputerSide = 2;
+    gScenario.turn = 1;
+    Script("wait 30\nkey Right\nwait 30\nkey Down\nwait 30\nclick 300 233\n");
+    EXPECT_EQ(RunOrdersPhaseMenu(0), 1) << "QUIT ORDERS after two arrows";
+    Script("wait 30\nkey Left\nwait 30\nkey Esc\n");
+    ShowBattleReport();
+    EXPECT_TRUE(InputScriptFinished()) << "Esc after an arrow left the report";
 }
 
 } // namespace

@@ -2,14 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "battle/flowstate.h"
 #include "battle/tally.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "flowfixture.h"
+#include "media/resources.h"
 #include "orders/orders_standins.h"
 #include "shell/config.h"
+#include "ui/screen.h"
+#include "ui/text.h"
 
 namespace flow_test {
 namespace {
@@ -164,6 +170,63 @@ TEST_F(TallyTest, APbemCampaignReportHasOnlyContinue) {
     EXPECT_FALSE(WasPrinted("Player 1"));
     EXPECT_FALSE(WasPrinted("View Map"));
     EXPECT_EQ(Names().back(), "RunCampaignBriefing(1)");
+}
+
+// Every line of the report, printed with the game's own fonts, ends inside the 640 x 480 panel
+// and inside the screen, at every screen size and with the widest figures and nation names.
+struct PrintedExtent {
+    std::string text;
+    int left, right; // relative to the panel (the whole-screen pane), right exclusive
+    int screenRight;
+};
+std::vector<PrintedExtent> gExtents;
+void RecordExtent(const PaneRec* pane, int x, int, const uint8_t*, const char* text) {
+    if (pane == nullptr || text == nullptr || pane != PaneAt(PANE_SCREEN)) return;
+    const int width = TextWidth(text);
+    gExtents.push_back({text, x, x + width, pane->x1 + x + width});
+}
+
+TEST_F(TallyTest, EveryLineOfTheReportEndsInsideThePanelAtEveryScreenSize) {
+    namespace fs = std::filesystem;
+    for (const auto& font : fs::directory_iterator(fs::path(ZK_TEST_GAME_DIR) / "game data" / "fonts"))
+        fs::copy_file(font.path(), fs::path("game data/fonts") / font.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    ScenarioRec& s = gScenario;
+    s.nation[0] = s.nation[1] = 57; // the longest nation name
+    for (int side = 0; side < 2; ++side) {
+        s.score[side] = 99999;
+        s.artilleryOverload[side] = 99999;
+        s.timedObjPoints[side] = 99999;
+        s.menLostBattle[side] = 99999;
+        s.menLost[side] = 32767;
+        for (int c = 0; c < 10; ++c)
+            s.lossesBattle[side][c] = s.lossesTotal[side][c] = 99999;
+    }
+    s.timedObjValue = 30;
+    const int sizes[][2] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}};
+    for (int largeFont = 0; largeFont < 2; ++largeFont) {
+        gUseLargeFont = static_cast<uint8_t>(largeFont);
+        ASSERT_EQ(LoadGameFonts(), 0);
+        SelectFont(gDefaultFont);
+        for (const auto& size : sizes) {
+            UseScreenSize(size[0], size[1]);
+            ASSERT_EQ(gScreenWidth, size[0]);
+            gExtents.clear();
+            gTextDrawHook = RecordExtent;
+            Script("wait 30\nkey Esc\n");
+            ShowBattleReport();
+            gTextDrawHook = nullptr;
+            ASSERT_GT(gExtents.size(), 20u);
+            for (const PrintedExtent& e : gExtents) {
+                EXPECT_GE(e.left, 0) << e.text;
+                EXPECT_LE(e.right, 640)
+                    << size[0] << "x" << size[1] << " font " << largeFont << ": " << e.text;
+                EXPECT_LE(e.screenRight, gScreenWidth) << e.text;
+            }
+        }
+    }
+    gUseLargeFont = 0;
+    UseScreenSize(640, 480);
 }
 
 struct ResultCase {

@@ -1,6 +1,7 @@
 // The save and load list screens, the loaders' failure pop-up, the main menu's file pages and
 // the briefing screens, run headless with scripted input.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,10 +13,12 @@
 #include "data/units.h"
 #include "media/resources.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/sys.h"
 #include "support/toolkitfixture.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -118,6 +121,44 @@ TEST_F(FileScreensTest, TheSecurityReportStaysTwoSecondsOrUntilAKey) {
     Script("wait 20\nkey Enter\n"); // the key comes once the report waits for it
     ShowPbemSecurityReport(1);
     EXPECT_EQ(InputScriptFinished(), 1);
+}
+
+std::vector<std::string> gPrinted;
+void RecordPrinted(const PaneRec*, int, int, const uint8_t*, const char* text) {
+    if (text != nullptr) gPrinted.emplace_back(text);
+}
+
+// A save that cannot be written tells the player so, in every save list, and leaves no file and
+// no description behind; the list stays open for another try.
+TEST_F(FileScreensTest, AFailedSaveIsShownInEverySaveList) {
+    const struct {
+        const char* name;
+        void (*run)();
+        const char* file;
+        const char* description;
+    } lists[] = {
+        {"saved games", [] { EXPECT_EQ(RunSaveGameList(0), 0); }, "saved games/ZkSv000.dat",
+         "saved games/ZkSv000.cmt"},
+        {"maps", [] { RunSaveMapList(); }, "maps/zkmap00.dat", "maps/zkmap00.cmt"},
+        {"scenarios", [] { RunScenarioSaveList(); }, "scenarios/zkscn000.dat", "scenarios/zkscn000.cmt"},
+    };
+    const TextDrawHook previous = SetTextDrawHook(RecordPrinted);
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.name);
+        gPrinted.clear();
+        FailNextAtomicWrites(1);
+        Script("click 340 75\nwait 20\ntext Ridge\nwait 20\nkey Enter\nwait 50\nkey Space\nwait 50\nkey Esc\n");
+        l.run();
+        EXPECT_EQ(InputScriptFinished(), 1) << "the pop-up took the Space, the list the Esc";
+        EXPECT_NE(std::find(gPrinted.begin(), gPrinted.end(), std::string("File save failed !!!\n")),
+                  gPrinted.end());
+        EXPECT_FALSE(std::filesystem::exists(l.file));
+        EXPECT_FALSE(std::filesystem::exists(l.description));
+    }
+    SetTextDrawHook(previous);
+    // The list reports a save that was made.
+    Script("click 340 75\nwait 20\nkey Enter\n");
+    EXPECT_EQ(RunSaveGameList(0), 1);
 }
 
 TEST_F(FileScreensTest, DescriptionFilesAreBoundedOnRead) {
@@ -234,6 +275,45 @@ TEST_F(FileScreensTest, BriefingsGoOnOrExit) {
     ASSERT_TRUE(BriefingTextFor(1003 + 1, path, sizeof path, &colour));
     EXPECT_STREQ(path, "scenarios/scenmv.txt");
     EXPECT_EQ(colour, 118);
+}
+
+// A campaign text is named by two characters, campaign + 64 and battle + 64: every number whose
+// character a file name can hold has its text, the 26 letters and beyond.
+TEST_F(FileScreensTest, CampaignTextsAreNamedByEveryFileNameCharacter) {
+    const struct {
+        int campaign, battle, part;
+        const char* path; // null: no text
+    } rows[] = {
+        {1, 2, 0, "campaigns/campABin.txt"},
+        {26, 26, 3, "campaigns/campZZdv.txt"},
+        {3, 27, 1, "campaigns/campC[lo.txt"},
+        {3, 33, 2, "campaigns/campCamv.txt"},
+        {5, 62, 1, "campaigns/campE~lo.txt"},
+        {62, 1, 0, "campaigns/camp~Ain.txt"},
+        {3, 28, 1, nullptr},
+        {3, 60, 1, nullptr},
+        {3, 63, 1, nullptr},
+        {0, 1, 1, nullptr},
+        {3, 0, 1, nullptr},
+        {-2, 3, 1, nullptr},
+        {3, 200, 1, nullptr},
+        {3, 3, 4, nullptr},
+        {3, 3, -1, nullptr},
+    };
+    for (const auto& r : rows) {
+        char path[64] = "";
+        EXPECT_EQ(CampaignBriefingPath(r.campaign, r.battle, r.part, path, sizeof path), r.path != nullptr)
+            << r.campaign << "/" << r.battle << "/" << r.part;
+        if (r.path != nullptr) {
+            EXPECT_STREQ(path, r.path);
+        }
+    }
+    // A battle past the 26th shows its text.
+    WriteText("campaigns/campC[lo.txt", "The bridge fell.");
+    Script("click 300 426\n");
+    EXPECT_EQ(RunCampaignBriefing(3, 27, 1, "Go on", 1), 1);
+    EXPECT_EQ(InputScriptFinished(), 1);
+    EXPECT_EQ(RunCampaignBriefing(3, 28, 1, "Go on", 1), 0) << "no text can be named";
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 // Bank scatter, building removal and the small ground painters.
+#include <utility>
+#include <vector>
+#include "data/random.h"
 #include "mapgen/groundpainters.h"
 #include "mapfixture.h"
 
@@ -76,13 +79,49 @@ TEST_F(PainterTest, LightGroundKeepsTheHillLevel) {
     EXPECT_EQ(+BlockAt(7, 6).flags, HEX_TREES | HEX_ROUGH);
 }
 
+// Every per-hex layer as bytes, to see that a call changed nothing anywhere in the storage.
+std::vector<uint8_t> MapLayerBytes() {
+    std::vector<uint8_t> bytes;
+    auto add = [&bytes](const void* p, size_t n) {
+        const uint8_t* b = static_cast<const uint8_t*>(p);
+        bytes.insert(bytes.end(), b, b + n);
+    };
+    add(gTerrain, sizeof gTerrain);
+    add(gTerId, sizeof gTerId);
+    add(gBlock, sizeof gBlock);
+    add(gRiver, sizeof gRiver);
+    add(gRoad, sizeof gRoad);
+    add(gPaved, sizeof gPaved);
+    add(gField, sizeof gField);
+    add(gSmoke, sizeof gSmoke);
+    add(gEdge, sizeof gEdge);
+    return bytes;
+}
+
 TEST_F(PainterTest, PaintersIgnoreHexesOutsideTheStorage) {
-    PaintMudGroundHex(-1, 3);
-    PaintScrubGroundHex(160, 3);
-    PaintLightGroundHex(3, 200, 2);
-    PaintWoodlandGroundHex(-5, -5);
-    ClearHexBuilding(170, 0);
-    SUCCEED();
+    // The storage hexes beside each outside point carry everything a painter would clear, so a
+    // write through a wrapped index (x * 200 + y of x = 160 is hex (0, y + ...)) would show.
+    for (const auto& h : {std::pair{0, 3}, {159, 3}, {3, 199}, {0, 0}, {159, 0}, {4, 0}, {0, 2}}) {
+        BlockAt(h.first, h.second).height = 25;
+        FillHex(h.first, h.second);
+    }
+    const std::vector<uint8_t> before = MapLayerBytes();
+    const struct {
+        const char* name;
+        void (*paint)();
+    } calls[] = {
+        {"mud left of column 0", [] { PaintMudGroundHex(-1, 3); }},
+        {"scrub right of column 159", [] { PaintScrubGroundHex(160, 3); }},
+        {"light ground below row 199", [] { PaintLightGroundHex(3, 200, 2); }},
+        {"woodland above and left", [] { PaintWoodlandGroundHex(-5, -5); }},
+        {"building far right", [] { ClearHexBuilding(170, 0); }},
+        {"mud above row 0", [] { PaintMudGroundHex(4, -1); }},
+        {"woodland past the storage", [] { PaintWoodlandGroundHex(0, 200 * 160); }},
+    };
+    for (const auto& c : calls) {
+        c.paint();
+        EXPECT_TRUE(MapLayerBytes() == before) << c.name << " changed the storage";
+    }
 }
 
 TEST_F(PainterTest, MudGround) {
@@ -100,14 +139,51 @@ TEST_F(PainterTest, MudGround) {
     EXPECT_EQ(TerIdAt(6, 5), 1);
 }
 
+// The summer ground is drawn: family 484 (grass) when the first draw of RandomBelow(99) is below
+// 40, then 500 (green grass) when a second is above 39 and a third below 70, else 450 (earth).
+// The draws are replayed from a copy of the generator, after the density draw.
+int ExpectedSummerScrubFamily() {
+    const RandomState kept = gRandomState;
+    RandomBelow(2); // density 9 or 10
+    int family = RandomBelow(99) < 40 ? 484 : 450;
+    if (RandomBelow(99) > 39 && RandomBelow(99) < 70) family = 500;
+    gRandomState = kept;
+    return family;
+}
+
+TEST_F(PainterTest, SummerScrubGroundFollowsItsDraws) {
+    ResetBattleSettings(kClimateSummer, 7);
+    int seen[3] = {0, 0, 0};
+    for (uint32_t seed = 1; seed <= 120; ++seed) {
+        BlockAt(5, 5).height = 25;
+        FillHex(5, 5);
+        SeedRandom(seed);
+        const int family = ExpectedSummerScrubFamily();
+        PaintScrubGroundHex(5, 5);
+        const BlockRec& h = BlockAt(5, 5);
+        EXPECT_EQ(TerIdAt(5, 5), family + 2) << "seed " << seed << ": level 2 of family " << family;
+        EXPECT_GE(+h.height, 21);
+        EXPECT_LE(+h.height, 23);
+        EXPECT_EQ(+h.flags, 0u);
+        EXPECT_EQ(+h.obstacle, 0);
+        EXPECT_EQ(+h.density, 0);
+        ExpectOverlaysCleared(5, 5);
+        seen[family == 450 ? 0 : family == 484 ? 1 : 2]++;
+    }
+    for (int k = 0; k < 3; ++k)
+        EXPECT_GT(seen[k], 10) << "every ground comes up in 120 battles";
+}
+
 TEST_F(PainterTest, ScrubGroundByClimate) {
     struct Row {
         int climate, month;
         std::vector<int> families; // 0: the ground is kept
     };
     const Row rows[] = {
-        {kClimateDesert, 6, {450}}, {kClimateWinter, 5, {484}},           {kClimateWinter, 12, {0}},
-        {kClimateWinter, 2, {0}},   {kClimateSummer, 7, {450, 484, 500}},
+        {kClimateDesert, 6, {450}},
+        {kClimateWinter, 5, {484}},
+        {kClimateWinter, 12, {0}},
+        {kClimateWinter, 2, {0}},
     };
     for (const Row& r : rows) {
         ResetBattleSettings(r.climate, r.month);

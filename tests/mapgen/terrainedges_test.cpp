@@ -110,6 +110,33 @@ TEST_F(EdgeTest, HillFootBecomesSlope) {
     EXPECT_TRUE(HasFlag(12, 12, HEX_SLOPE));
 }
 
+// Type 168 stands at level 35 for drawing and edges only: the hexes at its foot slope up to the
+// top hill level 15 at most, and a level-15 hill beside it is no slope at all.
+TEST_F(EdgeTest, TheHighestTypeSlopesLikeTheTopHillLevel) {
+    const struct {
+        int own;    // the hex's type
+        int height; // its height before
+        int after;  // its height after
+        bool slope;
+    } rows[] = {
+        {1, 3, 145, true},     // level 0 summer ground
+        {62, 93, 145, true},   // level 9
+        {67, 140, 145, true},  // level 14
+        {68, 150, 150, false}, // level 15: as high as 168 stands for
+        {1, -2, -2, true},     // water keeps its depth
+    };
+    for (const auto& r : rows) {
+        MakeClearMap(20, 20);
+        TerIdAt(8, 8) = static_cast<int16_t>(r.own);
+        BlockAt(8, 8).height = static_cast<int16_t>(r.height);
+        SetNeighbours(8, 8, 1 << 2, 168);
+        BuildTerrainEdges();
+        EXPECT_EQ(+BlockAt(8, 8).height, r.after) << "type " << r.own;
+        EXPECT_EQ(HasFlag(8, 8, HEX_SLOPE), r.slope) << "type " << r.own;
+        EXPECT_EQ(EdgeAt(8, 8).count, 1) << "168 still casts its edge over type " << r.own;
+    }
+}
+
 TEST_F(EdgeTest, SameLevelDifferentGroundsDrawTheFlatFamilyEdges) {
     TerIdAt(8, 8) = 3;              // summer ground level 2, priority 22
     SetNeighbours(8, 8, 1 << 0, 7); // rough level 2, priority 62, page 3

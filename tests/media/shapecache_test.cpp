@@ -9,6 +9,7 @@
 #include "media/datafiles.h"
 #include "media/resources.h"
 #include "media/shapecache.h"
+#include "platform/gfx.h"
 #include "support/toolkitfixture.h"
 
 namespace {
@@ -124,6 +125,33 @@ TEST_F(ShapeCacheTest, EvictionWithNothingLoadedReportsFalse) {
     int16_t failures = 0;
     EXPECT_EQ(HandleArenaOutOfMemory(&failures), 0);
     EXPECT_EQ(failures, 1);
+}
+
+// The game's own cache checks every file it reads as a shape file, so that no caller can draw
+// from a malformed one: such a file counts as missing and its block goes back to the arena.
+TEST_F(ShapeCacheTest, TheGamesCacheHandsOutCheckedShapesOnly) {
+    ASSERT_TRUE(InitArena(400 * sizeof(VxrSlotRec) + 200000));
+    ASSERT_EQ(gVxrInit(400), 400);
+    gIconVxrBase = RegisterVxrBlock(ICON_SHAPES, -1, gIconShape, 1);
+    ASSERT_EQ(gIconVxrBase, 0);
+    WriteFile("game data/graphics/icon0001.shp", toolkit_test::MakeShapeFile(3, 8, 6, 20));
+    std::vector<uint8_t> cut = toolkit_test::MakeShapeFile(3, 8, 6, 20);
+    cut.resize(cut.size() - 5);
+    WriteFile("game data/graphics/icon0003.shp", cut);
+    const struct {
+        int index;
+        bool loads;
+    } rows[] = {{1, true}, {2, false}, {3, false}, {50, false}}; // a shape, junk, a cut shape, none
+    for (const auto& r : rows) {
+        const int used = SumUsedArena();
+        EXPECT_EQ(LoadVxrSlot(gIconVxrBase, r.index), r.loads) << r.index;
+        EXPECT_EQ(gIconShape[r.index] != nullptr, r.loads) << r.index;
+        if (!r.loads) {
+            EXPECT_EQ(SumUsedArena(), used) << r.index << ": nothing kept of a refused file";
+        }
+    }
+    ASSERT_NE(gIconShape[1], nullptr);
+    EXPECT_EQ(ShapeFrameCount(gIconShape[1]), 3);
 }
 
 TEST_F(ShapeCacheTest, ShapePathsFollowTheBlockBase) {

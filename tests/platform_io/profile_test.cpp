@@ -2,6 +2,7 @@
 #include <string>
 
 #include "iofixture.h"
+#include "platform/files.h"
 #include "platform/profile.h"
 
 using ProfileTest = TempFolderTest;
@@ -170,4 +171,33 @@ TEST_F(ProfileTest, WrittenKeysReadBackWhateverTheLineEnds) {
         ReadProfileString("s", "k", "", out, sizeof out, "odd.ini");
         EXPECT_STREQ(out, "new") << c.before;
     }
+}
+
+// Several keys are one change of the file: written together through one temporary file, and the
+// file is not written at all when it already holds every value.
+TEST_F(ProfileTest, SeveralKeysAreWrittenAsOneChange) {
+    WriteText("many.ini", "; kept\n[S]\nA = 1\nB=old\n[T]\nA=9\n");
+    const char* keys[] = {"a", "B", "C"};
+    const char* values[] = {"1", "new", "3"};
+    ASSERT_EQ(WriteProfileStrings("s", keys, values, 3, "many.ini"), 1);
+    EXPECT_EQ(ReadText("many.ini"), "; kept\n[S]\nA = 1\nB=new\nC=3\n[T]\nA=9\n")
+        << "a key that holds its value keeps its line as written";
+
+    // Nothing changes: no write happens (the armed failure is still there for the next one).
+    FailNextAtomicWrites(1);
+    EXPECT_EQ(WriteProfileStrings("S", keys, values, 3, "many.ini"), 1);
+    values[2] = "4";
+    EXPECT_EQ(WriteProfileStrings("S", keys, values, 3, "many.ini"), 0) << "this write met the failure";
+    EXPECT_EQ(ReadText("many.ini"), "; kept\n[S]\nA = 1\nB=new\nC=3\n[T]\nA=9\n")
+        << "a failed write changes no key at all";
+
+    // One key that would break the file refuses them all.
+    const char* bad[] = {"1", "x\n[U]", "5"};
+    EXPECT_EQ(WriteProfileStrings("S", keys, bad, 3, "many.ini"), 0);
+    EXPECT_EQ(ReadProfileInt("S", "C", 0, "many.ini"), 3);
+    EXPECT_EQ(WriteProfileStrings("S", keys, values, 0, "many.ini"), 1);
+    EXPECT_EQ(WriteProfileStrings("S", nullptr, nullptr, 2, "many.ini"), 0);
+    // A file that does not exist yet is created even for no change of value.
+    EXPECT_EQ(WriteProfileStrings("S", keys, values, 0, "fresh.ini"), 1);
+    EXPECT_EQ(ReadText("fresh.ini"), "");
 }

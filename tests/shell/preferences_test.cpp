@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/gamestate.h"
+#include "platform/files.h"
 #include "shell/preferences.h"
 #include "shellfixture.h"
 
@@ -60,6 +61,14 @@ TEST_F(PreferencesTest, ValuesOutsideTheirRangesAreClamped) {
         {"PREF_MAP_WIDTH=10", PREF_MAP_WIDTH, 20},
         {"PREF_MAP_HEIGHT=500", PREF_MAP_HEIGHT, 200},
         {"PREF_TROOP_QUAL1=-7", PREF_TROOP_QUAL1, 1},
+        // Large values saturate before they are narrowed to 16 bits.
+        {"PREF_HIT0=40000", PREF_HIT0, 32767},
+        {"PREF_SPOT1=2147483647", PREF_SPOT1, 32767},
+        {"PREF_ANIM_LEVEL=99999999999", PREF_ANIM_LEVEL, 32767},
+        {"PREF_SPOT0=-40000", PREF_SPOT0, 1},
+        {"PREF_MAP_WIDTH=4294967456", PREF_MAP_WIDTH, 160},
+        {"PREF_POINT0=-5", PREF_POINT0, 0},
+        {"PREF_POINT1=-65536", PREF_POINT1, 0},
     };
     for (const Case& c : cases) {
         ReadFile(std::string(c.line) + "\n");
@@ -90,6 +99,30 @@ TEST_F(PreferencesTest, WrittenPreferencesReadBackTheSame) {
     ReadPreferences();
     for (const PrefKeyRec& key : gPrefKeys)
         EXPECT_EQ(gPref[key.word], written[key.word]) << key.key;
+}
+
+// The preferences are written as one change, and only when a value changed: reading and writing
+// them again at every start leaves the file alone.
+TEST_F(PreferencesTest, PreferencesAreWrittenOnceAndOnlyWhenChanged) {
+    ReadPreferences();
+    WritePreferences();
+    const std::string first = ReadText("game data/Game Preferences.ini");
+    ASSERT_NE(first.find("PREF_MAP_HEIGHT=80"), std::string::npos);
+    // A start: read, then write. Nothing changed, so nothing is written (the armed failure is
+    // met by the next real write only).
+    FailNextAtomicWrites(1);
+    ReadPreferences();
+    WritePreferences();
+    EXPECT_EQ(ReadText("game data/Game Preferences.ini"), first);
+    // A change meets the failure: the whole write fails and the file keeps every old value.
+    gPref[PREF_DELAY] = 2;
+    gPref[PREF_HIT1] = 150;
+    WritePreferences();
+    EXPECT_EQ(ReadText("game data/Game Preferences.ini"), first);
+    WritePreferences();
+    const std::string second = ReadText("game data/Game Preferences.ini");
+    EXPECT_NE(second.find("PREF_DELAY=2"), std::string::npos);
+    EXPECT_NE(second.find("PREF_HIT1=150"), std::string::npos);
 }
 
 TEST_F(PreferencesTest, APbemPasswordKeepsTheGameValuesAndTheFile) {

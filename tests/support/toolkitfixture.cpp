@@ -107,12 +107,8 @@ void ToolkitTest::SetUp() {
     gActionMenuShape = nullptr;
 
     gBigScreenMode = 0;
-    gFullScreen = 0;
     gWorkAreaWidth = gWorkAreaHeight = 0;
-    gRequestedWidth = 640;
-    gRequestedHeight = 480;
-    LayOutScreen();
-    CreateScreenWindows();
+    UseScreenSize(640, 480);
 
     gCurrentPane = PANE_SCREEN;
     gLeftMargin = 0;
@@ -123,8 +119,10 @@ void ToolkitTest::SetUp() {
     gScreenUpdateHook = nullptr;
     gDisplayOn = 1;
     gKey = 0;
+    gKeyTyped = 0;
     for (int& a : gArrowKeys)
         a = 0;
+    gArrowKeysToMap = 0;
     gMouseX = gMouseY = 0;
     gClickPending = 0;
     ClearClicks();
@@ -176,6 +174,14 @@ void ToolkitTest::PumpUntilScriptDone(int maxPumps) {
     for (int i = 0; i < maxPumps && !InputScriptFinished(); ++i)
         PumpMessages();
     PumpMessages();
+}
+
+void ToolkitTest::UseScreenSize(int width, int height) {
+    gFullScreen = width == 640 && height == 480 ? 0 : 1;
+    gRequestedWidth = width;
+    gRequestedHeight = height;
+    LayOutScreen();
+    CreateScreenWindows();
 }
 
 uint8_t ToolkitTest::Pixel(int x, int y) const {

@@ -36,6 +36,9 @@ class ToolkitTest : public ::testing::Test {
     void Script(const char* text);
     void PumpUntilScriptDone(int maxPumps = 2000);
     uint8_t Pixel(int x, int y) const; // of the drawing window
+    // Lays the screen out at the size (full screen, so no work-area limit) with new windows;
+    // UseScreenSize(640, 480) puts the fixture's screen back.
+    void UseScreenSize(int width, int height);
     std::string folder_;
     std::string previous_;
 };

@@ -143,17 +143,39 @@ TEST_F(MenusTest, EscGives9999WithoutAFlash) {
     EXPECT_EQ(FindHotkeyButton(27), ID_ESCAPE);
 }
 
-TEST_F(MenusTest, WaitingArrowKeysDiscardTheKeyAndFireNoHotkey) {
+// While the map takes the arrow keys (it scrolls each pass), a key that waits with them is
+// discarded and no hotkey fires; the map consumes the counters.
+TEST_F(MenusTest, ArrowKeysWaitingForTheMapDiscardTheKeyAndFireNoHotkey) {
     OpenScreenMenu(&gMenu);
     AddTextButtonCore(&gMenu, 0, 0, 7, "Go");
     FindButton(&gMenu, 7)->hotkey = 'a';
-    EXPECT_EQ(RunScript("key Right\ntext a"), -1);
+    Script("key Right\ntext a");
+    PumpUntilScriptDone();
+    gArrowKeysToMap = 1;
+    EXPECT_EQ(PollMenus(1), -1);
     EXPECT_EQ(gArrowKeys[ARROW_RIGHT], 1);
     EXPECT_EQ(gKey, 0);
+    EXPECT_EQ(gArrowKeysToMap, 0) << "the map claims the counters again on each pass";
     gArrowKeys[ARROW_RIGHT] = 0;
     EXPECT_EQ(RunScript("text a"), 7);
     EXPECT_EQ(RunScript("text a", 0), -1); // without taking input the key waits
     EXPECT_EQ(gKey, 'a');
+}
+
+// A screen without the map: an arrow key is spent on the next poll, and Esc and the hotkeys
+// work after it, whether they come in a later pass or in the same one.
+TEST_F(MenusTest, WithoutTheMapEscAndHotkeysWorkAfterArrowKeys) {
+    OpenScreenMenu(&gMenu);
+    AddTextButtonCore(&gMenu, 0, 0, 7, "Go");
+    FindButton(&gMenu, 7)->hotkey = 'a';
+    EXPECT_EQ(RunScript("key Right"), -1) << "the arrow's own code ('\'') is no hotkey";
+    EXPECT_EQ(gKey, 0);
+    for (int k : gArrowKeys)
+        EXPECT_EQ(k, 0);
+    EXPECT_EQ(RunScript("key Left\nkey Up\ntext a"), 7);
+    EXPECT_EQ(RunScript("key Down\nkey Esc"), ID_ESCAPE);
+    EXPECT_EQ(RunScript("key Down"), -1);
+    EXPECT_EQ(RunScript("key Esc"), ID_ESCAPE);
 }
 
 TEST_F(MenusTest, OverlappingButtonsHoverFirstAndClickLastAcrossMenus) {

@@ -69,6 +69,9 @@ TEST_F(PromptsTest, EditingTakesLimitsBackspaceEscAndIgnoresWhatItMust) {
         {120, 1, "", "<Bksp><Bksp>a<Enter>", "a", 1}, // Backspace on an empty text
         {120, 1, "", "ab<Esc>", "", 0},
         {120, 1, "", "a{|}~b<Tab>c<Enter>", "abc", 1}, // above 'z' and control codes
+        // Keys without a character leave their key code ('%', '&', '(', '\'', '.', 'p', '$'): not text.
+        {120, 1, "", "a<Left><Up><Down><Right><Delete><F1><Home>b<Enter>", "ab", 1},
+        {120, 1, "", "<Delete>9<Insert><F12>0<Enter>", "90", 1},
         {120, 1, "", "a<Space>z<Enter>", "a z", 1},
         {200, 0, kLongStart, "abcde<Enter>", nullptr, 1}, // never more than 119, whatever the limit
     };

@@ -104,6 +104,36 @@ TEST_F(TextTest, FixedPitchCentresEveryCharacterInTheWidthOfW) {
     EXPECT_EQ(TextWidth(""), 0);
 }
 
+// The figure grid: cells of the widest digit (6 here), figures one to a cell, words apart by
+// two spaces or more on their cells, words one space apart run on with a plain space.
+TEST_F(TextTest, TheFigureGridLinesUpNumbersAndKeepsWordsInTheirOwnWidths) {
+    gFixedPitch = FIXED_PITCH_FIGURES;
+    const int cell = kGlyphWidth;
+    struct Case {
+        const char* text;
+        int width;
+    } const cases[] = {
+        {"12345", 5 * cell},
+        {"   42", 5 * cell}, // right-aligned numbers end in the same cell
+        {"  -42", 5 * cell},
+        {"WW", 2 * kWideGlyphWidth},                  // a word keeps its own widths
+        {"WW  9", 5 * cell},                          // a figure takes its own cell
+        {"WWWWWWW  9", 7 * kWideGlyphWidth + cell},   // but never over the word before it
+        {"ii  ii", 4 * cell + 2 * kNarrowGlyphWidth}, // two spaces: the next word on its cell
+        {"ii ii", 3 * cell},                          // one space: runs on, the grid counts the space
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextWidth(c.text), c.width) << c.text;
+    DrawTextDefault(10, 20, "ii ii  9");
+    const int runOn = 10 + 2 * kNarrowGlyphWidth + kSpaceWidth;
+    EXPECT_EQ(Pixel(runOn - 1, 20), 0);
+    EXPECT_EQ(Pixel(runOn, 20), 10) << "the second word follows one plain space";
+    EXPECT_EQ(Pixel(10 + 7 * cell - 1, 20), 0);
+    EXPECT_EQ(Pixel(10 + 7 * cell, 20), 10) << "the figure sits in its cell";
+    EXPECT_EQ(gTextX, 10 + 8 * cell);
+    gFixedPitch = 0;
+}
+
 TEST_F(TextTest, CentringTakesNegativeCornersAsAbsolutePositions) {
     struct Case {
         int left, top, right, bottom;
