@@ -166,7 +166,8 @@ void RulesTest::SetUp() {
 void RulesTest::TearDown() {
     if (checkTables_)
         for (const std::string& fault : FindTableFaults())
-            ADD_FAILURE() << "tables disagree after the test: " << fault;
+            ADD_FAILURE() << "tables disagree after the test: " << fault
+                          << " (a test that builds such tables on purpose calls SkipTableCheck)";
     ClearRandomScript();
     SetRandomScriptFaultHook(gPreviousFaultHook);
     SetTextDrawHook(gPreviousTextHook);

@@ -181,6 +181,7 @@ TEST_F(Concealment, WorkedExample) {
 }
 
 TEST_F(Concealment, CasesWorkedByHand) {
+    SkipTableCheck(); // map records and links set by hand
     const struct {
         const char* what;
         void (*set)(Concealment&);
