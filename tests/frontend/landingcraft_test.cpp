@@ -5,6 +5,7 @@
 
 #include "battlegenfixture.h"
 #include "frontend/landingcraft.h"
+#include "frontend/startplacement.h"
 #include "purchasefixture.h"
 #include "rules/movement/transport.h"
 #include "ui/screen.h"
@@ -224,8 +225,32 @@ TEST_F(LandingCraft, CraftAlreadyInTheForceTakeTheUnitsLeftAshore) {
     const int rifles = Land(2, 0);
     BuyLandingCraft(0);
     EXPECT_EQ(CraftOf(tank), barge);
-    EXPECT_EQ(CraftOf(rifles), barge) << "the barge takes any marked unit after it";
+    EXPECT_EQ(CraftOf(rifles), amphib) << "the amphibian beside them takes them as the infantry mounts up";
     EXPECT_EQ(CountUnits(0), 4);
+}
+
+TEST_F(LandingCraft, TheStartPlacementBuysTheAssaultingSidesCraftAndLinesThemUp) {
+    WriteOob();
+    const int rifles = MakeUnit({.side = 0, .x = -1, .unitClass = kInfantryClass});
+    gUnit[rifles].cost = 100;
+    PlaceUnitsAtStart(-1);
+    const int craft = CraftOf(rifles);
+    ASSERT_GE(craft, 0);
+    EXPECT_EQ(+gLoc[craft].x, 28) << "the craft waits on side 0's edge";
+    EXPECT_EQ(+gLoc[craft].facing, 3);
+    EXPECT_EQ(+gLoc[rifles].x, -1) << "its passenger stays aboard";
+
+    // In the scenario editor only the side the editor asks for buys, after its question.
+    const int more = MakeUnit({.side = 0, .x = -1, .unitClass = kInfantryClass});
+    gInEditor = 1;
+    PlaceUnitsAtStart(1);
+    EXPECT_EQ(CraftOf(more), -1);
+    battlegen_test::RouteInputToGlobals();
+    Keys("wait 30\nkey y\n");
+    PlaceUnitsAtStart(0);
+    battlegen_test::StopRoutingInput();
+    gInEditor = 0;
+    EXPECT_GE(CraftOf(more), 0);
 }
 
 } // namespace
