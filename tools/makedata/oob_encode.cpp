@@ -380,8 +380,9 @@ void EncodeNationOob(const NationOob& oob, uint8_t* f) {
         PutOobByte(f, OOB_UNIT_START_YEAR + e, s.firstYear);
         PutOobByte(f, OOB_UNIT_END_YEAR + e, s.lastYear);
         PutOobWord(f, OobUnitWordAt(OOB_UNIT_COST, e), s.cost);
-        int look = ArtLookOf(s.look);
+        int look = s.look;
         PutOobWord(f, OobUnitWordAt(OOB_UNIT_PICTURE, e), (int16_t)UnitPictureNumber(look, u.scheme));
+        RecordUnitPicture(UnitPictureNumber(look, u.scheme));
         PutOobByte(f, OOB_UNIT_VISION + e, Vision(s, category));
         PutOobByte(f, OOB_UNIT_FIRE_CONTROL + e, s.fireControl);
         PutOobByte(f, OOB_UNIT_RATE_OF_FIRE + e, RateOfFire(s, category));

@@ -231,6 +231,7 @@ const char* LookName(int look) {
                                                      "heavy AA gun",
                                                      "towed SAM",
                                                      "tracked SPAA",
+                                                     "wheeled SPAA",
                                                      "halftrack AA",
                                                      "tracked SAM",
                                                      "wheeled SAM",
