@@ -396,6 +396,7 @@ void EncodeNationOob(const NationOob& oob, uint8_t* f) {
         PutOobWord(f, OobUnitWordAt(OOB_UNIT_ICON_WINTER, e), (int16_t)UnitIconNumber(look, 4));
         PutOobWord(f, OobUnitWordAt(OOB_UNIT_ICON_DESERT, e), (int16_t)UnitIconNumber(look, 2));
         PutOobByte(f, OOB_UNIT_WATER_SPEED + e, WaterSpeed(u));
+        PutOobByte(f, OOB_UNIT_MOVE_CLASS + e, (uint8_t)MoveClassOverride(s.look, s.cls));
         bool smoke = (category == 1 || category == 2) && !IsFixedWing(s.cls) && !IsHelicopter(s.cls) &&
                      s.firstYear >= 65 && s.armour[0] >= 4;
         PutOobByte(f, OOB_UNIT_SMOKE_DISCHARGERS + e, (uint8_t)(smoke ? (s.firstYear >= 80 ? 4 : 2) : 0));

@@ -11,3 +11,20 @@
 Look ChooseLook(const UnitSpec& s, Maker maker);
 // A short name of each look, for the contact sheet.
 const char* LookName(int look);
+
+// What a look runs on: the movement it shows.
+enum LookGear : uint8_t {
+    G_NONE,            // a charge: no movement of its own
+    G_FOOT,            // men on foot
+    G_TOWED,           // a gun or launcher moved by others
+    G_WHEELS,          // soft-skinned wheels
+    G_WHEELS_ARMOURED, // armoured wheels
+    G_TRACKS,          // tracks (and half-tracks)
+    G_WATER,           // boats, rafts, barges and swimming ferries
+    G_AIR,             // helicopters and aircraft
+};
+LookGear GearOfLook(int look);
+// The movement-class byte a type of that look and class is given: 0 (by its class) unless the
+// class moves on wheels and the look on tracks or the other way round; then the look's movement
+// class plus one.
+int MoveClassOverride(int look, int cls);
