@@ -120,20 +120,28 @@ void TopPolygon(ArtImage* a, const std::vector<int>& points, int colour, int edg
 
 void SideTrackRun(ArtImage* a, int x, int y, int len, int wheels, int radius, int rollers, const Paint& p) {
     int h = 2 * radius + 4;
-    // The track belt round the wheels, with the drive sprocket at the front and the idler behind.
-    FillArtRect(a, x + radius, y - h, len - 2 * radius, h, p.track);
-    FillArtCircle(a, x + radius, y - h / 2, h / 2, p.track);
-    FillArtCircle(a, x + len - radius, y - h / 2, h / 2, p.track);
+    // The track belt round the wheels, with the idler behind and the drive sprocket in front.
+    FillArtRect(a, x + h / 2, y - h, len - h, h, p.track);
+    FillArtCircle(a, x + h / 2, y - h / 2, h / 2, p.track);
+    FillArtCircle(a, x + len - h / 2, y - h / 2, h / 2, p.track);
+    int end = std::max(2, h / 2 - 3);
+    for (int ex : {x + h / 2, x + len - h / 2}) {
+        FillArtCircle(a, ex, y - h / 2, end, p.metal);
+        FillArtCircle(a, ex, y - h / 2, std::max(1, end / 2), p.deep);
+    }
+    // The road wheels on the lower run, as large as their spacing allows.
+    int first = x + h / 2 + radius, span = len - h - 2 * radius;
+    int step = wheels > 1 ? span / (wheels - 1) : 0;
+    int r = wheels > 1 ? std::max(2, std::min(radius, step / 2)) : radius;
     for (int i = 0; i < wheels; ++i) {
-        int wx = x + radius + 2 + i * (len - 2 * radius - 4) / std::max(1, wheels - 1);
-        FillArtCircle(a, wx, y - radius - 1, radius, p.metal);
-        FillArtCircle(a, wx, y - radius - 1, std::max(1, radius / 2), p.deep);
+        int wx = wheels > 1 ? first + i * step : x + len / 2;
+        FillArtCircle(a, wx, y - r - 2, r, p.metal);
+        FillArtCircle(a, wx, y - r - 2, std::max(1, r / 2), p.deep);
     }
     for (int i = 0; i < rollers; ++i) {
         int rx = x + len / 4 + i * (len / 2) / std::max(1, rollers - 1);
         FillArtCircle(a, rx, y - h + 2, 1, p.metal);
     }
-    FillArtCircle(a, x + len - radius, y - h / 2, std::max(2, radius - 1), p.deep);
 }
 
 void SideWheelSet(ArtImage* a, int x, int y, int len, int wheels, int radius, const Paint& p) {
@@ -156,9 +164,10 @@ void SidePolygon(ArtImage* a, const std::vector<int>& points, const Paint& p) {
 }
 
 void SideBarrel(ArtImage* a, int x, int y, int len, int thick, int rise, const Paint& p, bool muzzleBrake) {
-    DrawArtThickLine(a, x, y, x + len, y - rise, thick, p.metal);
-    DrawArtLine(a, x, y - thick / 2, x + len, y - rise - thick / 2, p.light);
-    if (muzzleBrake) FillArtRect(a, x + len - 3, y - rise - thick / 2 - 1, 4, thick + 2, p.track);
+    // Painted like the vehicle, lit along its top, the muzzle brake darker.
+    DrawArtThickLine(a, x, y, x + len, y - rise, thick, p.dark);
+    DrawArtLine(a, x, y - thick / 2, x + len, y - rise - thick / 2, p.base);
+    if (muzzleBrake) FillArtRect(a, x + len - 3, y - rise - thick / 2 - 1, 4, thick + 2, p.deep);
 }
 
 void SideShadow(ArtImage* a, int x, int y, int len) {

@@ -6,6 +6,7 @@
 #include "scenery.h"
 #include "unitart_looks.h"
 #include "unitart_paint.h"
+#include "palettedata.h"
 #include "unitart_views.h"
 
 namespace {
@@ -39,15 +40,23 @@ Land LandOf(int scheme) {
 
 void Landscape(ArtImage* a, int scheme, bool water) {
     Land l = LandOf(scheme);
-    for (int y = 0; y < kGround; ++y) {
-        // The sky in three bands from the zenith down to the haze.
-        int c = y < 18 ? l.skyTop : y < 40 ? ArtColour(0, 0, 0) : l.skyBottom;
-        if (y >= 18 && y < 40) c = y < 29 ? l.skyTop : l.skyBottom;
-        FillArtRect(a, 0, y, kWidth, 1, c);
+    // The sky: from the zenith colour down to the haze over the hills, ordered-dithered so that
+    // the few blues of the palette give a smooth fall.
+    static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const uint8_t* rgb = GamePalette();
+    int steps[17];
+    for (int k = 0; k <= 16; ++k) {
+        int c[3];
+        for (int i = 0; i < 3; ++i)
+            c[i] = (rgb[3 * l.skyTop + i] * (16 - k) + rgb[3 * l.skyBottom + i] * k) / 16;
+        steps[k] = ArtColour(c[0], c[1], c[2]);
     }
-    FillArtRect(a, 0, 24, kWidth, 1, l.skyBottom);
-    for (int x = 0; x < kWidth; x += 2)
-        PutArtPixel(a, x, 28, l.skyTop);
+    const int horizon = kGround - 14;
+    for (int y = 0; y < kGround; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            int t = std::min(16 * 16, y * 16 * 16 / horizon) + kBayer[y & 3][x & 3] * 2 - 15;
+            PutArtPixel(a, x, y, steps[std::clamp(t / 16, 0, 16)]);
+        }
     DrawRidge(a, 50, 6, 0.045, scheme * 1.3, l.ridge);
     DrawRidge(a, 57, 3, 0.09, scheme * 0.7 + 2, l.far);
     FillArtRect(a, 0, kGround - 4, kWidth, kHeight - kGround + 4, l.ground);
@@ -64,6 +73,15 @@ void Landscape(ArtImage* a, int scheme, bool water) {
 }
 
 // ---- Vehicles ---------------------------------------------------------------------------------
+
+// Where a vehicle's rear stands so that it and the gun reaching out ahead of it are centred.
+int SideLeft(const VehicleLook& v) {
+    int len = v.len * kScale, reach = len + 4;
+    if (v.gun > 0 && v.turret != T_NONE && v.turret != T_LAUNCHER && v.turret != T_ROCKETS)
+        reach = std::max(reach, len / 2 - v.off * kScale + v.tl * kScale / 2 + v.gun * kScale + 4);
+    if (v.extra & X_FIXED_GUN) reach = std::max(reach, len + v.gun * kScale - v.glacis * kScale / 2 + 4);
+    return std::max(4, (kWidth - reach) / 2);
+}
 
 void SideTurret(ArtImage* a, const VehicleLook& v, int tx, int top, const Paint& p) {
     // tx: turret centre; top: the hull roof the turret stands on.
@@ -123,17 +141,22 @@ void SideTurret(ArtImage* a, const VehicleLook& v, int tx, int top, const Paint&
         FillArtRect(a, x0, top - th, tl, th, p.base);
         DrawArtThickLine(a, tx, top - th, tx - tl, top - th - 10, 2, p.metal);
         break;
+    case T_BOX: // drawn below, with its sloped face
+        break;
     default:
         return;
     }
+    // The gun leaves the turret face: inside the curve of round and domed turrets.
+    int gunX =
+        v.turret == T_DOME || v.turret == T_ROUND || v.turret == T_PATTON ? tx + tl * 2 / 5 - 2 : x1 - 2;
     if (v.turret == T_BOX) {
         SidePolygon(a, {x0, top, x0, top - th, x1 - 3, top - th, x1, top - th + 3, x1, top}, p);
     }
     if (v.gun > 0 && v.turret != T_LAUNCHER && v.turret != T_ROCKETS) {
         int len = v.gun * kScale, thick = v.thick + 1;
-        SideBarrel(a, x1 - 1, gunY, len, thick, rise, p, v.brake);
-        if (v.extra & X_TWIN) SideBarrel(a, x1 - 1, gunY + 3, len, thick, rise, p, false);
-        if (v.extra & X_SLEEVE) FillArtRect(a, x1 + len / 2, gunY - thick / 2 - 1, 4, thick + 2, p.metal);
+        SideBarrel(a, gunX, gunY, len, thick, rise, p, v.brake);
+        if (v.extra & X_TWIN) SideBarrel(a, gunX, gunY + 3, len, thick, rise, p, false);
+        if (v.extra & X_SLEEVE) FillArtRect(a, gunX + len / 2, gunY - thick / 2 - 1, 4, thick + 2, p.dark);
     }
     if (v.turret != T_CUPOLA && v.turret != T_SMALL && v.tl >= 9)
         FillArtRect(a, tx - tl / 4, top - th - 3, 6, 3, p.dark); // the commander's cupola
@@ -150,8 +173,7 @@ void SideTurret(ArtImage* a, const VehicleLook& v, int tx, int top, const Paint&
 }
 
 void TrackedSide(ArtImage* a, const VehicleLook& v, const Paint& p) {
-    int len = v.len * kScale, x = kWidth / 2 - len / 2 - 4, g = kGround;
-    SideShadow(a, x, g, len);
+    int len = v.len * kScale, x = SideLeft(v), g = kGround;
     int r = v.radius, h = 2 * r + 4, trackTop = g - h;
     if (v.extra & X_HALFTRACK) {
         SideTrackRun(a, x, g, len / 2, 3, r, 0, p);
@@ -165,7 +187,8 @@ void TrackedSide(ArtImage* a, const VehicleLook& v, const Paint& p) {
         if (v.turret != T_NONE) SideTurret(a, v, x + len / 3, top, p);
         return;
     }
-    int top = g - v.hullH;
+    // The hull stands clear of the track run by a third of its height at least.
+    int top = std::min(g - v.hullH, trackTop - std::max(6, v.hullH / 3));
     int glacis = v.glacis * kScale;
     // The hull over the tracks: rear plate, deck, the glacis down to the nose.
     int nose = v.nose == N_BOAT ? trackTop - 2 : trackTop + 2;
@@ -213,9 +236,8 @@ void TrackedSide(ArtImage* a, const VehicleLook& v, const Paint& p) {
 }
 
 void WheeledSide(ArtImage* a, const VehicleLook& v, const Paint& p) {
-    int len = v.len * kScale, x = kWidth / 2 - len / 2 - 4, g = kGround;
+    int len = v.len * kScale, x = SideLeft(v), g = kGround;
     int r = v.radius;
-    SideShadow(a, x, g, len);
     int bottom = g - r - (v.look == L_MRAP ? 5 : 1), top = g - v.hullH - r;
     if (v.extra & X_CAB) {
         bool light = v.len <= 20;
@@ -542,85 +564,7 @@ void FootPicture(ArtImage* a, int look, int scheme) {
     }
 }
 
-// ---- Helicopters, aircraft and boats ------------------------------------------------------------
-
-void AirPicture(ArtImage* a, int look, const Paint& p) {
-    int y = 34, x = 30;
-    auto rotor = [&](int cx, int top, int span) {
-        FillArtRect(a, cx - span / 2, top, span, 2, p.rim);
-        FillArtRect(a, cx - 1, top, 3, 5, p.dark);
-    };
-    switch (look) {
-    case L_HELI_ATTACK:
-    case L_HELI_GUNSHIP:
-    case L_HELI_COAXIAL:
-    case L_HELI_SCOUT:
-    case L_HELI_UTILITY:
-    case L_HELI_EARLY:
-    case L_HELI_TANDEM:
-    case L_HELI_HEAVY: {
-        bool big = look == L_HELI_HEAVY || look == L_HELI_TANDEM || look == L_HELI_GUNSHIP;
-        int body = look == L_HELI_SCOUT                              ? 8
-                   : look == L_HELI_ATTACK || look == L_HELI_COAXIAL ? 7
-                   : big                                             ? 14
-                                                                     : 11;
-        int bodyLen = look == L_HELI_SCOUT ? 30 : look == L_HELI_TANDEM ? 80 : big ? 64 : 52;
-        int bx = x + 70;
-        FillArtRect(a, x, y - 2, bx - x, 4, p.base);  // tail boom
-        FillArtRect(a, x - 2, y - 12, 5, 12, p.dark); // fin
-        FillArtEllipse(a, bx, y, bodyLen / 2, body / 2 + 1, p.base);
-        DrawArtLine(a, bx - bodyLen / 2 + 4, y - body / 2 - 1, bx + bodyLen / 3, y - body / 2 - 1, p.light);
-        FillArtRect(a, bx + bodyLen / 4, y - body / 2, bodyLen / 5, body / 2, p.glass);
-        if (look == L_HELI_ATTACK || look == L_HELI_COAXIAL)
-            FillArtRect(a, bx + bodyLen / 8, y - body / 2 - 2, 6, 3, p.glass);
-        if (look == L_HELI_ATTACK || look == L_HELI_GUNSHIP || look == L_HELI_COAXIAL) {
-            FillArtRect(a, bx - 8, y + 1, 16, 2, p.dark); // stub wings and their loads
-            FillArtRect(a, bx - 6, y + 3, 4, 3, p.metal);
-            FillArtRect(a, bx + 2, y + 3, 4, 3, p.metal);
-        }
-        DrawArtLine(a, bx - 12, y + body / 2 + 5, bx + 12, y + body / 2 + 5, p.rim); // skids or gear
-        if (look == L_HELI_TANDEM) {
-            rotor(bx - 30, y - body / 2 - 7, 60);
-            rotor(bx + 30, y - body / 2 - 7, 60);
-        } else {
-            rotor(bx, y - body / 2 - 7, big ? 110 : 90);
-            if (look == L_HELI_COAXIAL) rotor(bx, y - body / 2 - 11, 86);
-        }
-        break;
-    }
-    case L_BOMBER_JET:
-    case L_BOMBER_PROP:
-    case L_GUNSHIP_PLANE: {
-        int len = 120;
-        FillArtPolygon(
-            a, {x - 10, y - 3, x + len - 16, y - 5, x + len - 4, y, x + len - 16, y + 5, x - 10, y + 4},
-            p.base);
-        FillArtPolygon(a, {x - 8, y - 3, x - 2, y - 18, x + 10, y - 18, x + 12, y - 3}, p.dark);
-        FillArtRect(a, x + 40, y + (look == L_GUNSHIP_PLANE ? -6 : 0), 40, 3, p.dark);
-        for (int k = 0; k < 2; ++k)
-            FillArtEllipse(a, x + 50 + k * 16, y + 4, 5, 2, p.dark);
-        FillArtRect(a, x + len - 24, y - 5, 10, 3, p.glass);
-        break;
-    }
-    default: { // fighters, attack aircraft, light aircraft
-        int len = look == L_SPOTTER_PLANE ? 70 : 96;
-        bool prop = look == L_PLANE_PROP || look == L_SPOTTER_PLANE || look == L_COIN_PLANE;
-        FillArtPolygon(a, {x, y - 2, x + len - 14, y - 4, x + len, y, x + len - 14, y + 4, x, y + 3}, p.base);
-        DrawArtLine(a, x, y - 2, x + len - 14, y - 4, p.light);
-        FillArtPolygon(a, {x + 2, y - 2, x + 8, y - 16, x + 16, y - 16, x + 16, y - 2}, p.dark); // fin
-        int wx = x + len / 2 - (look == L_JET_DELTA || look == L_JET_CANARD ? 12 : 6);
-        FillArtPolygon(a, {wx - 10, y + 1, wx + 14, y + 1, wx + 2, y + 5}, p.dark);
-        FillArtRect(a, x + len - 28, y - 7, 12, 4, p.glass);
-        if (prop) DrawArtLine(a, x + len + 1, y - 8, x + len + 1, y + 8, p.metal);
-        if (look == L_SPOTTER_PLANE) FillArtRect(a, x + len / 2 - 14, y - 8, 30, 2, p.dark); // the high wing
-        if (look == L_JET_CANARD)
-            FillArtPolygon(a, {x + len - 34, y - 1, x + len - 24, y - 1, x + len - 30, y - 5}, p.dark);
-        FillArtRect(a, wx - 4, y + 5, 8, 3, p.metal); // a store under the wing
-        break;
-    }
-    }
-    Camouflage(a, p, look * 3 + 11);
-}
+// ---- Boats ------------------------------------------------------------------------------------
 
 void BoatPicture(ArtImage* a, int look, const Paint& p) {
     int g = kGround - 4, x = 30;
@@ -672,22 +616,31 @@ ArtImage DrawLookPicture(int look, int scheme) {
     ArtImage a = MakeArtImage(kWidth, kHeight, 0);
     bool water = look >= L_ASSAULT_BOAT && look <= L_BARGE;
     Landscape(&a, scheme, water);
+    // The subject is drawn on a layer of its own, so that its camouflage stays on it and a dark
+    // rim parts it from the ground behind (not round the raft and the charge, low on the ground).
+    ArtImage subject = MakeArtImage(kWidth, kHeight, -1);
+    bool rim = true;
     if (const VehicleLook* v = FindVehicleLook(look)) {
+        int len = v->len * kScale;
+        SideShadow(&a, SideLeft(*v), kGround, len);
         if (v->tracked)
-            TrackedSide(&a, *v, p);
+            TrackedSide(&subject, *v, p);
         else
-            WheeledSide(&a, *v, p);
+            WheeledSide(&subject, *v, p);
     } else if (look >= L_HELI_ATTACK && look <= L_COIN_PLANE) {
-        AirPicture(&a, look, p);
+        DrawAirSide(&subject, look, p);
     } else if (look >= L_ASSAULT_BOAT && look <= L_DEMO) {
-        BoatPicture(&a, look, p);
-    } else if (look >= L_GUN_LIGHT && look <= L_SAM_TOWED) {
-        GunPicture(&a, look, p, FigureOf(scheme));
-    } else if (look == L_MRL_TOWED) {
-        GunPicture(&a, look, p, FigureOf(scheme));
+        BoatPicture(&subject, look, p);
+        rim = look != L_RAFT && look != L_DEMO;
+    } else if ((look >= L_GUN_LIGHT && look <= L_SAM_TOWED) || look == L_MRL_TOWED) {
+        GunPicture(&subject, look, p, FigureOf(scheme));
     } else {
-        FootPicture(&a, look, scheme);
+        FootPicture(&subject, look, scheme);
     }
+    if (rim) AddRim(&subject, p.rim);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (int c = GetArtPixel(subject, x, y); c >= 0) PutArtPixel(&a, x, y, c);
     DrawArtRect(&a, 0, 0, kWidth, kHeight, ArtColour(24, 26, 22));
     return a;
 }

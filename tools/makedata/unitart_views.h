@@ -7,3 +7,5 @@
 ArtImage DrawLookHull(int look, const Paint& p);
 ArtImage DrawLookTurret(int look, const Paint& p); // an empty sprite for looks without a turret
 ArtImage DrawLookPicture(int look, int scheme);
+// A helicopter or aircraft from the side, flying across the sky of a picture.
+void DrawAirSide(ArtImage* a, int look, const Paint& p);
