@@ -225,7 +225,7 @@ TEST_F(LandingCraft, CraftAlreadyInTheForceTakeTheUnitsLeftAshore) {
     const int rifles = Land(2, 0);
     BuyLandingCraft(0);
     EXPECT_EQ(CraftOf(tank), barge);
-    EXPECT_EQ(CraftOf(rifles), barge) << "the barge takes any marked unit after it";
+    EXPECT_EQ(CraftOf(rifles), amphib) << "the amphibian beside them takes them as the infantry mounts up";
     EXPECT_EQ(CountUnits(0), 4);
 }
 

@@ -81,6 +81,7 @@ TEST_F(Reinforcements, TheEditorsPromptsSetTurnAndChance) {
 }
 
 TEST_F(Reinforcements, TheChainStopsAfter12AndAtBadLinks) {
+    SkipTableCheck(); // bad links on purpose
     std::vector<int> chain;
     for (int k = 0; k < 15; ++k)
         chain.push_back(Foot());
@@ -165,6 +166,7 @@ TEST_F(Reinforcements, UnloadingLeavesFixedAuxiliariesReinforcementsAndTheOtherS
 }
 
 TEST_F(Reinforcements, SplitCrewsAreReadyAgain) {
+    SkipTableCheck(); // crew links set one way by hand
     const int tank = MakeUnit({.side = 0, .x = 8, .y = 8, .status = UNIT_ABANDONED});
     const int crew = Foot(0, 9, 8);
     gUnit[crew].oobEntry = 249;

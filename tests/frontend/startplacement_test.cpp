@@ -232,6 +232,7 @@ class SidePlacement : public StartPlacement {
 };
 
 TEST_F(SidePlacement, TheCoreForceComesWithItsDamage) {
+    SkipTableCheck(); // a map record half set by hand
     const int fit = Core(0, 0);
     gUnit[fit].repairMark = 1;
     const int scratched = Core(0, 60);
