@@ -45,7 +45,7 @@ struct SecurityFrame {
 
 SecurityFrame StartFrame() {
     SecurityFrame f;
-    GetCentringOffsets(&f.dx, &f.dy);
+    SetStandardRegions(&f.dx, &f.dy);
     f.leftTriple = RandomBelow(LIST_PICTURE_ROWS);
     f.rightTriple = RandomBelow(LIST_PICTURE_ROWS - 1);
     if (f.rightTriple >= f.leftTriple) ++f.rightTriple; // never the same triple twice

@@ -50,7 +50,8 @@ TEST_F(EndToEndTest, AGeneratedBattleRunsFromTheMainMenuToItsReportAndBackAndASa
         if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
         if (c.name == "RunBriefingScreen") Script("wait 200\nclick 480 418\n"); // EXIT on the main menu
     };
-    Script("wait 100\nclick 100 386\n"); // BATTLE
+    // BATTLE; player 2 assaults player 1; the computer plays, buys and deploys both sides.
+    Script(("wait 100\nclick 100 386\n" + SetupScreenScript(3, 3, 3, "click 250 283\nwait 20\n")).c_str());
     RunMainMenu();
 
     const std::vector<std::string> names = Names();
@@ -58,8 +59,8 @@ TEST_F(EndToEndTest, AGeneratedBattleRunsFromTheMainMenuToItsReportAndBackAndASa
                    "AutoDeploySide(1)", "AutoDeploySide(0)", "PrepareUnitsForBattle(-1)",
                    "RunComputerTurn(0)", "RunComputerTurn(1)", "ShowBattleReport(5)",
                    "RunBriefingScreen(1005)", "TallyBattleResult(-1)"});
-    // Neither side delays or defends, so side 0 is the defender and holds the objectives of the
-    // generated map; with equal forces and nobody moving that is its decisive victory.
+    // Side 0 defends and holds the objectives of the generated map; with equal forces and nobody
+    // moving that is its decisive victory.
     for (int i = 0; i < MAX_VICTORY_HEXES; ++i)
         EXPECT_EQ(gScenario.vhOwner[i], 0) << "objective " << i;
     EXPECT_EQ(+gScenario.results[0], 2);
@@ -92,7 +93,6 @@ TEST_F(EndToEndTest, AGeneratedBattleRunsFromTheMainMenuToItsReportAndBackAndASa
 }
 
 TEST_F(EndToEndTest, TheNewBattleShowsItsSummaryPlacesBothSidesAndASavedGameKeepsItsObjectives) {
-    gUseCustomMap = 1; // the map list is left with Esc: the objectives are placed on the map in hand
     bool placed = false;
     bool saved = false;
     ScenarioRec atSave{};
@@ -121,8 +121,11 @@ TEST_F(EndToEndTest, TheNewBattleShowsItsSummaryPlacesBothSidesAndASavedGameKeep
         if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
         if (c.name == "RunBriefingScreen") Script("wait 200\nclick 480 418\n");
     };
-    // BATTLE; the summary shows for three seconds; Esc leaves the map list.
-    Script("wait 100\nclick 100 386\nwait 1500\nshot summary.png\nwait 2500\nkey Esc\n");
+    // BATTLE on a custom map; the summary shows for three seconds; Esc leaves the map list, so
+    // the objectives are placed on the map in hand.
+    Script(("wait 100\nclick 100 386\n" + SetupScreenScript(3, 3, 3, kClickSetupCustomMap) +
+            "wait 1500\nshot summary.png\nwait 2500\nkey Esc\n")
+               .c_str());
     RunMainMenu();
 
     EXPECT_TRUE(WasPrinted("Mission:"));
@@ -164,7 +167,6 @@ TEST_F(EndToEndTest, Side0BuysItsHeadquartersFromTheGeneratedOrderOfBattleAndThe
     ASSERT_TRUE(in.good());
     toolkit_test::WriteFile("game data/oobs/obat001.obf",
                             std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
-    gCompBuy[0] = 0;
     int headquarters = -1;
     int rank = -1;
     int32_t spent = 0;
@@ -178,7 +180,8 @@ TEST_F(EndToEndTest, Side0BuysItsHeadquartersFromTheGeneratedOrderOfBattleAndThe
         if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
         if (c.name == "RunBriefingScreen") Script("wait 200\nclick 480 418\n"); // EXIT on the main menu
     };
-    Script("wait 100\nclick 100 386\n"); // BATTLE
+    // BATTLE; the computer plays both sides and buys side 1's force.
+    Script(("wait 100\nclick 100 386\n" + SetupScreenScript(3, 2, 3)).c_str());
     RunMainMenu();
     ExpectInOrder({"RunNewBattle(0)", "BuyFirstFormation(0)", "SelectFormationScreen(0)",
                    "BuyComputerForce(1)", "RunComputerTurn(0)", "ShowBattleReport(5)",

@@ -111,6 +111,11 @@ void ScreenTest::TearDown() {
     SetMainWindowProc(nullptr);
     gActive = nullptr;
     map_shots::LeaveShotsFolder(folder_, previous_);
+    // The fonts lived in the arena just released: no later test may draw with them.
+    SelectFont(nullptr);
+    for (uint8_t** font : {&gFontFile1, &gFontFile2, &gTextFont, &gDefaultFont, &gZkFont6, &gZkFont1,
+                           &gZkFont7, &gZkFont8, &gZkFont9})
+        *font = nullptr;
 }
 
 void ScreenTest::UseScreenSize(int width, int height) {
