@@ -152,6 +152,7 @@ void PlaceDemolitionCharges(int side) {
     const bool highEdge = SideEdge(side) == 1;
     for (int u = 0; u < UnitLoopCount(); ++u) {
         if (!gUnit[u].inUse || gUnit[u].side != side || gUnit[u].unitClass != kDemolitionClass) continue;
+        if (IsCarried(u)) continue; // a charge aboard a carrier has no hex of its own: it stays aboard
         bool found = false;
         if (u % 3 == 0) {
             const int last = highEdge ? half + half / 2 - 1 : half / 2 + 1;
