@@ -1,5 +1,6 @@
-// Stand-in for the destruction of a unit until the fire effects are built: the unit and, when
-// asked, its passenger chain are marked destroyed; no messages, wrecks or kill credits.
+// Stand-ins for the destruction of a unit until the fire effects are built: the unit and, when
+// asked, its passenger chain are marked destroyed; no messages, wrecks or kill credits; no
+// demolition charge goes off.
 #include "rules/fire/destroy.h"
 #include "data/gamestate.h"
 
@@ -12,4 +13,8 @@ void DestroyUnit(int unit, int passengers, int) {
         gUnit[p].status = UNIT_DESTROYED;
         p = gUnit[p].passenger;
     }
+}
+
+__attribute__((weak)) int DetonateDemolitionCharge(int) {
+    return 0;
 }
