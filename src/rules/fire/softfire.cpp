@@ -344,7 +344,7 @@ void FireAtSoftTarget(int firer, int slot, int target) {
 
     gShotRange = static_cast<int16_t>(IsStrafingAircraftClass(f.unitClass) ? 99 : s.R);
     if (slot == 0 && wc == 1 && !t.isAir) {
-        int shots = static_cast<int>(ScaleTrunc(f.men, 0.6));
+        int shots = f.men * 6 / 10; // six in ten of the men, in whole men
         if (s.R > 2) shots -= s.R;
         if (s.R > 6) shots -= 1;
         if (shots < 1) shots = 1;
