@@ -47,7 +47,8 @@ struct ShotLine {
 };
 
 // A planned draw: the nth (0-based) call of the kind with this n made after the first printed
-// line containing `after` (from the start when null) answers `value`.
+// line containing `after` (from the start when null) answers `value`; nth kEvery: every such call.
+inline constexpr int kEvery = -1;
 struct PlannedDraw {
     int kind;
     int n;
@@ -393,14 +394,16 @@ class ShotTest : public FireRulesTest {
     std::vector<int32_t> PlanDice(const Scene& scene, const std::vector<PlannedDraw>& plan) {
         std::vector<int32_t> script;
         std::vector<bool> placed(plan.size(), false);
-        for (size_t round = 0; round <= plan.size(); ++round) {
+        for (int rounds = 0;;) {
             scene(script);
+            // The log index of the first draw the script does not answer (draws of n 0 take no value).
+            const int firstFree = FirstUnscripted(static_cast<int>(script.size()));
             int best = -1;
             size_t bestRule = 0;
             for (size_t r = 0; r < plan.size(); ++r) {
                 if (placed[r]) continue;
-                const int at = FindPlanned(plan[r]);
-                if (at >= static_cast<int>(script.size()) && (best < 0 || at < best)) {
+                const int at = FindPlanned(plan[r], firstFree);
+                if (at >= firstFree && (best < 0 || at < best)) {
                     best = at;
                     bestRule = r;
                 }
@@ -408,12 +411,17 @@ class ShotTest : public FireRulesTest {
             if (best < 0) break;
             script.clear();
             for (int i = 0; i < best; ++i)
-                script.push_back(RandomCallAt(i)->value);
+                if (RandomCallAt(i)->n != 0) script.push_back(RandomCallAt(i)->value);
             script.push_back(plan[bestRule].value);
-            placed[bestRule] = true;
+            placed[bestRule] = plan[bestRule].nth != kEvery;
+            if (++rounds > 400) {
+                ADD_FAILURE() << "the dice plan does not settle";
+                break;
+            }
         }
         for (size_t r = 0; r < plan.size(); ++r)
-            if (!placed[r]) ADD_FAILURE() << "a planned draw of n " << plan[r].n << " was never made";
+            if (!placed[r] && plan[r].nth != kEvery)
+                ADD_FAILURE() << "a planned draw of n " << plan[r].n << " was never made";
         return script;
     }
     // Plans the dice, then runs the scene once more under them.
@@ -422,7 +430,17 @@ class ShotTest : public FireRulesTest {
     }
 
   private:
-    static int FindPlanned(const PlannedDraw& p) {
+    // The call the draw plans: its index in the log; for kEvery the first such call not yet
+    // scripted (at or after the log index `scripted`).
+    static int FirstUnscripted(int values) {
+        int i = 0;
+        for (int taken = 0; i < RandomCallCount(); ++i) {
+            if (RandomCallAt(i)->n == 0) continue;
+            if (taken++ == values) return i;
+        }
+        return i;
+    }
+    static int FindPlanned(const PlannedDraw& p, int scripted) {
         int from = 0;
         if (p.after != nullptr) {
             from = DrawsBefore(p.after);
@@ -432,7 +450,8 @@ class ShotTest : public FireRulesTest {
         for (int i = from; i < RandomCallCount(); ++i) {
             const RandomCallRec* call = RandomCallAt(i);
             if (call->kind != p.kind || call->n != p.n) continue;
-            if (seen++ == p.nth) return i;
+            if (p.nth == kEvery ? i >= scripted : seen == p.nth) return i;
+            ++seen;
         }
         return -1;
     }
