@@ -98,6 +98,9 @@ void ResetProgramState() {
     RemoveSideUnits(0);
     RemoveSideUnits(1);
     ClearAllOpFireFilters();
+    // The battle header starts zeroed, which would make 21 objectives at hex (0, 0), all side
+    // 0's: they start unused, as a new map makes them.
+    ResetVictoryHexes();
     gBogDivisor = 60;
     if (!GameFileExists("DxScreens.dll")) CreatePbemSideFile();
     StampPbemSideFile();

@@ -22,7 +22,8 @@ std::vector<std::pair<int, int>> FrameSizes(int file) {
     std::vector<uint8_t> data;
     uint8_t buf[4096];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) data.insert(data.end(), buf, buf + n);
+    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0)
+        data.insert(data.end(), buf, buf + n);
     std::fclose(fp);
     if (data.size() < 8 || std::memcmp(data.data(), "ZKSH", 4) != 0) return sizes;
     uint32_t count;
@@ -84,7 +85,8 @@ TEST_F(UnitGraphics, EveryLookInEverySchemeIsDrawnAndNoCodeEndsIn99) {
             int file = (p.hull + 1) / 100;
             if (!UnitLookIsFigure(look)) {
                 // Clear of the figure, object, impact, marker, parachute and emblem files.
-                for (int reserved : {10, 11, 12, 13, 14, 15, 18, 21, 28, 29, 30, 31, 55, 56, 64, 95, 96, 97, 98})
+                for (int reserved :
+                     {10, 11, 12, 13, 14, 15, 18, 21, 28, 29, 30, 31, 55, 56, 64, 95, 96, 97, 98})
                     EXPECT_NE(file, reserved);
             }
             int picture = UnitPictureNumber(look, scheme);
@@ -96,16 +98,23 @@ TEST_F(UnitGraphics, EveryLookInEverySchemeIsDrawnAndNoCodeEndsIn99) {
 TEST_F(UnitGraphics, FigureStylesCrewsAndParachutes) {
     struct Style {
         int base, cavalry, crew, antiTank, machineGun;
-    } styles[] = {{1000, 1057, 2812, 1042, 1060}, {1100, 1157, 2912, 1142, 1160}, {1200, 1257, 3012, 1242, 1260},
-                  {1300, 1357, 3112, 1342, 1360}, {5500, 5557, 5612, 5542, 5560}};
+    } styles[] = {{1000, 1057, 2812, 1042, 1060},
+                  {1100, 1157, 2912, 1142, 1160},
+                  {1200, 1257, 3012, 1242, 1260},
+                  {1300, 1357, 3112, 1342, 1360},
+                  {5500, 5557, 5612, 5542, 5560}};
     for (const Style& s : styles) {
-        for (int men = 1; men <= 13; ++men) EXPECT_TRUE(UnitGraphicDrawn(s.base + 3 * (13 - men))) << s.base << " " << men;
-        for (int k = 0; k <= 2; ++k) EXPECT_TRUE(UnitGraphicDrawn(s.cavalry - 3 * k)) << s.cavalry;
-        for (int k = 1; k <= 4; ++k) EXPECT_TRUE(UnitGraphicDrawn(s.crew - 3 * k)) << s.crew;
+        for (int men = 1; men <= 13; ++men)
+            EXPECT_TRUE(UnitGraphicDrawn(s.base + 3 * (13 - men))) << s.base << " " << men;
+        for (int k = 0; k <= 2; ++k)
+            EXPECT_TRUE(UnitGraphicDrawn(s.cavalry - 3 * k)) << s.cavalry;
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_TRUE(UnitGraphicDrawn(s.crew - 3 * k)) << s.crew;
         EXPECT_TRUE(UnitGraphicDrawn(s.antiTank));
         EXPECT_TRUE(UnitGraphicDrawn(s.machineGun));
     }
-    for (int k = 0; k < 3; ++k) EXPECT_TRUE(UnitGraphicDrawn(2129 + k));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(UnitGraphicDrawn(2129 + k));
 }
 
 TEST_F(UnitGraphics, EmblemFlagsAndIdTags) {
@@ -120,4 +129,4 @@ TEST_F(UnitGraphics, EmblemFlagsAndIdTags) {
     }
 }
 
-}  // namespace
+} // namespace

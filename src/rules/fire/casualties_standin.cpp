@@ -5,3 +5,6 @@
 __attribute__((weak)) void ApplySoftHit(int, int, int, int, int) {}
 __attribute__((weak)) void SpreadMoraleShock(int) {}
 __attribute__((weak)) void InflictHexCasualties(int, int, int) {}
+// Stand-in for the casualties of a soft hit until the casualty rules are built: nobody falls.
+// Weak.
+__attribute__((weak)) void ApplySoftHit(int, int, int, int, int) {}
