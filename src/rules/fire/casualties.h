@@ -1,9 +1,6 @@
 // Casualties on soft targets and what a loss does to the units around it.
 #pragma once
 
-// Hits on a soft unit: casualties by the kill value and warhead; strength / 100 is the number of
-// hits that struck (0 for bursts); attacker -1 = no one.
-void ApplySoftHit(int target, int killValue, int warhead, int strength, int attacker);
 // The shock of a unit's loss on the morale of the units near it.
 void SpreadMoraleShock(int unit);
 // Casualties among the soft units in a hex (a collapsing building, a blast); a unit of one man

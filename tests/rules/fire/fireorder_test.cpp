@@ -16,6 +16,7 @@ using namespace shot_test;
 
 class FireOrder : public ShotTest {
   public:
+    using RulesTest::SkipTableCheck;
     // A building that swallows every sight line through it.
     void Building(int x, int y) {
         SetHex(x, y, HEX_BUILDING);
@@ -164,8 +165,12 @@ TEST_F(FireOrder, RefusalsReturnTheirCodePlusOne) {
         {"no shots left", [](FireOrder&, RefusalScene&) {}, 0, 178, true, DROPPED},
         {"a bomber with no shots left", [](FireOrder&, RefusalScene& s) { gUnit[s.firer].unitClass = 62; }, 0,
          155, true, FIRER},
-        {"an own-side target", [](FireOrder&, RefusalScene& s) { gUnit[s.target].side = 0; }, 1, 103, false,
-         FIRER},
+        {"an own-side target",
+         [](FireOrder&, RefusalScene& s) {
+             gUnit[s.target].side = 0;
+             gLoc[s.target].side = 0;
+         },
+         1, 103, false, FIRER},
         {"a hex off the map",
          [](FireOrder&, RefusalScene& s) {
              gUnit[s.firer].target = ORDER_AREA_FIRE;
@@ -177,7 +182,11 @@ TEST_F(FireOrder, RefusalsReturnTheirCodePlusOne) {
          FIRER},
         {"a target slot not in use", [](FireOrder&, RefusalScene& s) { gUnit[s.target].inUse = 0; }, 1, 102,
          false, FIRER},
-        {"a firer past the units in use", [](FireOrder&, RefusalScene& s) { gUnitCount = (int16_t)s.firer; },
+        {"a firer past the units in use",
+         [](FireOrder& f, RefusalScene& s) {
+             gUnitCount = (int16_t)s.firer;
+             f.SkipTableCheck();
+         },
          1, 102, false, FIRER},
         {"out of sight", [](FireOrder& f, RefusalScene&) { f.Building(12, 10); }, 1, 161, true, FIRER},
         {"beyond every reach", [](FireOrder&, RefusalScene& s) { PlaceLoc(s.target, 25, 10); }, 1, 178, true,
