@@ -20,7 +20,7 @@
 #include "media/resources.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "rules/fire/firewords.h"
 #include "shell/config.h"
 #include "shell/preferences.h"

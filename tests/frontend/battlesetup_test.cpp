@@ -13,7 +13,7 @@
 #include "frontend/purchasestate.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/mapgenerator.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "rules/fire/firewords.h"
 #include "screenfixture.h"
 #include "support/toolkitfixture.h"
