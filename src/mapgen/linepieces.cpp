@@ -81,15 +81,32 @@ const RoadPiece& RoadRow(int row) {
     return kRoadPieces[row - 1];
 }
 
-int RoadRowMask(int row, int count) {
+constexpr int RowMaskOf(const RoadPiece& p, int count) {
     int mask = 0;
-    const RoadPiece& p = RoadRow(row);
     for (int i = 0; i < count && i < 4 && p.dirs[i] != kNone; ++i)
         mask |= Bit(p.dirs[i]);
     return mask;
 }
+
+// The side masks of the rows (index row - 1), of all their directions and of the first three.
+struct RowMasks {
+    uint8_t all[41], firstThree[41];
+};
+constexpr RowMasks BuildRowMasks() {
+    RowMasks m{};
+    for (int i = 0; i < 41; ++i) {
+        m.all[i] = static_cast<uint8_t>(RowMaskOf(kRoadPieces[i], 4));
+        m.firstThree[i] = static_cast<uint8_t>(RowMaskOf(kRoadPieces[i], 3));
+    }
+    return m;
+}
+constexpr RowMasks kRowMasks = BuildRowMasks();
+
+int RoadRowMask(int row, int count) {
+    return count >= 4 ? kRowMasks.all[row - 1] : (count == 3 ? kRowMasks.firstThree[row - 1] : 0);
+}
 int RoadRowMask(int row) {
-    return RoadRowMask(row, 4);
+    return kRowMasks.all[row - 1];
 }
 
 bool JoinsAll(int joins, int set) {
@@ -172,29 +189,25 @@ struct RoadPickerRule {
     bool columnSecondHalf; // column pieces also for any two directions of the set
 };
 
-bool IsWaterGround(int x, int y) {
-    if (BlockAt(x, y).height < 0) return true;
-    switch (TerIdAt(x, y)) {
-    case 10:
-    case 30:
-    case 333:
-    case 11:
-    case 432:
-    case 431:
-    case 40:
-        return true;
-    default:
-        return false;
-    }
+// The table row (1..41) of each frame of a kind's pieces, 0 for a frame that is no piece.
+struct FrameRows {
+    uint8_t row[kRoadFramesPerKind];
+};
+constexpr FrameRows BuildFrameRows() {
+    FrameRows f{};
+    for (int i = 41; i >= 1; --i)
+        f.row[kRoadPieces[i - 1].code - kRoadFirstCode] = static_cast<uint8_t>(i);
+    return f;
 }
+constexpr FrameRows kFrameRows = BuildFrameRows();
 
-// The row of a piece whose tile of this kind is v, or 0 when v is no piece of the kind.
-int RoadRowOfTile(int kind, int16_t v, int lastRow) {
-    const int frame = v - RoadPieceTile(kind, kRoadFirstCode + KindCodeOffset(kind));
+// The row of a piece whose tile of this kind is v, or 0 when v is no piece of the kind (or lies
+// past lastRow); firstTile is the kind's tile of the first piece.
+int RoadRowOfTile(int16_t firstTile, int16_t v, int lastRow) {
+    const int frame = v - firstTile;
     if (frame < 0 || frame >= kRoadFramesPerKind) return 0;
-    for (int row = 1; row <= lastRow; ++row)
-        if (RoadRow(row).code - kRoadFirstCode == frame) return row;
-    return 0;
+    const int row = kFrameRows.row[frame];
+    return row <= lastRow ? row : 0;
 }
 
 int16_t RoadRowTile(int kind, int row) {
@@ -210,6 +223,7 @@ int16_t PickRoadPiece(int x, int y, int* joinDir, const RoadPickerRule& rule) {
     *joinDir = 99;
     if (!IsStoreHex(x, y)) return -1;
     int c[4] = {kNone, kNone, kNone, kNone};
+    const int16_t firstTile = RoadPieceTile(rule.kind, kRoadFirstCode + KindCodeOffset(rule.kind));
     for (int i = 0; i < 6; ++i) {
         int nx, ny;
         NeighbourHex(i, x, y, &nx, &ny);
@@ -217,7 +231,7 @@ int16_t PickRoadPiece(int x, int y, int* joinDir, const RoadPickerRule& rule) {
         const int towardsUs = Bit(OppositeDirection(i));
         bool joins = false;
         for (int16_t v : layers) {
-            const int row = RoadRowOfTile(rule.kind, v, rule.lastSearchedRow);
+            const int row = RoadRowOfTile(firstTile, v, rule.lastSearchedRow);
             if (row != 0 && (RoadRowMask(row) & towardsUs)) joins = true;
         }
         if (!joins) continue;
@@ -322,6 +336,23 @@ void RefitKind(int x, int y, uint32_t need, uint32_t refuse, int16_t (*pick)(int
 }
 
 } // namespace
+
+bool IsWaterGround(int x, int y) {
+    if (!IsStoreHex(x, y)) return false;
+    if (BlockAt(x, y).height < 0) return true;
+    switch (TerIdAt(x, y)) {
+    case 10:
+    case 30:
+    case 333:
+    case 11:
+    case 432:
+    case 431:
+    case 40:
+        return true;
+    default:
+        return false;
+    }
+}
 
 int WaterPieceJoins(int code) {
     for (const WaterPiece& p : kWaterPieces)
