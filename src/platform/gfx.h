@@ -99,7 +99,11 @@ void DrawShapeOnTarget(const GfxTarget& target, const uint8_t* shape, int frame,
 // capacity); the span count, or -1 for a bad frame or too little room.
 int CompileShapeFrame(const uint8_t* shape, int frame, int64_t stride, ShapeSpan* spans, int capacity);
 // True when the frame's whole rectangle at (x, y) lies inside the target's clip.
-bool IsFrameInsideTarget(const GfxTarget& target, int width, int height, int x, int y);
+inline bool IsFrameInsideTarget(const GfxTarget& t, int width, int height, int x, int y) {
+    const int64_t left = t.originX + x, top = t.originY + y;
+    return left >= t.clipX1 && left + width - 1 <= t.clipX2 && top >= t.clipY1 &&
+           top + height - 1 <= t.clipY2;
+}
 // Draws compiled spans at (x, y) of a target of the compiled stride; the caller has checked that
 // the frame lies wholly inside the clip (IsFrameInsideTarget). Table null draws plain.
 void DrawShapeSpans(const GfxTarget& target, const uint8_t* shape, const ShapeSpan* spans, int count, int x,

@@ -287,12 +287,6 @@ int CompileShapeFrame(const uint8_t* shape, int frame, int64_t stride, ShapeSpan
     return fits ? n : -1;
 }
 
-bool IsFrameInsideTarget(const GfxTarget& t, int width, int height, int x, int y) {
-    const int64_t left = t.originX + x, top = t.originY + y;
-    return left >= t.clipX1 && left + width - 1 <= t.clipX2 && top >= t.clipY1 &&
-           top + height - 1 <= t.clipY2;
-}
-
 void DrawShapeSpans(const GfxTarget& t, const uint8_t* shape, const ShapeSpan* spans, int count, int x, int y,
                     const uint8_t* table) {
     uint8_t* base = t.pixels + (t.originY + y) * t.stride + t.originX + x;
@@ -331,6 +325,29 @@ void DrawShapeTranslated(const PaneRec* pane, const uint8_t* shape, int frame, i
 // one unpacks the frame once for random access.
 namespace {
 
+// The cosine and sine of a turn in tenths of a degree, each computed once: sprites turn to the
+// same few hundred bearings over and over.
+void TurnCosSin(int angle, double* c, double* s) {
+    static double table[2 * 3600 - 1][2];
+    static uint8_t known[2 * 3600 - 1];
+    const int a = angle % 3600, k = a + 3599;
+    if (!known[k]) {
+        const double radians = a * (3.14159265358979323846 / 1800.0);
+        table[k][0] = std::cos(radians);
+        table[k][1] = std::sin(radians);
+        known[k] = 1;
+    }
+    *c = table[k][0];
+    *s = table[k][1];
+}
+
+// std::llround without the library call: half away from zero, exact for every |x| below 2^63.
+inline int64_t RoundHalfAway(double x) {
+    const int64_t t = int64_t(x);
+    const double fraction = x - double(t);
+    return t + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
+}
+
 void TransformFrame(const PaneRec* pane, const uint8_t* shape, int frame, const uint16_t* given, int x, int y,
                     int angle, int32_t xScale, int32_t yScale, int translated) {
     const uint8_t* f = FindFrame(shape, frame);
@@ -340,8 +357,8 @@ void TransformFrame(const PaneRec* pane, const uint8_t* shape, int frame, const 
     if (h.width == 0 || h.height == 0) return;
     const uint8_t* table = translated ? gTranslationTable : nullptr;
     const double sx = xScale / 65536.0, sy = yScale / 65536.0;
-    const double radians = (angle % 3600) * (3.14159265358979323846 / 1800.0);
-    double c = std::cos(radians), s = std::sin(radians);
+    double c, s;
+    TurnCosSin(angle, &c, &s);
     // Exact quarter turns keep pixel-exact results.
     if (angle % 900 == 0) {
         c = std::round(c);
@@ -378,7 +395,7 @@ void TransformFrame(const PaneRec* pane, const uint8_t* shape, int frame, const 
     // Inverse map of a target pixel centre (px, py): u = R(-a) (p - c), source = u / scale + hot.
     const double ux = c / sx, uy = s / sx, vx = -s / sy, vy = c / sy;
     const double w = h.width, hgt = h.height;
-    const int64_t stepX = std::llround(ux * 65536.0), stepY = std::llround(vx * 65536.0);
+    const int64_t stepX = RoundHalfAway(ux * 65536.0), stepY = RoundHalfAway(vx * 65536.0);
     const int64_t limitX = int64_t(h.width) << 16, limitY = int64_t(h.height) << 16;
     for (int wy = y1; wy <= y2; ++wy) {
         double dy = wy + 0.5 - cy, dx0 = x1 + 0.5 - cx;
@@ -400,8 +417,8 @@ void TransformFrame(const PaneRec* pane, const uint8_t* shape, int frame, const 
         if (lo > hi) continue;
         int i0 = int(std::ceil(lo)), i1 = int(std::floor(hi));
         // 16.16 fixed point from here on; the bounds test stays as the last word on safety.
-        int64_t fx = std::llround((srcX0 + ux * i0) * 65536.0),
-                fy = std::llround((srcY0 + vx * i0) * 65536.0);
+        int64_t fx = RoundHalfAway((srcX0 + ux * i0) * 65536.0),
+                fy = RoundHalfAway((srcY0 + vx * i0) * 65536.0);
         uint8_t* dst = t.pixels + int64_t(wy) * t.stride + x1;
         // A transparent pixel writes back what is there: no branch on the frame's contents.
         const uint8_t* map = table ? table : gIdentityTable;

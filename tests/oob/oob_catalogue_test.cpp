@@ -12,6 +12,7 @@
 
 #include "campaign/nationdates.h"
 #include "data/oobformat.h"
+#include "data/units.h"
 #include "oob_build.h"
 #include "oob_fixture.h"
 #include "oob_kits.h"
@@ -235,6 +236,59 @@ TEST_F(GeneratedGameFolder, FilesHoldTheBuiltOrdersOfBattle) {
                 << oob.nation << " " << e;
             for (int i = 0; i < 4 && oob.units[e].used; ++i)
                 ASSERT_EQ(f[OobUnitWeaponAt(e, i)], oob.units[e].weapon[i]);
+        }
+    }
+}
+
+// What a unit type looks like is how it moves: men on foot are foot classes, guns and launchers
+// that are towed are crew-served classes, wheels and tracks move as wheels and tracks (the
+// file's movement class makes up for a class of the other running gear), boats and aircraft
+// are water and air classes. Read from the files, so the movement class the game takes counts.
+TEST_F(GeneratedGameFolder, EveryTypeLooksTheWayItMoves) {
+    for (const NationOob& oob : BuiltNations()) {
+        const uint8_t* f = LoadOobFile(oob.nation);
+        ASSERT_NE(f, nullptr) << oob.nation;
+        for (int e = 1; e < OOB_ENTRIES; ++e) {
+            const BuiltUnit& u = oob.units[e];
+            if (!u.used) continue;
+            SCOPED_TRACE(u.name + " of nation " + std::to_string(oob.nation));
+            int cls = f[OOB_UNIT_CLASS + e], category = gClassCategory[cls];
+            int byte = f[OOB_UNIT_MOVE_CLASS + e];
+            ASSERT_TRUE(byte == 0 || (byte >= 2 && byte <= 4)) << byte; // wheels or tracks only
+            int moves = byte ? byte - 1 : gClassMobility[cls];
+            if (category == CAT_OFFMAP_SUPPORT) continue; // never on the map
+            switch (GearOfLook(u.plan.look)) {
+            case G_FOOT:
+                EXPECT_EQ(moves, MOVE_FOOT);
+                EXPECT_TRUE(category == CAT_INFANTRY || category == CAT_INFANTRY_SUPPORT) << category;
+                break;
+            case G_TOWED:
+                EXPECT_EQ(moves, MOVE_FOOT);
+                EXPECT_EQ(category, CAT_GUN);
+                break;
+            case G_WHEELS:
+            case G_WHEELS_ARMOURED:
+                EXPECT_TRUE(moves == MOVE_WHEELED_SOFT || moves == MOVE_WHEELED_ARMOURED) << moves;
+                break;
+            case G_TRACKS:
+                EXPECT_TRUE(moves == MOVE_TRACKED || moves == MOVE_AMPHIBIOUS) << moves;
+                break;
+            case G_WATER:
+                EXPECT_TRUE(moves == MOVE_BARGE || moves == MOVE_BOAT || moves == MOVE_AMPHIBIOUS) << moves;
+                break;
+            case G_AIR:
+                EXPECT_EQ(moves, MOVE_AIR);
+                break;
+            case G_NONE:
+                break;
+            }
+            // And the other way round: foot and crew-served classes show men and guns.
+            if (category == CAT_INFANTRY || category == CAT_INFANTRY_SUPPORT) {
+                EXPECT_EQ(GearOfLook(u.plan.look), G_FOOT);
+            }
+            if (category == CAT_GUN) {
+                EXPECT_EQ(GearOfLook(u.plan.look), G_TOWED);
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 // parachutes, emblem flags and ID tags, and codes that never end in 99.
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "data/iconpairs.h"
@@ -127,6 +128,24 @@ TEST_F(UnitGraphics, EmblemFlagsAndIdTags) {
         EXPECT_GT(flag[e % 100].first, 0) << e;
         EXPECT_GT(tag[e % 100].first, 0) << e;
     }
+}
+
+// An icon, a graphic and a picture belong to one look in one scheme: no two share a number.
+TEST(UnitGraphicNumbers, NoTwoLooksOrSchemesShareAnIconGraphicOrPicture) {
+    std::map<int, int> icons, hulls, pictures;
+    for (int look = 1; look < kUnitLooks; ++look)
+        for (int scheme = 0; scheme < kUnitSchemes; ++scheme) {
+            int key = look * 100 + scheme;
+            int icon = UnitIconNumber(look, scheme), picture = UnitPictureNumber(look, scheme);
+            IconPair p = GetIconPair(icon);
+            EXPECT_TRUE(icons.emplace(icon, key).second) << key << " and " << icons[icon];
+            EXPECT_TRUE(pictures.emplace(picture, key).second) << key << " and " << pictures[picture];
+            if (UnitLookIsFigure(look)) continue; // figures share the soldier graphics
+            EXPECT_TRUE(hulls.emplace(p.hull, key).second) << key << " and " << hulls[p.hull];
+            if (p.turret >= 0) {
+                EXPECT_TRUE(hulls.emplace(p.turret, key).second) << key << " and " << hulls[p.turret];
+            }
+        }
 }
 
 } // namespace

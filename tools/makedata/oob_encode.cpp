@@ -380,8 +380,9 @@ void EncodeNationOob(const NationOob& oob, uint8_t* f) {
         PutOobByte(f, OOB_UNIT_START_YEAR + e, s.firstYear);
         PutOobByte(f, OOB_UNIT_END_YEAR + e, s.lastYear);
         PutOobWord(f, OobUnitWordAt(OOB_UNIT_COST, e), s.cost);
-        int look = ArtLookOf(s.look);
+        int look = s.look;
         PutOobWord(f, OobUnitWordAt(OOB_UNIT_PICTURE, e), (int16_t)UnitPictureNumber(look, u.scheme));
+        RecordUnitPicture(UnitPictureNumber(look, u.scheme));
         PutOobByte(f, OOB_UNIT_VISION + e, Vision(s, category));
         PutOobByte(f, OOB_UNIT_FIRE_CONTROL + e, s.fireControl);
         PutOobByte(f, OOB_UNIT_RATE_OF_FIRE + e, RateOfFire(s, category));
@@ -395,6 +396,7 @@ void EncodeNationOob(const NationOob& oob, uint8_t* f) {
         PutOobWord(f, OobUnitWordAt(OOB_UNIT_ICON_WINTER, e), (int16_t)UnitIconNumber(look, 4));
         PutOobWord(f, OobUnitWordAt(OOB_UNIT_ICON_DESERT, e), (int16_t)UnitIconNumber(look, 2));
         PutOobByte(f, OOB_UNIT_WATER_SPEED + e, WaterSpeed(u));
+        PutOobByte(f, OOB_UNIT_MOVE_CLASS + e, (uint8_t)MoveClassOverride(s.look, s.cls));
         bool smoke = (category == 1 || category == 2) && !IsFixedWing(s.cls) && !IsHelicopter(s.cls) &&
                      s.firstYear >= 65 && s.armour[0] >= 4;
         PutOobByte(f, OOB_UNIT_SMOKE_DISCHARGERS + e, (uint8_t)(smoke ? (s.firstYear >= 80 ? 4 : 2) : 0));

@@ -126,7 +126,7 @@ const UnitSpec kGer[] = {
     {"M110A2 (Bw)", 21, R_SPG, 64, 93, 140, 5, 10, W("203mm Howitzer"), A(2, 1, 0, 0), A(0, 0), 0, 8, 0, 0, 0, MM(203), 0, MK_US, L_SPG_OPEN},
     {"M101 (Bw)", 154, R_GUN, 56, 90, 45, 7, 0, W("105mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, MM(105), 0, MK_US, L_GUN_LIGHT},
     {"FH155-1", 154, R_GUN, 78, 105, 70, 8, 0, W("155mm L39"), A(1, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 0, MM(155), 0, MK_LIST, L_GUN_HEAVY},
-    {"LARS 110mm", 151, R_MRL, 69, 98, 90, 3, 16, W("110mm LARS Rkt"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, MM(110), 0, MK_LIST, L_MRL_TRUCK},
+    {"LARS 110mm", 137, R_MRL, 69, 98, 90, 3, 16, W("110mm LARS Rkt"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, MM(110), 0, MK_LIST, L_MRL_TRUCK},
     {"MARS MLRS", 137, R_MRL, 90, 125, 180, 3, 12, W("227mm Rocket", "Minelet Rocket"), A(2, 1, 0, 0), A(0, 0), 0, 14, 0, 0, 0, MM(227), 0, MK_US, L_MRL_TRACKED},
     {"Off-map 155mm", 156, R_OFFMAP, 56, 125, 90, 8, 0, W("155mm Howitzer"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, MM(155), 0, MK_LIST, L_GUN_HEAVY},
     {"Off-map 105mm", 10, R_OFFMAP, 56, 125, 60, 6, 0, W("105mm Howitzer"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, MM(105), 0, MK_LIST, L_GUN_LIGHT},

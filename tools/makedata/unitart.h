@@ -3,5 +3,5 @@
 #pragma once
 
 int GenerateUnitGraphics(const char* outDir);
-// The drawn look (the numbering of the unit graphics and pictures) of a unit look.
-int ArtLookOf(int look);
+// Notes a unit picture an order of battle names; the unit graphics write the pictures noted.
+void RecordUnitPicture(int number);

@@ -231,6 +231,7 @@ const char* LookName(int look) {
                                                      "heavy AA gun",
                                                      "towed SAM",
                                                      "tracked SPAA",
+                                                     "wheeled SPAA",
                                                      "halftrack AA",
                                                      "tracked SAM",
                                                      "wheeled SAM",
@@ -276,4 +277,74 @@ const char* LookName(int look) {
                                                      "barge",
                                                      "demolition"};
     return look >= 0 && look < L_LOOK_COUNT ? kNames[look] : "?";
+}
+
+LookGear GearOfLook(int look) {
+    if (look >= L_RIFLES && look <= L_IRREGULARS) return G_FOOT;
+    switch (look) {
+    case L_MRL_TOWED:
+    case L_GUN_LIGHT:
+    case L_GUN_FIELD:
+    case L_GUN_HEAVY:
+    case L_GUN_AT:
+    case L_MORTAR_LIGHT:
+    case L_MORTAR_MEDIUM:
+    case L_MORTAR_HEAVY:
+    case L_AAGUN_LIGHT:
+    case L_AAGUN_HEAVY:
+    case L_SAM_TOWED:
+        return G_TOWED;
+    case L_TD_ATGM_WHEELED:
+    case L_APC_OPEN_WHEEL:
+    case L_APC_BTR:
+    case L_APC_WHEEL_BOX:
+    case L_IFV_8X8:
+    case L_MRAP:
+    case L_ARMCAR_EARLY:
+    case L_ARMCAR_SCOUT:
+    case L_ARMCAR_GUN:
+    case L_ARMCAR_HEAVY:
+    case L_SPG_WHEELED:
+    case L_SPAA_WHEELED:
+    case L_SAM_WHEELED:
+        return G_WHEELS_ARMOURED;
+    case L_MRL_TRUCK:
+    case L_MRL_HEAVY:
+    case L_SAM_LIGHT:
+    case L_TRUCK_LIGHT:
+    case L_TRUCK:
+    case L_TRUCK_HEAVY:
+    case L_JEEP:
+    case L_UTILITY_MODERN:
+    case L_TECHNICAL:
+    case L_TECHNICAL_AA:
+    case L_FERRY_TRUCK:
+        return G_WHEELS;
+    case L_AMPHIB_FERRY:
+    case L_ASSAULT_BOAT:
+    case L_PATROL_BOAT:
+    case L_LANDING_CRAFT:
+    case L_RAFT:
+    case L_BARGE:
+        return G_WATER;
+    case L_DEMO:
+        return G_NONE;
+    default:
+        break;
+    }
+    if (look >= L_HELI_ATTACK && look <= L_COIN_PLANE) return G_AIR;
+    return look < L_LOOK_COUNT ? G_TRACKS : G_NONE;
+}
+
+int MoveClassOverride(int look, int cls) {
+    int mobility = gClassMobility[cls & 255];
+    LookGear gear = GearOfLook(look);
+    bool lookTracked = gear == G_TRACKS;
+    bool lookWheeled = gear == G_WHEELS || gear == G_WHEELS_ARMOURED;
+    bool classTracked = mobility == MOVE_TRACKED;
+    bool classWheeled = mobility == MOVE_WHEELED_SOFT || mobility == MOVE_WHEELED_ARMOURED;
+    if (lookTracked && classWheeled) return MOVE_TRACKED + 1;
+    if (lookWheeled && classTracked)
+        return (gear == G_WHEELS ? MOVE_WHEELED_SOFT : MOVE_WHEELED_ARMOURED) + 1;
+    return 0;
 }

@@ -1,162 +1,30 @@
-// The looks of the unit graphics: each is one silhouette seen from above (the map icon, hull and
-// turret) and from the side (the unit picture), drawn in every colour scheme. A unit type takes
-// the look its catalogue entry names, or one chosen from its class, role, maker and era.
+// The choice of a unit type's look: the one its catalogue entry names, or one chosen from its
+// class, role, maker and era.
 #pragma once
 #include <cstdint>
 
+#include "data/unitlooks.h"
 #include "oob_catalogue.h"
-
-enum Look : uint8_t {
-    L_CHOSEN, // in a catalogue entry: chosen by ChooseLook
-    // Men on foot (the map shows their soldier figures; the pictures differ).
-    L_RIFLES,
-    L_MG_TEAM,
-    L_AT_TEAM,
-    L_MISSILE_TEAM,
-    L_SAM_TEAM,
-    L_ENGINEERS,
-    L_SPECIAL_FORCES,
-    L_PARATROOPS,
-    L_MARINES,
-    L_CREW,
-    L_SNIPER,
-    L_OBSERVER,
-    L_HQ,
-    L_IRREGULARS,
-    // Main battle, medium and heavy tanks by generation and origin.
-    L_TANK_SHERMAN,
-    L_TANK_CROMWELL,
-    L_TANK_T34,
-    L_TANK_HEAVY_EAST,
-    L_TANK_HEAVY_WEST,
-    L_TANK_PATTON,
-    L_TANK_M60,
-    L_TANK_CENTURION,
-    L_TANK_T54,
-    L_TANK_T62,
-    L_TANK_LEOPARD1,
-    L_TANK_AMX30,
-    L_TANK_CHIEFTAIN,
-    L_TANK_T72,
-    L_TANK_T80,
-    L_TANK_ABRAMS,
-    L_TANK_LEOPARD2,
-    L_TANK_CHALLENGER,
-    L_TANK_MERKAVA,
-    L_TANK_EAST_MODERN,
-    L_TANK_ASIA_MODERN,
-    L_TANK_STRV103,
-    // Light tanks, tank destroyers and assault guns.
-    L_LTANK,
-    L_LTANK_AMX13,
-    L_LTANK_AMPHIB,
-    L_LTANK_CVRT,
-    L_LTANK_SHERIDAN,
-    L_TD_CASEMATE,
-    L_TD_ONTOS,
-    L_TD_ATGM_TRACKED,
-    L_TD_ATGM_WHEELED,
-    // Tracked carriers and fighting vehicles.
-    L_HALFTRACK,
-    L_CARRIER_SMALL,
-    L_APC_M113,
-    L_APC_EARLY,
-    L_APC_LOW,
-    L_IFV_BMP,
-    L_IFV_BMP3,
-    L_IFV_WEST,
-    L_IFV_CV90,
-    L_IFV_AIFV,
-    L_APC_HEAVY,
-    L_AMPHIB_TRACTOR,
-    // Wheeled carriers.
-    L_APC_OPEN_WHEEL,
-    L_APC_BTR,
-    L_APC_WHEEL_BOX,
-    L_IFV_8X8,
-    L_MRAP,
-    // Reconnaissance.
-    L_RECON_TRACKED,
-    L_ARMCAR_EARLY,
-    L_ARMCAR_SCOUT,
-    L_ARMCAR_GUN,
-    L_ARMCAR_HEAVY,
-    // Self-propelled guns and rocket launchers.
-    L_SPG_OPEN,
-    L_SPG_TURRET_WEST,
-    L_SPG_TURRET_LONG,
-    L_SPG_TURRET_EAST,
-    L_SPG_WHEELED,
-    L_MRL_TRUCK,
-    L_MRL_HEAVY,
-    L_MRL_TRACKED,
-    L_MRL_TOWED,
-    // Towed guns, mortars and air-defence weapons.
-    L_GUN_LIGHT,
-    L_GUN_FIELD,
-    L_GUN_HEAVY,
-    L_GUN_AT,
-    L_MORTAR_LIGHT,
-    L_MORTAR_MEDIUM,
-    L_MORTAR_HEAVY,
-    L_AAGUN_LIGHT,
-    L_AAGUN_HEAVY,
-    L_SAM_TOWED,
-    // Air-defence vehicles.
-    L_SPAA_TRACKED,
-    L_SPAA_HALFTRACK,
-    L_SAM_TRACKED,
-    L_SAM_WHEELED,
-    L_SAM_LIGHT,
-    // Trucks, light vehicles and engineer vehicles.
-    L_TRUCK_LIGHT,
-    L_TRUCK,
-    L_TRUCK_HEAVY,
-    L_JEEP,
-    L_UTILITY_MODERN,
-    L_TECHNICAL,
-    L_TECHNICAL_AA,
-    L_CARRIER_TRACKED,
-    L_ENGINEER_TANK,
-    L_FERRY_TRUCK,
-    L_AMPHIB_FERRY,
-    // Helicopters.
-    L_HELI_ATTACK,
-    L_HELI_GUNSHIP,
-    L_HELI_COAXIAL,
-    L_HELI_SCOUT,
-    L_HELI_UTILITY,
-    L_HELI_EARLY,
-    L_HELI_TANDEM,
-    L_HELI_HEAVY,
-    // Fixed-wing aircraft.
-    L_PLANE_PROP,
-    L_JET_STRAIGHT,
-    L_JET_SWEPT,
-    L_JET_DELTA,
-    L_JET_SWING,
-    L_JET_TWIN,
-    L_JET_SINGLE,
-    L_JET_CANARD,
-    L_JET_ATTACK,
-    L_JET_HARRIER,
-    L_BOMBER_JET,
-    L_BOMBER_PROP,
-    L_GUNSHIP_PLANE,
-    L_SPOTTER_PLANE,
-    L_COIN_PLANE,
-    // Boats and the demolition charge.
-    L_ASSAULT_BOAT,
-    L_PATROL_BOAT,
-    L_LANDING_CRAFT,
-    L_RAFT,
-    L_BARGE,
-    L_DEMO,
-    L_LOOK_COUNT
-};
 
 // The look of a unit type standing in a list (its own, or one chosen from its class, role,
 // maker and first year).
 Look ChooseLook(const UnitSpec& s, Maker maker);
 // A short name of each look, for the contact sheet.
 const char* LookName(int look);
+
+// What a look runs on: the movement it shows.
+enum LookGear : uint8_t {
+    G_NONE,            // a charge: no movement of its own
+    G_FOOT,            // men on foot
+    G_TOWED,           // a gun or launcher moved by others
+    G_WHEELS,          // soft-skinned wheels
+    G_WHEELS_ARMOURED, // armoured wheels
+    G_TRACKS,          // tracks (and half-tracks)
+    G_WATER,           // boats, rafts, barges and swimming ferries
+    G_AIR,             // helicopters and aircraft
+};
+LookGear GearOfLook(int look);
+// The movement-class byte a type of that look and class is given: 0 (by its class) unless the
+// class moves on wheels and the look on tracks or the other way round; then the look's movement
+// class plus one.
+int MoveClassOverride(int look, int cls);
