@@ -38,10 +38,6 @@ __attribute__((weak)) void RunOrdersPhase(int side) {
     if (IsPbemGame()) gScenario.phase = static_cast<uint8_t>(side == 0 ? 4 : 3);
     AutoSaveGame(side);
 }
-__attribute__((weak)) void ClearAllOpFireFilters() {
-    for (OpFireRec& r : gExtraBlock.opFire)
-        r = OpFireRec{};
-}
 __attribute__((weak)) void CentreOnUnit(int) {}
 __attribute__((weak)) int NextUnit(int unit, int, int) {
     return unit;
