@@ -188,8 +188,8 @@ void SendHoldingForce(const Deployment& d, int f, int first, int& x, int& y) {
     if (!IsUsableObjective(i)) return;
     y = gScenario.vhY[i] + DrawLess(10, 10);
     x = gScenario.vhX[i] + DrawLess(6, 6);
-    const long double turn =
-        static_cast<long double>(DrawLess(9, 9)) + static_cast<long double>(gScenario.length) * 0.65L;
+    const long double turn = static_cast<long double>(DrawLess(9, 9)) +
+                             static_cast<long double>(gScenario.length) * static_cast<long double>(0.65);
     gForm[f].reactionTurn = static_cast<uint8_t>(Clamp(static_cast<int>(turn), 0, 255));
 }
 
