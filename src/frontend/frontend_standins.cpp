@@ -12,7 +12,6 @@ __attribute__((weak)) uint8_t gHumanBuyMode = 1;
 __attribute__((weak)) uint8_t gUseCustomMap = 0;
 __attribute__((weak)) int16_t gArtyMode = 0;
 __attribute__((weak)) uint8_t gMapSidesLocked = 0;
-__attribute__((weak)) uint8_t gSpotFreeze = 0;
 __attribute__((weak)) uint8_t gTimedObjSetting = 0;
 __attribute__((weak)) uint8_t gScenarioEditorChoice = 0;
 __attribute__((weak)) int16_t gSetupWordA = 1, gSetupWordB = 0;

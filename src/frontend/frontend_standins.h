@@ -12,7 +12,6 @@ extern uint8_t gHumanBuyMode; // 1 as the set-up screens leave it, 2 = side 0 bu
 extern uint8_t gUseCustomMap; // the set-up chose a stored map
 extern int16_t gArtyMode;     // artillery command mode chosen at purchase
 extern uint8_t gMapSidesLocked;
-extern uint8_t gSpotFreeze;      // the deploy screen places units: no spotting updates
 extern uint8_t gTimedObjSetting; // the timed-objective points byte of the set-up screens
 extern uint8_t gScenarioEditorChoice;
 extern int16_t gSetupWordA, gSetupWordB; // two set-up words the main menu resets to 1 and 0

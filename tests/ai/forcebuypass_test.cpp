@@ -222,6 +222,54 @@ TEST_F(ForceBuyPass, AirDefenceAgainstAnEnemyOfListAOnlyWhileTheCountIsBelowTwo)
     }
 }
 
+TEST_F(ForceBuyPass, DrawsOfAnAssaultPassWithOnlyItsAssaultFormationListed) {
+    // Every test stops at its first false part: a draw is made only when the parts before it held.
+    WritePickList(kNation, ZerosWith({{19, 41}}));
+    struct Case {
+        int infantry;
+        std::vector<int32_t> dice;
+        std::vector<int> ns;
+        std::vector<int> bought;
+        int infantryAfter;
+    };
+    const std::vector<int> ns = {99, 100, 500, 400, 100, 100, 350, 100, 6, 200, 6, 12, 99, 99, 99, 250};
+    const Case cases[] = {
+        // Step 3 with r99 > 33; the infantry step finds nothing; step 10 buys [19] again.
+        {5, {34, 60, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 50, 51, 51, 0}, ns, {41, 41}, 6},
+        {5, {33, 60, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 50, 51, 51, 0}, ns, {41}, 6},
+        // Fewer than two infantry purchases: step 3 buys whatever r99 says; step 19 draws its r99.
+        {1,
+         {0, 60, 0, 0, 0, 0, 0, 0, 1, 50, 0, 0, 0, 50, 51, 51, 0},
+         {99, 100, 500, 400, 100, 100, 350, 100, 6, 99, 200, 6, 12, 99, 99, 99, 250},
+         {41, 41},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.infantry << " infantry, step 3 draws " << c.dice[0]);
+        StopDice();
+        SetUpForceBuy(&st, 1, kNation);
+        gNoEnemyAir = 0;
+        st.pass = 1;
+        st.infantry = c.infantry;
+        Calls().clear();
+        SetRandomScript(c.dice.data(), static_cast<int>(c.dice.size()));
+        RunPurchasePass(&st);
+        ExpectDiceUsed();
+        EXPECT_EQ(DrawnNs(CALL_RANDOM_BELOW), c.ns);
+        EXPECT_TRUE(DrawnNs(CALL_ROLL_DIE).empty());
+        std::vector<int> bought;
+        for (const BuyCall& b : CallsOf(CALL_BUY)) {
+            bought.push_back(b.t);
+            EXPECT_EQ(b.garrison, 0);
+            EXPECT_EQ(b.artyApplies, 0);
+        }
+        EXPECT_EQ(bought, c.bought);
+        EXPECT_EQ(st.infantry, c.infantryAfter);
+        EXPECT_EQ(st.second, 0); // the armour step cleared it and found no armour
+        EXPECT_EQ(gArtyMode, 0);
+    }
+}
+
 TEST_F(ForceBuyPass, TheLoopEndsByItsLimits) {
     WritePickList(kNation, ZerosWith({}));
     struct Case {

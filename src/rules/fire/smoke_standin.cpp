@@ -3,3 +3,8 @@
 #include "rules/fire/smoke.h"
 
 __attribute__((weak)) void AddSmokeToHex(int, int, int) {}
+
+__attribute__((weak)) int gSmokeTowardsCallCount = 0;
+__attribute__((weak)) void FireSmokeTowardsEnemy(int, int) {
+    ++gSmokeTowardsCallCount;
+}

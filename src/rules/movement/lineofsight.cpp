@@ -298,9 +298,14 @@ int32_t DetectionValue(int observer, int target) {
 }
 
 void TouchSightPair(int observer, int target) {
-    if (DetectionCounts(observer, target)) RaiseMoveMemory(gUnit[observer]);
+    // A raise that would change nothing needs no test of whether the value would make it.
+    if (IsUnitSlot(observer) && gUnit[observer].hexesMovedLast < gUnit[observer].hexesMoved &&
+        DetectionCounts(observer, target))
+        RaiseMoveMemory(gUnit[observer]);
     int32_t early = 0;
-    if (ConcealmentCounts(observer, target, early)) RaiseMoveMemory(gUnit[target]);
+    if (IsUnitSlot(target) && gUnit[target].hexesMovedLast < gUnit[target].hexesMoved &&
+        ConcealmentCounts(observer, target, early))
+        RaiseMoveMemory(gUnit[target]);
 }
 
 void SetHelicopterAltitude(int unit, int takeOff) {
@@ -311,7 +316,7 @@ void SetHelicopterAltitude(int unit, int takeOff) {
     if (!UnitHexOnMap(unit, x, y)) return;
     LocRec& loc = gLoc[unit];
     const BlockRec& block = BlockAt(x, y);
-    const int ground = std::max(block.height, block.obstacle);
+    const int ground = std::max<int>(block.height, block.obstacle);
     switch (u.altitude) {
     case 0:
         loc.height = static_cast<int16_t>(ground + 3);

@@ -1,9 +1,21 @@
 // Fixture of the sight, spotting and opportunity-fire tests: the fire-rule fixture with the
-// spotting preferences at their usual values (spotting 100 % for both sides, hidden fire on) and
-// the further flags these rules read cleared before and after each test.
+// spotting preferences at their usual values (spotting 100 % for both sides, hidden fire on), the
+// further flags these rules read cleared before and after each test, the notes of the fire-order,
+// assault and smoke stand-ins emptied, and dice whose draws past the script may answer their
+// lowest value (the opportunity-fire chain draws through the hit chance and the ammunition choice,
+// which have tests of their own).
 #pragma once
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "rules/fire/assault.h"
 #include "rules/fire/firefixture.h"
+#include "rules/fire/fireorder.h"
+#include "rules/fire/smoke.h"
 #include "rules/movement/lineofsight.h"
+#include "rules/movement/retreatphase.h"
+#include "rules/movement/spotting.h"
 
 class SightTest : public FireRulesTest {
   protected:
@@ -12,8 +24,10 @@ class SightTest : public FireRulesTest {
         ClearSightFlags();
         gPref[PREF_SPOT0] = gPref[PREF_SPOT1] = 100;
         gPref[PREF_HIDDEN_FIRE] = 1;
+        sPlainFaults = SetRandomScriptFaultHook(OnScriptFault);
     }
     void TearDown() override {
+        SetRandomScriptFaultHook(sPlainFaults);
         ClearSightFlags();
         FireRulesTest::TearDown();
     }
@@ -25,6 +39,34 @@ class SightTest : public FireRulesTest {
     static void ClearSightFlags() {
         gLaunchReveal = 0;
         gStopAction = 0;
+        gSpotFreeze = 0;
+        gSpotShortcut = 1;
+        gRetreatPhase = 0;
+        gFireOrderCallCount = 0;
+        gFireOrderLastCall = {-1, -1, 0};
+        gAssaultCallCount = 0;
+        gAssaultLastCall = {-1, -1, 0};
+        gSmokeTowardsCallCount = 0;
+        sTolerateTail = false;
+        SetOpportunityFireHandler(nullptr);
+    }
+    // Scripts the draws; every draw past the values answers its lowest value (0, 1 for RollDie).
+    static void DiceThenLowest(const std::vector<int32_t>& values) {
+        SetRandomScript(values.data(), (int)values.size());
+        sTolerateTail = true;
+    }
+    // What the draws of fn answered when each answered its lowest value.
+    static std::vector<int32_t> LowestDraws(const std::function<void()>& fn) {
+        DiceThenLowest({});
+        fn();
+        std::vector<int32_t> values;
+        for (int i = 0; i < RandomCallCount(); ++i)
+            values.push_back(RandomCallAt(i)->value);
+        return values;
+    }
+    static std::vector<int32_t> Then(std::vector<int32_t> first, std::initializer_list<int32_t> more) {
+        first.insert(first.end(), more);
+        return first;
     }
 
   public:
@@ -47,4 +89,12 @@ class SightTest : public FireRulesTest {
         Hex(x, y).obstacle = 10;
         Hex(x, y).density = 40;
     }
+
+  private:
+    static void OnScriptFault(const char* message) {
+        if (sTolerateTail && std::strstr(message, "runs past") != nullptr) return;
+        sPlainFaults(message);
+    }
+    static inline RandomScriptFaultHook sPlainFaults = nullptr;
+    static inline bool sTolerateTail = false;
 };
