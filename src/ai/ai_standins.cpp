@@ -22,13 +22,6 @@ __attribute__((weak)) void PlanOpeningBombardment(int) {
     gScenario.recordedSide = -1;
 }
 __attribute__((weak)) void CallFireOnHex(int16_t, int16_t, int16_t, int16_t) {}
-__attribute__((weak)) uint16_t NearestEnemyRange(int) {
-    return 999;
-}
-__attribute__((weak)) uint16_t FindNearestEnemy(int, int16_t* index) {
-    if (index != nullptr) *index = -1;
-    return 999;
-}
 
 void PumpAndCatchKey() {
     PumpMessages();

@@ -3,6 +3,7 @@
 // empty checkpoint and the key catch are built for real).
 #pragma once
 #include <cstdint>
+#include "ai/enemyawareness.h"
 
 extern uint8_t gKeyInterrupt; // a key was pressed: an all-computer battle stops at the next turn screen
 
@@ -10,8 +11,6 @@ void RunComputerTurn(int side);
 void AutoDeploySide(int side);
 void PlanOpeningBombardment(int side);
 void CallFireOnHex(int16_t x, int16_t y, int16_t chance, int16_t side);
-uint16_t NearestEnemyRange(int unit);
-uint16_t FindNearestEnemy(int unit, int16_t* index);
 // Serves the window messages once; a pending key is consumed and sets gKeyInterrupt.
 void PumpAndCatchKey();
 void TraceCheckpoint(int16_t code);

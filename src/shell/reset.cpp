@@ -98,6 +98,7 @@ void ResetProgramState() {
     RemoveSideUnits(0);
     RemoveSideUnits(1);
     ClearAllOpFireFilters();
+    ResetOrdersState();
     gBogDivisor = 60;
     if (!GameFileExists("DxScreens.dll")) CreatePbemSideFile();
     StampPbemSideFile();

@@ -6,3 +6,4 @@ __attribute__((weak)) uint8_t gAirAttackRun = 0;
 __attribute__((weak)) uint8_t gLaunchReveal = 0;
 __attribute__((weak)) uint8_t gStopAction = 0;
 __attribute__((weak)) uint8_t gFireOrderFired = 0;
+__attribute__((weak)) uint8_t gChosenSlot = 0;

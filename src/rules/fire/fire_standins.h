@@ -10,3 +10,4 @@ extern uint8_t gAirAttackRun;
 extern uint8_t gLaunchReveal;
 extern uint8_t gStopAction;
 extern uint8_t gFireOrderFired; // a slot of the current fire order has fired
+extern uint8_t gChosenSlot;     // 1..4: only that weapon slot fires; 0 all

@@ -4,3 +4,6 @@
 int RemanVehicle(int, int, int) {
     return 0;
 }
+__attribute__((weak)) int16_t BailOutCrew(int, int, int) {
+    return -1;
+}
