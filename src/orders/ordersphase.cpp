@@ -172,7 +172,7 @@ void DrawSideStatus(const OrdersLoopRec& loop) {
     const char* words = gBrokenSide[loop.side] ? "FORCE BROKEN!" : (loop.noUnits ? "NO UNITS!" : nullptr);
     if (words == nullptr) return;
     const int keptPane = gCurrentPane;
-    gTextColour = 15;
+    gTextColour = 14;
     if (420 + FontCharHeight(gFont) <= OverviewTopInPanel()) {
         gCurrentPane = PANE_RIGHT_PANEL;
         PrintTextAt(15, 420, "%s", words);

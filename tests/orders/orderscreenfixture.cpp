@@ -105,6 +105,8 @@ void OrdersScreenTest::TearDown() {
                         &gZkFont8, &gZkFont9, &gActionMenuShape, &gMenuButtonShape1, &gMenuButtonShape2,
                         &gMenuButtonShape3, &gPzbutShape, &gMbmuzShape})
         *p = nullptr;
+    std::memset(gIconShape, 0, sizeof gIconShape);
+    std::memset(gTerrainShape, 0, sizeof gTerrainShape);
 }
 
 void OrdersScreenTest::UseScreenSize(int width, int height) {

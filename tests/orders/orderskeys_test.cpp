@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"+ stops at the nearest level", "key +", [] { SetZoomLevel(5); },
                 [] { EXPECT_EQ(gZoom, 5); }},
         KeyCase{"a toggles the formation move", "key a", nullptr, [] {
-                    EXPECT_EQ(gFormationMoveOn, 1);
+                    EXPECT_EQ((int)gFormationMoveOn, 1);
                     EXPECT_NE(Said("-ALL> Leopard"), nullptr);
                 }}));
 
@@ -131,12 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
                     gUnit[kRifles].fireRange = gUnit[kTruck].fireRange = gUnit[kEnemy].fireRange = 3;
                 },
                 [] {
-                    EXPECT_EQ(gUnit[kRifles].fireRange, 7);
-                    EXPECT_EQ(gUnit[kTruck].fireRange, 3) << "another formation";
-                    EXPECT_EQ(gUnit[kEnemy].fireRange, 3);
+                    EXPECT_EQ((int)gUnit[kRifles].fireRange, 7);
+                    EXPECT_EQ((int)gUnit[kTruck].fireRange, 3) << "another formation";
+                    EXPECT_EQ((int)gUnit[kEnemy].fireRange, 3);
                 }},
         KeyCase{"y alone changes only the unit", "key y", [] { gUnit[kRifles].fireRange = 3; },
-                [] { EXPECT_EQ(gUnit[kRifles].fireRange, 3); }},
+                [] { EXPECT_EQ((int)gUnit[kRifles].fireRange, 3); }},
         KeyCase{"b: a unit that cannot call artillery says so", "key b", nullptr,
                 [] {
                     ASSERT_NE(Said("Leopard cannot assign artillery"), nullptr);
@@ -146,13 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"8 reverses the tank one hex back", "key 8", nullptr,
                 [] {
                     EXPECT_NE(Said("Leopard reversing..."), nullptr);
-                    EXPECT_EQ(gLoc[kTank].x, 9);
-                    EXPECT_EQ(gLoc[kTank].y, 10);
+                    EXPECT_EQ((int)gLoc[kTank].x, 9);
+                    EXPECT_EQ((int)gLoc[kTank].y, 10);
                 }},
         KeyCase{"@ asks first; no leaves the crew inside", "key @\nwait 30\nkey n", nullptr,
                 [] {
                     EXPECT_NE(Said("Really bail out the crew (Y/N) ? .."), nullptr);
-                    EXPECT_EQ(gUnit[kTank].status, UNIT_READY);
+                    EXPECT_EQ((int)gUnit[kTank].status, UNIT_READY);
                 }},
         KeyCase{"@ refuses a fleeing unit", "key @", [] { gUnit[kTank].status = UNIT_RETREATING; },
                 [] {
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   EXPECT_EQ(gFireOrderCallCount, 1);
                                   EXPECT_EQ(gFireOrderLastCall.target, kEnemy);
                                   EXPECT_EQ(gFireOrderLastCall.shotsPerSlot, -1);
-                                  EXPECT_EQ(gUnit[kTank].missionState, 222);
+                                  EXPECT_EQ((int)gUnit[kTank].missionState, 222);
                               }},
                       KeyCase{"f does not fire under a bombardment order", "key f",
                               [] { gUnit[kTank].target = ORDER_BOMBARD; },
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [] {
                                   EXPECT_EQ(gFireOrderCallCount, 1);
                                   EXPECT_EQ(gChosenSlot, 0) << "cleared after the shot";
-                                  EXPECT_EQ(gUnit[kTank].missionState, 222);
+                                  EXPECT_EQ((int)gUnit[kTank].missionState, 222);
                               }},
                       KeyCase{"w then another key fires nothing", "key w\nwait 30\nkey 7",
                               [] { gUnit[kTank].target = kEnemy; },
@@ -222,10 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   gUnit[kTank].missionState = 40;
                               },
                               [] {
-                                  EXPECT_EQ(gUnit[kTank].target, -1);
-                                  EXPECT_EQ(gUnit[kTank].missionState, 6);
-                                  EXPECT_EQ(gUnit[kTank].targetX, gMaxX + 1);
-                                  EXPECT_EQ(gUnit[kTank].targetY, gMaxY + 1);
+                                  EXPECT_EQ((int)gUnit[kTank].target, -1);
+                                  EXPECT_EQ((int)gUnit[kTank].missionState, 6);
+                                  EXPECT_EQ((int)gUnit[kTank].targetX, gMaxX + 1);
+                                  EXPECT_EQ((int)gUnit[kTank].targetY, gMaxY + 1);
                                   EXPECT_EQ(gFireOrderCallCount, 0);
                               }},
                       KeyCase{"z refuses a pinned-or-worse unit silently", "key z",
@@ -233,15 +233,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   gUnit[kTank].status = UNIT_RETREATING;
                                   gUnit[kTank].target = kEnemy;
                               },
-                              [] { EXPECT_EQ(gUnit[kTank].target, kEnemy); }},
+                              [] { EXPECT_EQ((int)gUnit[kTank].target, kEnemy); }},
                       KeyCase{"x with no hex picked changes nothing", "key x",
                               [] {
                                   gUnit[kTank].target = kEnemy;
                                   gUnit[kTank].missionState = 40;
                               },
                               [] {
-                                  EXPECT_EQ(gUnit[kTank].target, kEnemy);
-                                  EXPECT_EQ(gUnit[kTank].missionState, 40);
+                                  EXPECT_EQ((int)gUnit[kTank].target, kEnemy);
+                                  EXPECT_EQ((int)gUnit[kTank].missionState, 40);
                               }}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,14 +258,14 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { EXPECT_EQ(gCurrentUnit, kRifles) << "n after the refusal still finds the next unit"; }},
         KeyCase{"the debug keys do nothing without the debug setting", "key 3", nullptr, [] {
                     EXPECT_EQ(gEndBattleCode, 0);
-                    EXPECT_EQ(gScenario.turn, 1);
+                    EXPECT_EQ((int)gScenario.turn, 1);
                 }}));
 
 TEST_F(OrdersKeys, EndTurnSetsTheEndedBytesAndInAPbemGameNamesTheOtherSidesPhase) {
     Play(0, "");
     EXPECT_EQ(gTurnEnded, 1);
     EXPECT_EQ(gOrdersPhaseOver, 1);
-    EXPECT_EQ(gScenario.phase, 0) << "outside PBEM the phase byte is the driver's";
+    EXPECT_EQ((int)gScenario.phase, 0) << "outside PBEM the phase byte is the driver's";
     EXPECT_NE(Found("Do you want to end your turn now? Y/N"), nullptr);
     MakePbem();
     for (int side : {0, 1}) {
@@ -273,14 +273,14 @@ TEST_F(OrdersKeys, EndTurnSetsTheEndedBytesAndInAPbemGameNamesTheOtherSidesPhase
         gTurnEnded = 0;
         Play(side, "");
         EXPECT_EQ(gTurnEnded, 1);
-        EXPECT_EQ(gScenario.phase, side == 0 ? 4 : 3) << side;
+        EXPECT_EQ((int)gScenario.phase, side == 0 ? 4 : 3) << side;
     }
 }
 
 TEST_F(OrdersKeys, EndGameOutsidePbemEndsTheBattleAndInPbemKeepsTheTurnForLater) {
     gScenario.turn = 5;
     Play(0, "key /\nwait 30\nkey y");
-    EXPECT_EQ(gScenario.turn, 99);
+    EXPECT_EQ((int)gScenario.turn, 99);
     EXPECT_EQ(gGameEndedByPlayer, 1);
     EXPECT_EQ(gTurnEnded, 0);
     EXPECT_EQ(gOrdersPhaseOver, 1);
@@ -293,8 +293,8 @@ TEST_F(OrdersKeys, EndGameOutsidePbemEndsTheBattleAndInPbemKeepsTheTurnForLater)
         gPbemTurnPaused = 0;
         gTurnEnded = 1;
         Play(side, "key /\nwait 30\nkey y\nwait 2100\nkey x");
-        EXPECT_EQ(gScenario.turn, 5) << "the turn resumes when the game is loaded again";
-        EXPECT_EQ(gScenario.phase, side == 0 ? 3 : 4) << side;
+        EXPECT_EQ((int)gScenario.turn, 5) << "the turn resumes when the game is loaded again";
+        EXPECT_EQ((int)gScenario.phase, side == 0 ? 3 : 4) << side;
         EXPECT_EQ(gPbemTurnPaused, 1);
         EXPECT_EQ(gGameEndedByPlayer, 0);
         EXPECT_EQ(gTurnEnded, 0);
@@ -306,7 +306,7 @@ TEST_F(OrdersKeys, EndGameOutsidePbemEndsTheBattleAndInPbemKeepsTheTurnForLater)
 
 TEST_F(OrdersKeys, EndGameAnsweredNoGoesOn) {
     Play(0, "key /\nwait 30\nkey n");
-    EXPECT_EQ(gScenario.turn, 1);
+    EXPECT_EQ((int)gScenario.turn, 1);
     EXPECT_EQ(gTurnEnded, 1) << "ended by END TURN afterwards";
 }
 
@@ -315,7 +315,7 @@ TEST_F(OrdersKeys, TheDebugButtonsEndTheBattleWithTheirCodeButNeverInAPbemGame) 
     LoadInputScriptText((std::string(kSettle) + "key 4\n").c_str());
     RunOrdersPhase(0);
     EXPECT_EQ(gEndBattleCode, 4);
-    EXPECT_EQ(gScenario.turn, 99);
+    EXPECT_EQ((int)gScenario.turn, 99);
     EXPECT_EQ(gOrdersPhaseOver, 1);
     EXPECT_EQ(Found("Do you want to end your turn now? Y/N"), nullptr) << "no prompt";
     gEndBattleCode = 0;
@@ -323,14 +323,14 @@ TEST_F(OrdersKeys, TheDebugButtonsEndTheBattleWithTheirCodeButNeverInAPbemGame) 
     MakePbem();
     Play(0, "key 4\nwait 30\nkey 6");
     EXPECT_EQ(gEndBattleCode, 0);
-    EXPECT_EQ(gScenario.turn, 3);
+    EXPECT_EQ((int)gScenario.turn, 3);
     EXPECT_EQ(gTurnEnded, 1);
 }
 
 TEST_F(OrdersKeys, ADebugButtonDestroysTheCurrentUnitAndTheNextOneTakesOver) {
     gCheatOn = 1;
     Play(0, "key 6");
-    EXPECT_GE(gUnit[kTank].status, UNIT_DESTROYED);
+    EXPECT_GE((int)gUnit[kTank].status, UNIT_DESTROYED);
     EXPECT_EQ(gCurrentUnit, kRifles);
 }
 

@@ -26,7 +26,7 @@ TEST_F(Undo, TwoUndosPutTheUnitBackOnTheSameHexWithTheSamePointsAndAngles) {
     u.hullAngle = 30;
     u.turretAngle = 60;
     SaveUndoSnapshot(tank);
-    EXPECT_EQ(gUndoSnapshot.unit, tank);
+    EXPECT_EQ((int)gUndoSnapshot.unit, tank);
     PlaceLoc(tank, 9, 8);
     u.movesUsed = 9;
     u.hexesMoved = 4;
@@ -34,8 +34,8 @@ TEST_F(Undo, TwoUndosPutTheUnitBackOnTheSameHexWithTheSamePointsAndAngles) {
     u.hullAngle = u.turretAngle = 200;
     for (int k = 0; k < 2; ++k) {
         UndoLastMove();
-        EXPECT_EQ(gLoc[tank].x, 6) << k;
-        EXPECT_EQ(gLoc[tank].y, 6);
+        EXPECT_EQ((int)gLoc[tank].x, 6) << k;
+        EXPECT_EQ((int)gLoc[tank].y, 6);
         EXPECT_EQ(u.movesUsed, 2);
         EXPECT_EQ(u.hexesMoved, 1);
         EXPECT_EQ(u.status, UNIT_READY);
@@ -51,20 +51,20 @@ TEST_F(Undo, SnapshotsOfBadSlotsAreIgnoredAndADroppedSnapshotUndoesNothing) {
     const int tank = MakeUnit({.x = 6, .y = 6});
     for (int bad : {-1, (int)gUnitCount, 999, 4000}) {
         SaveUndoSnapshot(bad);
-        EXPECT_EQ(gUndoSnapshot.unit, -1) << bad;
+        EXPECT_EQ((int)gUndoSnapshot.unit, -1) << bad;
     }
     gUnit[tank].inUse = 0;
     SaveUndoSnapshot(tank);
-    EXPECT_EQ(gUndoSnapshot.unit, -1) << "a free slot";
+    EXPECT_EQ((int)gUndoSnapshot.unit, -1) << "a free slot";
     gUnit[tank].inUse = 1;
     SaveUndoSnapshot(tank);
     PlaceLoc(tank, 9, 8);
     gUndoSnapshot.unit = -1; // a move that must stand
     UndoLastMove();
-    EXPECT_EQ(gLoc[tank].x, 9);
+    EXPECT_EQ((int)gLoc[tank].x, 9);
     gUndoSnapshot.unit = 700; // a slot beyond the units in play, as a damaged file may hold
     UndoLastMove();
-    EXPECT_EQ(gLoc[tank].x, 9);
+    EXPECT_EQ((int)gLoc[tank].x, 9);
 }
 
 struct ReverseCase {
@@ -115,10 +115,10 @@ TEST_F(Undo, AReverseCostsThreeTimesTheEntryCostAndKeepsTheFacing) {
     ASSERT_GT(cost, 0);
     ASSERT_LT(cost * 3, 20);
     ReverseUnit(tank, 0, 0);
-    EXPECT_EQ(gLoc[tank].x, 9);
-    EXPECT_EQ(gLoc[tank].y, 10);
-    EXPECT_EQ(gUnit[tank].movesUsed, 3 * cost);
-    EXPECT_EQ(gLoc[tank].facing, 0) << "it backs away, still facing the enemy";
+    EXPECT_EQ((int)gLoc[tank].x, 9);
+    EXPECT_EQ((int)gLoc[tank].y, 10);
+    EXPECT_EQ((int)gUnit[tank].movesUsed, 3 * cost);
+    EXPECT_EQ((int)gLoc[tank].facing, 0) << "it backs away, still facing the enemy";
 }
 
 TEST_F(Undo, AShownReverseSaysSoAndAFailedOneSaysItCouldNot) {
@@ -130,7 +130,7 @@ TEST_F(Undo, AShownReverseSaysSoAndAFailedOneSaysItCouldNot) {
     SetHex(8, 10, HEX_IMPASSABLE);
     ReverseUnit(tank, 0, 1);
     EXPECT_TRUE(PrintedContains("Leopard could not reverse!"));
-    EXPECT_EQ(gLoc[tank].x, 9);
+    EXPECT_EQ((int)gLoc[tank].x, 9);
 }
 
 TEST_F(Undo, PlaceUnitAndPauseMovesTheUnitAndTheCursorAndWaitsTheMoveDelay) {
@@ -146,8 +146,8 @@ TEST_F(Undo, PlaceUnitAndPauseMovesTheUnitAndTheCursorAndWaitsTheMoveDelay) {
     }
     gDisplayOn = 0;
     gUnitMoveDelay = kept;
-    EXPECT_EQ(gLoc[u].x, 8);
-    EXPECT_EQ(gLoc[u].y, 9);
+    EXPECT_EQ((int)gLoc[u].x, 8);
+    EXPECT_EQ((int)gLoc[u].y, 9);
     EXPECT_EQ(gCursorX, 8);
     EXPECT_EQ(gCursorY, 9);
 }
