@@ -1,12 +1,14 @@
 // Benchmark of whole generated maps of 160 x 200 hexes from location presets: a temperate
-// countryside, Finland, Stalingrad, Normandy, the Saudi desert and the Kalach steppe (target:
-// under 200 ms each).
+// countryside, Finland, Stalingrad, Normandy, the Saudi desert and the Kalach steppe, and a river
+// crossing (width preset 4) and a beach landing in the temperate countryside (target: under
+// 200 ms each).
 #include <benchmark/benchmark.h>
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
+#include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
 #include "mapgen/terraintypes.h"
 
@@ -42,6 +44,26 @@ void GeneratePreset(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
+// Water requests of the second argument: 1 a river crossing of width 5, 2 a beach landing.
+void GenerateWaterMap(benchmark::State& state) {
+    const int location = static_cast<int>(state.range(0));
+    const int water = static_cast<int>(state.range(1));
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PrepareBattle(location);
+        gRiverWidthPreset = 4;
+        gRiverCrossingRequest = water == 1 ? 1 : 0;
+        gBeachRequest = water == 2 ? 1 : 0;
+        SeedRandom(seed++);
+        state.ResumeTiming();
+        GenerateMapFromPreset(location);
+        benchmark::ClobberMemory();
+    }
+    gRiverWidthPreset = -1;
+}
+BENCHMARK(GenerateWaterMap)->Args({0, 1})->Args({0, 2})->Unit(benchmark::kMillisecond);
+
 BENCHMARK(GeneratePreset)
     ->Arg(0)
     ->Arg(15)

@@ -1,6 +1,7 @@
 // Full redraw of the tactical map view: a 160 x 200 battle map with terrain, edge overlays,
 // rivers, roads, fields with trees, buildings, smoke and a few hundred units, drawn at
-// 1920 x 1080 at each zoom level (target under 4 ms a frame).
+// 1920 x 1080 at each zoom level (target under 4 ms a frame, and under 3 ms at zoom 0, where the
+// tiles are smallest and most numerous).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -38,15 +38,31 @@ enum { EDGE_LEVELS = 16, SPRITE_WORK_SIZE = 65536 };
 // One visible cell on the map: its hex index and the pixel of its top-left corner.
 struct CellRec {
     int32_t hex;
+    uint32_t flags; // of the hex's block record
     int16_t px, py;
     int16_t dx, dy;
     uint8_t edgeLevel;
+    uint8_t dark; // the block's mark: drawn through the dark table
 };
+// The tile layers, and for each one the visible cells that have a tile on it, in drawing order.
+enum { LAYER_TERRAIN, LAYER_RIVER, LAYER_ROAD, LAYER_PAVED, LAYER_FIELD, LAYER_SMOKE, LAYERS };
+struct LayerTileRec {
+    int32_t cell;
+    int32_t tile;
+};
+LayerTileRec gLayerTiles[LAYERS][MAP_HEXES];
+int gLayerTileCount[LAYERS];
+struct EdgeCellRec {
+    int16_t px, py;
+    uint8_t dark, count;
+    int16_t tile[6];
+};
+EdgeCellRec gEdgeCells[MAP_HEXES];
+int gEdgeCellCount;
 
 // Built once per redraw in drawing order (columns outer, rows inner).
 CellRec gCells[MAP_HEXES];
 int gCellCount;
-int32_t gEdgeOrder[MAP_HEXES]; // cell numbers sorted by edge level, drawing order kept
 int16_t gCellOfHex[MAP_STORE_X][MAP_STORE_Y];
 uint8_t gTerrainTouched[TERRAIN_SHAPES];
 uint8_t gIconTouched[ICON_SHAPES];
@@ -55,6 +71,37 @@ const uint8_t* gIconRefused[ICON_SHAPES];
 uint8_t gOverviewMapFlag;
 alignas(16) uint8_t gSpriteWork[SPRITE_WORK_SIZE];
 const PaneRec* gMapPane;
+GfxTarget gMapTarget; // the map pane resolved once per redraw
+bool gMapTargetOk;
+
+// Tiles compiled into spans for the map's window, kept for one redraw: a tile drawn again finds
+// its spans through its tile number. An entry also holds the shape it was compiled from, so a
+// page that the cache dropped and read again elsewhere is compiled afresh.
+struct TileSpansRec {
+    const uint8_t* shape;
+    int32_t first, count; // in gTileSpans; count -1: not compilable, drawn the plain way
+    uint16_t width, height;
+};
+constexpr int kTileNumbers = TERRAIN_SHAPES * 250, kTileSpanEntries = 8192, kTileSpanPool = 1 << 17;
+uint32_t gTileSpanStamp;                // one per redraw; it also stamps the unpacked sprite frames
+uint32_t gTileEntryStamp[kTileNumbers]; // the redraw in which the tile's entry was made
+int16_t gTileEntry[kTileNumbers];       // its entry in gTileSpanEntry
+TileSpansRec gTileSpanEntry[kTileSpanEntries];
+int gTileSpanEntriesUsed;
+ShapeSpan gTileSpans[kTileSpanPool];
+int gTileSpansUsed;
+
+// Sprite frames unpacked for one redraw, found by icon file and frame, like the tile spans.
+struct SpriteFrameRec {
+    uint32_t stamp;
+    int16_t file, frame;
+    const uint8_t* shape;
+    int32_t first; // in gSpritePixels; -1: too large to keep
+};
+constexpr int kSpriteFrameEntries = 2048, kSpritePixelPool = 1 << 20;
+SpriteFrameRec gSpriteFrame[kSpriteFrameEntries];
+uint16_t gSpritePixels[kSpritePixelPool];
+int gSpritePixelsUsed;
 
 constexpr int8_t kTileShadowDx[ZOOM_LEVELS] = {0, 0, -1, -2, -2, -3};
 constexpr int8_t kTileShadowDy[ZOOM_LEVELS] = {1, 2, 4, 7, 8, 12};
@@ -98,6 +145,8 @@ bool IsLocOnMap(const LocRec& loc) {
 
 void BuildVisibleCells() {
     gCellCount = 0;
+    for (int& n : gLayerTileCount)
+        n = 0;
     std::memset(gCellOfHex, 0xFF, sizeof gCellOfHex);
     int levelCount[EDGE_LEVELS + 1] = {};
     for (int dx = -1; dx <= gViewCols + 1; ++dx) {
@@ -111,8 +160,18 @@ void BuildVisibleCells() {
             c.py = (int16_t)py;
             c.dx = (int16_t)dx;
             c.dy = (int16_t)dy;
+            const BlockRec& b = gBlock[c.hex];
+            c.flags = b.flags;
+            c.dark = b.mark != 0 ? 1 : 0;
+            const int16_t* const layers[LAYERS] = {gTerrain, gRiver, gRoad, gPaved, gField, gSmoke};
+            for (int k = 0; k < LAYERS; ++k) { // written always, kept when there is a tile
+                const int t = layers[k][c.hex];
+                gLayerTiles[k][gLayerTileCount[k]] = {gCellCount, t};
+                gLayerTileCount[k] += t >= 0 ? 1 : 0;
+            }
             const int level = TerrainType(gTerId[c.hex]).level;
             c.edgeLevel = (uint8_t)(level >= 0 && level < EDGE_LEVELS ? level : EDGE_LEVELS);
+            if (gEdge[c.hex].count == 0) c.edgeLevel = EDGE_LEVELS;
             ++levelCount[c.edgeLevel];
             gCellOfHex[x][y] = (int16_t)gCellCount;
             ++gCellCount;
@@ -124,56 +183,126 @@ void BuildVisibleCells() {
         start[s] = sum;
         sum += levelCount[s];
     }
-    for (int i = 0; i < gCellCount; ++i)
-        gEdgeOrder[start[gCells[i].edgeLevel]++] = i;
-}
-
-// Draws tile t at the pixel, plain or through the selected table; false when the tile names a
-// page or frame that does not exist (the edge lists end there).
-bool DrawTile(int t, int px, int py, bool translated) {
-    const int page = t / 250, frame = t % 250;
-    if (page >= TERRAIN_SHAPES) return false;
-    const uint8_t* shape = GetTerrainShape(page);
-    if (shape == nullptr || frame >= ShapeFrameCount(shape)) return false;
-    if (translated)
-        DrawShapeTranslated(gMapPane, shape, frame, px, py);
-    else
-        DrawShape(gMapPane, shape, frame, px, py);
-    return true;
-}
-
-void DrawTileLayer(const int16_t* layer, uint32_t filter) {
+    gEdgeCellCount = sum - levelCount[EDGE_LEVELS];
     for (int i = 0; i < gCellCount; ++i) {
         const CellRec& c = gCells[i];
-        const int t = layer[c.hex];
-        if (t < 0) continue;
-        const BlockRec& b = gBlock[c.hex];
-        if (filter != 0 && (b.flags & filter) == 0) continue;
-        DrawTile(t, c.px, c.py, b.mark != 0);
+        if (c.edgeLevel >= EDGE_LEVELS) continue;
+        EdgeCellRec& e = gEdgeCells[start[c.edgeLevel]++];
+        const EdgeRec& r = gEdge[c.hex];
+        e.px = c.px;
+        e.py = c.py;
+        e.dark = c.dark;
+        e.count = r.count < 6 ? r.count : 6;
+        std::memcpy(e.tile, r.tile, sizeof e.tile);
     }
 }
 
-void DrawTileShadowLayer(const int16_t* layer, uint32_t filter) {
+// The spans of tile t (frame of the shape) for this redraw, compiled on first use; null when the
+// tile cannot be kept (no room), and then it is drawn the plain way.
+const TileSpansRec* CompileTileSpans(int t, const uint8_t* shape, int frame) {
+    int entry = gTileEntryStamp[t] == gTileSpanStamp ? gTileEntry[t] : -1;
+    if (entry < 0) { // a tile first drawn in this redraw
+        if (gTileSpanEntriesUsed == kTileSpanEntries) return nullptr;
+        entry = gTileSpanEntriesUsed++;
+        gTileEntryStamp[t] = gTileSpanStamp;
+        gTileEntry[t] = (int16_t)entry;
+    }
+    TileSpansRec& e = gTileSpanEntry[entry];
+    const uint32_t size = ShapeFrameSize(shape, frame);
+    const int count = CompileShapeFrame(shape, frame, gMapTarget.stride, gTileSpans + gTileSpansUsed,
+                                        kTileSpanPool - gTileSpansUsed);
+    e = {shape, gTileSpansUsed, count, (uint16_t)(size >> 16), (uint16_t)size};
+    if (count < 0) return nullptr;
+    gTileSpansUsed += count;
+    return &e;
+}
+
+// The unpacked values of a sprite frame for this redraw, unpacked on first use; null when there
+// is no room (the frame is then drawn from its runs).
+const uint16_t* FindSpriteFrame(int file, const uint8_t* shape, int frame) {
+    uint32_t slot = (uint32_t)(file * 256 + frame) * 2654435761u >> 21;
+    for (int probe = 0; probe < 16; ++probe, slot = (slot + 1) & (kSpriteFrameEntries - 1)) {
+        SpriteFrameRec& e = gSpriteFrame[slot];
+        if (e.stamp == gTileSpanStamp && (e.file != file || e.frame != frame)) continue;
+        if (e.stamp == gTileSpanStamp && e.shape == shape)
+            return e.first >= 0 ? gSpritePixels + e.first : nullptr;
+        const int n = UnpackShapeFrame(shape, frame, gSpritePixels + gSpritePixelsUsed,
+                                       kSpritePixelPool - gSpritePixelsUsed);
+        e = {gTileSpanStamp, (int16_t)file, (int16_t)frame, shape, n < 0 ? -1 : gSpritePixelsUsed};
+        if (n < 0) return nullptr;
+        gSpritePixelsUsed += n;
+        return gSpritePixels + e.first;
+    }
+    return nullptr;
+}
+
+void DrawSprite(int file, const uint8_t* shape, int frame, int x, int y, int angle, int32_t xScale,
+                int32_t yScale, int translated) {
+    const uint16_t* unpacked = FindSpriteFrame(file, shape, frame);
+    if (unpacked != nullptr)
+        DrawShapeTransformedUnpacked(gMapPane, shape, frame, unpacked, x, y, angle, xScale, yScale,
+                                     translated);
+    else
+        DrawShapeTransformed(gMapPane, shape, frame, x, y, gSpriteWork, angle, xScale, yScale, translated);
+}
+
+// Draws tile t at the pixel, plain or through the selected table; false when the tile names a
+// page or frame that does not exist (the edge lists end there). A tile already drawn in this
+// redraw takes its page and spans from its entry while the page is still where it was.
+bool DrawTile(int t, int px, int py, bool translated) {
+    const int page = t / 250, frame = t % 250;
+    if (page >= TERRAIN_SHAPES) return false;
+    const TileSpansRec* spans = nullptr;
+    const uint8_t* shape = nullptr;
+    if (gMapTargetOk && gTileEntryStamp[t] == gTileSpanStamp) {
+        const TileSpansRec& e = gTileSpanEntry[gTileEntry[t]];
+        if (e.shape == gTerrainShape[ZoomIndex()][page]) {
+            shape = e.shape;
+            spans = e.count >= 0 ? &e : nullptr;
+        }
+    }
+    if (shape == nullptr) {
+        shape = GetTerrainShape(page);
+        if (shape == nullptr || frame >= ShapeFrameCount(shape)) return false;
+        if (!gMapTargetOk) return true;
+        spans = CompileTileSpans(t, shape, frame);
+    }
+    const uint8_t* table = translated ? SelectedTranslationTable() : nullptr;
+    if (spans != nullptr && IsFrameInsideTarget(gMapTarget, spans->width, spans->height, px, py))
+        DrawShapeSpans(gMapTarget, shape, gTileSpans + spans->first, spans->count, px, py, table);
+    else
+        DrawShapeOnTarget(gMapTarget, shape, frame, px, py, table);
+    return true;
+}
+
+void DrawTileLayer(int layer, uint32_t filter) {
+    const LayerTileRec* tiles = gLayerTiles[layer];
+    for (int i = 0, n = gLayerTileCount[layer]; i < n; ++i) {
+        const CellRec& c = gCells[tiles[i].cell];
+        if (filter != 0 && (c.flags & filter) == 0) continue;
+        DrawTile(tiles[i].tile, c.px, c.py, c.dark != 0);
+    }
+}
+
+void DrawTileShadowLayer(int layer, uint32_t filter) {
     const int z = ZoomIndex();
     SelectTranslationTable(gShadowTable);
-    for (int i = 0; i < gCellCount; ++i) {
-        const CellRec& c = gCells[i];
-        const int t = layer[c.hex];
-        if (t < 0 || (gBlock[c.hex].flags & filter) == 0) continue;
-        DrawTile(t, c.px + kTileShadowDx[z], c.py + kTileShadowDy[z], true);
+    const LayerTileRec* tiles = gLayerTiles[layer];
+    for (int i = 0, n = gLayerTileCount[layer]; i < n; ++i) {
+        const CellRec& c = gCells[tiles[i].cell];
+        if ((c.flags & filter) == 0) continue;
+        DrawTile(tiles[i].tile, c.px + kTileShadowDx[z], c.py + kTileShadowDy[z], true);
     }
     SelectTranslationTable(gDarkTable);
 }
 
 void DrawEdgeLayer() {
-    for (int n = 0; n < gCellCount; ++n) {
-        const CellRec& c = gCells[gEdgeOrder[n]];
-        if (c.edgeLevel >= EDGE_LEVELS) break;
-        const EdgeRec& e = gEdge[c.hex];
-        const bool dark = gBlock[c.hex].mark != 0;
-        const int count = e.count < 6 ? e.count : 6;
+    for (int n = 0; n < gEdgeCellCount; ++n) {
+        const EdgeCellRec& c = gEdgeCells[n];
+        const bool dark = c.dark;
+        const int count = c.count;
         for (int k = 0; k < count; ++k) {
-            const int t = e.tile[k];
+            const int t = c.tile[k];
             if (t < 0) continue;
             if (!DrawTile(t, c.px, c.py, dark)) break;
         }
@@ -216,8 +345,8 @@ void DrawUnitSprite(int x, int y, int icon, int angle, int index, int count, int
         xScale = -xScale;
         angle += 180;
     }
-    DrawShapeTransformed(gMapPane, shape, frame, sx + offX, sy + offY, gSpriteWork, angle * 10, xScale,
-                         gSpriteScale, translated ? 1 : 0);
+    DrawSprite(file, shape, frame, sx + offX, sy + offY, angle * 10, xScale, gSpriteScale,
+               translated ? 1 : 0);
 }
 
 // An object graphic: frame g % 100 + the direction's step of file g / 100, the western
@@ -230,8 +359,7 @@ void DrawObjectSprite(int x, int y, int graphic, int direction, int index, int c
     if (file >= ICON_SHAPES) return;
     const uint8_t* shape = GetIconShape(file);
     if (shape == nullptr || frame >= ShapeFrameCount(shape)) return;
-    DrawShapeTransformed(gMapPane, shape, frame, sx, sy, gSpriteWork, 0,
-                         kSpriteMirror[direction] * gSpriteScale, gSpriteScale, 0);
+    DrawSprite(file, shape, frame, sx, sy, 0, kSpriteMirror[direction] * gSpriteScale, gSpriteScale, 0);
 }
 
 bool IsUnitDrawn(int u, int side) {
@@ -432,28 +560,34 @@ void RedrawMapView(int present, int side) {
     if (gScreenUpdateHook != nullptr) RecordEvent(8, (int)gViewX, (int)gViewY);
     gMapPane = PaneAt(PANE_MAP);
     if (gMapPane == nullptr) return;
+    gMapTargetOk = ResolvePaneTarget(gMapPane, &gMapTarget) == 0;
+    ++gTileSpanStamp;
+    gTileSpanEntriesUsed = 0;
+    gTileSpansUsed = 0;
+    gSpritePixelsUsed = 0;
     std::memset(gTerrainTouched, 0, sizeof gTerrainTouched);
     std::memset(gIconTouched, 0, sizeof gIconTouched);
     FillPane(gMapPane, 0);
     SelectTranslationTable(gDarkTable);
     BuildVisibleCells();
 
-    DrawTileLayer(gTerrain, 0);
+    DrawTileLayer(LAYER_TERRAIN, 0);
     DrawEdgeLayer();
-    DrawTileLayer(gRiver, 0);
-    DrawTileShadowLayer(gPaved, HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_STREAM);
-    DrawTileShadowLayer(gRoad, HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE | HEX_STREAM);
-    DrawTileLayer(gRoad, HEX_TRAMLINES | HEX_RAILWAY | HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE |
-                             HEX_SECONDARY_ROAD | HEX_STREAM | HEX_SLOPE);
-    DrawTileLayer(gPaved, HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_PAVED_ROAD | HEX_STREAM | HEX_SLOPE);
-    DrawTileShadowLayer(gField, HEX_TREES);
-    DrawTileShadowLayer(gPaved, HEX_BUILDING | HEX_WOOD_BUILDING);
+    DrawTileLayer(LAYER_RIVER, 0);
+    DrawTileShadowLayer(LAYER_PAVED, HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_STREAM);
+    DrawTileShadowLayer(LAYER_ROAD, HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE | HEX_STREAM);
+    DrawTileLayer(LAYER_ROAD, HEX_TRAMLINES | HEX_RAILWAY | HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE |
+                                  HEX_SECONDARY_ROAD | HEX_STREAM | HEX_SLOPE);
+    DrawTileLayer(LAYER_PAVED,
+                  HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_PAVED_ROAD | HEX_STREAM | HEX_SLOPE);
+    DrawTileShadowLayer(LAYER_FIELD, HEX_TREES);
+    DrawTileShadowLayer(LAYER_PAVED, HEX_BUILDING | HEX_WOOD_BUILDING);
     SelectTranslationTable(gShadowTable);
     DrawGroundUnitShadows(side);
     SelectTranslationTable(gDarkTable);
-    DrawTileLayer(gField, 0);
-    DrawTileLayer(gRoad, HEX_TREES);
-    DrawTileLayer(gPaved, 0);
+    DrawTileLayer(LAYER_FIELD, 0);
+    DrawTileLayer(LAYER_ROAD, HEX_TREES);
+    DrawTileLayer(LAYER_PAVED, 0);
     DrawHexGrid();
     DrawMapObjects(side);
     DrawGroundUnits(side);
@@ -462,7 +596,7 @@ void RedrawMapView(int present, int side) {
     SelectTranslationTable(gDarkTable);
     DrawAirUnits(side);
     DrawMapText();
-    if (gShowSmoke == 1) DrawTileLayer(gSmoke, 0);
+    if (gShowSmoke == 1) DrawTileLayer(LAYER_SMOKE, 0);
     DrawCursor();
 
     if (gOverviewMapFlag) {

@@ -286,7 +286,7 @@ void RecoverCrewsAfterBattle() {
         UnitRec& unit = gUnit[u];
         const int vehicle = unit.crewOf;
         if (unit.inUse && unit.isCore && IsUnitSlot(vehicle) && unit.oobEntry == OOB_ENTRY_CREW) {
-            if (unit.men > 0 && gUnit[vehicle].hasCrew && RemanVehicle(vehicle, u, 999) == 1) {
+            if (unit.men > 0 && gUnit[vehicle].hasCrew && RemanVehicle(vehicle, u, 999) == vehicle) {
                 UnitRec& v = gUnit[vehicle];
                 if (v.damage > 0 && v.damage >= v.cost) {
                     v.speed = 0;

@@ -81,6 +81,15 @@ void FormatBattleYear(int yearByte, char* out, int outSize) {
         std::snprintf(out, static_cast<size_t>(outSize), "19%.2d", yearByte);
 }
 
+void ResetVictoryHexes() {
+    for (int v = 0; v < MAX_VICTORY_HEXES; ++v) {
+        gScenario.vhX[v] = NO_VICTORY_HEX;
+        gScenario.vhY[v] = NO_VICTORY_HEX;
+        gScenario.vhValue[v] = 50;
+        gScenario.vhOwner[v] = 2;
+    }
+}
+
 void ResetGameState() {
     // Every stored block through the block table, so that a new block cannot be forgotten.
     for (int i = 0; i < CHUNK_TABLE_SLOTS && gChunkTable[i].id != 0; ++i) {

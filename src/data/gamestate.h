@@ -214,3 +214,5 @@ void FormatBattleYear(int yearByte, char* out, int outSize);
 // Resets every block to its state at program start (all zero), then gives the unit, location
 // and leader tables their empty values (ClearUnitTables). For tests and the program reset.
 void ResetGameState();
+// The 21 victory hexes unused: no hex (222), value 50, owned by nobody (2).
+void ResetVictoryHexes();

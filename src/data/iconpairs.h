@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "data/unitlooks.h"
+
 constexpr int kIconPairCount = 8384;
 
 struct IconPair {
@@ -18,18 +20,18 @@ extern const std::array<IconPair, kIconPairCount> gIconPair;
 // The pair of an icon number; {-1, -1} outside 0..8383.
 IconPair GetIconPair(int icon);
 
-// Generated unit graphics: look 0..kUnitLooks-1 (the makedata Look list), colour scheme
+// Generated unit graphics: look 0..kUnitLooks-1 (data/unitlooks.h), colour scheme
 // 0..kUnitSchemes-1 (0 green, 1 olive, 2 sand, 3 grey, 4 winter white, 5 jungle).
-constexpr int kUnitLooks = 33;
+constexpr int kUnitLooks = L_LOOK_COUNT;
 constexpr int kUnitSchemes = 6;
 constexpr int kFirstUnitIcon = 100;
 constexpr int kFirstUnitGraphicFile = 100;
 constexpr int kFirstUnitPicture = 2000;
 
-int UnitIconNumber(int look, int scheme);       // icon number of gIconPair
-int UnitHullGraphic(int look, int scheme);      // graphic code
-int UnitTurretGraphic(int look, int scheme);    // graphic code, -1 for looks without a turret
-int UnitPictureNumber(int look, int scheme);    // pm%5.5d.lbm number
+int UnitIconNumber(int look, int scheme);    // icon number of gIconPair
+int UnitHullGraphic(int look, int scheme);   // graphic code
+int UnitTurretGraphic(int look, int scheme); // graphic code, -1 for looks without a turret
+int UnitPictureNumber(int look, int scheme); // pm%5.5d.lbm number
 bool UnitLookHasTurret(int look);
-// Looks drawn as soldier figures (graphic codes of figure style 0).
+// Looks drawn as soldier figures (graphic codes of figure style 0): men on foot.
 bool UnitLookIsFigure(int look);

@@ -11,7 +11,6 @@
 __attribute__((weak)) uint8_t gHumanBuyMode = 1;
 __attribute__((weak)) uint8_t gUseCustomMap = 0;
 __attribute__((weak)) int16_t gArtyMode = 0;
-__attribute__((weak)) uint8_t gMapSidesLocked = 0;
 __attribute__((weak)) uint8_t gTimedObjSetting = 0;
 __attribute__((weak)) uint8_t gScenarioEditorChoice = 0;
 __attribute__((weak)) int16_t gSetupWordA = 1, gSetupWordB = 0;
@@ -49,15 +48,6 @@ __attribute__((weak)) int AutoSavePbemGame(int side, int force) {
     return WriteGameFile(GAMEFILE_PBEM, gPbemSlot, 0, list);
 }
 __attribute__((weak)) void DeployScreen(int) {}
-__attribute__((weak)) void ShowBattleSummary(int) {}
-__attribute__((weak)) void AssignMapSides() {}
-__attribute__((weak)) void GenerateBattleConditions() {}
-__attribute__((weak)) void AllotAirStrikes() {}
-__attribute__((weak)) int ComputeExtraTurns(int) {
-    return 0;
-}
-__attribute__((weak)) void PlaceVictoryObjectives() {}
-__attribute__((weak)) void PlaceUnitsAtStart(int) {}
 __attribute__((weak)) int SetPlayerControlScreen(int) {
     return 0;
 }
@@ -65,4 +55,3 @@ __attribute__((weak)) void ScenarioEditorScreen() {}
 __attribute__((weak)) void RunPreferencesScreen(int, int) {}
 __attribute__((weak)) void RunEncyclopaediaScreen() {}
 __attribute__((weak)) void ShowUnitTypeCard(int, int) {}
-__attribute__((weak)) void PrepareReinforcements() {}

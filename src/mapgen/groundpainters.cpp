@@ -43,6 +43,13 @@ void ClearOverlays(int x, int y) {
     FieldAt(x, y) = -1;
 }
 
+void ClearLinePieces(int x, int y) {
+    RiverAt(x, y) = -1;
+    FieldAt(x, y) = -1;
+    PavedAt(x, y) = -1;
+    RoadAt(x, y) = -1;
+}
+
 void LayGround(int x, int y, int type) {
     TerrainAt(x, y) = RandomBaseTile(type);
     TerIdAt(x, y) = static_cast<int16_t>(type);

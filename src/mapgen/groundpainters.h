@@ -5,6 +5,8 @@
 
 // Smoke level 0 and no smoke, stream, road, pavement or field piece on the hex.
 void ClearOverlays(int x, int y);
+// No stream, field, pavement or road piece on the hex.
+void ClearLinePieces(int x, int y);
 // A base tile of type t and the type in gTerId.
 void LayGround(int x, int y, int type);
 

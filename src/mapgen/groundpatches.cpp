@@ -19,10 +19,6 @@ struct Walk {
     int heading;
 };
 
-bool IsInnerHex(int x, int y) {
-    return x >= 1 && x <= MapCols() - 2 && y >= 1 && y <= MapRows() - 2;
-}
-
 Walk StartWalk() {
     Walk w;
     w.x = 4 + RandomBelow(static_cast<int16_t>(MapCols() - 8));

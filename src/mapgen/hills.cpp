@@ -105,10 +105,7 @@ struct TerraceRing {
 void TakeTerraceHex(int m, int q, const TerraceRing& ring, int roughType) {
     BlockRec& hex = BlockAt(m, q);
     hex.flags = 0;
-    RiverAt(m, q) = -1;
-    FieldAt(m, q) = -1;
-    PavedAt(m, q) = -1;
-    RoadAt(m, q) = -1;
+    ClearLinePieces(m, q);
     hex.obstacle = 0;
     hex.density = 0;
     hex.height = static_cast<int16_t>(ring.newHeight);

@@ -41,6 +41,18 @@ inline int MapRows() {
     return gMaxY < 0 ? 0 : (gMaxY > MAP_STORE_Y ? int(MAP_STORE_Y) : int(gMaxY));
 }
 
+// The hex lies in the interior of the map in play (columns 1..gMaxX-2, rows 1..gMaxY-2), and
+// so inside the storage.
+inline bool IsInnerHex(int x, int y) {
+    return x >= 1 && x <= MapCols() - 2 && y >= 1 && y <= MapRows() - 2;
+}
+
+// A fraction of a whole number, truncated: the product of the number and the double nearest the
+// decimal factor, taken in extended precision (0.47 x 100 gives 46).
+inline int TruncatedShare(int n, double factor) {
+    return static_cast<int>(static_cast<long double>(n) * static_cast<long double>(factor));
+}
+
 inline int OppositeDirection(int d) {
     return (d + 3) % 6;
 }

@@ -1,13 +1,6 @@
 // Stand-ins of the map generator's passes not built yet: each leaves the map as it is.
 #include "mapgen/mapgen_standins.h"
 
-__attribute__((weak)) void DrawCrossingRiver() {}
-__attribute__((weak)) void BuildStreamNetwork(int16_t) {}
-__attribute__((weak)) void WidenRiver(int16_t) {}
-__attribute__((weak)) void RiverBanks() {}
-__attribute__((weak)) void DryUpWater() {}
-__attribute__((weak)) void MakeBeach(int16_t) {}
-__attribute__((weak)) void RemoveAllBridges() {}
 __attribute__((weak)) void BuildPavedRoadNetwork(int16_t) {}
 __attribute__((weak)) void BuildSecondaryRoadNetwork(int16_t) {}
 __attribute__((weak)) void PlaceRailway(int16_t) {}

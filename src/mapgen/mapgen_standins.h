@@ -8,16 +8,6 @@
 #include "mapgen/terrainedges.h"
 #include "mapgen/terraintypes.h"
 
-// Water: the river of a crossing map, the stream network, river widening, banks, dried-up
-// water, the beach strip and the bridge removal.
-void DrawCrossingRiver();
-void BuildStreamNetwork(int16_t level);
-void WidenRiver(int16_t width);
-void RiverBanks();
-void DryUpWater();
-void MakeBeach(int16_t side);
-void RemoveAllBridges();
-
 // Roads, railway, settlements, fields, woods, orchards, terrain modifiers and the finishing pass.
 void BuildPavedRoadNetwork(int16_t code);
 void BuildSecondaryRoadNetwork(int16_t code);

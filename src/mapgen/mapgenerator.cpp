@@ -5,14 +5,20 @@
 #include "data/pauses.h"
 #include "data/random.h"
 #include "frontend/frontend_standins.h"
+#include "mapgen/beach.h"
 #include "mapgen/groundpatches.h"
 #include "mapgen/hexfixup.h"
 #include "mapgen/hills.h"
 #include "mapgen/linepieces.h"
 #include "mapgen/mapaccess.h"
 #include "mapgen/mapgen_standins.h"
+#include "mapgen/riverbanks.h"
+#include "mapgen/riverwidening.h"
+#include "mapgen/streamlines.h"
+#include "mapgen/streamnetwork.h"
 #include "mapgen/terrainedges.h"
 #include "mapgen/terrainpainters.h"
+#include "mapgen/terraintools.h"
 #include "shell/cursors.h"
 #include "shell/intro.h"
 #include "shell/mainmenu.h"
@@ -40,12 +46,6 @@ GeneratorTraceHook gGeneratorTraceHook = nullptr;
 namespace {
 
 constexpr uint32_t kWidthMessageMs = 3000;
-
-// A fraction of a whole number, truncated: the product of the number and the double nearest the
-// decimal factor, taken in extended precision.
-int TruncatedShare(int n, double factor) {
-    return static_cast<int>(static_cast<long double>(n) * static_cast<long double>(factor));
-}
 
 void TakeSnapshot() {
     gMapNoTropicalCrops = gNoTropicalCrops;
@@ -334,12 +334,7 @@ void GenerateRandomMap(int16_t streams, int16_t hills, int16_t urbanisation, int
 void LayOutBattleSectors() {
     std::memset(gSectorGrid, 0, sizeof gSectorGrid);
     std::memset(gTownGrid, 0, sizeof gTownGrid);
-    for (int v = 0; v < MAX_VICTORY_HEXES; ++v) {
-        gScenario.vhX[v] = NO_VICTORY_HEX;
-        gScenario.vhY[v] = NO_VICTORY_HEX;
-        gScenario.vhValue[v] = 50;
-        gScenario.vhOwner[v] = 2;
-    }
+    ResetVictoryHexes();
     for (auto& side : gPri)
         for (PriRec& p : side)
             p = {0, 0, NO_VICTORY_HEX, NO_VICTORY_HEX};

@@ -52,4 +52,3 @@ extern int16_t gCropChoice;
 extern int16_t gGroundChoice;
 
 int IsRiverFrozen();
-extern uint8_t gBroadRiver; // the generated river is 5 or more hexes wide; never stored

@@ -205,11 +205,15 @@ int TerrainFamilyMember(int family, int level) {
     return -1;
 }
 
+int16_t RandomPlainBaseTile(int t) {
+    const TerrainTypeRec& rec = TerrainType(t);
+    return static_cast<int16_t>(rec.page * kTilesPerPage + 31 + RandomBelow(rec.variantCount));
+}
+
 int16_t RandomBaseTile(int t) {
     const TerrainTypeRec& rec = TerrainType(t);
-    int tile = rec.page * kTilesPerPage + 31 + RandomBelow(rec.variantCount);
-    if (rec.edgeFrameBase > 0) tile += rec.edgeFrameBase;
-    return static_cast<int16_t>(tile);
+    const int tile = RandomPlainBaseTile(t);
+    return static_cast<int16_t>(rec.edgeFrameBase > 0 ? tile + rec.edgeFrameBase : tile);
 }
 
 int16_t RandomObjectTile(int t) {

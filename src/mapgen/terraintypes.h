@@ -36,6 +36,8 @@ int TerrainFamilyMember(int family, int level);
 
 // Base tile of type t: page * 250 + 31 + a random variant, plus edgeFrameBase when above 0.
 int16_t RandomBaseTile(int t);
+// The same without the edgeFrameBase term, for the passes that lay whole-hex variants only.
+int16_t RandomPlainBaseTile(int t);
 // Object tile of set t: page * 250 + a random variant.
 int16_t RandomObjectTile(int t);
 

@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr int kMaxCarrierLinks = 10;
 constexpr int kShiftKey = 16;
 
 const char* const kContactWords[3] = {"  Out of Contact", "  Radio Contact", "  In Contact"};
@@ -61,17 +60,6 @@ struct PanelTextScope {
 bool IsBarOrder(int order) {
     return order == ORDER_BOMBARD || order == ORDER_SMOKE || order == 1005 || order == ORDER_CLUSTER ||
            order == 1100;
-}
-
-// The outermost carrier, following at most ten links, so that a looping chain cannot hang.
-int OutermostCarrierOf(int unit) {
-    int current = unit;
-    for (int links = 0; links < kMaxCarrierLinks; ++links) {
-        const int carrier = gUnit[current].carrier;
-        if (!IsUnitSlot(carrier)) break;
-        current = carrier;
-    }
-    return current;
 }
 
 void DropLostTarget(int unit) {
@@ -234,7 +222,7 @@ void DrawUnitPanel(int unit, int present) {
     gTextColour = 13;
     if (u.carrier >= 0) {
         if (IsUnitSlot(u.carrier))
-            PrintTextAt(2, 24, "CARRIED BY: %.15s ", gUnit[OutermostCarrierOf(unit)].name);
+            PrintTextAt(2, 24, "CARRIED BY: %.15s ", gUnit[OutermostCarrier(unit)].name);
         PresentPanel(present);
         return;
     }

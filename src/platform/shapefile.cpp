@@ -3,6 +3,7 @@
 // transparent skips, so a plain draw is a memcpy per visible run after clipping the row.
 #include "platform/shapefile.h"
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include "platform/gfx.h"
@@ -11,6 +12,15 @@
 namespace {
 
 const uint8_t* gTranslationTable;
+
+constexpr struct IdentityTable {
+    uint8_t entry[256];
+    constexpr IdentityTable() : entry() {
+        for (int i = 0; i < 256; ++i)
+            entry[i] = uint8_t(i);
+    }
+} kIdentity;
+const uint8_t* const gIdentityTable = kIdentity.entry;
 
 uint32_t ReadU32(const uint8_t* p) {
     uint32_t v;
@@ -127,10 +137,10 @@ template <bool Translate> void DrawRowUnclipped(uint8_t* dst, const uint8_t* row
 }
 
 template <bool Translate>
-void DrawFrameRows(const PaneRec* pane, const uint8_t* shape, int frame, int x, int y, const uint8_t* table) {
+void DrawFrameOnTarget(const GfxTarget& t, const uint8_t* shape, int frame, int x, int y,
+                       const uint8_t* table) {
     const uint8_t* f = FindFrame(shape, frame);
-    GfxTarget t;
-    if (!f || ResolvePaneTarget(pane, &t) != 0) return;
+    if (!f) return;
     ShapeFrameHeader h = FrameHeader(f);
     int64_t left = t.originX + x, top = t.originY + y;
     if (left > t.clipX2 || left + h.width <= t.clipX1) return;
@@ -147,24 +157,44 @@ void DrawFrameRows(const PaneRec* pane, const uint8_t* shape, int frame, int x, 
         DrawRow<Translate>(t, FrameRow(f, int(row)), left, top + row, table);
 }
 
+template <bool Translate>
+void DrawFrameRows(const PaneRec* pane, const uint8_t* shape, int frame, int x, int y, const uint8_t* table) {
+    GfxTarget t;
+    if (ResolvePaneTarget(pane, &t) != 0) return;
+    DrawFrameOnTarget<Translate>(t, shape, frame, x, y, table);
+}
+
 // A frame unpacked for random access: value | 0x100 where opaque, 0 where transparent.
-void UnpackFrame(const uint8_t* f, const ShapeFrameHeader& h, std::vector<uint16_t>& out) {
-    out.assign(size_t(h.width) * h.height, 0);
+// Calls visit(row, column, pixels, count) for every opaque run of a checked frame, row by row.
+template <class Visit> void VisitFrameRuns(const uint8_t* f, const ShapeFrameHeader& h, Visit visit) {
     for (int row = 0; row < h.height; ++row) {
         const uint8_t* p = FrameRow(f, row);
-        uint16_t runs = ReadU16(p);
+        const uint16_t runs = ReadU16(p);
         p += 2;
-        size_t x = 0;
-        uint16_t* dst = out.data() + size_t(row) * h.width;
+        int x = 0;
         for (int r = 0; r < runs; ++r) {
-            uint16_t skip = ReadU16(p), count = ReadU16(p + 2);
-            p += 4;
+            const uint16_t skip = ReadU16(p), count = ReadU16(p + 2);
             x += skip;
-            for (int i = 0; i < count && x < h.width; ++i)
-                dst[x++] = uint16_t(0x100 | p[i]);
-            p += count;
+            if (count > 0 && !visit(row, x, p + 4, count)) return;
+            x += count;
+            p += 4 + count;
         }
     }
+}
+
+void UnpackFrameInto(const uint8_t* f, const ShapeFrameHeader& h, uint16_t* out) {
+    std::memset(out, 0, size_t(h.width) * h.height * sizeof *out);
+    VisitFrameRuns(f, h, [&](int row, int x, const uint8_t* pixels, int count) {
+        uint16_t* dst = out + size_t(row) * h.width;
+        for (int i = 0; i < count && x + i < h.width; ++i)
+            dst[x + i] = uint16_t(0x100 | pixels[i]);
+        return true;
+    });
+}
+
+void UnpackFrame(const uint8_t* f, const ShapeFrameHeader& h, std::vector<uint16_t>& out) {
+    out.resize(size_t(h.width) * h.height);
+    UnpackFrameInto(f, h, out.data());
 }
 
 // One pixel of a checked frame read straight from its runs: value | 0x100 where opaque, else 0.
@@ -234,8 +264,51 @@ void DrawShape(const PaneRec* pane, const uint8_t* shape, int frame, int x, int 
     DrawFrameRows<false>(pane, shape, frame, x, y, nullptr);
 }
 
+void DrawShapeOnTarget(const GfxTarget& target, const uint8_t* shape, int frame, int x, int y,
+                       const uint8_t* table) {
+    if (table)
+        DrawFrameOnTarget<true>(target, shape, frame, x, y, table);
+    else
+        DrawFrameOnTarget<false>(target, shape, frame, x, y, nullptr);
+}
+
+int CompileShapeFrame(const uint8_t* shape, int frame, int64_t stride, ShapeSpan* spans, int capacity) {
+    const uint8_t* f = FindFrame(shape, frame);
+    if (!f || !spans || capacity < 0) return -1;
+    const ShapeFrameHeader h = FrameHeader(f);
+    int n = 0;
+    bool fits = true;
+    VisitFrameRuns(f, h, [&](int row, int x, const uint8_t* pixels, int count) {
+        const int64_t offset = int64_t(row) * stride + x;
+        fits = n < capacity && offset <= INT32_MAX;
+        if (fits) spans[n++] = {int32_t(offset), uint32_t(pixels - shape), uint16_t(count)};
+        return fits;
+    });
+    return fits ? n : -1;
+}
+
+void DrawShapeSpans(const GfxTarget& t, const uint8_t* shape, const ShapeSpan* spans, int count, int x, int y,
+                    const uint8_t* table) {
+    uint8_t* base = t.pixels + (t.originY + y) * t.stride + t.originX + x;
+    if (table) {
+        for (int i = 0; i < count; ++i) {
+            uint8_t* dst = base + spans[i].offset;
+            const uint8_t* src = shape + spans[i].source;
+            for (int k = 0; k < spans[i].count; ++k)
+                dst[k] = table[src[k]];
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        CopyRun(base + spans[i].offset, shape + spans[i].source, spans[i].count);
+}
+
 void SelectTranslationTable(const uint8_t* table) {
     gTranslationTable = table;
+}
+
+const uint8_t* SelectedTranslationTable() {
+    return gTranslationTable;
 }
 
 void DrawShapeTranslated(const PaneRec* pane, const uint8_t* shape, int frame, int x, int y) {
@@ -247,8 +320,36 @@ void DrawShapeTranslated(const PaneRec* pane, const uint8_t* shape, int frame, i
 
 // Maps every target pixel back into the frame: rotation is clockwise on the screen for a positive
 // angle (0 faces east, 900 south), about the hot spot, which lands on (x, y).
-void DrawShapeTransformed(const PaneRec* pane, const uint8_t* shape, int frame, int x, int y, void*,
-                          int angle, int32_t xScale, int32_t yScale, int translated) {
+// A frame given unpacked (UnpackShapeFrame) is read from there; otherwise a target smaller than
+// the frame (a sprite drawn scaled down) reads its few pixels straight from the runs, and a larger
+// one unpacks the frame once for random access.
+namespace {
+
+// The cosine and sine of a turn in tenths of a degree, each computed once: sprites turn to the
+// same few hundred bearings over and over.
+void TurnCosSin(int angle, double* c, double* s) {
+    static double table[2 * 3600 - 1][2];
+    static uint8_t known[2 * 3600 - 1];
+    const int a = angle % 3600, k = a + 3599;
+    if (!known[k]) {
+        const double radians = a * (3.14159265358979323846 / 1800.0);
+        table[k][0] = std::cos(radians);
+        table[k][1] = std::sin(radians);
+        known[k] = 1;
+    }
+    *c = table[k][0];
+    *s = table[k][1];
+}
+
+// std::llround without the library call: half away from zero, exact for every |x| below 2^63.
+inline int64_t RoundHalfAway(double x) {
+    const int64_t t = int64_t(x);
+    const double fraction = x - double(t);
+    return t + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
+}
+
+void TransformFrame(const PaneRec* pane, const uint8_t* shape, int frame, const uint16_t* given, int x, int y,
+                    int angle, int32_t xScale, int32_t yScale, int translated) {
     const uint8_t* f = FindFrame(shape, frame);
     GfxTarget t;
     if (!f || xScale == 0 || yScale == 0 || ResolvePaneTarget(pane, &t) != 0) return;
@@ -256,8 +357,8 @@ void DrawShapeTransformed(const PaneRec* pane, const uint8_t* shape, int frame, 
     if (h.width == 0 || h.height == 0) return;
     const uint8_t* table = translated ? gTranslationTable : nullptr;
     const double sx = xScale / 65536.0, sy = yScale / 65536.0;
-    const double radians = (angle % 3600) * (3.14159265358979323846 / 1800.0);
-    double c = std::cos(radians), s = std::sin(radians);
+    double c, s;
+    TurnCosSin(angle, &c, &s);
     // Exact quarter turns keep pixel-exact results.
     if (angle % 900 == 0) {
         c = std::round(c);
@@ -283,14 +384,19 @@ void DrawShapeTransformed(const PaneRec* pane, const uint8_t* shape, int frame, 
     int x2 = maxX > t.clipX2 ? t.clipX2 : int(std::ceil(maxX));
     int y1 = minY < t.clipY1 ? t.clipY1 : int(std::floor(minY));
     int y2 = maxY > t.clipY2 ? t.clipY2 : int(std::ceil(maxY));
-    // A target smaller than the frame (a sprite drawn scaled down) reads its few pixels straight
-    // from the runs; a larger one unpacks the frame once for random access.
-    const bool direct = int64_t(x2 - x1 + 1) * (y2 - y1 + 1) * 2 < int64_t(h.width) * h.height;
-    static std::vector<uint16_t> unpacked;
-    if (!direct) UnpackFrame(f, h, unpacked);
+    const bool direct =
+        given == nullptr && int64_t(x2 - x1 + 1) * (y2 - y1 + 1) * 2 < int64_t(h.width) * h.height;
+    static std::vector<uint16_t> unpackedHere;
+    const uint16_t* unpacked = given;
+    if (given == nullptr && !direct) {
+        UnpackFrame(f, h, unpackedHere);
+        unpacked = unpackedHere.data();
+    }
     // Inverse map of a target pixel centre (px, py): u = R(-a) (p - c), source = u / scale + hot.
     const double ux = c / sx, uy = s / sx, vx = -s / sy, vy = c / sy;
     const double w = h.width, hgt = h.height;
+    const int64_t stepX = RoundHalfAway(ux * 65536.0), stepY = RoundHalfAway(vx * 65536.0);
+    const int64_t limitX = int64_t(h.width) << 16, limitY = int64_t(h.height) << 16;
     for (int wy = y1; wy <= y2; ++wy) {
         double dy = wy + 0.5 - cy, dx0 = x1 + 0.5 - cx;
         double srcX0 = (dx0 * ux + dy * uy) + h.hotX, srcY0 = (dx0 * vx + dy * vy) + h.hotY;
@@ -311,20 +417,42 @@ void DrawShapeTransformed(const PaneRec* pane, const uint8_t* shape, int frame, 
         if (lo > hi) continue;
         int i0 = int(std::ceil(lo)), i1 = int(std::floor(hi));
         // 16.16 fixed point from here on; the bounds test stays as the last word on safety.
-        int64_t fx = std::llround((srcX0 + ux * i0) * 65536.0),
-                fy = std::llround((srcY0 + vx * i0) * 65536.0);
-        const int64_t stepX = std::llround(ux * 65536.0), stepY = std::llround(vx * 65536.0);
-        const int64_t limitX = int64_t(h.width) << 16, limitY = int64_t(h.height) << 16;
+        int64_t fx = RoundHalfAway((srcX0 + ux * i0) * 65536.0),
+                fy = RoundHalfAway((srcY0 + vx * i0) * 65536.0);
         uint8_t* dst = t.pixels + int64_t(wy) * t.stride + x1;
+        // A transparent pixel writes back what is there: no branch on the frame's contents.
+        const uint8_t* map = table ? table : gIdentityTable;
         for (int i = i0; i <= i1; ++i, fx += stepX, fy += stepY) {
             if (fx < 0 || fy < 0 || fx >= limitX || fy >= limitY) continue;
-            uint16_t v = direct ? SampleFrame(f, int(fy >> 16), int(fx >> 16))
-                                : unpacked[size_t(fy >> 16) * h.width + size_t(fx >> 16)];
-            if (!v) continue;
-            uint8_t colour = uint8_t(v);
-            dst[i] = table ? table[colour] : colour;
+            const uint16_t v = direct ? SampleFrame(f, int(fy >> 16), int(fx >> 16))
+                                      : unpacked[size_t(fy >> 16) * h.width + size_t(fx >> 16)];
+            const uint8_t colour = map[uint8_t(v)];
+            dst[i] = v ? colour : dst[i];
         }
     }
+}
+
+} // namespace
+
+void DrawShapeTransformed(const PaneRec* pane, const uint8_t* shape, int frame, int x, int y, void*,
+                          int angle, int32_t xScale, int32_t yScale, int translated) {
+    TransformFrame(pane, shape, frame, nullptr, x, y, angle, xScale, yScale, translated);
+}
+
+int UnpackShapeFrame(const uint8_t* shape, int frame, uint16_t* out, int capacity) {
+    const uint8_t* f = FindFrame(shape, frame);
+    if (!f || !out) return -1;
+    const ShapeFrameHeader h = FrameHeader(f);
+    const int64_t size = int64_t(h.width) * h.height;
+    if (size > capacity) return -1;
+    UnpackFrameInto(f, h, out);
+    return int(size);
+}
+
+void DrawShapeTransformedUnpacked(const PaneRec* pane, const uint8_t* shape, int frame,
+                                  const uint16_t* unpacked, int x, int y, int angle, int32_t xScale,
+                                  int32_t yScale, int translated) {
+    TransformFrame(pane, shape, frame, unpacked, x, y, angle, xScale, yScale, translated);
 }
 
 int BuildShapeFile(const ShapeFrameImage* frames, int frameCount, std::vector<uint8_t>& out) {

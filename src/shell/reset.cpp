@@ -99,6 +99,9 @@ void ResetProgramState() {
     RemoveSideUnits(1);
     ClearAllOpFireFilters();
     ResetOrdersState();
+    // The battle header starts zeroed, which would make 21 objectives at hex (0, 0), all side
+    // 0's: they start unused, as a new map makes them.
+    ResetVictoryHexes();
     gBogDivisor = 60;
     if (!GameFileExists("DxScreens.dll")) CreatePbemSideFile();
     StampPbemSideFile();

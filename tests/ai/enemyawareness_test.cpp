@@ -47,7 +47,10 @@ TEST_F(EnemyAwareness, TheEnemyOfAUnitIsTheOtherSideOfItsMapRecord) {
     const int me = MakeUnit({.side = 0, .x = 5, .y = 5});
     MakeUnit({.side = 1, .x = 8, .y = 5});
     const int own = MakeUnit({.side = 0, .x = 6, .y = 5});
-    gLoc[me].side = 1; // a captured vehicle: its map record names the side it fights for
+    // The map record's side decides where it differs from the unit's own (tables that do not
+    // agree, so the check after the test is off).
+    gLoc[me].side = 1;
+    SkipTableCheck();
     EXPECT_EQ(NearestEnemyRange(me), 1);
     int16_t found = -1;
     FindNearestEnemy(me, &found);

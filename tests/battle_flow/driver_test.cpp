@@ -194,8 +194,9 @@ TEST_F(DriverTest, TwoHumansWithoutPbemHandOverThroughTheSavedGameList) {
     gComputerSide = 2;
     gCompBuy[0] = gCompBuy[1] = 0;
     gScenario.phase = 0;
-    // The first player saves the hand-over in slot 0 of the list.
-    Script("wait 50\nclick 340 75\nwait 20\nkey Enter\n");
+    // The battle summary shows for three seconds; then the first player saves the hand-over in
+    // slot 0 of the list.
+    Script("wait 3050\nclick 340 75\nwait 20\nkey Enter\n");
     RunNewBattle();
     EXPECT_EQ(+gScenario.phase, 6);
     EXPECT_EQ(Names().back(), "RunSaveGameList(0)");
@@ -222,10 +223,11 @@ TEST_F(DriverTest, LeavingTheHandOverListAsksBeforeThePurchaseIsDropped) {
         int lists;
         bool saved;
     } cases[] = {
-        {"confirmed at once", "wait 50\nkey Esc\nwait 30\nkey y\n", 1, false},
+        // Each script first waits out the three seconds of the battle summary.
+        {"confirmed at once", "wait 3050\nkey Esc\nwait 30\nkey y\n", 1, false},
         {"list again, then saved",
-         "wait 50\nkey Esc\nwait 30\nkey n\nwait 50\nclick 340 75\nwait 20\nkey Enter\n", 2, true},
-        {"a click is no", "wait 50\nkey Esc\nwait 30\nclick 5 5\nwait 50\nkey Esc\nwait 30\nkey Y\n", 2,
+         "wait 3050\nkey Esc\nwait 30\nkey n\nwait 50\nclick 340 75\nwait 20\nkey Enter\n", 2, true},
+        {"a click is no", "wait 3050\nkey Esc\nwait 30\nclick 5 5\nwait 50\nkey Esc\nwait 30\nkey Y\n", 2,
          false},
     };
     for (const auto& c : cases) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -55,8 +57,12 @@ TEST_F(EndToEndTest, AGeneratedBattleRunsFromTheMainMenuToItsReportAndBackAndASa
     ExpectInOrder({"RunNewBattle(0)", "BattleSetupScreen(-1)", "BuyComputerForce(0)", "BuyComputerForce(1)",
                    "AutoDeploySide(1)", "AutoDeploySide(0)", "PrepareUnitsForBattle(-1)",
                    "RunComputerTurn(0)", "RunComputerTurn(1)", "ShowBattleReport(5)",
-                   "RunBriefingScreen(1003)", "TallyBattleResult(-1)"});
-    EXPECT_EQ(+gScenario.results[0], 0) << "equal forces, no objectives: a draw";
+                   "RunBriefingScreen(1005)", "TallyBattleResult(-1)"});
+    // Neither side delays or defends, so side 0 is the defender and holds the objectives of the
+    // generated map; with equal forces and nobody moving that is its decisive victory.
+    for (int i = 0; i < MAX_VICTORY_HEXES; ++i)
+        EXPECT_EQ(gScenario.vhOwner[i], 0) << "objective " << i;
+    EXPECT_EQ(+gScenario.results[0], 2);
     EXPECT_GE(Count("RunComputerTurn(0)"), 15) << "a generated battle lasts 15 turns or more";
     EXPECT_GE(std::count(printed_.begin(), printed_.end(), std::string("WinZKKVL ")), 2)
         << "the main menu is drawn again after the battle";
@@ -83,6 +89,73 @@ TEST_F(EndToEndTest, AGeneratedBattleRunsFromTheMainMenuToItsReportAndBackAndASa
     ExpectInOrder(
         {"RunComputerTurn(1)", "RunComputerTurn(0)", "ShowBattleReport(5)", "TallyBattleResult(-1)"});
     EXPECT_EQ(gScenario.phase, 5);
+}
+
+TEST_F(EndToEndTest, TheNewBattleShowsItsSummaryPlacesBothSidesAndASavedGameKeepsItsObjectives) {
+    gUseCustomMap = 1; // the map list is left with Esc: the objectives are placed on the map in hand
+    bool placed = false;
+    bool saved = false;
+    ScenarioRec atSave{};
+    onCall_ = [&](const CallRec& c) {
+        if (c.name == "BuyComputerForce") {
+            for (int k = 0; k < 3; ++k) // bought units wait off the map until the start placement
+                gUnit[AddUnit(c.arg, -1, -1)].men = 4;
+        }
+        if (c.name == "PlaceUnitsAtStart") {
+            for (int u = 0; u < gUnitCount; ++u) {
+                if (!gUnit[u].inUse) continue;
+                const int side = gUnit[u].side;
+                const int column = gScenario.mapEdge[side] == 0 ? 1 : gMaxX - 2;
+                EXPECT_EQ(+gLoc[u].x, column) << "unit " << u << " of side " << side;
+                EXPECT_EQ(+gLoc[u].facing, 3 * gScenario.mapEdge[side]);
+                EXPECT_EQ(+gLoc[u].hidden, 1);
+            }
+            placed = true;
+        }
+        if (c.name == "RunComputerTurn" && c.arg == 1 && gScenario.turn == 3 && !saved) {
+            int32_t list[CHUNK_LIST_LEN];
+            MakeSavedGameList(list, 0);
+            saved = WriteGameFile(GAMEFILE_SAVED, 2, 0, list) == 1;
+            atSave = gScenario;
+        }
+        if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
+        if (c.name == "RunBriefingScreen") Script("wait 200\nclick 480 418\n");
+    };
+    // BATTLE; the summary shows for three seconds; Esc leaves the map list.
+    Script("wait 100\nclick 100 386\nwait 1500\nshot summary.png\nwait 2500\nkey Esc\n");
+    RunMainMenu();
+
+    EXPECT_TRUE(WasPrinted("Mission:"));
+    EXPECT_TRUE(WasPrinted("Egypt vs Poland\n"));
+    char location[32];
+    std::snprintf(location, sizeof location, "Battle Location: %d", atSave.location);
+    EXPECT_TRUE(WasPrinted(location));
+    EXPECT_TRUE(std::ifstream("summary.png").good()) << "the summary's screenshot";
+    ASSERT_TRUE(placed);
+    ASSERT_TRUE(saved);
+    EXPECT_NE(atSave.mapEdge[0], atSave.mapEdge[1]);
+    for (int i = 0; i < MAX_VICTORY_HEXES; ++i) {
+        EXPECT_GE(atSave.vhX[i], 1);
+        EXPECT_LE(atSave.vhX[i], gMaxX - 2);
+        EXPECT_GE(atSave.vhY[i], 1);
+        EXPECT_LE(atSave.vhY[i], gMaxY - 2);
+    }
+    EXPECT_GE(atSave.length, 15);
+    EXPECT_LE(atSave.length, 85);
+
+    // The saved game loads with the objectives, edges and length it had.
+    ResetGameState();
+    int32_t list[CHUNK_LIST_LEN];
+    MakeSavedGameList(list, 0);
+    ASSERT_EQ(1, ReadGameFile(GAMEFILE_SAVED, 2, 0, list));
+    EXPECT_EQ(0, std::memcmp(gScenario.vhX, atSave.vhX, sizeof atSave.vhX));
+    EXPECT_EQ(0, std::memcmp(gScenario.vhY, atSave.vhY, sizeof atSave.vhY));
+    EXPECT_EQ(0, std::memcmp(gScenario.vhValue, atSave.vhValue, sizeof atSave.vhValue));
+    EXPECT_EQ(0, std::memcmp(gScenario.vhOwner, atSave.vhOwner, sizeof atSave.vhOwner));
+    EXPECT_EQ(gScenario.mapEdge[0], atSave.mapEdge[0]);
+    EXPECT_EQ(gScenario.mapEdge[1], atSave.mapEdge[1]);
+    EXPECT_EQ(gScenario.length, atSave.length);
+    EXPECT_EQ(gScenario.visibility, atSave.visibility);
 }
 
 TEST_F(EndToEndTest, Side0BuysItsHeadquartersFromTheGeneratedOrderOfBattleAndTheBattleRunsToItsReport) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "campaign/firstformation.h"
+#include "campaign/nationdates.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"
@@ -34,6 +35,7 @@ class FirstFormation : public GeneratedGameFolder {
 TEST_F(FirstFormation, EveryNationBuysItsHeadquartersFirst) {
     for (int nation = 0; nation < kNations; ++nation) {
         for (int year : {50, 75, 100, 120}) {
+            if (!IsNationAvailableAt(nation, 6, year)) continue; // the nation did not exist then
             ResetGameState();
             gPref[PREF_COUNTRY_EXP] = 1;
             gScenario.month = 6;

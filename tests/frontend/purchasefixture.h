@@ -50,6 +50,7 @@ class PurchaseTest : public rules_test::RulesTest {
   protected:
     void SetUp() override {
         RulesTest::SetUp();
+        SkipTableCheck(); // purchase tests fill bare unit records by hand, links left zero
         ForgetOobFile();
         oldDir_ = std::filesystem::current_path();
         static int serial = 0;

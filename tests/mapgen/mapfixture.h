@@ -26,6 +26,14 @@ inline void ResetBattleSettings(int climate = kClimateSummer, int month = 6) {
     gGenStreams = 0;
 }
 
+// Both sides' missions and map edges.
+inline void SetBattleSides(int mission0, int mission1, int edge0, int edge1) {
+    gScenario.mission[0] = static_cast<uint8_t>(mission0);
+    gScenario.mission[1] = static_cast<uint8_t>(mission1);
+    gScenario.mapEdge[0] = static_cast<uint8_t>(edge0);
+    gScenario.mapEdge[1] = static_cast<uint8_t>(edge1);
+}
+
 // The generator's settings, requests, working values and the location settings block back to
 // their start values; the random script and the trace hook off.
 inline void ResetGeneratorState() {

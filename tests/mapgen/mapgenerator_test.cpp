@@ -20,10 +20,7 @@ class GeneratorTest : public MapTest {
   protected:
     void SetUp() override {
         MapTest::SetUp();
-        gScenario.mission[0] = 0;
-        gScenario.mission[1] = 1;
-        gScenario.mapEdge[0] = 0;
-        gScenario.mapEdge[1] = 1;
+        SetBattleSides(0, 1, 0, 1);
         gCamp = 0;
         gCampNum = 0;
         steps_test::StartRecording();

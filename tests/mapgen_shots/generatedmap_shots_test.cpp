@@ -1,9 +1,9 @@
 // Pictures of generated maps drawn by the map view from the real generated game data: maps of
 // several location presets (temperate farmland, bocage, winter Russia, the desert, the jungle,
-// Finnish forest and lakes, mountains) built by the generator and painted at the farthest and a
-// near zoom level. The frames are checked on pixels: the map pane is covered and nothing is drawn
-// outside it. With ZK_SHOTS_DIR set the map pane is written there as PNG files
-// (mapgen_<location>_z<zoom>.png) to be looked at.
+// Finnish forest and lakes, mountains, river crossings narrow and wide, beach landings) built by
+// the generator and painted at the farthest and a near zoom level. The frames are checked on pixels: the map
+// pane is covered and nothing is drawn outside it. With ZK_SHOTS_DIR set the map pane is written there as PNG
+// files (mapgen_<location>[_river|_beach]_z<zoom>.png) to be looked at.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
+#include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
 #include "mapgen/terraintypes.h"
 #include "platform/gfx.h"
@@ -29,21 +30,28 @@ namespace {
 
 constexpr int kBackdrop = 255;
 
+enum Water { kStreams, kCrossing, kBeach };
 struct Shot {
     int location;
     int climate, month, zone;
     int cols, rows;
+    Water water = kStreams;
+    int widthPreset = 3; // river width - 1 of a crossing
 };
 // A map of each kind of country the presets make.
 constexpr Shot kShots[] = {
-    {0, 1, 6, 2, 80, 60},    // Northern Europe in summer
-    {62, 1, 7, 2, 80, 60},   // Normandy
-    {36, 2, 1, 2, 80, 60},   // Russia in January
-    {143, 0, 6, 0, 80, 60},  // the Western Desert
-    {129, 1, 6, 3, 80, 60},  // jungle
-    {15, 1, 8, 2, 80, 60},   // Finland in August
-    {239, 1, 5, 2, 80, 60},  // Cassino's mountains
-    {183, 2, 12, 2, 80, 60}, // the Kalach steppe in December
+    {0, 1, 6, 2, 80, 60},                // Northern Europe in summer
+    {62, 1, 7, 2, 80, 60},               // Normandy
+    {36, 2, 1, 2, 80, 60},               // Russia in January
+    {143, 0, 6, 0, 80, 60},              // the Western Desert
+    {129, 1, 6, 3, 80, 60},              // jungle
+    {15, 1, 8, 2, 80, 60},               // Finland in August
+    {239, 1, 5, 2, 80, 60},              // Cassino's mountains
+    {183, 2, 12, 2, 80, 60},             // the Kalach steppe in December
+    {0, 1, 6, 2, 80, 60, kCrossing, 1},  // a narrow river crossing
+    {36, 2, 7, 2, 80, 60, kCrossing, 6}, // a wide river in Russia in July
+    {62, 1, 6, 2, 80, 60, kBeach},       // a landing in Normandy
+    {129, 1, 6, 3, 80, 60, kBeach},      // a landing in the jungle
 };
 
 class GeneratedMapShots : public ::testing::Test {
@@ -54,12 +62,15 @@ class GeneratedMapShots : public ::testing::Test {
         ResetLocationSettings();
         ResetLocationTables();
         gRiverWidthPreset = -1;
+        gRiverCrossingRequest = gBeachRequest = 0;
     }
 
     static void Generate(const Shot& shot) {
         ResetGameState();
         ResetLocationSettings();
-        gRiverWidthPreset = 3;
+        gRiverWidthPreset = static_cast<int16_t>(shot.widthPreset);
+        gRiverCrossingRequest = shot.water == kCrossing ? 1 : 0;
+        gBeachRequest = shot.water == kBeach ? 1 : 0;
         gMaxX = shot.cols;
         gMaxY = shot.rows;
         gScenario.location = static_cast<uint16_t>(shot.location);
@@ -70,7 +81,7 @@ class GeneratedMapShots : public ::testing::Test {
         gScenario.mission[1] = 3;
         gScenario.mapEdge[0] = 0;
         gScenario.mapEdge[1] = 1;
-        SeedRandom(static_cast<uint32_t>(1000 + shot.location));
+        SeedRandom(static_cast<uint32_t>(1000 + shot.location + 100 * shot.water));
         GenerateMapFromPreset(shot.location);
     }
     // The view centred on the map, every pixel of the window at the backdrop colour first.
@@ -116,7 +127,9 @@ TEST_F(GeneratedMapShots, GeneratedMapsCoverTheMapPane) {
             EXPECT_EQ(map_shots::CountPixelsOutsideMapPane(kBackdrop), 0);
             if (shots == nullptr) continue;
             char path[1024];
-            std::snprintf(path, sizeof path, "%s/mapgen_%d_z%d.png", shots, shot.location, zoom);
+            const char* kind[] = {"", "_river", "_beach"};
+            std::snprintf(path, sizeof path, "%s/mapgen_%d%s_z%d.png", shots, shot.location, kind[shot.water],
+                          zoom);
             EXPECT_EQ(map_shots::WriteMapPanePng(path), 0) << path;
         }
     }

@@ -1,7 +1,9 @@
 // A sweep of the map generator over every location preset and every generator setting at the
-// ends of its range, on the tallest, the widest and the largest maps, with several seeds: every
-// run ends, leaves a map that the load check has nothing to repair in, changes nothing of the
-// storage outside the map after clearing it, and two runs of one seed build the same map.
+// ends of its range, on the tallest, the widest and the largest maps, with several seeds, and
+// with river-crossing and beach-landing requests, every river width and the river rough values
+// that dry the water up spread over the rows: every run ends, leaves a map that the load check has nothing to
+// repair in, changes nothing of the storage outside the map after clearing it, and two runs of one seed build
+// the same map.
 #include <gtest/gtest.h>
 #include <cctype>
 #include <cstdio>
@@ -106,6 +108,8 @@ class GeneratorSweep : public ::testing::Test {
         ResetLocationSettings();
         ResetLocationTables();
         gInEditor = 0;
+        gRiverCrossingRequest = gBeachRequest = gRiverAsStreams = 0;
+        gRiverWidthPreset = -1;
     }
 
     // The battle of a location as the battle conditions would set it: the row's climate class
@@ -201,6 +205,41 @@ constexpr uint32_t kSeeds[] = {1, 2, 3};
 // Every filled row and a few of the empty ones, in chunks so that the runs share the machine.
 class PresetSweep : public GeneratorSweep, public ::testing::WithParamInterface<int> {};
 
+// The water of a run of the preset sweep: one run in five a river crossing (every third of them
+// made of streams), one in five a beach landing, the width presets and the river rough values
+// 101..255 taking turns.
+struct WaterRequest {
+    bool crossing, asStreams, beach;
+    int16_t widthPreset;
+    int16_t riverRough; // 0: the preset's own
+};
+
+WaterRequest WaterRequestOf(int id, int s) {
+    const int turn = id * 3 + s;
+    WaterRequest w{};
+    w.crossing = turn % 5 == 1;
+    w.asStreams = w.crossing && turn % 3 == 0;
+    w.beach = turn % 5 == 3;
+    w.widthPreset = static_cast<int16_t>(turn / 5 % 10);
+    w.riverRough = turn % 4 == 2 ? static_cast<int16_t>(101 + turn * 37 % 155) : 0;
+    return w;
+}
+
+void ApplyWaterRequest(const WaterRequest& w) {
+    gRiverCrossingRequest = w.crossing ? 1 : 0;
+    gRiverAsStreams = w.asStreams ? 1 : 0;
+    gBeachRequest = w.beach ? 1 : 0;
+    gRiverWidthPreset = w.widthPreset;
+}
+
+// The preset's generation, with the river rough of the request.
+void GenerateWithWater(int id, const WaterRequest& w) {
+    const LocationMapRec& m = LoadLocationPreset(id);
+    if (w.riverRough > 0) gRiverRough = w.riverRough;
+    GenerateRandomMap(m.streams, m.hills, m.urbanisation, m.trees, m.maxHillHeight, m.hillBaseSize, m.grass,
+                      m.rough);
+}
+
 // Each row on each map size, the three seeds taking turns; every fourth row twice.
 TEST_P(PresetSweep, EveryPresetRowOnEveryMapSize) {
     constexpr int kChunk = 32;
@@ -209,11 +248,19 @@ TEST_P(PresetSweep, EveryPresetRowOnEveryMapSize) {
         for (int s = 0; s < 3; ++s) {
             const MapSize& size = kSizes[s];
             const uint32_t seed = kSeeds[(id + s) % 3];
+            const WaterRequest w = WaterRequestOf(id, s);
             SCOPED_TRACE("location " + std::to_string(id) + " on " + std::to_string(size.cols) + " x " +
-                         std::to_string(size.rows) + ", seed " + std::to_string(seed));
+                         std::to_string(size.rows) + ", seed " + std::to_string(seed) +
+                         (w.crossing ? ", crossing of width preset " + std::to_string(w.widthPreset) : "") +
+                         (w.asStreams ? " made of streams" : "") + (w.beach ? ", beach" : "") +
+                         (w.riverRough > 0 ? ", river rough " + std::to_string(w.riverRough) : ""));
             SweepOne(
-                size.cols, size.rows, seed, [&] { PrepareBattle(id, seed); },
-                [&] { GenerateMapFromPreset(id); }, id % 4 == 0 && s == 2);
+                size.cols, size.rows, seed,
+                [&] {
+                    PrepareBattle(id, seed);
+                    ApplyWaterRequest(w);
+                },
+                [&] { GenerateWithWater(id, w); }, id % 4 == 0 && s == 2);
             if (HasFatalFailure()) return;
         }
     }

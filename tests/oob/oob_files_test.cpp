@@ -1,5 +1,6 @@
 // The generated order-of-battle files: every nation's file loads, holds the entries the rules
 // hard-code, and every unit entry makes a unit whose icons and picture exist.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -10,13 +11,18 @@
 #include "data/unitinit.h"
 #include "data/units.h"
 #include "oob_fixture.h"
+#include "oob_nationforces.h"
 #include "platform/files.h"
 #include "platform/shapefile.h"
 
 namespace {
 
-bool EntryUsed(const uint8_t* f, int e) { return f[OobUnitNameAt(e)] != 0; }
-bool TemplateUsed(const uint8_t* f, int t) { return f[OobTemplateNameAt(t)] != 0; }
+bool EntryUsed(const uint8_t* f, int e) {
+    return f[OobUnitNameAt(e)] != 0;
+}
+bool TemplateUsed(const uint8_t* f, int t) {
+    return f[OobTemplateNameAt(t)] != 0;
+}
 
 // Frame counts of the unit graphics files, read once.
 int FrameCount(int file) {
@@ -30,7 +36,8 @@ int FrameCount(int file) {
     if (ResolveGamePath(path, real, sizeof real) == 0) {
         if (FILE* fp = std::fopen(real, "rb")) {
             ShapeFileHeader h{};
-            if (std::fread(&h, sizeof h, 1, fp) == 1 && std::memcmp(h.magic, "ZKSH", 4) == 0) count = (int)h.frameCount;
+            if (std::fread(&h, sizeof h, 1, fp) == 1 && std::memcmp(h.magic, "ZKSH", 4) == 0)
+                count = (int)h.frameCount;
             std::fclose(fp);
         }
     }
@@ -68,7 +75,8 @@ TEST_F(OobFiles, EveryNationHoldsTheFixedEntries) {
         // Placeholders.
         EXPECT_EQ(f[OOB_WPN_WARHEAD + 0], 0);
         EXPECT_FALSE(EntryUsed(f, 0));
-        for (int m = 0; m < OOB_TEMPLATE_MEMBERS; ++m) EXPECT_EQ(OobWord(f, OobTemplateMemberAt(0, m)), 0);
+        for (int m = 0; m < OOB_TEMPLATE_MEMBERS; ++m)
+            EXPECT_EQ(OobWord(f, OobTemplateMemberAt(0, m)), 0);
         // Raft: a boat with a water speed that takes a squad.
         EXPECT_EQ(f[OOB_UNIT_CLASS + (int)OOB_ENTRY_RAFT], 42);
         EXPECT_GT(f[OOB_UNIT_WATER_SPEED + (int)OOB_ENTRY_RAFT], 0);
@@ -83,8 +91,11 @@ TEST_F(OobFiles, EveryNationHoldsTheFixedEntries) {
         ASSERT_TRUE(IsOobMemberEntry(hq));
         EXPECT_EQ(f[OOB_UNIT_CLASS + hq], 55);
         EXPECT_LE(OobWord(f, OobUnitWordAt(OOB_UNIT_COST, hq)), 50);
-        EXPECT_LE(f[OOB_TPL_START_YEAR + (int)OOB_TEMPLATE_HQ], 46);
-        EXPECT_GE(f[OOB_TPL_END_YEAR + (int)OOB_TEMPLATE_HQ], 125);
+        // ... in every year of the nation's date window.
+        int m1, y1, m2, y2;
+        GetNationDateWindow(n, &m1, &y1, &m2, &y2);
+        EXPECT_LE(f[OOB_TPL_START_YEAR + (int)OOB_TEMPLATE_HQ], std::max(46, y1));
+        EXPECT_GE(f[OOB_TPL_END_YEAR + (int)OOB_TEMPLATE_HQ], y2);
         // Classes the rules single out for aircraft, helicopters, off-map artillery, observers,
         // demolition charges, landing craft, air defence and engineers.
         std::vector<int> classes;
@@ -96,8 +107,11 @@ TEST_F(OobFiles, EveryNationHoldsTheFixedEntries) {
                     if (c == s) return true;
             return false;
         };
-        EXPECT_TRUE(has({44, 62, 214, 215, 223, 253})) << "aircraft";
-        EXPECT_TRUE(has({53, 203, 204, 205, 221, 222})) << "helicopters";
+        // Aircraft and helicopters, but for the forces that had none: the Palestinian and Viet
+        // Cong guerrillas, and the Cypriot and Bosnian armies without combat aircraft.
+        bool noAircraft = n == 8 || n == 72 || n == 47 || n == 57, noHelicopters = n == 8 || n == 72;
+        EXPECT_EQ(has({44, 62, 214, 215, 223, 253}), !noAircraft) << "aircraft";
+        EXPECT_EQ(has({53, 203, 204, 205, 221, 222}), !noHelicopters) << "helicopters";
         EXPECT_TRUE(has({10, 155, 156, 31})) << "off-map artillery";
         EXPECT_TRUE(has({63, 57})) << "observers";
         EXPECT_TRUE(has({134})) << "demolition";
@@ -125,8 +139,10 @@ TEST_F(OobFiles, EntriesAndTemplatesAreConsistent) {
             EXPECT_GE(f[OOB_UNIT_SIZE + e], 1);
             EXPECT_LE(f[OOB_UNIT_SIZE + e], 6);
             EXPECT_NE(gClassCategory[f[OOB_UNIT_CLASS + e]], CAT_ERROR);
-            for (int k = 0; k < 7; ++k) EXPECT_LE(f[OobUnitEraAt(e, k)], 20);
-            for (int k = 0; k < 6; ++k) EXPECT_LE(f[OobUnitSlopeAt(e, k)], 80);
+            for (int k = 0; k < 7; ++k)
+                EXPECT_LE(f[OobUnitEraAt(e, k)], 20);
+            for (int k = 0; k < 6; ++k)
+                EXPECT_LE(f[OobUnitSlopeAt(e, k)], 80);
             for (int i = 0; i < 4; ++i) {
                 int w = f[OobUnitWeaponAt(e, i)];
                 if (w == 0) continue;
@@ -200,7 +216,7 @@ TEST_F(OobFiles, EveryEntryMakesAUnitWithGraphics) {
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -225,4 +241,4 @@ TEST_F(OobFiles, UnitAndFormationTextsExist) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -9,7 +9,7 @@
 #include "data/oob.h"
 
 class GeneratedGameFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         old_ = std::filesystem::current_path();
         std::filesystem::current_path(ZK_TEST_GAME_DIR);

@@ -8,6 +8,7 @@
 #include "data/oobformat.h"
 #include "data/units.h"
 #include "oob_fixture.h"
+#include "oob_nationforces.h"
 #include "platform/files.h"
 
 namespace {
@@ -16,16 +17,25 @@ enum Need { ARMOUR = 1, INFANTRY = 2, ARTILLERY = 4, TRANSPORT = 8 };
 
 int NeedOfCategory(int category) {
     switch (category) {
-        case CAT_ARMOUR: return ARMOUR;
-        case CAT_INFANTRY: case CAT_INFANTRY_SUPPORT: return INFANTRY;
-        case CAT_GUN: case CAT_OFFMAP_SUPPORT: return ARTILLERY;
-        case CAT_CARRIER: case CAT_SOFT_TRANSPORT: return TRANSPORT;
-        default: return 0;
+    case CAT_ARMOUR:
+        return ARMOUR;
+    case CAT_INFANTRY:
+    case CAT_INFANTRY_SUPPORT:
+        return INFANTRY;
+    case CAT_GUN:
+    case CAT_OFFMAP_SUPPORT:
+        return ARTILLERY;
+    case CAT_CARRIER:
+    case CAT_SOFT_TRANSPORT:
+        return TRANSPORT;
+    default:
+        return 0;
     }
 }
 
 bool TemplateOnDate(const uint8_t* f, int t, int year) {
-    return f[OobTemplateNameAt(t)] != 0 && f[OOB_TPL_START_YEAR + t] <= year && f[OOB_TPL_END_YEAR + t] >= year;
+    return f[OobTemplateNameAt(t)] != 0 && f[OOB_TPL_START_YEAR + t] <= year &&
+           f[OOB_TPL_END_YEAR + t] >= year;
 }
 
 // The kinds of force a nation can buy through its templates in a year.
@@ -50,8 +60,12 @@ TEST_F(OobForces, NationsFieldEveryArmAtEveryDate) {
         const uint8_t* f = LoadOobFile(n);
         ASSERT_NE(f, nullptr) << n;
         for (int y : years) {
+            if (!NationFieldsForcesIn(n, y)) continue;
             int got = FieldedAt(f, y);
-            EXPECT_EQ(got & ARMOUR, ARMOUR) << "nation " << n << " year " << 1900 + y << " armour";
+            // The mujahideen had no armour before they took it from the Soviet army.
+            if (n != 22 || y >= 79) {
+                EXPECT_EQ(got & ARMOUR, ARMOUR) << "nation " << n << " year " << 1900 + y << " armour";
+            }
             EXPECT_EQ(got & INFANTRY, INFANTRY) << "nation " << n << " year " << 1900 + y << " infantry";
             EXPECT_EQ(got & ARTILLERY, ARTILLERY) << "nation " << n << " year " << 1900 + y << " artillery";
             EXPECT_EQ(got & TRANSPORT, TRANSPORT) << "nation " << n << " year " << 1900 + y << " transport";
@@ -64,6 +78,7 @@ TEST_F(OobForces, EveryNationHasInfantryAndArtilleryThroughout) {
         const uint8_t* f = LoadOobFile(n);
         ASSERT_NE(f, nullptr) << n;
         for (int y = 46; y <= 125; ++y) {
+            if (!NationFieldsForcesIn(n, y)) continue;
             int got = FieldedAt(f, y);
             EXPECT_EQ(got & (INFANTRY | ARTILLERY | TRANSPORT), INFANTRY | ARTILLERY | TRANSPORT)
                 << "nation " << n << " year " << 1900 + y;
@@ -78,7 +93,8 @@ void ExpectListNamesOwnTemplates(const uint8_t* f, const PickList& list, int yea
         if (t == 0) continue;
         ASSERT_GE(t, 1) << what << " value " << n;
         ASSERT_LE(t, 999) << what << " value " << n;
-        EXPECT_TRUE(TemplateOnDate(f, t, year)) << what << " value " << n << " template " << t << " year " << year;
+        EXPECT_TRUE(TemplateOnDate(f, t, year))
+            << what << " value " << n << " template " << t << " year " << year;
     }
 }
 
@@ -98,9 +114,16 @@ TEST_F(OobForces, PickListsNameOwnTemplatesOnTheirDates) {
             PickList list;
             SetPickListBuiltIns(n, &list);
             ASSERT_EQ(ReadPickListFile(n, number, &list), kPickListValues) << n << " list " << number;
-            for (int y = std::max(y1, 46); y <= std::min(y2, 125); ++y) ExpectListNamesOwnTemplates(f, list, y, "file");
-            EXPECT_GT(list.v[2], 0);
-            EXPECT_GT(list.v[38] + list.v[41], 0);
+            for (int y = std::max(y1, 46); y <= std::min(y2, 125); ++y)
+                ExpectListNamesOwnTemplates(f, list, y, "file");
+            // Inside the years the nation fields forces, every list buys infantry and mortars or guns.
+            bool fields = false;
+            for (int y = std::max(y1, 46); y <= std::min(y2, 125); ++y)
+                fields |= NationFieldsForcesIn(n, y);
+            if (fields) {
+                EXPECT_GT(list.v[2], 0) << n << " list " << number;
+                EXPECT_GT(list.v[38] + list.v[41], 0) << n << " list " << number;
+            }
             covered = y2;
         }
         std::fclose(fp);
@@ -113,7 +136,10 @@ TEST_F(OobForces, PickListsNameOwnTemplatesOnTheirDates) {
 TEST_F(OobForces, FixedPurchasesOfNations22And40FindTemplates) {
     struct Case {
         int nation, enemy, side, month, year;
-    } cases[] = {{40, 40, 1, 5, 111}, {40, 12, 0, 12, 111}, {40, 12, 0, 3, 113}, {22, 17, 0, 6, 114},
+    } cases[] = {{40, 40, 1, 5, 111},
+                 {40, 12, 0, 12, 111},
+                 {40, 12, 0, 3, 113},
+                 {22, 17, 0, 6, 114},
                  {22, 4, 1, 6, 120}};
     for (const Case& c : cases) {
         const uint8_t* f = LoadOobFile(c.nation);
@@ -125,4 +151,4 @@ TEST_F(OobForces, FixedPurchasesOfNations22And40FindTemplates) {
     }
 }
 
-}  // namespace
+} // namespace

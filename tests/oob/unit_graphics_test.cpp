@@ -2,6 +2,7 @@
 // parachutes, emblem flags and ID tags, and codes that never end in 99.
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "data/iconpairs.h"
@@ -22,7 +23,8 @@ std::vector<std::pair<int, int>> FrameSizes(int file) {
     std::vector<uint8_t> data;
     uint8_t buf[4096];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) data.insert(data.end(), buf, buf + n);
+    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0)
+        data.insert(data.end(), buf, buf + n);
     std::fclose(fp);
     if (data.size() < 8 || std::memcmp(data.data(), "ZKSH", 4) != 0) return sizes;
     uint32_t count;
@@ -84,7 +86,8 @@ TEST_F(UnitGraphics, EveryLookInEverySchemeIsDrawnAndNoCodeEndsIn99) {
             int file = (p.hull + 1) / 100;
             if (!UnitLookIsFigure(look)) {
                 // Clear of the figure, object, impact, marker, parachute and emblem files.
-                for (int reserved : {10, 11, 12, 13, 14, 15, 18, 21, 28, 29, 30, 31, 55, 56, 64, 95, 96, 97, 98})
+                for (int reserved :
+                     {10, 11, 12, 13, 14, 15, 18, 21, 28, 29, 30, 31, 55, 56, 64, 95, 96, 97, 98})
                     EXPECT_NE(file, reserved);
             }
             int picture = UnitPictureNumber(look, scheme);
@@ -96,16 +99,23 @@ TEST_F(UnitGraphics, EveryLookInEverySchemeIsDrawnAndNoCodeEndsIn99) {
 TEST_F(UnitGraphics, FigureStylesCrewsAndParachutes) {
     struct Style {
         int base, cavalry, crew, antiTank, machineGun;
-    } styles[] = {{1000, 1057, 2812, 1042, 1060}, {1100, 1157, 2912, 1142, 1160}, {1200, 1257, 3012, 1242, 1260},
-                  {1300, 1357, 3112, 1342, 1360}, {5500, 5557, 5612, 5542, 5560}};
+    } styles[] = {{1000, 1057, 2812, 1042, 1060},
+                  {1100, 1157, 2912, 1142, 1160},
+                  {1200, 1257, 3012, 1242, 1260},
+                  {1300, 1357, 3112, 1342, 1360},
+                  {5500, 5557, 5612, 5542, 5560}};
     for (const Style& s : styles) {
-        for (int men = 1; men <= 13; ++men) EXPECT_TRUE(UnitGraphicDrawn(s.base + 3 * (13 - men))) << s.base << " " << men;
-        for (int k = 0; k <= 2; ++k) EXPECT_TRUE(UnitGraphicDrawn(s.cavalry - 3 * k)) << s.cavalry;
-        for (int k = 1; k <= 4; ++k) EXPECT_TRUE(UnitGraphicDrawn(s.crew - 3 * k)) << s.crew;
+        for (int men = 1; men <= 13; ++men)
+            EXPECT_TRUE(UnitGraphicDrawn(s.base + 3 * (13 - men))) << s.base << " " << men;
+        for (int k = 0; k <= 2; ++k)
+            EXPECT_TRUE(UnitGraphicDrawn(s.cavalry - 3 * k)) << s.cavalry;
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_TRUE(UnitGraphicDrawn(s.crew - 3 * k)) << s.crew;
         EXPECT_TRUE(UnitGraphicDrawn(s.antiTank));
         EXPECT_TRUE(UnitGraphicDrawn(s.machineGun));
     }
-    for (int k = 0; k < 3; ++k) EXPECT_TRUE(UnitGraphicDrawn(2129 + k));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(UnitGraphicDrawn(2129 + k));
 }
 
 TEST_F(UnitGraphics, EmblemFlagsAndIdTags) {
@@ -120,4 +130,22 @@ TEST_F(UnitGraphics, EmblemFlagsAndIdTags) {
     }
 }
 
-}  // namespace
+// An icon, a graphic and a picture belong to one look in one scheme: no two share a number.
+TEST(UnitGraphicNumbers, NoTwoLooksOrSchemesShareAnIconGraphicOrPicture) {
+    std::map<int, int> icons, hulls, pictures;
+    for (int look = 1; look < kUnitLooks; ++look)
+        for (int scheme = 0; scheme < kUnitSchemes; ++scheme) {
+            int key = look * 100 + scheme;
+            int icon = UnitIconNumber(look, scheme), picture = UnitPictureNumber(look, scheme);
+            IconPair p = GetIconPair(icon);
+            EXPECT_TRUE(icons.emplace(icon, key).second) << key << " and " << icons[icon];
+            EXPECT_TRUE(pictures.emplace(picture, key).second) << key << " and " << pictures[picture];
+            if (UnitLookIsFigure(look)) continue; // figures share the soldier graphics
+            EXPECT_TRUE(hulls.emplace(p.hull, key).second) << key << " and " << hulls[p.hull];
+            if (p.turret >= 0) {
+                EXPECT_TRUE(hulls.emplace(p.turret, key).second) << key << " and " << hulls[p.turret];
+            }
+        }
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 
 #include "battle/mapview.h"
 #include "data/gamestate.h"
+#include "data/locations.h"
 #include "orders/orders_standins.h"
 #include "shell/mainmenu.h"
 #include "support/rulesfixture.h"
@@ -14,6 +15,13 @@ namespace {
 
 using rules_test::MakeUnit;
 using rules_test::UnitSpec;
+
+// Puts the passenger aboard the carrier as loading leaves them: linked both ways, no hex.
+void Board(int carrier, int passenger) {
+    gUnit[carrier].passenger = (int16_t)passenger;
+    gUnit[passenger].carrier = (int16_t)carrier;
+    RemoveLoc(passenger);
+}
 
 class Navigation : public rules_test::RulesTest {
   protected:
@@ -86,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NavigationSkips,
     ::testing::Values(SkipCase{"abandoned", [](int u) { gUnit[u].status = UNIT_ABANDONED; }, true},
                       SkipCase{"destroyed", [](int u) { gUnit[u].status = UNIT_DESTROYED; }, true},
-                      SkipCase{"carried", [](int u) { gUnit[u].carrier = 0; }, true},
+                      SkipCase{"carried", [](int u) { Board(0, u); }, true},
                       SkipCase{"off the map now", [](int u) { gUnit[u].offMapNow = 1; }, true},
                       SkipCase{"an off-map kind", [](int u) { gUnit[u].isOffMapKind = 1; }, true},
                       SkipCase{"a waiting reinforcement", [](int u) { gUnit[u].reinforceTurn = 4; }, true},
@@ -97,7 +105,7 @@ TEST_F(Navigation, TheEditorVisitsEveryUnitThatIsNotCarried) {
     const int b = Add(0, 1, 1);
     const int c = Add(0, 1, 2);
     gUnit[b].status = UNIT_DESTROYED;
-    gUnit[c].carrier = b;
+    Board(b, c);
     gInEditor = 1;
     EXPECT_EQ(NextUnit(a, 0, 0), b);
     EXPECT_EQ(NextUnit(b, 0, 0), a);
@@ -111,7 +119,10 @@ TEST_F(Navigation, NextFormationHqTakesTheLowestSlotOfTheNextFormationWrecksIncl
     const int wreck = Add(0, 6, 0);
     gUnit[wreck].status = UNIT_DESTROYED;
     const int offMap = Add(0, 3, 0);
-    gLoc[offMap].x = (int16_t)gMaxX; // held beyond the edge: not on the map
+    RemoveLoc(offMap);
+    const int beyond = Add(0, 2, 0);
+    gLoc[beyond].x = (int16_t)gMaxX; // a damaged record beyond the edge counts as off the map
+    SkipTableCheck();
     Add(1, 4, 0);
     EXPECT_EQ(NextFormationHQ(hq1), later) << "formation 6 is next; its lowest slot, a wreck or not";
     gUnit[later].inUse = 0;
@@ -129,7 +140,9 @@ TEST_F(Navigation, CentreOnUnitMovesTheCursorOnlyInsideTheMapsBorder) {
     const int edge = MakeUnit({.x = 0, .y = 5});
     CentreOnUnit(edge);
     EXPECT_EQ(gCursorX, 7) << "column 0 is outside";
-    // A carrier without a hex of its own shows its passenger's.
+    // A carrier without a hex of its own shows its passenger's (a damaged record: a passenger
+    // has no hex of its own either).
+    SkipTableCheck();
     const int rider = MakeUnit({.x = 12, .y = 4});
     gLoc[edge].x = -1;
     gUnit[edge].passenger = (int16_t)rider;
@@ -153,7 +166,8 @@ TEST_F(Navigation, TheUnitsOnAHexCountWrecksAndTheVisibleCountLeavesHiddenOnesOu
     EXPECT_EQ(CountVisibleUnitsAtHex(5, 6), 0);
     EXPECT_EQ(UnitAtHex(28, 22), c);
     EXPECT_EQ(UnitAtHex(7, 7), -1);
-    gLoc[c].x = (int16_t)gMaxX; // held beyond the map edge
+    gLoc[c].x = (int16_t)gMaxX; // a damaged record beyond the map edge
+    SkipTableCheck();
     EXPECT_EQ(UnitAtHex(gMaxX, 22), -1);
     EXPECT_EQ(UnitAtHex(-1, 6), -1);
     EXPECT_EQ(UnitAtHex(5, gMaxY), -1);

@@ -9,6 +9,7 @@
 #include "battle/mapdraw.h"
 #include "battle/mapview.h"
 #include "data/gamestate.h"
+#include "data/locations.h"
 #include "orders/orders_standins.h"
 #include "platform/sys.h"
 #include "ordersphasefixture.h"
@@ -159,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_NE(Said("Not available if fleeing!"), nullptr);
                     EXPECT_EQ(Said("Really bail out"), nullptr);
                 }},
-        KeyCase{"l refuses a unit off the map", "key l", [] { gLoc[kTank].x = (int16_t)gMaxX; },
+        KeyCase{"l refuses a unit off the map", "key l", [] { RemoveLoc(kTank); },
                 [] { EXPECT_NE(Said("Not available if off map! .."), nullptr); }},
-        KeyCase{"t refuses a unit off the map", "key t", [] { gLoc[kTank].x = (int16_t)gMaxX; },
+        KeyCase{"t refuses a unit off the map", "key t", [] { RemoveLoc(kTank); },
                 [] { EXPECT_NE(Said("Not available if off map! .."), nullptr); }},
         KeyCase{"d refuses a swimming tank", "key d", [] { gUnit[kTank].airState = 4; },
                 [] { EXPECT_NE(Said("Not available to swimming DD tank! .."), nullptr); }},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/gamestate.h"
+#include "data/locations.h"
 #include "orders/orders_standins.h"
 #include "rules/movement/shots.h"
 #include "shell/config.h"
@@ -179,7 +180,11 @@ TEST_F(UnitPanel, ACarriedUnitNamesItsOutermostCarrierAndALoopingChainEnds) {
     const int inner = MakeUnit({.x = 5, .y = 5, .name = "Jeep"});
     const int outer = MakeUnit({.x = 5, .y = 5, .name = "Ferry"});
     gUnit[rider].carrier = (int16_t)inner;
+    gUnit[inner].passenger = (int16_t)rider;
     gUnit[inner].carrier = (int16_t)outer;
+    gUnit[outer].passenger = (int16_t)inner;
+    RemoveLoc(rider);
+    RemoveLoc(inner);
     DrawUnitPanel(rider, 0);
     const PrintedLine* l = Line("CARRIED BY: ");
     ASSERT_NE(l, nullptr);
@@ -188,6 +193,7 @@ TEST_F(UnitPanel, ACarriedUnitNamesItsOutermostCarrierAndALoopingChainEnds) {
     EXPECT_EQ(Line("SHOTS"), nullptr);
     ClearPrinted();
     gUnit[outer].carrier = (int16_t)inner; // a damaged file's loop
+    SkipTableCheck();
     DrawUnitPanel(rider, 0);
     EXPECT_NE(Line("CARRIED BY: "), nullptr);
 }
@@ -238,6 +244,8 @@ TEST_F(UnitPanel, TheHelicoptersAltitudeAndTheLoadAreShownOnTheThirdLine) {
     ClearPrinted();
     const int rider = MakeUnit({.x = 5, .y = 5, .unitClass = rules_test::kInfantryClass});
     gUnit[heli].passenger = (int16_t)rider;
+    gUnit[rider].carrier = (int16_t)heli;
+    RemoveLoc(rider);
     gUnit[heli].altitude = 2;
     DrawUnitPanel(heli, 0);
     const PrintedLine* l = Line("LOADED: ");

@@ -180,6 +180,91 @@ TEST(GfxShape, TransformedDrawTranslatesAndClips) {
     EXPECT_EQ(small.StrayWrites(), 0);
 }
 
+// A frame of irregular runs: a ragged blob with holes, every pixel its own colour.
+std::vector<uint8_t> BuildRaggedShape(int w, int h, uint32_t seed) {
+    std::vector<uint8_t> pixels((size_t)(w * h)), opaque((size_t)(w * h));
+    for (int i = 0; i < w * h; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        pixels[(size_t)i] = (uint8_t)(1 + (seed >> 16) % 200);
+        opaque[(size_t)i] = (seed >> 8) % 5 != 0 ? 1 : 0;
+    }
+    ShapeFrameImage frame{w, h, w / 2, h / 3, pixels.data(), opaque.data(), -1};
+    std::vector<uint8_t> file;
+    EXPECT_EQ(BuildShapeFile(&frame, 1, file), 0);
+    return file;
+}
+
+// Compiled spans draw exactly what the plain and translated draws do, and a resolved target
+// draws a frame that crosses the clip exactly as DrawShape clips it.
+TEST(GfxShape, CompiledSpansAndResolvedTargetsDrawWhatThePlainDrawDoes) {
+    const std::vector<uint8_t> file = BuildRaggedShape(13, 11, 7);
+    uint8_t table[256];
+    for (int i = 0; i < 256; ++i)
+        table[i] = (uint8_t)(255 - i);
+    GfxCanvas plain(40, 30, 3, 2, 37, 27), compiled(40, 30, 3, 2, 37, 27);
+    GfxTarget target;
+    ASSERT_EQ(ResolvePaneTarget(compiled.pane, &target), 0);
+    ShapeSpan spans[200];
+    const int n = CompileShapeFrame(file.data(), 0, target.stride, spans, 200);
+    ASSERT_GT(n, 11);
+    EXPECT_EQ(CompileShapeFrame(file.data(), 0, target.stride, spans, n - 1), -1) << "too little room";
+    EXPECT_EQ(CompileShapeFrame(file.data(), 1, target.stride, spans, 200), -1) << "no such frame";
+    const int places[][2] = {{0, 0}, {5, 7}, {21, 12}, {-4, 3}, {30, -5}, {25, 20}};
+    for (const auto& at : places) {
+        for (int translated = 0; translated < 2; ++translated) {
+            plain.Clear(kSentinel);
+            compiled.Clear(kSentinel);
+            SelectTranslationTable(translated ? table : nullptr);
+            if (translated)
+                DrawShapeTranslated(plain.pane, file.data(), 0, at[0], at[1]);
+            else
+                DrawShape(plain.pane, file.data(), 0, at[0], at[1]);
+            const uint8_t* map = translated ? table : nullptr;
+            if (IsFrameInsideTarget(target, 13, 11, at[0], at[1]))
+                DrawShapeSpans(target, file.data(), spans, n, at[0], at[1], map);
+            else
+                DrawShapeOnTarget(target, file.data(), 0, at[0], at[1], map);
+            EXPECT_EQ(std::memcmp(GfxWindowPixels(plain.window), GfxWindowPixels(compiled.window), 40 * 30),
+                      0)
+                << at[0] << "," << at[1] << " translated " << translated;
+            EXPECT_EQ(compiled.StrayWrites(), 0);
+        }
+    }
+    SelectTranslationTable(nullptr);
+    EXPECT_TRUE(IsFrameInsideTarget(target, 13, 11, 0, 0));
+    EXPECT_FALSE(IsFrameInsideTarget(target, 13, 11, -1, 0));
+    EXPECT_FALSE(IsFrameInsideTarget(target, 13, 11, 22, 0)) << "one column past the pane";
+}
+
+// A frame drawn scaled and rotated from its unpacked values gives the same pixels as from its
+// runs, small (read straight from the runs) and large alike.
+TEST(GfxShape, TransformedFromUnpackedValuesDrawsTheSamePixels) {
+    const std::vector<uint8_t> file = BuildRaggedShape(17, 12, 3);
+    std::vector<uint16_t> unpacked(17 * 12);
+    ASSERT_EQ(UnpackShapeFrame(file.data(), 0, unpacked.data(), (int)unpacked.size()), 17 * 12);
+    EXPECT_EQ(UnpackShapeFrame(file.data(), 0, unpacked.data(), 17 * 12 - 1), -1);
+    uint8_t table[256];
+    for (int i = 0; i < 256; ++i)
+        table[i] = (uint8_t)(i ^ 0x55);
+    SelectTranslationTable(table);
+    GfxCanvas runs(60, 50, 2, 2, 58, 48), values(60, 50, 2, 2, 58, 48);
+    struct Case {
+        int angle, xScale, yScale, translated;
+    } const cases[] = {{0, 65536, 65536, 0},     {900, 65536, 65536, 1},  {450, 15000, 15000, 0},
+                       {1234, -30000, 45000, 1}, {2700, 98304, 98304, 0}, {3333, 140000, 70000, 1}};
+    for (const Case& c : cases) {
+        runs.Clear(7);
+        values.Clear(7);
+        DrawShapeTransformed(runs.pane, file.data(), 0, 30, 25, nullptr, c.angle, c.xScale, c.yScale,
+                             c.translated);
+        DrawShapeTransformedUnpacked(values.pane, file.data(), 0, unpacked.data(), 30, 25, c.angle, c.xScale,
+                                     c.yScale, c.translated);
+        EXPECT_EQ(std::memcmp(GfxWindowPixels(runs.window), GfxWindowPixels(values.window), 60 * 50), 0)
+            << c.angle << " " << c.xScale;
+    }
+    SelectTranslationTable(nullptr);
+}
+
 TEST(GfxShape, CheckRefusesCorruptFiles) {
     std::vector<uint8_t> good = BuildSample();
     EXPECT_EQ(CheckShapeFile(nullptr, 0), -1);

@@ -75,6 +75,10 @@ TEST_F(ResetTest, StartsEveryTableCleanAndTakesTheMapSizeFromThePreferences) {
     EXPECT_EQ(gDarkTable[16], 128);
     EXPECT_EQ(gDarkTable[200], 200);
     EXPECT_EQ(gShadowTable[0], 83);
+    for (int v = 0; v < MAX_VICTORY_HEXES; ++v) {
+        EXPECT_EQ(gScenario.vhX[v], NO_VICTORY_HEX) << "objective " << v << " starts unused";
+        EXPECT_EQ(gScenario.vhOwner[v], 2) << "owned by nobody";
+    }
 }
 
 } // namespace

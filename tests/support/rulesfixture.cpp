@@ -16,6 +16,7 @@
 #include "rules/movement/unitmove.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/retreatmoves.h"
+#include "support/tableinvariants.h"
 #include "ui/input.h"
 #include "ui/screen.h"
 #include "ui/text.h"
@@ -163,6 +164,10 @@ void RulesTest::SetUp() {
 }
 
 void RulesTest::TearDown() {
+    if (checkTables_)
+        for (const std::string& fault : FindTableFaults())
+            ADD_FAILURE() << "tables disagree after the test: " << fault
+                          << " (a test that builds such tables on purpose calls SkipTableCheck)";
     ClearRandomScript();
     SetRandomScriptFaultHook(gPreviousFaultHook);
     SetTextDrawHook(gPreviousTextHook);

@@ -1,7 +1,8 @@
 // Fixture of the game-rule tests (movement, fire, turn end ...): every game table cleared, a small
 // map of open ground, units and weapons made in a line each, scripted dice, and the lines the rules
 // print caught through the text draw hook while the display is off (gDisplayOn 0: no delays, no
-// screen updates, nothing drawn to wait for).
+// screen updates, nothing drawn to wait for). After each test the unit tables must agree with one
+// another (support/tableinvariants.h).
 //
 //   class MyRules : public rules_test::RulesTest {};
 //   TEST_F(MyRules, Example) {
@@ -111,6 +112,10 @@ class RulesTest : public ::testing::Test {
     // Ends the script: the generator draws again (seeded).
     void StopDice();
 
+    // The table agreements of support/tableinvariants.h are checked after every test; a test that
+    // builds a damaged table on purpose turns the check off for itself.
+    void SkipTableCheck() { checkTables_ = false; }
+
     // Input for the screens the rules open (prompts): an input script of the headless layer. Each
     // pump takes one command, and a prompt refreshes the screen (one pump) before it waits, so a
     // key for a prompt follows a "wait 1".
@@ -122,6 +127,9 @@ class RulesTest : public ::testing::Test {
     static bool PrintedContains(const std::string& text);
     // Every printed line, each followed by a line feed.
     static std::string PrintedText();
+
+  private:
+    bool checkTables_ = true;
 };
 
 } // namespace rules_test

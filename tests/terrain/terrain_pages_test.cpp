@@ -11,6 +11,7 @@
 #include "platform/ilbm.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -556,4 +557,51 @@ TEST(TerrainPages, CursorOutlinesTheCellWhenDrawnAtTheCellCentre) {
         EXPECT_EQ(mask[(size_t)(h / 2) * w + w / 2], 0) << "the cursor's middle shows the hex below";
         EXPECT_EQ(mask[(size_t)(h / 2) * w + 0], 1) << "its west side is outlined";
     }
+}
+
+TEST(TerrainPages, GroundTypesSharingAPageShowTheirOwnGround) {
+    // The types whose tiles lie in frames 80 on share a page with an older family; their whole-hex
+    // variants must not repeat that family's ground (a map would show one ground for two): the
+    // mean colours of their variants stand apart.
+    std::vector<uint8_t> lbm =
+        ReadWholeFile(std::string(ZK_TEST_GAME_DIR) + "/game data/pictures/interface/palette.lbm");
+    uint8_t palette[768];
+    ASSERT_FALSE(lbm.empty());
+    ASSERT_EQ(CheckPictureFile(lbm.data(), lbm.size()), 0);
+    ASSERT_EQ(ReadPicturePalette(lbm.data(), palette), 0);
+    ResetTerrainTypeTable();
+    std::map<int, std::map<int, int>> typeOfPageAndBase; // page -> frame base -> a type
+    for (int t = 1; t <= kLastFilledTerrainType; t++) {
+        const TerrainTypeRec& rec = TerrainType(t);
+        if (t == 44 || rec.edgePriority < 0 || rec.variantCount <= 0) continue;
+        const int base = rec.edgeFrameBase > 0 ? rec.edgeFrameBase : 0;
+        typeOfPageAndBase[rec.page].emplace(base, t);
+    }
+    int pairs = 0;
+    for (const auto& [page, bases] : typeOfPageAndBase) {
+        if (bases.size() < 2) continue;
+        const std::vector<uint8_t>& shape = LoadTerrainPage(page, 4);
+        ASSERT_FALSE(shape.empty()) << page;
+        std::vector<std::array<double, 3>> means;
+        for (const auto& [base, type] : bases) {
+            std::array<double, 3> sum = {0, 0, 0};
+            double n = 0;
+            for (int v = 0; v < TerrainType(type).variantCount; v++)
+                ForEachOpaquePixel(shape, 31 + base + v, [&](int, int, int c) {
+                    for (int k = 0; k < 3; k++)
+                        sum[k] += palette[3 * c + k];
+                    n++;
+                });
+            ASSERT_GT(n, 0) << "page " << page << " type " << type;
+            means.push_back({sum[0] / n, sum[1] / n, sum[2] / n});
+        }
+        for (size_t a = 0; a < means.size(); a++)
+            for (size_t b = a + 1; b < means.size(); b++) {
+                double d = std::hypot(means[a][0] - means[b][0], means[a][1] - means[b][1],
+                                      means[a][2] - means[b][2]);
+                EXPECT_GT(d, 10.0) << "page " << page << ": two grounds look alike";
+                ++pairs;
+            }
+    }
+    EXPECT_GT(pairs, 0);
 }

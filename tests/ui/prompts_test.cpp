@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/toolkitfixture.h"
+#include "support/typedkeys.h"
 #include "ui/input.h"
 #include "ui/prompts.h"
 #include "ui/screen.h"
@@ -21,21 +22,8 @@ void CaptureText(const PaneRec*, int, int, const uint8_t*, const char* text) {
     gDrawn.push_back(text ? text : "");
 }
 
-// "ab<Bksp><Enter>" -> one script command per key, each followed by a pause so that every
-// key reaches its own pass of the editing loop.
 std::string Keys(const std::string& keys) {
-    std::string script;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i] == '<') {
-            size_t end = keys.find('>', i);
-            script += "key " + keys.substr(i + 1, end - i - 1) + "\n";
-            i = end;
-        } else {
-            script += std::string("text ") + keys[i] + "\n";
-        }
-        script += "wait 8\n";
-    }
-    return script;
+    return TypedKeysScript(keys);
 }
 
 class PromptsTest : public ToolkitTest {

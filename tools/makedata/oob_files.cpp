@@ -13,50 +13,99 @@ namespace {
 
 const char* ClassWord(const BuiltUnit& u) {
     switch (u.plan.role) {
-        case R_TANK: return "a main battle or medium tank";
-        case R_LTANK: return "a light tank";
-        case R_RECON: return "a reconnaissance vehicle";
-        case R_TD: return "a tank destroyer";
-        case R_APC: return "an armoured personnel carrier";
-        case R_IFV: return "an infantry fighting vehicle";
-        case R_INF: case R_MECHINF: return "an infantry squad";
-        case R_PARA: return "an airborne squad";
-        case R_MARINE: return "a marine squad";
-        case R_MG: return "a machine-gun team";
-        case R_AT: return "an anti-tank team";
-        case R_ATGM: return "a guided-missile team";
-        case R_SNIPER: return "a sniper pair";
-        case R_ENGINEER: return "an engineer squad";
-        case R_MANPADS: return "a shoulder-launched missile team";
-        case R_FO: return "a forward observer party";
-        case R_MORTAR: case R_HVMORTAR: return "a mortar";
-        case R_GUN: return "a towed field gun or howitzer";
-        case R_ATGUN: return "a towed anti-tank gun";
-        case R_SPG: return "a self-propelled howitzer";
-        case R_MRL: return "a rocket launcher";
-        case R_OFFMAP: case R_OFFROCKET: return "supporting artillery firing from beyond the map";
-        case R_AAGUN: return "an anti-aircraft gun";
-        case R_SPAA: return "a self-propelled anti-aircraft gun";
-        case R_SAM: return "a surface-to-air missile launcher";
-        case R_TRUCK: return "a truck";
-        case R_FERRY: return "a truck carrying a river barge, which it launches at the water's edge";
-        case R_JEEP: return "a light utility vehicle";
-        case R_AMMO: return "an ammunition carrier";
-        case R_ATKHELO: return "an attack helicopter";
-        case R_TRHELO: return "a transport helicopter";
-        case R_LTHELO: return "a light helicopter";
-        case R_FIGHTER: return "a ground-attack aircraft";
-        case R_BOMBER: return "a bomber raid";
-        case R_SPOTTER: return "a spotter aircraft";
-        case R_BOAT: case R_RAFT: return "a small boat";
-        case R_LANDING: case R_BARGE: return "a landing craft";
-        case R_ENGVEH: return "an armoured engineer vehicle";
-        case R_FOVEH: return "an artillery observation vehicle";
-        case R_TECHNICAL: return "a light vehicle with a mounted weapon";
-        case R_HQ: return "the headquarters of the force";
-        case R_CREW: return "a vehicle crew on foot";
-        case R_DEMO: return "a demolition charge";
-        default: return "a unit";
+    case R_TANK:
+        return "a main battle or medium tank";
+    case R_LTANK:
+        return "a light tank";
+    case R_RECON:
+        return "a reconnaissance vehicle";
+    case R_TD:
+        return "a tank destroyer";
+    case R_APC:
+        return "an armoured personnel carrier";
+    case R_IFV:
+        return "an infantry fighting vehicle";
+    case R_INF:
+    case R_MECHINF:
+        return "an infantry squad";
+    case R_PARA:
+        return "an airborne squad";
+    case R_MARINE:
+        return "a marine squad";
+    case R_MG:
+        return "a machine-gun team";
+    case R_AT:
+        return "an anti-tank team";
+    case R_ATGM:
+        return "a guided-missile team";
+    case R_SNIPER:
+        return "a sniper pair";
+    case R_ENGINEER:
+        return "an engineer squad";
+    case R_MANPADS:
+        return "a shoulder-launched missile team";
+    case R_FO:
+        return "a forward observer party";
+    case R_MORTAR:
+    case R_HVMORTAR:
+        return "a mortar";
+    case R_GUN:
+        return "a towed field gun or howitzer";
+    case R_ATGUN:
+        return "a towed anti-tank gun";
+    case R_SPG:
+        return "a self-propelled howitzer";
+    case R_MRL:
+        return "a rocket launcher";
+    case R_OFFMAP:
+    case R_OFFROCKET:
+        return "supporting artillery firing from beyond the map";
+    case R_AAGUN:
+        return "an anti-aircraft gun";
+    case R_SPAA:
+        return "a self-propelled anti-aircraft gun";
+    case R_SAM:
+        return "a surface-to-air missile launcher";
+    case R_TRUCK:
+        return "a truck";
+    case R_FERRY:
+        return "a truck carrying a river barge, which it launches at the water's edge";
+    case R_JEEP:
+        return "a light utility vehicle";
+    case R_AMMO:
+        return "an ammunition carrier";
+    case R_ATKHELO:
+        return "an attack helicopter";
+    case R_TRHELO:
+        return "a transport helicopter";
+    case R_LTHELO:
+        return "a light helicopter";
+    case R_FIGHTER:
+        return "a ground-attack aircraft";
+    case R_BOMBER:
+        return "a bomber raid";
+    case R_SPOTTER:
+        return "a spotter aircraft";
+    case R_BOAT:
+    case R_RAFT:
+        return "a small boat";
+    case R_LANDING:
+    case R_BARGE:
+        return "a landing craft";
+    case R_ENGVEH:
+        return "an armoured engineer vehicle";
+    case R_FOVEH:
+        return "an artillery observation vehicle";
+    case R_TECHNICAL:
+        return "a light vehicle with a mounted weapon";
+    case R_HQ:
+        return "the headquarters of the force";
+    case R_CREW:
+        return "a vehicle crew on foot";
+    case R_DEMO:
+        return "a demolition charge";
+    default:
+        return "a unit";
     }
 }
 
@@ -66,7 +115,8 @@ std::string UnitText(const NationOob& oob, const BuiltUnit& u) {
     if (u.plan.firstYear <= 46 && u.plan.lastYear >= 125) {
         text += " It serves throughout the period.";
     } else {
-        std::snprintf(line, sizeof line, " In service %d to %d.", 1900 + u.plan.firstYear, 1900 + u.plan.lastYear);
+        std::snprintf(line, sizeof line, " In service %d to %d.", 1900 + u.plan.firstYear,
+                      1900 + u.plan.lastYear);
         text += line;
     }
     std::snprintf(line, sizeof line, " Men: %d.", u.plan.men);
@@ -89,7 +139,9 @@ std::string UnitText(const NationOob& oob, const BuiltUnit& u) {
     }
     if (u.plan.carry % 100) {
         std::snprintf(line, sizeof line, " It carries a load of %d%s.", u.plan.carry % 100,
-                      u.plan.carry >= 200 ? ", vehicles included" : u.plan.carry >= 100 ? ", guns included" : "");
+                      u.plan.carry >= 200   ? ", vehicles included"
+                      : u.plan.carry >= 100 ? ", guns included"
+                                            : "");
         text += line;
     }
     return text + "\n";
@@ -98,8 +150,8 @@ std::string UnitText(const NationOob& oob, const BuiltUnit& u) {
 std::string TemplateText(const NationOob& oob, const BuiltTemplate& b) {
     char line[160];
     std::string text = b.name + "\n\n";
-    std::snprintf(line, sizeof line, "Available %d to %d.\n\nMembers:\n", 1900 + std::max<int>(46, b.firstYear),
-                  1900 + b.lastYear);
+    std::snprintf(line, sizeof line, "Available %d to %d.\n\nMembers:\n",
+                  1900 + std::max<int>(46, b.firstYear), 1900 + b.lastYear);
     text += line;
     for (int m = 0; m < 10; ++m) {
         int v = b.member[m];
@@ -118,7 +170,7 @@ bool IsMixedTemplate(const BuiltTemplate& b) {
     return IsOobMemberTemplate(b.member[0]);
 }
 
-}  // namespace
+} // namespace
 
 int GenerateOrdersOfBattle(const char* outDir) {
     int failed = 0;
@@ -133,7 +185,8 @@ int GenerateOrdersOfBattle(const char* outDir) {
 
         // Pick lists: index (every enemy uses variant file 0), the eras, one list per era.
         std::string index;
-        for (int e = 1; e <= 99; ++e) index += "0\n";
+        for (int e = 1; e <= 99; ++e)
+            index += "0\n";
         std::snprintf(name, sizeof name, "picklists/pk2%03d00.dat", nation);
         failed |= WriteDataText(outDir, name, index);
         std::string variants;
@@ -144,7 +197,8 @@ int GenerateOrdersOfBattle(const char* outDir) {
             std::snprintf(name, sizeof name, "1 %d 12 %d %d\n", y1, y2, (int)i + 1);
             variants += name;
             std::string list;
-            for (int n = 1; n <= 146; ++n) list += std::to_string(era.value[n]) + "\n";
+            for (int n = 1; n <= 146; ++n)
+                list += std::to_string(era.value[n]) + "\n";
             std::snprintf(name, sizeof name, "picklists/p%03d%04d.dat", nation, (int)i + 1);
             failed |= WriteDataText(outDir, name, list);
         }

@@ -1,11 +1,13 @@
-// Infantry kits per equipment family and era, and the foot unit types made from them.
+// Infantry kits per equipment family: the weapons of each slot (rifle, light and general
+// machine guns, anti-tank weapon, guided missile, shoulder-launched air-defence missile, sniper
+// rifle, light, medium and heavy mortar) with the years they were carried, and the foot unit
+// types made from them.
 #pragma once
 #include "oob_catalogue.h"
 
-struct KitEra {
-    uint8_t firstYear, lastYear;
-    const char* tag;
-    const char *rifle, *lmg, *gpmg, *at, *atgm, *manpad, *sniper, *mortarL, *mortarM, *mortarH;
+struct KitList {
+    const KitItem* items;
+    int count;
 };
 
 struct FootSpec {
@@ -15,11 +17,16 @@ struct FootSpec {
     uint8_t men;
     int16_t cost;
     uint8_t speed;
-    const char* slot[4];
+    const char* slot[4]; // slot codes of the kit, or weapon names; slot[0] names the unit
 };
 
-const KitEra* GetKit(Bloc bloc, int* eras);
+KitList GetKit(Bloc bloc);
 extern const FootSpec kFoot[];
 extern const int kFootCount;
-// The weapon a slot code names in a kit era (nullptr when the kit has none).
-const char* KitWeapon(const KitEra& kit, const char* slot);
+// The weapon of a slot in force in a year: the nation's own item of that slot when it has one in
+// that year, else the family's; nullptr when none. A slot code longer than one letter is a weapon
+// name itself.
+const char* KitWeaponAt(KitList own, KitList family, const char* slot, int year);
+// Whether the nation's own items give the slot a weapon in that year (the family's items of the
+// slot then stand aside).
+bool KitSlotOwnAt(KitList own, char slot, int year);

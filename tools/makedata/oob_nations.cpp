@@ -1,105 +1,69 @@
-// The nations of the order-of-battle generator: name, colour scheme of their vehicles and the
-// equipment families they fielded over the years (years - 1900). The generator stretches the
-// first and last span so that every nation can field a force at every date from 1946 to 2025.
-#include "oob_catalogue.h"
+// The nations that field their own family's whole list (and the U.S. Marine Corps, which
+// fields part of the U.S. list), the look-up of a nation by its code, and the fits of a guided
+// weapon of one camp on a type of another that a nation made itself.
+#include <cstring>
 
-// Colour schemes: 0 green, 1 olive, 2 sand, 3 grey, 5 jungle (4 is winter white).
-#define P(b, y1, y2) {b, y1, y2}
-const NationSpec kNations[] = {
-    {0, "Germany", 0, 0, {P(B_GER, 46, 125)}, 1},
-    {1, "Egypt", 2, 0, {P(B_UK, 46, 55), P(B_SOV, 56, 125), P(B_US, 80, 125)}, 3},
-    {2, "Poland", 1, 0, {P(B_SOV, 46, 125), P(B_GER, 102, 125)}, 2},
-    {3, "Syria", 2, 0, {P(B_FRA, 46, 55), P(B_SOV, 56, 125)}, 2},
-    {4, "Israel", 3, 0, {P(B_ISR, 46, 125)}, 1},
-    {5, "Japan", 0, 0, {P(B_US, 46, 125)}, 1},
-    {6, "France", 0, 0, {P(B_FRA, 46, 125)}, 1},
-    {7, "GB", 0, 0, {P(B_UK, 46, 125)}, 1},
-    {8, "PLO", 2, 0, {P(B_IRREG, 46, 125)}, 1},
-    {9, "Jordan", 2, 0, {P(B_UK, 46, 125), P(B_US, 65, 125)}, 2},
-    {10, "Iran", 2, 0, {P(B_US, 46, 79), P(B_SOV, 80, 125), P(B_CHN, 85, 125)}, 3},
-    {11, "Russia", 1, 0, {P(B_SOV, 46, 125)}, 1},
-    {12, "U.S.Army", 0, 0, {P(B_US, 46, 125)}, 1},
-    {13, "U.S.M.C.", 0, 0, {P(B_US, 46, 125)}, 1},
-    {14, "China", 1, 0, {P(B_SOV, 46, 60), P(B_CHN, 46, 125)}, 2},
-    {15, "Australia", 5, 0, {P(B_UK, 46, 125), P(B_US, 70, 125)}, 2},
-    {16, "Gulf States", 2, 0, {P(B_UK, 46, 125), P(B_FRA, 70, 125), P(B_US, 90, 125)}, 3},
-    {17, "Iraq", 2, 0, {P(B_UK, 46, 58), P(B_SOV, 59, 125), P(B_US, 104, 125)}, 3},
-    {18, "India", 0, 0, {P(B_UK, 46, 125), P(B_SOV, 65, 125)}, 2},
-    {19, "N.Korea", 1, 0, {P(B_SOV, 46, 125), P(B_CHN, 50, 125)}, 2},
-    {20, "S.Korea", 0, 0, {P(B_US, 46, 125)}, 1},
-    {21, "Taiwan", 0, 0, {P(B_US, 46, 125)}, 1},
-    {22, "Mujahideen", 2, 0, {P(B_IRREG, 46, 125)}, 1},
-    {23, "N.Vietnam", 5, 0, {P(B_SOV, 46, 125), P(B_CHN, 50, 125)}, 2},
-    {24, "S.Vietnam", 5, 0, {P(B_FRA, 46, 55), P(B_US, 56, 125)}, 2},
-    {25, "Pakistan", 2, 0, {P(B_US, 46, 125), P(B_CHN, 65, 125)}, 2},
-    {26, "Afghanistan", 2, 0, {P(B_SOV, 46, 125), P(B_US, 102, 125)}, 2},
-    {27, "Belgium", 0, 0, {P(B_UK, 46, 60), P(B_US, 50, 125), P(B_GER, 68, 125)}, 3},
-    {28, "Netherlands", 0, 0, {P(B_UK, 46, 60), P(B_US, 50, 125), P(B_GER, 68, 125)}, 3},
-    {29, "Norway", 0, 0, {P(B_UK, 46, 60), P(B_US, 50, 125), P(B_GER, 68, 125)}, 3},
-    {30, "Canada", 0, 0, {P(B_UK, 46, 125), P(B_US, 50, 125), P(B_GER, 77, 125)}, 3},
-    {31, "Greece", 0, 0, {P(B_US, 46, 125), P(B_GER, 80, 125)}, 2},
-    {32, "Turkey", 0, 0, {P(B_US, 46, 125), P(B_GER, 80, 125)}, 2},
-    {33, "Spain", 0, 0, {P(B_US, 46, 125), P(B_FRA, 70, 100), P(B_GER, 95, 125)}, 3},
-    {34, "Italy", 0, 0, {P(B_US, 46, 125), P(B_GER, 70, 125)}, 2},
-    {35, "Denmark", 0, 0, {P(B_UK, 46, 70), P(B_US, 50, 125), P(B_GER, 76, 125)}, 3},
-    {36, "DDR", 1, 0, {P(B_SOV, 46, 125)}, 1},
-    {37, "Czechoslovakia", 1, 0, {P(B_SOV, 46, 125)}, 1},
-    {38, "Hungary", 1, 0, {P(B_SOV, 46, 125)}, 1},
-    {39, "Romania", 1, 0, {P(B_SOV, 46, 125)}, 1},
-    {40, "Libya", 2, 0, {P(B_UK, 46, 69), P(B_SOV, 70, 125)}, 2},
-    {41, "Yugoslavia", 1, 0, {P(B_US, 46, 60), P(B_SOV, 55, 125)}, 2},
-    {42, "Green", 0, 0, {P(B_US, 46, 125), P(B_GER, 65, 125)}, 2},
-    {43, "Red", 1, 0, {P(B_SOV, 46, 125)}, 1},
-    {44, "Germany", 0, 0, {P(B_GER, 46, 125)}, 1},
-    {45, "Argentina", 0, 0, {P(B_US, 46, 125), P(B_FRA, 60, 125), P(B_GER, 75, 125)}, 3},
-    {46, "Austria", 0, 0, {P(B_US, 46, 125), P(B_GER, 95, 125)}, 2},
-    {47, "Cyprus", 0, 0, {P(B_UK, 46, 125), P(B_FRA, 70, 125), P(B_SOV, 90, 125)}, 3},
-    {48, "Brazil", 0, 0, {P(B_US, 46, 125), P(B_GER, 95, 125)}, 2},
-    {49, "Cuba", 1, 0, {P(B_US, 46, 60), P(B_SOV, 60, 125)}, 2},
-    {50, "Algeria", 2, 0, {P(B_IRREG, 46, 61), P(B_SOV, 62, 125)}, 2},
-    {51, "Slovakia", 1, 0, {P(B_SOV, 46, 125)}, 1},
-    {52, "South Africa", 2, 0, {P(B_UK, 46, 125), P(B_FRA, 60, 100)}, 2},
-    {53, "Switzerland", 0, 0, {P(B_UK, 46, 85), P(B_GER, 80, 125), P(B_US, 60, 125)}, 3},
-    {54, "Thailand", 5, 0, {P(B_US, 46, 125), P(B_CHN, 85, 125)}, 2},
-    {55, "Albania", 1, 0, {P(B_SOV, 46, 61), P(B_CHN, 62, 125)}, 2},
-    {56, "Angola", 5, 0, {P(B_IRREG, 46, 74), P(B_SOV, 75, 125)}, 2},
-    {57, "Bosnia-Herzegovina", 0, 0, {P(B_IRREG, 46, 125), P(B_SOV, 46, 125)}, 2},
-    {58, "Cambodia", 5, 0, {P(B_FRA, 46, 69), P(B_US, 70, 75), P(B_CHN, 76, 125)}, 3},
-    {59, "Chile", 0, 0, {P(B_US, 46, 125), P(B_FRA, 60, 125), P(B_GER, 98, 125)}, 3},
-    {60, "Croatia", 0, 0, {P(B_SOV, 46, 125), P(B_IRREG, 46, 125)}, 2},
-    {61, "Nigeria", 5, 0, {P(B_UK, 46, 125), P(B_SOV, 67, 125)}, 2},
-    {62, "Chad", 2, 0, {P(B_FRA, 46, 125), P(B_IRREG, 46, 125)}, 2},
-    {63, "Ethiopia", 2, 0, {P(B_US, 46, 76), P(B_SOV, 77, 125)}, 2},
-    {64, "Saudi Arabia", 2, 0, {P(B_UK, 46, 70), P(B_US, 46, 125), P(B_FRA, 70, 100)}, 3},
-    {65, "Finland", 0, 0, {P(B_SOV, 46, 125), P(B_UK, 58, 80), P(B_GER, 80, 125)}, 3},
-    {66, "Sweden", 3, 0, {P(B_UK, 46, 93), P(B_US, 60, 125), P(B_GER, 94, 125)}, 3},
-    {67, "Sudan", 2, 0, {P(B_UK, 46, 69), P(B_SOV, 70, 125), P(B_CHN, 80, 125)}, 3},
-    {68, "Lebanon", 2, 0, {P(B_FRA, 46, 125), P(B_US, 60, 125), P(B_IRREG, 75, 125)}, 3},
-    {69, "Kenya", 5, 0, {P(B_UK, 46, 125)}, 1},
-    {70, "Chechnya", 1, 0, {P(B_IRREG, 46, 125), P(B_SOV, 46, 125)}, 2},
-    {71, "Indonesia", 5, 0, {P(B_US, 46, 125), P(B_SOV, 58, 70), P(B_FRA, 60, 125)}, 3},
-    {72, "Viet Cong", 5, 0, {P(B_IRREG, 46, 125), P(B_CHN, 55, 125)}, 2},
-    {73, "Portugal", 0, 0, {P(B_UK, 46, 70), P(B_US, 50, 125), P(B_GER, 100, 125)}, 3},
-    {74, "Malaysia", 5, 0, {P(B_UK, 46, 125), P(B_US, 80, 125)}, 2},
-    {75, "Zimbabwe", 5, 0, {P(B_UK, 46, 125), P(B_CHN, 80, 125)}, 2},
-    {76, "South Yemen", 2, 0, {P(B_UK, 46, 66), P(B_SOV, 67, 125)}, 2},
-    {77, "Yemen", 2, 0, {P(B_SOV, 46, 125), P(B_US, 90, 125)}, 2},
-    {78, "Eritrea", 2, 0, {P(B_IRREG, 46, 125), P(B_SOV, 46, 125)}, 2},
-    {79, "Ukraine", 1, 0, {P(B_SOV, 46, 125), P(B_US, 114, 125), P(B_GER, 122, 125)}, 3},
-    {80, "United Nations", 3, 0, {P(B_US, 46, 125), P(B_UK, 46, 125)}, 2},
-    {81, "Mozambique", 5, 0, {P(B_IRREG, 46, 125), P(B_SOV, 75, 125)}, 2},
-    {82, "Ecuador", 5, 0, {P(B_US, 46, 125), P(B_FRA, 60, 125)}, 2},
-    {83, "El Salvador", 5, 0, {P(B_US, 46, 125)}, 1},
-    {84, "Nicaragua", 5, 0, {P(B_US, 46, 78), P(B_SOV, 79, 125)}, 2},
-    {85, "Peru", 5, 0, {P(B_US, 46, 72), P(B_FRA, 60, 125), P(B_SOV, 73, 125)}, 3},
-    {86, "Rhodesia", 5, 0, {P(B_UK, 46, 125)}, 1},
-    {87, "Bulgaria", 1, 0, {P(B_SOV, 46, 125)}, 1},
-    {88, "Somalia", 2, 0, {P(B_IRREG, 46, 125), P(B_SOV, 60, 78), P(B_US, 79, 90)}, 3},
-    {89, "Tanzania", 5, 0, {P(B_CHN, 46, 125), P(B_SOV, 70, 125)}, 2},
-    {90, "Uganda", 5, 0, {P(B_UK, 46, 125), P(B_SOV, 70, 125)}, 2},
-    {91, "Uruguay", 0, 0, {P(B_US, 46, 125)}, 1},
-    {92, "Paraguay", 5, 0, {P(B_US, 46, 125)}, 1},
-    {93, "Georgia", 1, 0, {P(B_SOV, 46, 125), P(B_US, 100, 125)}, 2},
+#include "oob_fleets.h"
+
+namespace {
+
+// clang-format off
+const FleetItem kUsmc[] = {
+    F("M4A3E8 Sherman", 46, 55), F("M26 Pershing", 46, 52), F("M46 Patton", 51, 57),
+    FA("M48A2 Patton", 56, 64, "M48A1 Patton"), F("M48A3 Patton", 64, 75), FA("M103 Heavy", 58, 73, "M103A2 Heavy"),
+    F("M60A1", 74, 91), F("M1A1 Abrams", 90, 121), F("M50 Ontos", 56, 69), F("M151 106mm RCL", 60, 85),
+    F("M966 HMMWV TOW", 85, 125), F("M3 Halftrack", 46, 54), F("LVTP-5", 56, 74), F("AAV7", 72, 125),
+    F("LAV-25", 83, 125), F("M101 105mm", 46, 90), F("M114 155mm", 46, 85), F("M198 155mm", 80, 110),
+    F("M777 155mm", 105, 125), F("M109 SP How.", 68, 95), F("M110 SP How.", 63, 95), F("M142 HIMARS", 108, 125),
+    F("MIM-23 Hawk", 60, 102), F("M1097 Avenger", 92, 125), F("M1150 ABV", 110, 125), F("M113 FO Veh.", 64, 85),
+    FA("H-34 Choctaw", 57, 70, "UH-34D Seahorse"), FA("UH-1 Huey", 64, 105, "UH-1E Huey"), F("CH-46 SeaKnight", 64, 115),
+    F("CH-53 Stallion", 66, 125), F("AH-1J SeaCobra", 69, 85), F("AH-1W Cobra", 86, 120), F("AH-1Z Viper", 110, 125),
+    F("F4U Corsair", 46, 55), FA("A-1 Skyraider", 50, 58, "AD Skyraider"), F("A-4 Skyhawk", 57, 98),
+    F("F-4 Phantom", 62, 92), FA("Harrier GR3", 71, 86, "AV-8A Harrier"), F("AV-8B Harrier", 85, 125),
+    F("F/A-18 Hornet", 83, 125), FA("F-35A Lightning", 115, 125, "F-35B Lightning"), F("O-1 Bird Dog", 50, 74),
+    F("OV-10 Bronco", 68, 94), F("LCM-6", 46, 80), F("LCM-8", 59, 125),
 };
-#undef P
-const int kNationCount = (int)(sizeof kNations / sizeof kNations[0]);
+
+const NationSpec kMajors[] = {
+    {0, "Germany", 0, 0, 56, {P(B_GER, 56, 125)}, 1, B_GER, NONE, NONE},
+    {4, "Israel", 3, 0, 0, {P(B_ISR, 48, 125)}, 1, B_ISR, NONE, NONE},
+    {6, "France", 0, 0, 0, {P(B_FRA, 46, 125)}, 1, B_FRA, NONE, NONE},
+    {7, "GB", 0, 0, 0, {P(B_UK, 46, 125)}, 1, B_UK, NONE, NONE},
+    {11, "Russia", 1, 0, 0, {P(B_SOV, 46, 125)}, 1, B_SOV, NONE, NONE},
+    {12, "U.S.Army", 0, 0, 0, {P(B_US, 46, 125)}, 1, B_US, NONE, NONE},
+    {13, "U.S.M.C.", 0, 0, 0, {P(B_US, 46, 125)}, 1, B_BLOCS, TABLE(kUsmc), NONE},
+    {14, "China", 1, 0, 0, {P(B_CHN, 46, 125)}, 1, B_CHN, NONE, NONE},
+    {42, "Green", 0, 0, 0, {P(B_US, 46, 125)}, 1, B_US, NONE, NONE},
+    {43, "Red", 1, 0, 0, {P(B_SOV, 46, 125)}, 1, B_SOV, NONE, NONE},
+    {44, "Germany", 0, 0, 56, {P(B_GER, 56, 125)}, 1, B_GER, NONE, NONE},
+};
+// clang-format on
+
+} // namespace
+
+NationList GetMajorNations() {
+    return NATIONS(kMajors);
+}
+
+const NationSpec& NationOf(int nation) {
+    NationList lists[] = {GetMajorNations(), GetEuropeanNations(), GetEasternNations(), GetMideastNations(),
+                          GetAsianNations(), GetAfricanNations(),  GetAmericanNations()};
+    for (const NationList& l : lists)
+        for (int i = 0; i < l.count; ++i)
+            if (l.nations[i].code == nation) return l.nations[i];
+    return kMajors[0];
+}
+
+// clang-format off
+const CrossFit kCrossFits[] = {
+    {41, "SA 342 Gama", "AT-3 Sagger"},  // Yugoslav-built Gazelles armed with the Malyutka
+};
+// clang-format on
+const int kCrossFitCount = (int)(sizeof kCrossFits / sizeof kCrossFits[0]);
+
+bool IsCrossFit(int nation, const char* type, const char* weapon) {
+    for (const CrossFit& c : kCrossFits)
+        if (c.nation == nation && std::strcmp(c.type, type) == 0 && std::strcmp(c.weapon, weapon) == 0)
+            return true;
+    return false;
+}

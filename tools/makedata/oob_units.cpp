@@ -1,473 +1,95 @@
-// Unit-type catalogue of the order-of-battle generator: the vehicles, guns and aircraft of each
-// equipment family, hand-shaped per era. Foot units come from the infantry kits (oob_kits.cpp).
-// Armour: steel front hull, side hull, front turret, top; then HEAT front and side.
-#include "oob_catalogue.h"
+// The unit-type catalogue of the order-of-battle generator: the lists of the equipment
+// families, the fixed entries every file holds, and the look-ups over them.
+#include <cstring>
 
-#define W(...) {__VA_ARGS__}
-#define A(...) {__VA_ARGS__}
-
-namespace {
-
-//  name cls role look y1 y2 cost men spd weapons armour heat era fc rf stab carry major
-const UnitSpec kUs[] = {
-    {"M4A3E8 Sherman", 13, R_TANK, L_TANK_EARLY, 46, 57, 80, 5, 9, W("76mm Gun", "Coax MG", "12.7mm HMG"), A(9, 4, 9, 2), A(0, 0), 0, 10, 0, 2, 0, 0},
-    {"M26 Pershing", 14, R_TANK, L_TANK_EARLY, 46, 54, 100, 5, 8, W("90mm Gun", "Coax MG", "12.7mm HMG"), A(12, 6, 13, 2), A(0, 0), 0, 11, 0, 2, 0, 0},
-    {"M47 Patton", 13, R_TANK, L_TANK_EARLY, 52, 68, 115, 5, 10, W("90mm Gun", "Coax MG", "12.7mm HMG"), A(14, 6, 15, 3), A(0, 0), 0, 13, 4, 2, 0, 0},
-    {"M48A1 Patton", 13, R_TANK, L_TANK_MID, 55, 72, 125, 4, 10, W("90mm Gun", "Coax MG", "12.7mm HMG"), A(16, 7, 17, 3), A(0, 0), 0, 14, 6, 3, 0, 0},
-    {"M60A1", 59, R_TANK, L_TANK_MID, 61, 84, 150, 4, 11, W("105mm L7", "Coax MG", "12.7mm HMG"), A(20, 7, 22, 3), A(0, 0), 0, 17, 8, 5, 0, 0},
-    {"M48A5", 59, R_TANK, L_TANK_MID, 75, 95, 145, 4, 11, W("105mm L7", "Coax MG", "12.7mm HMG"), A(17, 7, 18, 3), A(0, 0), 0, 17, 8, 4, 0, 0},
-    {"M60A3 TTS", 59, R_TANK, L_TANK_MID, 79, 100, 175, 4, 11, W("105mm APFSDS", "Coax MG", "12.7mm HMG"), A(20, 7, 22, 3), A(0, 0), 0, 24, 22, 8, 0, 0},
-    {"M1 Abrams", 59, R_TANK, L_TANK_MODERN, 81, 92, 230, 4, 14, W("105mm APFSDS", "Coax MG", "12.7mm HMG"), A(40, 9, 44, 4), A(70, 12), 0, 30, 24, 10, 0, 0},
-    {"M1A1 Abrams", 59, R_TANK, L_TANK_MODERN, 86, 108, 260, 4, 14, W("120mm Smoothbore", "Coax MG", "12.7mm HMG"), A(55, 10, 60, 4), A(95, 14), 0, 32, 26, 11, 0, 0},
-    {"M1A2 SEP", 59, R_TANK, L_TANK_MODERN, 100, 125, 300, 4, 14, W("120mm L55", "Coax MG", "12.7mm HMG"), A(62, 11, 68, 5), A(110, 16), 0, 36, 28, 12, 0, 0},
-    {"M24 Chaffee", 12, R_LTANK, L_TANK_LIGHT, 46, 58, 55, 5, 12, W("75mm Gun", "Coax MG", "12.7mm HMG"), A(4, 2, 4, 1), A(0, 0), 0, 9, 0, 1, 0, 0},
-    {"M41 Walker B.", 12, R_LTANK, L_TANK_LIGHT, 52, 76, 75, 4, 14, W("76mm Rifled", "Coax MG", "12.7mm HMG"), A(5, 3, 6, 1), A(0, 0), 0, 12, 0, 2, 0, 0},
-    {"M551 Sheridan", 12, R_LTANK, L_TANK_LIGHT, 67, 96, 110, 4, 14, W("Gun Missile", "152mm Assault", "Coax MG", "12.7mm HMG"), A(4, 2, 5, 1), A(0, 0), 0, 16, 6, 2, 0, 0},
-    {"M8 Armd Car", 11, R_RECON, L_ARMCAR, 46, 58, 35, 4, 16, W("57mm AT Gun", "Coax MG", "12.7mm HMG"), A(2, 1, 2, 0), A(0, 0), 0, 8, 0, 1, 0, 0},
-    {"M114 Recon", 32, R_RECON, L_APC_TRACK, 62, 73, 35, 3, 15, W("12.7mm HMG", "GPMG"), A(2, 2, 0, 1), A(0, 0), 0, 8, 0, 0, 2, 0},
-    {"M3 Bradley CFV", 32, R_RECON, L_IFV, 83, 125, 160, 5, 14, W("25mm Chain Gun", "TOW-2", "Coax MG"), A(6, 4, 6, 2), A(9, 5), 0, 28, 20, 10, 2, 0},
-    {"M3 Halftrack", 24, R_APC, L_HALFTRACK, 46, 60, 25, 2, 14, W("12.7mm HMG"), A(1, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 13, 0},
-    {"M75 APC", 25, R_APC, L_APC_TRACK, 52, 62, 35, 2, 13, W("12.7mm HMG"), A(3, 2, 0, 1), A(0, 0), 0, 6, 0, 0, 12, 0},
-    {"M113 APC", 25, R_APC, L_APC_TRACK, 60, 125, 40, 2, 14, W("12.7mm HMG"), A(4, 3, 0, 1), A(0, 0), 0, 8, 0, 0, 12, 0},
-    {"M2 Bradley", 24 + 1, R_IFV, L_IFV, 81, 125, 150, 3, 14, W("25mm Chain Gun", "TOW", "Coax MG"), A(6, 4, 6, 2), A(9, 5), 0, 26, 20, 10, 8, 0},
-    {"LAV-25", 23, R_IFV, L_APC_WHEEL, 83, 125, 100, 3, 18, W("25mm Chain Gun", "Coax MG"), A(3, 2, 3, 1), A(0, 0), 0, 24, 18, 8, 7, 0},
-    {"M1126 Stryker", 23, R_APC, L_APC_WHEEL, 102, 125, 90, 2, 18, W("12.7mm HMG", "40mm AGL"), A(5, 4, 0, 1), A(0, 0), 0, 28, 20, 0, 10, 0},
-    {"AAV7 Amphibian", 33, R_APC, L_AMPHIB, 72, 125, 70, 3, 12, W("12.7mm HMG", "40mm AGL"), A(4, 3, 3, 1), A(0, 0), 0, 12, 0, 0, 22, 0},
-    {"M50 Ontos", 19, R_TD, L_ASSAULTGUN, 56, 70, 70, 3, 12, W("106mm RCL", "12.7mm HMG"), A(3, 2, 0, 1), A(0, 0), 0, 12, 0, 0, 0, 0},
-    {"M901 ITV", 19, R_TD, L_APC_TRACK, 79, 100, 95, 4, 13, W("TOW-2", "GPMG"), A(4, 3, 0, 1), A(0, 0), 0, 22, 0, 0, 0, 0},
-    {"HMMWV TOW", 52, R_TD, L_JEEP, 85, 125, 80, 3, 20, W("TOW-2", "GPMG"), A(1, 1, 0, 0), A(0, 0), 0, 24, 0, 0, 0, 0},
-    {"M7 Priest", 21, R_SPG, L_SPG, 46, 58, 70, 6, 10, W("105mm Howitzer", "12.7mm HMG"), A(6, 2, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"M44 SP How.", 21, R_SPG, L_SPG, 53, 66, 85, 6, 10, W("155mm Howitzer", "12.7mm HMG"), A(3, 2, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"M109 SP How.", 130, R_SPG, L_SPG, 63, 125, 120, 6, 11, W("155mm Howitzer", "12.7mm HMG"), A(3, 2, 3, 1), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"M110 SP How.", 130, R_SPG, L_SPG, 63, 95, 140, 6, 10, W("203mm Howitzer"), A(2, 1, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"M101 105mm", 154, R_GUN, L_HOWITZER, 46, 105, 45, 7, 0, W("105mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"M114 155mm", 154, R_GUN, L_HOWITZER, 46, 90, 60, 9, 0, W("155mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"M198 155mm", 154, R_GUN, L_HOWITZER, 79, 110, 75, 9, 0, W("155mm DPICM", "155mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"M777 155mm", 154, R_GUN, L_HOWITZER, 105, 125, 90, 7, 0, W("155mm L52", "155mm DPICM"), A(1, 0, 0, 0), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"M270 MLRS", 137, R_MRL, L_MRL, 83, 125, 180, 3, 12, W("227mm Rocket", "Minelet Rocket"), A(2, 1, 0, 0), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"M142 HIMARS", 137, R_MRL, L_MRL, 105, 125, 190, 3, 18, W("GPS Rocket", "227mm Rocket"), A(1, 1, 0, 0), A(0, 0), 0, 18, 0, 0, 0, 1},
-    {"Off-map 105mm", 10, R_OFFMAP, L_HOWITZER, 46, 125, 60, 6, 0, W("105mm Howitzer"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Off-map 155mm", 156, R_OFFMAP, L_HOWITZER, 46, 125, 90, 8, 0, W("155mm Howitzer"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Off-map MLRS", 31, R_OFFROCKET, L_MRL, 83, 125, 150, 3, 0, W("227mm Rocket"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"M16 Quad .50", 22, R_SPAA, L_HALFTRACK, 46, 60, 40, 4, 14, W("Quad 12.7mm"), A(1, 1, 0, 0), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"M42 Duster", 22, R_SPAA, L_SPAA, 53, 78, 70, 5, 13, W("40mm Twin AA", "GPMG"), A(3, 2, 1, 0), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"M163 Vulcan", 22, R_SPAA, L_SPAA, 68, 97, 80, 4, 14, W("20mm Vulcan"), A(4, 3, 1, 1), A(0, 0), 0, 110, 0, 0, 0, 0},
-    {"M48 Chaparral", 30, R_SAM, L_SAMVEH, 69, 98, 110, 4, 13, W("Chaparral"), A(4, 3, 1, 1), A(0, 0), 0, 40, 0, 0, 0, 0},
-    {"M1097 Avenger", 30, R_SAM, L_SAMVEH, 89, 125, 100, 2, 20, W("Stinger", "12.7mm HMG"), A(1, 1, 0, 0), A(0, 0), 0, 60, 20, 0, 0, 0},
-    {"M55 Quad Mount", 8, R_AAGUN, L_GUNTOWED, 46, 70, 25, 4, 0, W("Quad 12.7mm"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"M35 2.5t Truck", 27, R_TRUCK, L_TRUCK, 46, 125, 12, 1, 20, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 120, 0},
-    {"M939 5t Truck", 28, R_TRUCK, L_TRUCK, 82, 125, 16, 1, 20, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 130, 0},
-    {"Willys Jeep", 26, R_JEEP, L_JEEP, 46, 72, 6, 1, 24, W("GPMG"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 4, 0},
-    {"M151 MUTT", 26, R_JEEP, L_JEEP, 60, 95, 7, 1, 24, W("GPMG"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 4, 0},
-    {"HMMWV", 26, R_JEEP, L_JEEP, 85, 125, 10, 1, 24, W("12.7mm HMG"), A(0, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 5, 0},
-    {"M548 Ammo Car.", 56, R_AMMO, L_APC_TRACK, 65, 125, 20, 2, 13, W(), A(2, 1, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-    {"Ammo Truck", 56, R_AMMO, L_TRUCK, 46, 125, 15, 2, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-    {"M728 CEV", 37, R_ENGVEH, L_ENGVEH, 65, 98, 130, 4, 10, W("152mm Assault", "Coax MG"), A(20, 7, 22, 3), A(0, 0), 0, 12, 0, 0, 0, 0},
-    {"M1 Breacher", 36, R_ENGVEH, L_ENGVEH, 108, 125, 220, 2, 13, W("12.7mm HMG"), A(55, 10, 40, 4), A(95, 14), 0, 20, 0, 0, 0, 0},
-    {"M113 FIST", 57, R_FOVEH, L_APC_TRACK, 70, 125, 60, 4, 14, W("GPMG"), A(4, 3, 0, 1), A(0, 0), 0, 30, 22, 0, 0, 0},
-    {"H-13 Sioux", 204, R_LTHELO, L_HELI_LIGHT, 50, 73, 60, 2, 25, W("GPMG"), A(3, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 2, 0},
-    {"OH-58 Kiowa", 204, R_LTHELO, L_HELI_LIGHT, 69, 117, 90, 2, 28, W("Hellfire", "12.7mm HMG"), A(4, 0, 0, 1), A(0, 0), 0, 30, 24, 6, 2, 0},
-    {"UH-1 Huey", 53, R_TRHELO, L_HELI_TRANS, 62, 100, 90, 4, 26, W("Door Gun"), A(4, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 13, 0},
-    {"UH-60 Black Hawk", 53, R_TRHELO, L_HELI_TRANS, 79, 125, 130, 4, 28, W("Door Gun"), A(6, 0, 0, 2), A(0, 0), 0, 20, 0, 0, 14, 0},
-    {"CH-47 Chinook", 205, R_TRHELO, L_HELI_TRANS, 62, 125, 150, 4, 24, W("Door Gun"), A(6, 0, 0, 2), A(0, 0), 0, 12, 0, 0, 140, 1},
-    {"AH-1 Cobra", 203, R_ATKHELO, L_HELI_ATTACK, 67, 105, 170, 2, 30, W("TOW", "Helo Rockets", "20mm Cannon"), A(6, 0, 0, 2), A(0, 0), 0, 24, 18, 6, 0, 0},
-    {"AH-64 Apache", 203, R_ATKHELO, L_HELI_ATTACK, 84, 125, 260, 2, 30, W("Hellfire", "Helo Rockets", "30mm Autocannon"), A(8, 0, 0, 3), A(0, 0), 0, 40, 30, 10, 0, 0},
-    {"F-51 Mustang", 44, R_FIGHTER, L_PROPPLANE, 46, 55, 120, 1, 10, W("Aircraft MG", "250kg Bomb", "Rocket Pods"), A(4, 0, 0, 2), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"F-84 Thunderjet", 44, R_FIGHTER, L_JET, 50, 62, 150, 1, 11, W("Aircraft MG", "500kg Bomb", "Rocket Pods"), A(5, 0, 0, 2), A(0, 0), 0, 12, 0, 0, 0, 0},
-    {"A-4 Skyhawk", 44, R_FIGHTER, L_JET, 56, 90, 180, 1, 11, W("20mm Cannon", "500kg Bomb", "Rocket Pods"), A(5, 0, 0, 2), A(0, 0), 0, 16, 0, 0, 0, 0},
-    {"F-4 Phantom", 44, R_FIGHTER, L_JET, 64, 95, 240, 2, 12, W("20mm Cannon", "Cluster Bomb", "Maverick"), A(6, 0, 0, 2), A(0, 0), 0, 30, 20, 0, 0, 0},
-    {"A-10 Warthog", 223, R_FIGHTER, L_JET, 77, 125, 280, 1, 10, W("30mm GAU", "Maverick", "Cluster Bomb"), A(12, 0, 0, 4), A(0, 0), 0, 34, 20, 0, 0, 0},
-    {"F-16 Falcon", 44, R_FIGHTER, L_JET, 80, 125, 290, 1, 13, W("20mm Cannon", "Laser Bomb", "Anti-rad Msl"), A(6, 0, 0, 2), A(0, 0), 0, 40, 30, 0, 0, 0},
-    {"AC-130 Gunship", 215, R_FIGHTER, L_BOMBER, 68, 125, 350, 12, 9, W("105mm Gunship", "40mm Bofors", "20mm Vulcan"), A(8, 0, 0, 3), A(0, 0), 0, 40, 30, 0, 0, 1},
-    {"B-52 Raid", 62, R_BOMBER, L_BOMBER, 55, 125, 450, 6, 11, W("Heavy Bombload"), A(12, 0, 0, 3), A(0, 0), 0, 20, 0, 0, 0, 1},
-    {"O-1 Bird Dog", 50, R_SPOTTER, L_PROPPLANE, 50, 75, 40, 2, 9, W(), A(2, 0, 0, 1), A(0, 0), 0, 20, 0, 0, 0, 0},
-    {"LCM-8", 41, R_LANDING, L_LANDINGCRAFT, 46, 125, 40, 4, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0},
-    {"Bridge Truck", 48, R_FERRY, L_TRUCK, 46, 125, 30, 2, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-};
-
-const UnitSpec kSov[] = {
-    {"T-34-85", 13, R_TANK, L_TANK_EARLY, 46, 62, 75, 5, 10, W("85mm Gun", "Coax MG", "Light MG"), A(9, 5, 10, 2), A(0, 0), 0, 9, 0, 0, 0, 0},
-    {"IS-3", 14, R_TANK, L_TANK_EARLY, 46, 65, 120, 4, 8, W("122mm Tank Gun", "Coax MG", "12.7mm HMG"), A(20, 10, 22, 3), A(0, 0), 0, 9, 0, 0, 0, 0},
-    {"T-54", 59, R_TANK, L_TANK_MID, 50, 75, 110, 4, 10, W("100mm Gun", "Coax MG", "12.7mm HMG"), A(18, 8, 20, 3), A(0, 0), 0, 12, 0, 2, 0, 0},
-    {"T-55A", 59, R_TANK, L_TANK_MID, 61, 125, 120, 4, 10, W("100mm Gun", "Coax MG", "12.7mm HMG"), A(18, 8, 21, 3), A(0, 0), 0, 13, 4, 3, 0, 0},
-    {"T-62", 59, R_TANK, L_TANK_MID, 62, 125, 135, 4, 10, W("115mm Smoothbore", "Coax MG", "12.7mm HMG"), A(19, 8, 23, 3), A(0, 0), 0, 14, 4, 4, 0, 0},
-    {"T-72A", 59, R_TANK, L_TANK_MODERN, 73, 125, 165, 3, 11, W("125mm Smoothbore", "Coax MG", "12.7mm HMG"), A(35, 8, 38, 3), A(45, 10), 0, 18, 8, 5, 0, 0},
-    {"T-72B", 59, R_TANK, L_TANK_MODERN, 85, 125, 195, 3, 11, W("125mm Smoothbore", "AT-6 Spiral", "Coax MG", "12.7mm HMG"), A(40, 8, 44, 3), A(60, 10), 4, 20, 10, 6, 0, 0},
-    {"T-80BV", 59, R_TANK, L_TANK_MODERN, 85, 125, 220, 3, 14, W("125mm Smoothbore", "AT-6 Spiral", "Coax MG", "12.7mm HMG"), A(42, 8, 46, 3), A(62, 10), 5, 24, 20, 8, 0, 0},
-    {"T-90A", 59, R_TANK, L_TANK_MODERN, 104, 125, 250, 3, 12, W("125mm Late", "Gun Missile", "Coax MG", "12.7mm HMG"), A(50, 9, 56, 4), A(80, 12), 15, 32, 24, 10, 0, 0},
-    {"T-72B3", 59, R_TANK, L_TANK_MODERN, 113, 125, 235, 3, 12, W("125mm Late", "Gun Missile", "Coax MG", "12.7mm HMG"), A(44, 9, 48, 3), A(74, 12), 15, 30, 24, 10, 0, 0},
-    {"PT-76", 35, R_LTANK, L_TANK_LIGHT, 52, 125, 55, 3, 12, W("76mm Rifled", "Coax MG"), A(2, 1, 3, 1), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"BRDM-2", 11, R_RECON, L_ARMCAR, 63, 125, 30, 4, 18, W("14.5mm HMG", "Coax MG"), A(2, 1, 1, 0), A(0, 0), 0, 10, 0, 0, 2, 0},
-    {"BA-64 Armd Car", 11, R_RECON, L_ARMCAR, 46, 60, 20, 2, 16, W("Light MG"), A(1, 1, 1, 0), A(0, 0), 0, 6, 0, 0, 0, 0},
-    {"BTR-152", 23, R_APC, L_APC_WHEEL, 50, 75, 25, 2, 16, W("GPMG"), A(1, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 13, 0},
-    {"BTR-50", 25, R_APC, L_APC_TRACK, 54, 80, 35, 2, 12, W("GPMG"), A(2, 1, 0, 1), A(0, 0), 0, 6, 0, 0, 22, 0},
-    {"BTR-60PB", 23, R_APC, L_APC_WHEEL, 61, 125, 40, 3, 17, W("14.5mm HMG", "Coax MG"), A(2, 1, 1, 1), A(0, 0), 0, 8, 0, 0, 12, 0},
-    {"BTR-80", 23, R_APC, L_APC_WHEEL, 86, 125, 55, 3, 18, W("14.5mm HMG", "Coax MG"), A(3, 2, 1, 1), A(0, 0), 0, 12, 0, 0, 10, 0},
-    {"BTR-82A", 23, R_IFV, L_APC_WHEEL, 113, 125, 80, 3, 18, W("30mm Late", "Coax MG"), A(3, 2, 2, 1), A(0, 0), 0, 24, 18, 6, 9, 0},
-    {"MT-LB", 25, R_APC, L_APC_TRACK, 64, 125, 30, 2, 12, W("GPMG"), A(2, 1, 0, 1), A(0, 0), 0, 6, 0, 0, 11, 0},
-    {"BMP-1", 25, R_IFV, L_IFV, 66, 125, 80, 3, 13, W("73mm Low Press", "AT-3 Sagger", "Coax MG"), A(4, 2, 4, 1), A(0, 0), 0, 12, 0, 0, 8, 0},
-    {"BMP-2", 25, R_IFV, L_IFV, 80, 125, 110, 3, 13, W("30mm Autocannon", "AT-5 Spandrel", "Coax MG"), A(5, 2, 5, 1), A(0, 0), 0, 16, 4, 6, 7, 0},
-    {"BMP-3", 25, R_IFV, L_IFV, 90, 125, 150, 3, 14, W("100mm Gun", "30mm Autocannon", "Gun Missile", "Coax MG"), A(7, 3, 7, 1), A(9, 4), 0, 26, 20, 8, 7, 0},
-    {"BMD-1", 123, R_IFV, L_IFV, 69, 125, 70, 3, 14, W("73mm Low Press", "AT-3 Sagger", "Coax MG"), A(2, 1, 3, 1), A(0, 0), 0, 12, 0, 0, 6, 0},
-    {"SU-100", 18, R_TD, L_ASSAULTGUN, 46, 62, 70, 4, 9, W("100mm AT Gun"), A(10, 5, 0, 2), A(0, 0), 0, 9, 0, 0, 0, 0},
-    {"ASU-85", 18, R_TD, L_ASSAULTGUN, 59, 90, 80, 4, 11, W("85mm Gun", "Coax MG"), A(8, 2, 0, 1), A(0, 0), 0, 11, 0, 0, 0, 0},
-    {"9P148 Konkurs", 52, R_TD, L_ARMCAR, 77, 125, 90, 2, 18, W("AT-5 Spandrel"), A(2, 1, 1, 0), A(0, 0), 0, 20, 0, 0, 0, 0},
-    {"9P162 Kornet", 129, R_TD, L_IFV, 105, 125, 120, 3, 13, W("Kornet", "GPMG"), A(4, 2, 0, 1), A(0, 0), 0, 34, 20, 0, 0, 0},
-    {"2S1 Gvozdika", 130, R_SPG, L_SPG, 71, 125, 95, 4, 12, W("122mm Howitzer"), A(3, 2, 3, 1), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"2S3 Akatsiya", 130, R_SPG, L_SPG, 71, 125, 125, 4, 11, W("152mm Howitzer", "GPMG"), A(3, 2, 3, 1), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"2S19 Msta", 130, R_SPG, L_SPG, 89, 125, 160, 5, 11, W("155mm L52", "12.7mm HMG"), A(3, 2, 4, 1), A(0, 0), 0, 18, 0, 0, 0, 0},
-    {"M-30 122mm", 154, R_GUN, L_HOWITZER, 46, 90, 40, 8, 0, W("122mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"D-30 122mm", 154, R_GUN, L_HOWITZER, 63, 125, 55, 8, 0, W("122mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 9, 0, 0, 0, 0},
-    {"M-46 130mm", 9, R_GUN, L_HOWITZER, 54, 125, 70, 8, 0, W("130mm Field Gun"), A(1, 0, 0, 0), A(0, 0), 0, 9, 0, 0, 0, 0},
-    {"D-20 152mm", 154, R_GUN, L_HOWITZER, 56, 125, 70, 10, 0, W("152mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"BS-3 100mm", 6, R_ATGUN, L_GUNTOWED, 46, 80, 35, 6, 0, W("100mm AT Gun"), A(1, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"MT-12 100mm", 6, R_ATGUN, L_GUNTOWED, 70, 125, 45, 6, 0, W("100mm AT Gun"), A(1, 0, 0, 0), A(0, 0), 0, 12, 0, 0, 0, 0},
-    {"BM-13 Katyusha", 151, R_MRL, L_MRL, 46, 62, 60, 3, 14, W("140mm Rocket"), A(0, 0, 0, 0), A(0, 0), 0, 6, 0, 0, 0, 0},
-    {"BM-21 Grad", 151, R_MRL, L_MRL, 63, 125, 95, 3, 16, W("122mm Rocket"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"BM-30 Smerch", 137, R_MRL, L_MRL, 89, 125, 190, 3, 16, W("300mm Rocket", "Minelet Rocket"), A(1, 1, 0, 0), A(0, 0), 0, 12, 0, 0, 0, 1},
-    {"Off-map 122mm", 10, R_OFFMAP, L_HOWITZER, 46, 125, 55, 8, 0, W("122mm Howitzer"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Off-map 152mm", 156, R_OFFMAP, L_HOWITZER, 46, 125, 85, 10, 0, W("152mm Howitzer"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Off-map Grad", 31, R_OFFROCKET, L_MRL, 63, 125, 110, 3, 0, W("122mm Rocket"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"ZSU-57-2", 22, R_SPAA, L_SPAA, 57, 80, 75, 6, 11, W("57mm AA Gun"), A(2, 1, 1, 0), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"ZSU-23-4 Shilka", 22, R_SPAA, L_SPAA, 65, 125, 110, 4, 12, W("23mm Twin AA"), A(2, 1, 1, 1), A(0, 0), 0, 110, 0, 2, 0, 0},
-    {"2S6 Tunguska", 22, R_SPAA, L_SPAA, 88, 125, 170, 4, 12, W("30mm Late", "SA-8 Gecko"), A(2, 1, 1, 1), A(0, 0), 0, 120, 22, 6, 0, 0},
-    {"SA-9 Gaskin", 30, R_SAM, L_SAMVEH, 68, 125, 70, 3, 18, W("SA-9 Gaskin"), A(2, 1, 1, 0), A(0, 0), 0, 30, 0, 0, 0, 0},
-    {"SA-8 Gecko", 30, R_SAM, L_SAMVEH, 72, 125, 120, 3, 16, W("SA-8 Gecko"), A(2, 1, 0, 0), A(0, 0), 0, 110, 0, 0, 0, 0},
-    {"SA-13 Gopher", 30, R_SAM, L_SAMVEH, 77, 125, 95, 3, 12, W("SA-13 Gopher", "GPMG"), A(2, 1, 0, 1), A(0, 0), 0, 40, 0, 0, 0, 0},
-    {"Tor-M1", 30, R_SAM, L_SAMVEH, 91, 125, 190, 3, 12, W("Tor"), A(2, 1, 1, 1), A(0, 0), 0, 130, 0, 0, 0, 0},
-    {"SA-6 Gainful", 16, R_SAM, L_SAMVEH, 70, 125, 140, 3, 12, W("SA-6 Gainful"), A(2, 1, 0, 0), A(0, 0), 0, 120, 0, 0, 0, 0},
-    {"ZPU-4 14.5mm", 8, R_AAGUN, L_GUNTOWED, 49, 125, 25, 5, 0, W("14.5mm HMG"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"ZU-23-2", 8, R_AAGUN, L_GUNTOWED, 60, 125, 30, 5, 0, W("23mm Twin AA"), A(0, 0, 0, 0), A(0, 0), 0, 9, 0, 0, 0, 0},
-    {"S-60 57mm", 8, R_AAGUN, L_GUNTOWED, 50, 110, 35, 7, 0, W("57mm AA Gun"), A(0, 0, 0, 0), A(0, 0), 0, 12, 0, 0, 0, 0},
-    {"GAZ-67 Jeep", 26, R_JEEP, L_JEEP, 46, 65, 5, 1, 22, W("Light MG"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 4, 0},
-    {"UAZ-469", 26, R_JEEP, L_JEEP, 72, 125, 7, 1, 24, W("GPMG"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 5, 0},
-    {"ZIL-151 Truck", 27, R_TRUCK, L_TRUCK, 46, 75, 10, 1, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 118, 0},
-    {"Ural-375 Truck", 27, R_TRUCK, L_TRUCK, 61, 125, 12, 1, 20, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 120, 0},
-    {"KamAZ Truck", 28, R_TRUCK, L_TRUCK, 80, 125, 15, 1, 20, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 130, 0},
-    {"Ammo Truck", 56, R_AMMO, L_TRUCK, 46, 125, 14, 2, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-    {"IMR Engr Tank", 37, R_ENGVEH, L_ENGVEH, 70, 125, 100, 2, 10, W("Coax MG"), A(18, 8, 10, 3), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"PRP-3 FO Veh.", 57, R_FOVEH, L_APC_TRACK, 70, 125, 55, 4, 13, W("GPMG"), A(3, 2, 1, 1), A(0, 0), 0, 26, 20, 0, 0, 0},
-    {"Mi-2 Hoplite", 204, R_LTHELO, L_HELI_LIGHT, 65, 110, 60, 2, 24, W("Door Gun"), A(3, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 8, 0},
-    {"Mi-4 Hound", 53, R_TRHELO, L_HELI_TRANS, 53, 80, 70, 3, 20, W("Door Gun"), A(3, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 14, 0},
-    {"Mi-8 Hip", 53, R_TRHELO, L_HELI_TRANS, 67, 125, 110, 3, 24, W("Helo Rockets", "Door Gun"), A(5, 0, 0, 1), A(0, 0), 0, 12, 0, 0, 14, 0},
-    {"Mi-24 Hind", 203, R_ATKHELO, L_HELI_ATTACK, 73, 125, 230, 3, 28, W("AT-6 Spiral", "Helo Rockets", "12.7mm HMG"), A(10, 0, 0, 3), A(0, 0), 0, 22, 10, 4, 8, 0},
-    {"Ka-52 Alligator", 203, R_ATKHELO, L_HELI_ATTACK, 111, 125, 280, 2, 30, W("Hellfire", "Helo Rockets", "30mm Late"), A(10, 0, 0, 3), A(0, 0), 0, 40, 30, 10, 0, 1},
-    {"Il-10 Shturmovik", 44, R_FIGHTER, L_PROPPLANE, 46, 56, 110, 2, 9, W("20mm Cannon", "250kg Bomb", "Rocket Pods"), A(8, 0, 0, 3), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"MiG-17 Fresco", 44, R_FIGHTER, L_JET, 53, 80, 150, 1, 11, W("20mm Cannon", "250kg Bomb", "Rocket Pods"), A(5, 0, 0, 2), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"Su-7 Fitter", 44, R_FIGHTER, L_JET, 60, 90, 180, 1, 12, W("20mm Cannon", "500kg Bomb", "Rocket Pods"), A(5, 0, 0, 2), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"Su-25 Frogfoot", 223, R_FIGHTER, L_JET, 81, 125, 250, 1, 10, W("30mm GAU", "Cluster Bomb", "Rocket Pods"), A(11, 0, 0, 4), A(0, 0), 0, 26, 20, 0, 0, 0},
-    {"Su-34 Fullback", 44, R_FIGHTER, L_JET, 110, 125, 300, 2, 13, W("30mm Late", "Laser Bomb", "Anti-rad Msl"), A(8, 0, 0, 3), A(0, 0), 0, 40, 30, 0, 0, 1},
-    {"Tu-16 Raid", 62, R_BOMBER, L_BOMBER, 54, 95, 380, 6, 10, W("Heavy Bombload"), A(10, 0, 0, 3), A(0, 0), 0, 16, 0, 0, 0, 1},
-    {"Yak-12 Spotter", 50, R_SPOTTER, L_PROPPLANE, 47, 75, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 16, 0, 0, 0, 0},
-    {"PTS Amphibian", 41, R_LANDING, L_LANDINGCRAFT, 60, 125, 35, 2, 6, W(), A(1, 1, 0, 0), A(0, 0), 0, 0, 0, 0, 250, 0},
-    {"PMP Ferry Truck", 48, R_FERRY, L_TRUCK, 62, 125, 30, 2, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-    {"TPP Ferry Truck", 48, R_FERRY, L_TRUCK, 46, 61, 25, 2, 16, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-};
-
-const UnitSpec kUk[] = {
-    {"Cromwell", 13, R_TANK, L_TANK_EARLY, 46, 55, 65, 5, 12, W("75mm Gun", "Coax MG", "GPMG"), A(8, 4, 8, 2), A(0, 0), 0, 9, 0, 0, 0, 0},
-    {"Comet", 13, R_TANK, L_TANK_EARLY, 46, 58, 80, 5, 12, W("76mm Gun", "Coax MG"), A(10, 4, 10, 2), A(0, 0), 0, 11, 0, 0, 0, 0},
-    {"Centurion Mk3", 13, R_TANK, L_TANK_MID, 48, 65, 110, 4, 9, W("20pdr Gun", "Coax MG"), A(15, 6, 16, 3), A(0, 0), 0, 14, 0, 4, 0, 0},
-    {"Centurion Mk10", 59, R_TANK, L_TANK_MID, 60, 85, 140, 4, 9, W("105mm L7", "Coax MG", "12.7mm HMG"), A(16, 6, 18, 3), A(0, 0), 0, 16, 6, 5, 0, 0},
-    {"Chieftain Mk5", 59, R_TANK, L_TANK_MID, 67, 95, 170, 4, 9, W("120mm L11", "Coax MG", "GPMG"), A(25, 7, 30, 3), A(0, 0), 0, 20, 20, 6, 0, 0},
-    {"Challenger 1", 59, R_TANK, L_TANK_MODERN, 83, 102, 230, 4, 11, W("120mm L11", "Coax MG", "GPMG"), A(45, 9, 50, 4), A(80, 12), 0, 28, 24, 10, 0, 0},
-    {"Challenger 2", 59, R_TANK, L_TANK_MODERN, 98, 125, 285, 4, 11, W("120mm L11", "Coax MG", "GPMG"), A(58, 11, 64, 5), A(105, 16), 0, 36, 28, 12, 0, 0},
-    {"FV101 Scorpion", 12, R_LTANK, L_TANK_LIGHT, 72, 105, 70, 3, 16, W("76mm Rifled", "Coax MG"), A(3, 2, 3, 1), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"Ferret Scout", 32, R_RECON, L_ARMCAR, 52, 95, 25, 2, 18, W("GPMG"), A(2, 1, 1, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Saladin", 11, R_RECON, L_ARMCAR, 58, 90, 45, 3, 16, W("76mm Gun", "Coax MG"), A(3, 2, 3, 0), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"Jackal MWMIK", 11, R_RECON, L_JEEP, 108, 125, 40, 3, 22, W("12.7mm HMG", "GPMG"), A(1, 1, 0, 0), A(0, 0), 0, 22, 20, 0, 0, 0},
-    {"Universal Carr.", 24, R_APC, L_APC_TRACK, 46, 58, 18, 2, 13, W("Light MG"), A(1, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 5, 0},
-    {"FV432", 25, R_APC, L_APC_TRACK, 63, 125, 40, 2, 13, W("GPMG"), A(4, 3, 0, 1), A(0, 0), 0, 8, 0, 0, 12, 0},
-    {"Saracen", 23, R_APC, L_APC_WHEEL, 53, 90, 30, 2, 15, W("GPMG"), A(2, 1, 1, 0), A(0, 0), 0, 6, 0, 0, 11, 0},
-    {"Warrior", 25, R_IFV, L_IFV, 87, 125, 130, 3, 14, W("30mm Autocannon", "Coax MG"), A(8, 4, 7, 2), A(12, 5), 0, 26, 20, 4, 8, 0},
-    {"Mastiff PPV", 217, R_APC, L_APC_WHEEL, 106, 125, 60, 2, 16, W("12.7mm HMG"), A(4, 4, 0, 1), A(0, 0), 0, 20, 0, 0, 8, 0},
-    {"FV438 Swingfire", 19, R_TD, L_APC_TRACK, 69, 100, 95, 3, 13, W("AT-5 Spandrel", "GPMG"), A(4, 3, 0, 1), A(0, 0), 0, 18, 0, 0, 0, 0},
-    {"Sexton 25pdr", 21, R_SPG, L_SPG, 46, 60, 55, 6, 10, W("25pdr Gun"), A(3, 2, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Abbot 105mm", 130, R_SPG, L_SPG, 65, 95, 95, 4, 12, W("105mm Howitzer"), A(3, 2, 2, 1), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"AS-90", 130, R_SPG, L_SPG, 92, 125, 160, 5, 12, W("155mm L52", "12.7mm HMG"), A(4, 2, 4, 1), A(0, 0), 0, 18, 0, 0, 0, 0},
-    {"25pdr Gun", 9, R_GUN, L_HOWITZER, 46, 75, 35, 6, 0, W("25pdr Gun"), A(1, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"L118 Light Gun", 154, R_GUN, L_HOWITZER, 76, 125, 55, 6, 0, W("105mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 12, 0, 0, 0, 0},
-    {"FH70 155mm", 154, R_GUN, L_HOWITZER, 78, 105, 70, 8, 0, W("155mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"17pdr AT Gun", 6, R_ATGUN, L_GUNTOWED, 46, 60, 30, 6, 0, W("17pdr Gun"), A(1, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"M270 MLRS", 137, R_MRL, L_MRL, 84, 125, 180, 3, 12, W("227mm Rocket"), A(2, 1, 0, 0), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"Off-map 25pdr", 10, R_OFFMAP, L_HOWITZER, 46, 80, 50, 6, 0, W("25pdr Gun"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Off-map 155mm", 156, R_OFFMAP, L_HOWITZER, 60, 125, 90, 8, 0, W("155mm Howitzer"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"40mm Bofors", 8, R_AAGUN, L_GUNTOWED, 46, 80, 30, 6, 0, W("40mm Bofors"), A(0, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"Rapier FSA", 16, R_SAM, L_GUNTOWED, 71, 125, 120, 5, 0, W("Rapier"), A(0, 0, 0, 0), A(0, 0), 0, 110, 0, 0, 0, 0},
-    {"Stormer HVM", 30, R_SAM, L_SAMVEH, 97, 125, 130, 3, 14, W("Mistral", "GPMG"), A(4, 2, 1, 1), A(0, 0), 0, 50, 0, 0, 0, 0},
-    {"Crusader AA", 22, R_SPAA, L_SPAA, 46, 55, 45, 4, 12, W("40mm Bofors"), A(3, 2, 1, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Land Rover", 26, R_JEEP, L_JEEP, 49, 125, 7, 1, 22, W("GPMG"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 5, 0},
-    {"Bedford Truck", 27, R_TRUCK, L_TRUCK, 46, 125, 11, 1, 19, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 118, 0},
-    {"Ammo Truck", 56, R_AMMO, L_TRUCK, 46, 125, 14, 2, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-    {"AVRE", 37, R_ENGVEH, L_ENGVEH, 46, 125, 110, 4, 9, W("152mm Assault", "Coax MG"), A(16, 6, 18, 3), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"FV432 FOO", 57, R_FOVEH, L_APC_TRACK, 65, 125, 55, 4, 13, W("GPMG"), A(4, 3, 0, 1), A(0, 0), 0, 26, 20, 0, 0, 0},
-    {"Sioux AH1", 204, R_LTHELO, L_HELI_LIGHT, 64, 78, 55, 2, 24, W("GPMG"), A(3, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 2, 0},
-    {"Lynx AH7", 221, R_ATKHELO, L_HELI_LIGHT, 77, 110, 170, 2, 28, W("TOW", "GPMG"), A(5, 0, 0, 2), A(0, 0), 0, 28, 18, 6, 0, 0},
-    {"Apache AH1", 203, R_ATKHELO, L_HELI_ATTACK, 101, 125, 260, 2, 30, W("Hellfire", "Helo Rockets", "30mm Autocannon"), A(8, 0, 0, 3), A(0, 0), 0, 40, 30, 10, 0, 0},
-    {"Wessex HC2", 53, R_TRHELO, L_HELI_TRANS, 62, 90, 80, 3, 22, W("Door Gun"), A(3, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 13, 0},
-    {"Puma HC1", 53, R_TRHELO, L_HELI_TRANS, 71, 125, 100, 3, 26, W("Door Gun"), A(4, 0, 0, 1), A(0, 0), 0, 14, 0, 0, 14, 0},
-    {"Typhoon Fb", 44, R_FIGHTER, L_PROPPLANE, 46, 52, 110, 1, 10, W("20mm Cannon", "Rocket Pods", "250kg Bomb"), A(5, 0, 0, 2), A(0, 0), 0, 9, 0, 0, 0, 0},
-    {"Hunter FGA9", 44, R_FIGHTER, L_JET, 56, 85, 170, 1, 12, W("30mm Autocannon", "Rocket Pods", "500kg Bomb"), A(5, 0, 0, 2), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"Harrier GR3", 44, R_FIGHTER, L_JET, 69, 100, 220, 1, 11, W("30mm Autocannon", "Cluster Bomb", "Rocket Pods"), A(5, 0, 0, 2), A(0, 0), 0, 24, 20, 0, 0, 0},
-    {"Tornado GR4", 44, R_FIGHTER, L_JET, 82, 118, 280, 2, 13, W("30mm Autocannon", "Laser Bomb", "Anti-rad Msl"), A(6, 0, 0, 2), A(0, 0), 0, 40, 30, 0, 0, 0},
-    {"Auster AOP", 50, R_SPOTTER, L_PROPPLANE, 46, 70, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 16, 0, 0, 0, 0},
-    {"LCM Mk7", 41, R_LANDING, L_LANDINGCRAFT, 46, 125, 40, 4, 0, W("GPMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0},
-    {"Bridging Lorry", 48, R_FERRY, L_TRUCK, 46, 125, 30, 2, 17, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-};
-
-const UnitSpec kGer[] = {
-    {"M47 (Bw)", 13, R_TANK, L_TANK_EARLY, 56, 70, 110, 5, 10, W("90mm Gun", "Coax MG"), A(14, 6, 15, 3), A(0, 0), 0, 13, 4, 2, 0, 0},
-    {"M48A2G", 13, R_TANK, L_TANK_MID, 58, 80, 125, 4, 10, W("90mm Gun", "Coax MG", "12.7mm HMG"), A(16, 7, 17, 3), A(0, 0), 0, 14, 6, 3, 0, 0},
-    {"Leopard 1", 59, R_TANK, L_TANK_MID, 65, 100, 150, 4, 14, W("105mm L7", "Coax MG", "GPMG"), A(10, 4, 12, 2), A(0, 0), 0, 18, 8, 6, 0, 0},
-    {"Leopard 1A5", 59, R_TANK, L_TANK_MID, 87, 125, 175, 4, 14, W("105mm APFSDS", "Coax MG", "GPMG"), A(12, 5, 16, 2), A(14, 6), 0, 28, 24, 10, 0, 0},
-    {"Leopard 2A4", 59, R_TANK, L_TANK_MODERN, 79, 125, 250, 4, 15, W("120mm Smoothbore", "Coax MG", "GPMG"), A(48, 9, 55, 4), A(85, 12), 0, 32, 26, 11, 0, 0},
-    {"Leopard 2A6", 59, R_TANK, L_TANK_MODERN, 101, 125, 300, 4, 15, W("120mm L55", "Coax MG", "GPMG"), A(60, 10, 72, 5), A(110, 14), 0, 37, 28, 12, 0, 0},
-    {"Kanonenjagdpz.", 18, R_TD, L_ASSAULTGUN, 66, 90, 95, 4, 13, W("90mm Gun", "GPMG"), A(15, 5, 0, 2), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"Jaguar 1", 19, R_TD, L_ASSAULTGUN, 78, 100, 110, 4, 14, W("HOT", "GPMG"), A(15, 5, 0, 2), A(0, 0), 0, 22, 0, 0, 0, 0},
-    {"SPz 12-3", 25, R_IFV, L_IFV, 60, 78, 60, 3, 13, W("20mm Autocannon"), A(4, 2, 3, 1), A(0, 0), 0, 10, 0, 0, 5, 0},
-    {"Marder 1", 25, R_IFV, L_IFV, 71, 125, 120, 3, 14, W("20mm Autocannon", "Milan", "Coax MG"), A(7, 3, 4, 1), A(0, 0), 0, 22, 0, 4, 7, 0},
-    {"Puma IFV", 25, R_IFV, L_IFV, 115, 125, 210, 3, 15, W("30mm Late", "Spike", "Coax MG"), A(12, 8, 8, 3), A(20, 12), 0, 38, 28, 12, 6, 0},
-    {"M113 (Bw)", 25, R_APC, L_APC_TRACK, 62, 125, 40, 2, 14, W("GPMG"), A(4, 3, 0, 1), A(0, 0), 0, 8, 0, 0, 12, 0},
-    {"Fuchs TPz", 23, R_APC, L_APC_WHEEL, 79, 125, 50, 2, 18, W("GPMG"), A(3, 2, 0, 1), A(0, 0), 0, 10, 0, 0, 10, 0},
-    {"Boxer", 23, R_APC, L_APC_WHEEL, 111, 125, 110, 3, 18, W("40mm AGL", "12.7mm HMG"), A(8, 6, 0, 2), A(12, 8), 0, 30, 20, 0, 8, 0},
-    {"Luchs Recon", 11, R_RECON, L_ARMCAR, 75, 110, 70, 4, 19, W("20mm Autocannon", "GPMG"), A(3, 2, 2, 1), A(0, 0), 0, 20, 0, 2, 0, 0},
-    {"Fennek", 32, R_RECON, L_ARMCAR, 103, 125, 70, 3, 20, W("12.7mm HMG"), A(3, 2, 1, 1), A(0, 0), 0, 40, 24, 0, 0, 0},
-    {"Wiesel 1 TOW", 19, R_TD, L_TANK_LIGHT, 90, 125, 80, 2, 16, W("TOW"), A(2, 1, 0, 1), A(0, 0), 0, 24, 0, 0, 0, 0},
-    {"M109A3G", 130, R_SPG, L_SPG, 64, 110, 125, 6, 11, W("155mm Howitzer", "GPMG"), A(3, 2, 3, 1), A(0, 0), 0, 12, 0, 0, 0, 0},
-    {"PzH 2000", 130, R_SPG, L_SPG, 98, 125, 180, 5, 13, W("155mm L52", "GPMG"), A(4, 3, 5, 2), A(0, 0), 0, 22, 0, 0, 0, 0},
-    {"M101 105mm", 154, R_GUN, L_HOWITZER, 56, 90, 45, 7, 0, W("105mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"FH155-1", 154, R_GUN, L_HOWITZER, 78, 110, 70, 8, 0, W("155mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"LARS 110mm", 151, R_MRL, L_MRL, 69, 100, 90, 3, 16, W("122mm Rocket"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"MARS MLRS", 137, R_MRL, L_MRL, 90, 125, 180, 3, 12, W("227mm Rocket", "Minelet Rocket"), A(2, 1, 0, 0), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"Off-map 155mm", 156, R_OFFMAP, L_HOWITZER, 56, 125, 90, 8, 0, W("155mm Howitzer"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Off-map 105mm", 10, R_OFFMAP, L_HOWITZER, 46, 125, 60, 6, 0, W("105mm Howitzer"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Gepard", 22, R_SPAA, L_SPAA, 76, 125, 150, 3, 14, W("35mm Twin AA"), A(10, 4, 4, 2), A(0, 0), 0, 130, 20, 6, 0, 0},
-    {"Roland SAM", 30, R_SAM, L_SAMVEH, 81, 110, 140, 3, 14, W("Roland"), A(7, 3, 0, 1), A(0, 0), 0, 120, 0, 0, 0, 0},
-    {"Ozelot LeFlaSys", 30, R_SAM, L_SAMVEH, 101, 125, 110, 2, 16, W("Stinger"), A(2, 1, 0, 1), A(0, 0), 0, 60, 0, 0, 0, 0},
-    {"20mm FlaK", 8, R_AAGUN, L_GUNTOWED, 56, 110, 25, 4, 0, W("20mm Autocannon"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"VW Iltis", 26, R_JEEP, L_JEEP, 78, 110, 7, 1, 24, W("GPMG"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 4, 0},
-    {"Wolf Gelaendew.", 26, R_JEEP, L_JEEP, 90, 125, 9, 1, 24, W("GPMG"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 5, 0},
-    {"DKW Munga", 26, R_JEEP, L_JEEP, 56, 80, 6, 1, 22, W("GPMG"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 4, 0},
-    {"MAN 5t Truck", 27, R_TRUCK, L_TRUCK, 56, 125, 12, 1, 20, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 120, 0},
-    {"Opel Blitz", 27, R_TRUCK, L_TRUCK, 46, 60, 9, 1, 16, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 115, 0},
-    {"Ammo Truck", 56, R_AMMO, L_TRUCK, 46, 125, 14, 2, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-    {"Pionierpanzer", 37, R_ENGVEH, L_ENGVEH, 69, 125, 110, 3, 13, W("GPMG"), A(10, 4, 0, 2), A(0, 0), 0, 12, 0, 0, 0, 0},
-    {"Beob.Pz M113", 57, R_FOVEH, L_APC_TRACK, 65, 125, 55, 4, 14, W("GPMG"), A(4, 3, 0, 1), A(0, 0), 0, 26, 20, 0, 0, 0},
-    {"Alouette II", 204, R_LTHELO, L_HELI_LIGHT, 58, 95, 55, 2, 24, W("GPMG"), A(3, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 3, 0},
-    {"Bo 105 PAH-1", 221, R_ATKHELO, L_HELI_LIGHT, 80, 115, 170, 2, 28, W("HOT"), A(4, 0, 0, 1), A(0, 0), 0, 26, 18, 6, 0, 0},
-    {"Tiger UHT", 203, R_ATKHELO, L_HELI_ATTACK, 109, 125, 270, 2, 30, W("Hellfire", "Helo Rockets", "12.7mm HMG"), A(8, 0, 0, 3), A(0, 0), 0, 40, 30, 10, 0, 0},
-    {"UH-1D", 53, R_TRHELO, L_HELI_TRANS, 67, 110, 90, 4, 26, W("Door Gun"), A(4, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 13, 0},
-    {"CH-53G", 205, R_TRHELO, L_HELI_TRANS, 73, 125, 140, 4, 24, W("Door Gun"), A(6, 0, 0, 2), A(0, 0), 0, 14, 0, 0, 140, 0},
-    {"NH90 TTH", 53, R_TRHELO, L_HELI_TRANS, 107, 125, 130, 4, 28, W("Door Gun"), A(6, 0, 0, 2), A(0, 0), 0, 24, 0, 0, 14, 0},
-    {"F-84F (Lw)", 44, R_FIGHTER, L_JET, 56, 67, 150, 1, 11, W("Aircraft MG", "500kg Bomb", "Rocket Pods"), A(5, 0, 0, 2), A(0, 0), 0, 12, 0, 0, 0, 0},
-    {"G.91 (Lw)", 44, R_FIGHTER, L_JET, 61, 82, 160, 1, 11, W("20mm Cannon", "250kg Bomb", "Rocket Pods"), A(5, 0, 0, 2), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"Alpha Jet", 44, R_FIGHTER, L_JET, 79, 98, 190, 1, 10, W("30mm Autocannon", "Cluster Bomb", "Rocket Pods"), A(5, 0, 0, 2), A(0, 0), 0, 20, 0, 0, 0, 0},
-    {"Tornado IDS", 44, R_FIGHTER, L_JET, 82, 125, 280, 2, 13, W("30mm Autocannon", "Laser Bomb", "Anti-rad Msl"), A(6, 0, 0, 2), A(0, 0), 0, 40, 30, 0, 0, 0},
-    {"Do 27 Spotter", 50, R_SPOTTER, L_PROPPLANE, 56, 80, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 16, 0, 0, 0, 0},
-    {"Faehre M3", 41, R_LANDING, L_LANDINGCRAFT, 62, 125, 40, 3, 6, W(), A(1, 1, 0, 0), A(0, 0), 0, 0, 0, 0, 250, 0},
-    // Early post-war Germany (nation 0) leans on surplus armour.
-    {"Panther (Surpl)", 13, R_TANK, L_TANK_EARLY, 46, 55, 90, 5, 10, W("75mm Gun", "Coax MG"), A(14, 5, 12, 2), A(0, 0), 0, 11, 0, 0, 0, 0},
-    {"SdKfz 251", 24, R_APC, L_HALFTRACK, 46, 58, 22, 2, 13, W("Light MG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 12, 0},
-    {"Faehre Lkw", 48, R_FERRY, L_TRUCK, 56, 125, 30, 2, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-};
-
-const UnitSpec kFra[] = {
-    {"M4A4 (Fr)", 13, R_TANK, L_TANK_EARLY, 46, 58, 75, 5, 9, W("75mm Gun", "Coax MG"), A(9, 4, 9, 2), A(0, 0), 0, 9, 0, 1, 0, 0},
-    {"AMX-13/75", 12, R_LTANK, L_TANK_LIGHT, 52, 80, 85, 3, 15, W("75mm Gun", "Coax MG"), A(4, 2, 4, 1), A(0, 0), 0, 13, 0, 0, 0, 0},
-    {"AMX-13/90", 12, R_LTANK, L_TANK_LIGHT, 66, 95, 95, 3, 15, W("90mm Gun", "Coax MG"), A(4, 2, 4, 1), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"AMX-30", 59, R_TANK, L_TANK_MID, 66, 100, 145, 4, 13, W("105mm L7", "20mm Autocannon", "Coax MG"), A(12, 4, 14, 2), A(0, 0), 0, 16, 4, 3, 0, 0},
-    {"AMX-30B2", 59, R_TANK, L_TANK_MID, 82, 110, 170, 4, 13, W("105mm APFSDS", "20mm Autocannon", "Coax MG"), A(12, 4, 14, 2), A(0, 0), 0, 26, 22, 6, 0, 0},
-    {"Leclerc", 59, R_TANK, L_TANK_MODERN, 93, 125, 290, 3, 16, W("120mm Smoothbore", "12.7mm HMG", "Coax MG"), A(55, 10, 62, 5), A(100, 14), 0, 38, 28, 12, 0, 0},
-    {"Panhard EBR", 11, R_RECON, L_ARMCAR, 51, 85, 60, 4, 19, W("75mm Gun", "Coax MG"), A(3, 1, 3, 0), A(0, 0), 0, 11, 0, 0, 0, 0},
-    {"Panhard AML-90", 11, R_RECON, L_ARMCAR, 61, 125, 55, 3, 18, W("90mm Low Press", "Coax MG"), A(2, 1, 2, 0), A(0, 0), 0, 12, 0, 0, 0, 0},
-    {"AMX-10RC", 108, R_RECON, L_ARMCAR, 81, 125, 130, 4, 18, W("105mm L7", "Coax MG"), A(5, 3, 6, 1), A(0, 0), 0, 28, 22, 6, 0, 0},
-    {"VBL", 32, R_RECON, L_JEEP, 90, 125, 35, 3, 20, W("12.7mm HMG", "Milan"), A(1, 1, 1, 0), A(0, 0), 0, 24, 0, 0, 0, 0},
-    {"M3 Halftrack Fr", 24, R_APC, L_HALFTRACK, 46, 62, 22, 2, 14, W("12.7mm HMG"), A(1, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 13, 0},
-    {"AMX-VCI", 25, R_APC, L_APC_TRACK, 57, 90, 40, 3, 13, W("12.7mm HMG"), A(3, 2, 1, 1), A(0, 0), 0, 8, 0, 0, 11, 0},
-    {"AMX-10P", 25, R_IFV, L_IFV, 73, 110, 100, 3, 14, W("20mm Autocannon", "Coax MG"), A(4, 2, 3, 1), A(0, 0), 0, 16, 0, 2, 8, 0},
-    {"VAB", 23, R_APC, L_APC_WHEEL, 76, 125, 40, 2, 18, W("12.7mm HMG"), A(2, 1, 0, 1), A(0, 0), 0, 10, 0, 0, 11, 0},
-    {"VBCI", 23, R_IFV, L_APC_WHEEL, 108, 125, 140, 3, 18, W("25mm Chain Gun", "Coax MG"), A(6, 5, 4, 2), A(10, 6), 0, 30, 22, 10, 9, 0},
-    {"VAB HOT", 52, R_TD, L_APC_WHEEL, 80, 115, 90, 3, 18, W("HOT"), A(2, 1, 0, 1), A(0, 0), 0, 22, 0, 0, 0, 0},
-    {"M7 Priest (Fr)", 21, R_SPG, L_SPG, 46, 60, 70, 6, 10, W("105mm Howitzer"), A(6, 2, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"AMX Mk F3", 21, R_SPG, L_SPG, 62, 100, 100, 2, 14, W("155mm Howitzer"), A(2, 1, 0, 0), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"AuF1 155mm", 130, R_SPG, L_SPG, 80, 110, 140, 4, 13, W("155mm Howitzer", "GPMG"), A(3, 2, 3, 1), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"CAESAR", 21, R_SPG, L_SPG, 108, 125, 150, 5, 18, W("155mm L52"), A(1, 1, 0, 0), A(0, 0), 0, 24, 0, 0, 0, 0},
-    {"HM2 105mm", 154, R_GUN, L_HOWITZER, 46, 95, 45, 7, 0, W("105mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"TRF1 155mm", 154, R_GUN, L_HOWITZER, 84, 125, 75, 8, 0, W("155mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 12, 0, 0, 0, 0},
-    {"LRU MLRS", 137, R_MRL, L_MRL, 89, 125, 180, 3, 12, W("227mm Rocket"), A(2, 1, 0, 0), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"Off-map 155mm", 156, R_OFFMAP, L_HOWITZER, 46, 125, 90, 8, 0, W("155mm Howitzer"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Off-map 105mm", 10, R_OFFMAP, L_HOWITZER, 46, 125, 60, 6, 0, W("105mm Howitzer"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"AMX-13 DCA", 22, R_SPAA, L_SPAA, 64, 95, 80, 3, 14, W("30mm Autocannon"), A(3, 2, 1, 1), A(0, 0), 0, 110, 0, 0, 0, 0},
-    {"Roland AMX-30", 30, R_SAM, L_SAMVEH, 77, 110, 140, 3, 13, W("Roland"), A(10, 4, 0, 2), A(0, 0), 0, 120, 0, 0, 0, 0},
-    {"Crotale", 30, R_SAM, L_SAMVEH, 71, 125, 130, 3, 16, W("Crotale"), A(2, 1, 0, 0), A(0, 0), 0, 120, 0, 0, 0, 0},
-    {"53T2 20mm", 8, R_AAGUN, L_GUNTOWED, 60, 125, 25, 3, 0, W("20mm Autocannon"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Hotchkiss Jeep", 26, R_JEEP, L_JEEP, 46, 85, 6, 1, 22, W("GPMG"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 4, 0},
-    {"P4 Jeep", 26, R_JEEP, L_JEEP, 82, 125, 8, 1, 24, W("GPMG"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 5, 0},
-    {"GMC Truck", 27, R_TRUCK, L_TRUCK, 46, 75, 10, 1, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 118, 0},
-    {"TRM 4000", 27, R_TRUCK, L_TRUCK, 72, 125, 12, 1, 20, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 120, 0},
-    {"Ammo Truck", 56, R_AMMO, L_TRUCK, 46, 125, 14, 2, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-    {"AMX-30 EBG", 37, R_ENGVEH, L_ENGVEH, 79, 125, 110, 3, 13, W("GPMG"), A(12, 4, 0, 2), A(0, 0), 0, 12, 0, 0, 0, 0},
-    {"VAB Observat.", 57, R_FOVEH, L_APC_WHEEL, 78, 125, 50, 4, 18, W("GPMG"), A(2, 1, 0, 1), A(0, 0), 0, 26, 20, 0, 0, 0},
-    {"Alouette III", 204, R_LTHELO, L_HELI_LIGHT, 60, 105, 60, 2, 24, W("SS-11", "GPMG"), A(3, 0, 0, 0), A(0, 0), 0, 14, 0, 0, 4, 0},
-    {"Gazelle HOT", 221, R_ATKHELO, L_HELI_LIGHT, 76, 125, 160, 2, 30, W("HOT", "20mm Cannon"), A(3, 0, 0, 1), A(0, 0), 0, 28, 18, 6, 0, 0},
-    {"Tigre HAP", 203, R_ATKHELO, L_HELI_ATTACK, 108, 125, 260, 2, 30, W("Hellfire", "Helo Rockets", "30mm Autocannon"), A(8, 0, 0, 3), A(0, 0), 0, 40, 30, 10, 0, 0},
-    {"Puma SA330", 53, R_TRHELO, L_HELI_TRANS, 70, 125, 100, 3, 26, W("Door Gun"), A(4, 0, 0, 1), A(0, 0), 0, 14, 0, 0, 14, 0},
-    {"H-34 Pirate", 53, R_TRHELO, L_HELI_TRANS, 55, 75, 70, 3, 20, W("Door Gun"), A(3, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 13, 0},
-    {"Mistral Fb", 44, R_FIGHTER, L_JET, 52, 62, 140, 1, 10, W("20mm Cannon", "250kg Bomb", "Rocket Pods"), A(5, 0, 0, 2), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"Mirage 5", 44, R_FIGHTER, L_JET, 67, 100, 200, 1, 13, W("30mm Autocannon", "500kg Bomb", "Rocket Pods"), A(5, 0, 0, 2), A(0, 0), 0, 18, 0, 0, 0, 0},
-    {"Jaguar A", 44, R_FIGHTER, L_JET, 73, 105, 220, 1, 12, W("30mm Autocannon", "Cluster Bomb", "Laser Bomb"), A(5, 0, 0, 2), A(0, 0), 0, 28, 24, 0, 0, 0},
-    {"Rafale", 44, R_FIGHTER, L_JET, 106, 125, 300, 1, 13, W("30mm Late", "Laser Bomb", "Anti-rad Msl"), A(6, 0, 0, 2), A(0, 0), 0, 44, 30, 0, 0, 0},
-    {"Broussard Spot.", 50, R_SPOTTER, L_PROPPLANE, 54, 85, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 16, 0, 0, 0, 0},
-    {"CTM Landing Cr.", 41, R_LANDING, L_LANDINGCRAFT, 66, 125, 40, 3, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0},
-    {"Camion Bac", 48, R_FERRY, L_TRUCK, 46, 125, 30, 2, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-};
-
-const UnitSpec kChn[] = {
-    {"T-34-85 (PLA)", 13, R_TANK, L_TANK_EARLY, 46, 70, 75, 5, 10, W("85mm Gun", "Coax MG"), A(9, 5, 10, 2), A(0, 0), 0, 9, 0, 0, 0, 0},
-    {"Type 59", 59, R_TANK, L_TANK_MID, 59, 125, 110, 4, 10, W("100mm Gun", "Coax MG", "12.7mm HMG"), A(18, 8, 20, 3), A(0, 0), 0, 12, 0, 2, 0, 0},
-    {"Type 69-II", 59, R_TANK, L_TANK_MID, 82, 115, 125, 4, 10, W("100mm Gun", "Coax MG", "12.7mm HMG"), A(18, 8, 21, 3), A(0, 0), 0, 16, 20, 4, 0, 0},
-    {"Type 80-II", 59, R_TANK, L_TANK_MID, 88, 115, 145, 4, 11, W("105mm APFSDS", "Coax MG", "12.7mm HMG"), A(22, 8, 26, 3), A(0, 0), 0, 22, 20, 6, 0, 0},
-    {"Type 96", 59, R_TANK, L_TANK_MODERN, 97, 125, 185, 3, 11, W("125mm Smoothbore", "Coax MG", "12.7mm HMG"), A(38, 8, 44, 3), A(60, 10), 5, 26, 22, 8, 0, 0},
-    {"Type 99A", 59, R_TANK, L_TANK_MODERN, 101, 125, 260, 3, 14, W("125mm Late", "Gun Missile", "Coax MG", "12.7mm HMG"), A(52, 9, 60, 4), A(90, 12), 15, 36, 28, 12, 0, 0},
-    {"Type 62 Lt Tank", 12, R_LTANK, L_TANK_LIGHT, 63, 110, 70, 4, 12, W("85mm Gun", "Coax MG"), A(4, 2, 5, 1), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"Type 63 Amphib", 35, R_LTANK, L_AMPHIB, 63, 125, 65, 4, 12, W("85mm Gun", "Coax MG"), A(3, 1, 4, 1), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"Type 63 APC", 25, R_APC, L_APC_TRACK, 63, 125, 30, 2, 12, W("12.7mm HMG"), A(2, 2, 0, 1), A(0, 0), 0, 6, 0, 0, 13, 0},
-    {"Type 56 APC", 23, R_APC, L_APC_WHEEL, 56, 80, 25, 2, 15, W("GPMG"), A(1, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 13, 0},
-    {"Type 92 APC", 23, R_APC, L_APC_WHEEL, 92, 125, 50, 3, 18, W("12.7mm HMG"), A(2, 2, 0, 1), A(0, 0), 0, 12, 0, 0, 10, 0},
-    {"Type 86 IFV", 25, R_IFV, L_IFV, 86, 125, 80, 3, 13, W("73mm Low Press", "Red Arrow 8", "Coax MG"), A(4, 2, 4, 1), A(0, 0), 0, 12, 0, 0, 8, 0},
-    {"ZBD-04", 25, R_IFV, L_IFV, 104, 125, 150, 3, 14, W("100mm Gun", "30mm Autocannon", "Gun Missile", "Coax MG"), A(7, 3, 7, 1), A(9, 4), 0, 28, 20, 8, 7, 0},
-    {"ZBL-08", 23, R_IFV, L_APC_WHEEL, 108, 125, 110, 3, 18, W("30mm Late", "Red Arrow 8", "Coax MG"), A(4, 3, 3, 1), A(0, 0), 0, 28, 20, 8, 7, 0},
-    {"Type 89 TD", 18, R_TD, L_ASSAULTGUN, 89, 125, 110, 4, 11, W("125mm AT Gun", "12.7mm HMG"), A(8, 3, 8, 1), A(0, 0), 0, 20, 20, 4, 0, 0},
-    {"Type 54-1 122mm", 130, R_SPG, L_SPG, 70, 100, 80, 5, 11, W("122mm Howitzer"), A(2, 1, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"PLZ-05", 130, R_SPG, L_SPG, 105, 125, 170, 5, 12, W("155mm L52", "12.7mm HMG"), A(4, 2, 4, 1), A(0, 0), 0, 22, 0, 0, 0, 0},
-    {"Type 54 122mm", 154, R_GUN, L_HOWITZER, 54, 110, 40, 8, 0, W("122mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Type 59-1 130mm", 9, R_GUN, L_HOWITZER, 59, 125, 65, 8, 0, W("130mm Field Gun"), A(1, 0, 0, 0), A(0, 0), 0, 9, 0, 0, 0, 0},
-    {"Type 66 152mm", 154, R_GUN, L_HOWITZER, 66, 125, 70, 10, 0, W("152mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Type 63 MRL", 151, R_MRL, L_MRL, 63, 125, 45, 4, 0, W("122mm Rocket"), A(0, 0, 0, 0), A(0, 0), 0, 6, 0, 0, 0, 0},
-    {"Type 81 MRL", 151, R_MRL, L_MRL, 82, 125, 95, 3, 16, W("122mm Rocket"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"PHL-03", 137, R_MRL, L_MRL, 104, 125, 190, 3, 16, W("300mm Rocket"), A(1, 1, 0, 0), A(0, 0), 0, 14, 0, 0, 0, 1},
-    {"Off-map 122mm", 10, R_OFFMAP, L_HOWITZER, 46, 125, 55, 8, 0, W("122mm Howitzer"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Off-map 152mm", 156, R_OFFMAP, L_HOWITZER, 60, 125, 85, 10, 0, W("152mm Howitzer"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Type 80 SPAA", 22, R_SPAA, L_SPAA, 85, 115, 80, 4, 11, W("57mm AA Gun"), A(3, 1, 1, 0), A(0, 0), 0, 30, 0, 0, 0, 0},
-    {"PGZ-04", 22, R_SPAA, L_SPAA, 104, 125, 150, 4, 12, W("30mm Late", "Igla"), A(3, 2, 1, 1), A(0, 0), 0, 120, 20, 6, 0, 0},
-    {"HQ-7 Launcher", 30, R_SAM, L_SAMVEH, 96, 125, 130, 3, 17, W("HQ-7"), A(2, 1, 0, 0), A(0, 0), 0, 120, 0, 0, 0, 0},
-    {"Type 65 37mm", 8, R_AAGUN, L_GUNTOWED, 55, 110, 30, 6, 0, W("37mm AA Gun"), A(0, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"Type 58 14.5mm", 8, R_AAGUN, L_GUNTOWED, 58, 125, 22, 4, 0, W("14.5mm HMG"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"BJ212 Jeep", 26, R_JEEP, L_JEEP, 65, 125, 6, 1, 22, W("GPMG"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 5, 0},
-    {"Dodge WC (PLA)", 26, R_JEEP, L_JEEP, 46, 70, 5, 1, 20, W("Light MG"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 5, 0},
-    {"Jiefang CA-10", 27, R_TRUCK, L_TRUCK, 46, 110, 9, 1, 17, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 118, 0},
-    {"Shaanxi Truck", 28, R_TRUCK, L_TRUCK, 90, 125, 13, 1, 20, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 130, 0},
-    {"Ammo Truck", 56, R_AMMO, L_TRUCK, 46, 125, 14, 2, 17, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-    {"Type 73 Engr", 37, R_ENGVEH, L_ENGVEH, 73, 125, 90, 3, 10, W("GPMG"), A(16, 7, 0, 3), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"Type 70 FO Veh", 57, R_FOVEH, L_APC_TRACK, 70, 125, 50, 4, 12, W("12.7mm HMG"), A(2, 2, 0, 1), A(0, 0), 0, 22, 0, 0, 0, 0},
-    {"Z-9 Haitun", 204, R_LTHELO, L_HELI_LIGHT, 88, 125, 80, 2, 26, W("Red Arrow 8", "12.7mm HMG"), A(3, 0, 0, 1), A(0, 0), 0, 24, 18, 4, 6, 0},
-    {"Z-10 Attack", 203, R_ATKHELO, L_HELI_ATTACK, 110, 125, 250, 2, 30, W("Hellfire", "Helo Rockets", "30mm Autocannon"), A(8, 0, 0, 3), A(0, 0), 0, 38, 28, 10, 0, 0},
-    {"Z-5 Transport", 53, R_TRHELO, L_HELI_TRANS, 59, 95, 70, 3, 20, W("Door Gun"), A(3, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 14, 0},
-    {"Z-8 / Mi-17", 53, R_TRHELO, L_HELI_TRANS, 90, 125, 110, 3, 24, W("Door Gun"), A(5, 0, 0, 1), A(0, 0), 0, 14, 0, 0, 14, 0},
-    {"Il-10 (PLA)", 44, R_FIGHTER, L_PROPPLANE, 50, 62, 110, 2, 9, W("20mm Cannon", "250kg Bomb", "Rocket Pods"), A(8, 0, 0, 3), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Q-5 Fantan", 44, R_FIGHTER, L_JET, 70, 115, 170, 1, 12, W("20mm Cannon", "500kg Bomb", "Rocket Pods"), A(5, 0, 0, 2), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"JH-7 Flounder", 44, R_FIGHTER, L_JET, 98, 125, 260, 2, 13, W("20mm Cannon", "Laser Bomb", "Anti-rad Msl"), A(6, 0, 0, 2), A(0, 0), 0, 34, 24, 0, 0, 0},
-    {"H-6 Raid", 62, R_BOMBER, L_BOMBER, 68, 125, 380, 6, 10, W("Heavy Bombload"), A(10, 0, 0, 3), A(0, 0), 0, 16, 0, 0, 0, 1},
-    {"Y-5 Spotter", 50, R_SPOTTER, L_PROPPLANE, 57, 110, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"Type 271 LC", 41, R_LANDING, L_LANDINGCRAFT, 70, 125, 40, 4, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0},
-    {"Ferry Truck", 48, R_FERRY, L_TRUCK, 55, 125, 28, 2, 17, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-};
-
-const UnitSpec kIsr[] = {
-    {"Sherman M1", 13, R_TANK, L_TANK_EARLY, 48, 66, 75, 5, 9, W("76mm Gun", "Coax MG"), A(9, 4, 9, 2), A(0, 0), 0, 10, 0, 1, 0, 0},
-    {"Sherman M51", 13, R_TANK, L_TANK_EARLY, 62, 75, 90, 5, 9, W("105mm L7", "Coax MG", "12.7mm HMG"), A(9, 4, 9, 2), A(0, 0), 0, 12, 0, 1, 0, 0},
-    {"Sho't Kal", 59, R_TANK, L_TANK_MID, 60, 95, 150, 4, 10, W("105mm L7", "Coax MG", "12.7mm HMG"), A(16, 6, 18, 3), A(0, 0), 0, 18, 8, 5, 0, 0},
-    {"Magach 6B", 59, R_TANK, L_TANK_MID, 70, 105, 165, 4, 11, W("105mm APFSDS", "Coax MG", "12.7mm HMG"), A(20, 7, 22, 3), A(24, 8), 6, 22, 20, 6, 0, 0},
-    {"Merkava Mk2", 59, R_TANK, L_TANK_MODERN, 83, 110, 220, 4, 10, W("105mm APFSDS", "60mm Mortar", "Coax MG", "12.7mm HMG"), A(40, 10, 42, 4), A(65, 14), 0, 30, 24, 10, 3, 0},
-    {"Merkava Mk3", 59, R_TANK, L_TANK_MODERN, 90, 125, 270, 4, 12, W("120mm Smoothbore", "60mm Mortar", "Coax MG", "12.7mm HMG"), A(52, 11, 56, 4), A(95, 15), 0, 34, 26, 11, 3, 0},
-    {"Merkava Mk4", 59, R_TANK, L_TANK_MODERN, 104, 125, 310, 4, 12, W("120mm L55", "60mm Mortar", "Coax MG", "12.7mm HMG"), A(62, 12, 68, 5), A(115, 18), 0, 38, 28, 12, 3, 0},
-    {"AMX-13 (IDF)", 12, R_LTANK, L_TANK_LIGHT, 55, 72, 80, 3, 15, W("75mm Gun", "Coax MG"), A(4, 2, 4, 1), A(0, 0), 0, 13, 0, 0, 0, 0},
-    {"RBY Mk1 Recon", 32, R_RECON, L_ARMCAR, 75, 100, 30, 4, 20, W("12.7mm HMG", "GPMG"), A(1, 1, 0, 0), A(0, 0), 0, 10, 0, 0, 4, 0},
-    {"M3 Halftrack IDF", 24, R_APC, L_HALFTRACK, 48, 80, 22, 2, 14, W("12.7mm HMG", "GPMG"), A(1, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 13, 0},
-    {"M113 Zelda", 25, R_APC, L_APC_TRACK, 70, 125, 45, 2, 14, W("12.7mm HMG", "GPMG"), A(5, 3, 0, 1), A(8, 4), 0, 8, 0, 0, 12, 0},
-    {"Achzarit", 120, R_APC, L_APC_TRACK, 88, 125, 90, 3, 11, W("GPMG"), A(30, 9, 0, 3), A(40, 12), 0, 12, 0, 0, 9, 0},
-    {"Namer", 120, R_APC, L_APC_TRACK, 108, 125, 140, 3, 12, W("12.7mm HMG", "GPMG"), A(55, 11, 0, 4), A(95, 15), 0, 24, 20, 0, 9, 0},
-    {"Eitan", 23, R_IFV, L_APC_WHEEL, 121, 125, 130, 3, 18, W("30mm Late", "Coax MG"), A(8, 6, 5, 2), A(12, 8), 0, 32, 24, 10, 9, 0},
-    {"Nagmachon", 120, R_APC, L_APC_TRACK, 82, 125, 70, 3, 9, W("GPMG"), A(25, 8, 0, 3), A(30, 10), 0, 12, 0, 0, 10, 0},
-    {"Jeep 106mm RCL", 52, R_TD, L_JEEP, 56, 90, 35, 3, 22, W("106mm RCL", "GPMG"), A(0, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"M113 TOW", 19, R_TD, L_APC_TRACK, 77, 125, 90, 4, 13, W("TOW-2", "GPMG"), A(4, 3, 0, 1), A(0, 0), 0, 22, 0, 0, 0, 0},
-    {"Hafiz Spike NLOS", 19, R_TD, L_APC_TRACK, 110, 125, 140, 3, 13, W("Spike NLOS", "GPMG"), A(5, 3, 0, 1), A(0, 0), 0, 40, 0, 0, 0, 1},
-    {"M50 155mm SP", 21, R_SPG, L_SPG, 63, 85, 85, 6, 9, W("155mm Howitzer"), A(6, 3, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"M109 Doher", 130, R_SPG, L_SPG, 70, 125, 125, 6, 11, W("155mm Howitzer", "GPMG"), A(3, 2, 3, 1), A(0, 0), 0, 12, 0, 0, 0, 0},
-    {"M-46 (captured)", 9, R_GUN, L_HOWITZER, 68, 100, 65, 8, 0, W("130mm Field Gun"), A(1, 0, 0, 0), A(0, 0), 0, 9, 0, 0, 0, 0},
-    {"M101 105mm IDF", 154, R_GUN, L_HOWITZER, 48, 90, 45, 7, 0, W("105mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"M270 Menatetz", 137, R_MRL, L_MRL, 94, 125, 180, 3, 12, W("227mm Rocket"), A(2, 1, 0, 0), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"Off-map 155mm", 156, R_OFFMAP, L_HOWITZER, 55, 125, 90, 8, 0, W("155mm Howitzer"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Off-map 105mm", 10, R_OFFMAP, L_HOWITZER, 48, 125, 60, 6, 0, W("105mm Howitzer"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"M163 Machbet", 22, R_SPAA, L_SPAA, 75, 125, 90, 4, 14, W("20mm Vulcan", "Stinger"), A(4, 3, 1, 1), A(0, 0), 0, 110, 0, 0, 0, 0},
-    {"TCM-20 AA", 22, R_SPAA, L_HALFTRACK, 52, 85, 40, 4, 14, W("20mm Autocannon"), A(1, 1, 0, 0), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"M48 Chaparral", 30, R_SAM, L_SAMVEH, 75, 105, 110, 4, 13, W("Chaparral"), A(4, 3, 1, 1), A(0, 0), 0, 40, 0, 0, 0, 0},
-    {"Hispano 20mm", 8, R_AAGUN, L_GUNTOWED, 48, 90, 22, 4, 0, W("20mm Autocannon"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Jeep (IDF)", 26, R_JEEP, L_JEEP, 48, 90, 6, 1, 22, W("GPMG"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 4, 0},
-    {"Sufa Jeep", 26, R_JEEP, L_JEEP, 90, 125, 8, 1, 24, W("GPMG"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 5, 0},
-    {"Truck (IDF)", 27, R_TRUCK, L_TRUCK, 48, 125, 11, 1, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 118, 0},
-    {"Ammo Truck", 56, R_AMMO, L_TRUCK, 48, 125, 14, 2, 18, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-    {"Puma CEV", 37, R_ENGVEH, L_ENGVEH, 91, 125, 110, 3, 9, W("GPMG"), A(25, 8, 0, 3), A(30, 10), 0, 12, 0, 0, 0, 0},
-    {"M113 FO", 57, R_FOVEH, L_APC_TRACK, 70, 125, 55, 4, 14, W("GPMG"), A(4, 3, 0, 1), A(0, 0), 0, 26, 20, 0, 0, 0},
-    {"Bell 206 Scout", 204, R_LTHELO, L_HELI_LIGHT, 70, 125, 65, 2, 26, W("GPMG"), A(3, 0, 0, 0), A(0, 0), 0, 20, 0, 0, 3, 0},
-    {"AH-1 Tzefa", 203, R_ATKHELO, L_HELI_ATTACK, 75, 115, 170, 2, 30, W("TOW", "Helo Rockets", "20mm Cannon"), A(6, 0, 0, 2), A(0, 0), 0, 24, 18, 6, 0, 0},
-    {"AH-64 Peten", 203, R_ATKHELO, L_HELI_ATTACK, 90, 125, 260, 2, 30, W("Hellfire", "Helo Rockets", "30mm Autocannon"), A(8, 0, 0, 3), A(0, 0), 0, 40, 30, 10, 0, 0},
-    {"UH-1 (IDF)", 53, R_TRHELO, L_HELI_TRANS, 68, 100, 90, 4, 26, W("Door Gun"), A(4, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 13, 0},
-    {"UH-60 Yanshuf", 53, R_TRHELO, L_HELI_TRANS, 94, 125, 130, 4, 28, W("Door Gun"), A(6, 0, 0, 2), A(0, 0), 0, 20, 0, 0, 14, 0},
-    {"Mosquito Fb", 44, R_FIGHTER, L_PROPPLANE, 48, 58, 110, 2, 10, W("20mm Cannon", "250kg Bomb", "Rocket Pods"), A(4, 0, 0, 2), A(0, 0), 0, 9, 0, 0, 0, 0},
-    {"Mystere IV", 44, R_FIGHTER, L_JET, 56, 72, 150, 1, 11, W("30mm Autocannon", "250kg Bomb", "Rocket Pods"), A(5, 0, 0, 2), A(0, 0), 0, 12, 0, 0, 0, 0},
-    {"A-4 Ayit", 44, R_FIGHTER, L_JET, 68, 105, 180, 1, 11, W("30mm Autocannon", "500kg Bomb", "Cluster Bomb"), A(5, 0, 0, 2), A(0, 0), 0, 18, 0, 0, 0, 0},
-    {"F-4 Kurnass", 44, R_FIGHTER, L_JET, 69, 104, 240, 2, 12, W("20mm Cannon", "Cluster Bomb", "Maverick"), A(6, 0, 0, 2), A(0, 0), 0, 30, 20, 0, 0, 0},
-    {"F-16 Sufa", 44, R_FIGHTER, L_JET, 80, 125, 290, 1, 13, W("20mm Cannon", "Laser Bomb", "Anti-rad Msl"), A(6, 0, 0, 2), A(0, 0), 0, 42, 30, 0, 0, 0},
-    {"Piper Cub IDF", 50, R_SPOTTER, L_PROPPLANE, 48, 80, 30, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 14, 0, 0, 0, 0},
-    {"LCM (IDF)", 41, R_LANDING, L_LANDINGCRAFT, 50, 125, 40, 4, 0, W("12.7mm HMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0},
-    {"Gilois Ferry", 48, R_FERRY, L_AMPHIB, 67, 125, 35, 3, 16, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-};
-
-// Irregular forces: light vehicles with weapons mounted, captured armour, rockets and mortars.
-const UnitSpec kIrreg[] = {
-    {"Captured T-34", 159, R_TANK, L_TANK_EARLY, 46, 85, 60, 4, 9, W("85mm Gun", "Coax MG"), A(9, 5, 10, 2), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Captured T-55", 159, R_TANK, L_TANK_MID, 70, 125, 90, 4, 9, W("100mm Gun", "Coax MG", "12.7mm HMG"), A(18, 8, 21, 3), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"Captured T-72", 159, R_TANK, L_TANK_MODERN, 90, 125, 130, 3, 10, W("125mm Smoothbore", "Coax MG"), A(35, 8, 38, 3), A(45, 10), 0, 14, 0, 0, 0, 0},
-    {"Technical HMG", 26, R_TECHNICAL, L_TECHNICAL, 46, 125, 14, 3, 22, W("12.7mm HMG"), A(0, 0, 0, 0), A(0, 0), 0, 6, 0, 0, 4, 0},
-    {"Technical ZU-23", 128, R_SPAA, L_TECHNICAL, 70, 125, 25, 4, 22, W("23mm Twin AA"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Technical RCL", 52, R_TD, L_TECHNICAL, 60, 125, 22, 3, 22, W("106mm RCL"), A(0, 0, 0, 0), A(0, 0), 0, 8, 0, 0, 0, 0},
-    {"Technical Rkts", 151, R_MRL, L_TECHNICAL, 70, 125, 35, 3, 20, W("122mm Rocket"), A(0, 0, 0, 0), A(0, 0), 0, 4, 0, 0, 0, 0},
-    {"Captured BTR", 23, R_APC, L_APC_WHEEL, 62, 125, 30, 3, 15, W("14.5mm HMG"), A(2, 1, 1, 1), A(0, 0), 0, 6, 0, 0, 12, 0},
-    {"Captured BMP-1", 25, R_IFV, L_IFV, 75, 125, 55, 3, 12, W("73mm Low Press", "Coax MG"), A(4, 2, 4, 1), A(0, 0), 0, 8, 0, 0, 8, 0},
-    {"Armoured Truck", 136, R_APC, L_TRUCK, 46, 125, 14, 2, 16, W("GPMG"), A(1, 1, 1, 0), A(0, 0), 0, 4, 0, 0, 12, 0},
-    {"Pickup Truck", 26, R_JEEP, L_TECHNICAL, 46, 125, 5, 1, 22, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 8, 0},
-    {"Cargo Truck", 27, R_TRUCK, L_TRUCK, 46, 125, 8, 1, 17, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 116, 0},
-    {"Ammo Truck", 56, R_AMMO, L_TRUCK, 46, 125, 12, 2, 17, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0},
-    {"Captured D-30", 154, R_GUN, L_HOWITZER, 63, 125, 45, 7, 0, W("122mm Howitzer"), A(1, 0, 0, 0), A(0, 0), 0, 6, 0, 0, 0, 0},
-    {"Old Field Gun", 9, R_GUN, L_HOWITZER, 46, 125, 30, 6, 0, W("25pdr Gun"), A(1, 0, 0, 0), A(0, 0), 0, 6, 0, 0, 0, 0},
-    {"Rocket Tube", 236, R_MRL, L_MORTAR, 60, 125, 20, 3, 0, W("122mm Rocket"), A(0, 0, 0, 0), A(0, 0), 0, 4, 0, 0, 0, 0},
-    {"ZPU-1 14.5mm", 8, R_AAGUN, L_GUNTOWED, 49, 125, 18, 3, 0, W("14.5mm HMG"), A(0, 0, 0, 0), A(0, 0), 0, 6, 0, 0, 0, 0},
-    {"Off-map Rockets", 31, R_OFFROCKET, L_MRL, 65, 125, 60, 3, 0, W("122mm Rocket"), A(0, 0, 0, 0), A(0, 0), 0, 4, 0, 0, 0, 0},
-    {"Off-map Mortars", 10, R_OFFMAP, L_MORTAR, 46, 125, 35, 6, 0, W("82mm Mortar"), A(0, 0, 0, 0), A(0, 0), 0, 4, 0, 0, 0, 0},
-    {"Captured Mi-8", 53, R_TRHELO, L_HELI_TRANS, 75, 125, 90, 3, 22, W("Helo Rockets", "Door Gun"), A(5, 0, 0, 1), A(0, 0), 0, 8, 0, 0, 14, 1},
-    {"Light Plane", 50, R_SPOTTER, L_PROPPLANE, 46, 125, 30, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 0, 0},
-    {"Old Attack Plane", 44, R_FIGHTER, L_PROPPLANE, 46, 125, 90, 1, 9, W("Aircraft MG", "250kg Bomb"), A(4, 0, 0, 2), A(0, 0), 0, 6, 0, 0, 0, 0},
-    {"Fishing Boat", 41, R_LANDING, L_LANDINGCRAFT, 46, 125, 20, 3, 0, W("GPMG"), A(0, 0, 0, 0), A(0, 0), 0, 4, 0, 0, 212, 0},
-};
-
-}  // namespace
+#include "oob_lists.h"
 
 // Every file holds these at their fixed entries.
-const UnitSpec kRaftSpec = {"Inflatable Raft", 42, R_RAFT, L_RAFT, 10, 125, 5, 3, 0, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 12, 0};
-const UnitSpec kBargeSpec = {"River Barge", 41, R_BARGE, L_LANDINGCRAFT, 10, 125, 30, 4, 0, W(), A(1, 1, 0, 0), A(0, 0), 0, 0, 0, 0, 230, 0};
-const UnitSpec kCrewSpec = {"Crew", 54, R_CREW, L_INFANTRY, 10, 125, 10, 3, 5, W("Carbine"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0};
+// clang-format off
+const UnitSpec kRaftSpec = {"Inflatable Raft", 42, R_RAFT, 10, 125, 5, 3, 0, W(), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 12, 0, 0, MK_LIST, L_RAFT};
+const UnitSpec kBargeSpec = {"River Barge", 41, R_BARGE, 10, 125, 30, 4, 0, W(), A(1, 1, 0, 0), A(0, 0), 0, 0, 0, 0, 230, 0, 0, MK_LIST, L_BARGE};
+const UnitSpec kCrewSpec = {"Crew", 54, R_CREW, 10, 125, 10, 3, 5, W("Carbine"), A(0, 0, 0, 0), A(0, 0), 0, 0, 0, 0, 0, 0, 0, MK_LIST, L_CREW};
+// clang-format on
 
 BlocList GetBlocList(Bloc bloc) {
     switch (bloc) {
-        case B_US: return {kUs, (int)(sizeof kUs / sizeof kUs[0])};
-        case B_SOV: return {kSov, (int)(sizeof kSov / sizeof kSov[0])};
-        case B_UK: return {kUk, (int)(sizeof kUk / sizeof kUk[0])};
-        case B_GER: return {kGer, (int)(sizeof kGer / sizeof kGer[0])};
-        case B_FRA: return {kFra, (int)(sizeof kFra / sizeof kFra[0])};
-        case B_CHN: return {kChn, (int)(sizeof kChn / sizeof kChn[0])};
-        case B_ISR: return {kIsr, (int)(sizeof kIsr / sizeof kIsr[0])};
-        case B_IRREG: return {kIrreg, (int)(sizeof kIrreg / sizeof kIrreg[0])};
-        default: return {nullptr, 0};
+    case B_US:
+        return GetUsList();
+    case B_SOV:
+        return GetSovList();
+    case B_UK:
+        return GetUkList();
+    case B_GER:
+        return GetGerList();
+    case B_FRA:
+        return GetFraList();
+    case B_CHN:
+        return GetChnList();
+    case B_ISR:
+        return GetIsrList();
+    case B_IRREG:
+        return GetIrregList();
+    case B_WEST:
+        return GetWestList();
+    case B_EAST:
+        return GetEastList();
+    default:
+        return {nullptr, 0};
+    }
+}
+
+Maker MakerOfBloc(Bloc bloc) {
+    switch (bloc) {
+    case B_US:
+        return MK_US;
+    case B_SOV:
+        return MK_SU;
+    case B_UK:
+        return MK_UK;
+    case B_GER:
+        return MK_DE;
+    case B_FRA:
+        return MK_FR;
+    case B_CHN:
+        return MK_CN;
+    case B_ISR:
+        return MK_IL;
+    case B_IRREG:
+        return MK_IRREG;
+    default:
+        return MK_LIST;
+    }
+}
+
+Maker MakerOfUnit(const UnitSpec& s, Bloc list) {
+    return s.maker != MK_LIST ? s.maker : MakerOfBloc(list);
+}
+
+const UnitSpec* FindUnitSpec(const char* name, Bloc preferred, Bloc* found) {
+    for (int pass = 0; pass < 2; ++pass)
+        for (int b = 0; b < B_BLOCS; ++b) {
+            if ((pass == 0) != (b == preferred)) continue;
+            BlocList list = GetBlocList((Bloc)b);
+            for (int i = 0; i < list.count; ++i)
+                if (std::strcmp(list.units[i].name, name) == 0) {
+                    if (found) *found = (Bloc)b;
+                    return &list.units[i];
+                }
+        }
+    return nullptr;
+}
+
+bool IsSupportRole(Role role) {
+    switch (role) {
+    case R_TRUCK:
+    case R_AMMO:
+    case R_JEEP:
+    case R_FERRY:
+    case R_LANDING:
+    case R_OFFMAP:
+    case R_OFFROCKET:
+        return true;
+    default:
+        return false;
     }
 }

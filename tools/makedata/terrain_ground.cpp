@@ -83,6 +83,7 @@ const LookDef kLooks[kLookCount] = {
     /* Scrub */ {{150, 160, 90}, {98, 110, 60}, kFeatScrub, {70, 96, 48}, 0.6},
     /* SoftSand */ {{236, 218, 168}, {204, 178, 126}, kFeatRipples, {196, 166, 116}, 0.9},
     /* Steppe */ {{176, 176, 104}, {120, 130, 72}, kFeatTufts, {150, 140, 88}, 0.5},
+    /* YoungCrop */ {{112, 164, 70}, {62, 112, 48}, kFeatFurrows, {140, 110, 70}, 0.8},
 };
 
 // Ramps are cached per look and hill flag: eight shades light to dark.

@@ -48,6 +48,7 @@ enum GroundLook : int {
     kLookScrub,
     kLookSoftSand,
     kLookSteppe,
+    kLookYoungCrop,
     kLookCount
 };
 

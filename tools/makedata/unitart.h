@@ -3,3 +3,5 @@
 #pragma once
 
 int GenerateUnitGraphics(const char* outDir);
+// Notes a unit picture an order of battle names; the unit graphics write the pictures noted.
+void RecordUnitPicture(int number);

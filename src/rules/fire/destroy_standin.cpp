@@ -13,3 +13,9 @@ void DestroyUnit(int unit, int passengers, int) {
         p = gUnit[p].passenger;
     }
 }
+// Stand-ins for the explosives and markers until the fire effects are built: no charge goes off
+// and no marker is placed. Weak, so the real rules replace them without a link clash.
+__attribute__((weak)) int DetonateDemolitionCharge(int) {
+    return 0;
+}
+__attribute__((weak)) void PlaceUnitMarker(int, int, int) {}

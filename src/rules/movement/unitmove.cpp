@@ -29,6 +29,7 @@
 #include "rules/fire/shellburst.h"
 #include "rules/fire/smoke.h"
 #include "rules/fire/weaponclasses.h"
+#include "rules/movement/crews.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/obstacles.h"
 #include "rules/movement/pathsearch.h"
@@ -204,14 +205,7 @@ void CollapseBuilding(int unit, int nx, int ny, int cost) {
         u.damage = SaturatingAddU16(u.damage, 1);
         LocRec& loc = gLoc[unit];
         loc.hidden = 0;
-        LocRec& marker = gLoc[LOC_WRECK_BASE + unit];
-        marker.icon = kImmobilisedIcon;
-        marker.icon2 = kImmobilisedIcon;
-        marker.facing = 5;
-        marker.turretFacing = 5;
-        marker.hidden = 0;
-        PlaceLoc(LOC_WRECK_BASE + unit, loc.x, loc.y);
-        marker.side = 2;
+        PlaceWreckMarker(unit, kImmobilisedIcon, kImmobilisedIcon, loc.x, loc.y);
         if (!IsComputerSide(gOrdersSide)) {
             char line[40];
             snprintf(line, sizeof line, "%.15s IMMOBILISED ", u.name);
@@ -237,12 +231,8 @@ void FlattenWire(int unit, int cls, int nx, int ny) {
     int k = u.carryCost * 3 / (2 * d); // carry cost x 1.5 / d, truncated
     k = k < 10 ? 10 : (k > 90 ? 90 : k);
     if (RandomBelow(99) >= k) return;
-    int wire = -1;
-    for (int slot = LOC_OBSTACLE_BASE; slot <= LOC_OBSTACLE_LAST; ++slot)
-        if (gLoc[slot].x == nx && gLoc[slot].y == ny && gLoc[slot].turretFacing >= 1001) {
-            wire = slot;
-            break;
-        }
+    const int wire =
+        FindObstacleAt(LOC_OBSTACLE_BASE, LOC_OBSTACLE_LAST, nx, ny, WIRE_STRENGTH_BASE + 1, 32767);
     int strands = 1;
     if (RandomBelow(99) < u.carryCost) ++strands;
     if (RandomBelow(99) < u.carryCost) ++strands;

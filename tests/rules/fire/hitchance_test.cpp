@@ -93,6 +93,7 @@ TEST_F(HitChance, PoorVisibilityCutsToThreeQuarters) {
 }
 
 TEST_F(HitChance, ATankDuelWorkedByHand) {
+    SkipTableCheck(); // a damaged side on purpose
     gHitPreview = 1;
     EXPECT_EQ(Chance(10, {}), 15);
     gPref[PREF_HIT0] = 200; // the side's hit percentage
@@ -123,6 +124,7 @@ TEST_F(HitChance, RangeZeroCountsAsOne) {
 }
 
 TEST_F(HitChance, AtRangeOneAtLeastAThirdOfTheQuality) {
+    SkipTableCheck(); // a damaged leader link on purpose
     // Experience 13 and a leader rated 90 (preview takes the own leader): at one hex the chance
     // works out to 22, below 90 / 3, so it becomes 30 + RandomBelow(4).
     gHitPreview = 1;

@@ -11,6 +11,7 @@ namespace {
 class Ranges : public FireRulesTest {};
 
 TEST_F(Ranges, UnitDistanceMeasuresPassengersFromTheirCarrier) {
+    SkipTableCheck(); // carrier links set one way only
     const int truck = MakeUnit({.x = 10, .y = 10, .unitClass = rules_test::kTruckClass});
     const int squad = MakeUnit({.x = -1, .unitClass = rules_test::kInfantryClass});
     const int rider = MakeUnit({.x = -1, .unitClass = rules_test::kInfantryClass});
@@ -25,6 +26,7 @@ TEST_F(Ranges, UnitDistanceMeasuresPassengersFromTheirCarrier) {
 }
 
 TEST_F(Ranges, TwoUnitsOffTheMapAreAHundredHexesApart) {
+    SkipTableCheck(); // a damaged carrier link on purpose
     const int a = MakeUnit({.x = -1});
     const int b = MakeUnit({.side = 1, .x = -1});
     EXPECT_EQ(UnitDistance(a, b), 100);

@@ -50,6 +50,7 @@ TEST_F(LineOfSight, AdvancedVisionByVisionOrRadarAgainstAircraft) {
 }
 
 TEST_F(LineOfSight, EyeHeights) {
+    SkipTableCheck(); // a unit beyond the map edge on purpose
     SetHex(10, 10, 0, 7);
     const int tank = MakeUnit({});
     const int plane = MakeUnit({.x = 12, .unitClass = kFighterBomber});
@@ -115,6 +116,7 @@ TEST_F(LineOfSight, SameHexIsSeenEvenInSmokeAndHexTargets) {
 }
 
 TEST_F(LineOfSight, BadObserversAndUnitsOffTheMapSeeNothing) {
+    SkipTableCheck(); // units beyond the map edge on purpose
     const int o = MakeUnit({.x = 5, .y = 10});
     const int t = MakeUnit({.side = 1, .x = 6, .y = 10});
     EXPECT_EQ(LineOfSightRange(o, t, 50), 1);
@@ -179,6 +181,7 @@ TEST_F(Concealment, WorkedExample) {
 }
 
 TEST_F(Concealment, CasesWorkedByHand) {
+    SkipTableCheck(); // map records and links set by hand
     const struct {
         const char* what;
         void (*set)(Concealment&);
@@ -266,6 +269,7 @@ TEST_F(Concealment, RaisesTheTargetsMoveMemoryWhileItIsHidden) {
 }
 
 TEST_F(Concealment, DetectionCasesWorkedByHand) {
+    SkipTableCheck(); // a passenger linked one way only
     const struct {
         const char* what;
         void (*set)(Concealment&);
@@ -385,6 +389,7 @@ TEST_F(Concealment, TouchingAPairMakesTheSameWrites) {
 }
 
 TEST_F(LineOfSight, HelicopterHeights) {
+    SkipTableCheck(); // a unit beyond the map edge on purpose
     SetHex(10, 10, HEX_TREES, 20);
     Hex(10, 10).obstacle = 25;
     const int heli = MakeUnit({.unitClass = kHelicopter, .speed = 20});

@@ -501,6 +501,7 @@ TEST_F(MovementCosts, AdditionsToTheTerrainValue) {
 }
 
 TEST_F(MovementCosts, MapBoundsAndBadRecords) {
+    SkipTableCheck(); // damaged records on purpose
     const int u = MakeUnit({.x = 5, .y = 5});
     EXPECT_EQ(HexEntryCost(5, 0, u, 0), 19999);
     EXPECT_EQ(HexEntryCost(5, kMapHeight - 1, u, 0), 19999);

@@ -341,6 +341,7 @@ TEST_F(OpFire, TheFilterDoesNotDecideAgainstAircraft) {
 }
 
 TEST_F(OpFire, WhoNeverReacts) {
+    SkipTableCheck(); // passengers and sides set by hand
     const struct {
         const char* what;
         void (*set)(int firer, int target);

@@ -206,6 +206,7 @@ TEST_F(Shots, AllRoundArmour) {
 }
 
 TEST_F(Shots, TurnEndCapsRecentShotsAtHalfOfWhatTheSlotCouldFire) {
+    SkipTableCheck(); // a unit turned to the other side by hand, its map record left
     const int tank = Armed(rules_test::kTankClass, 2, 5, 10, 70); // 4 shots: half is 2
     GiveWeapon(tank, 1, gUnit[tank].weapon[0]);
     UnitRec& t = gUnit[tank];

@@ -146,6 +146,7 @@ TEST_F(Spotting, AUnitWithoutMenIsDestroyedByTheFirstUpdateThatMeetsIt) {
 }
 
 TEST_F(Spotting, EntriesBecomeZeroOrOneAndSameSideEntriesZero) {
+    SkipTableCheck(); // a passenger linked one way, a unit far off the map
     const int friendly = Tank(0, 11, 12, 0, 0);
     const int carried = Tank(1, 13, 10, kWest, 0);
     gUnit[carried].carrier = (int16_t)enemy;

@@ -11,6 +11,7 @@
 #include "orders/orderstate.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/pathsearch.h"
+#include "rules/movement/transport.h"
 #include "rules/movement/unitmove.h"
 #include "shell/preferences.h"
 #include "support/rulesfixture.h"
@@ -29,7 +30,7 @@ class OneHexMove : public RulesTest {
         gPref[PREF_BREAK] = 1;
     }
     // The unit's hex.
-    static std::pair<int, int> At(int u) { return {gLoc[u].x, gLoc[u].y}; }
+    static std::pair<int, int> At(int u) { return {(int)gLoc[u].x, (int)gLoc[u].y}; }
 };
 
 // ---- Bogging down ----
@@ -465,13 +466,16 @@ TEST_F(OneHexMove, BoatsAreLaunchedIntoTheWater) {
         MakeUnit({.x = 10, .y = 10, .unitClass = kBargeCarrier, .men = 3, .facing = DIR_EAST});
     gUnit[carrier].boat = 1;
     gUnit[carrier].formPos = 4;
-    gUnit[carrier].passenger = 12;
+    gUnit[carrier].carryCapacity = 20;
+    const int rider = MakeUnit({.x = 10, .y = 10, .unitClass = kInfantryClass, .speed = 4});
+    ASSERT_EQ(LoadPassenger(carrier, rider), carrier);
     gUndoSnapshot.unit = (int16_t)carrier;
     EXPECT_EQ(MoveUnitOneHex(11, 10, carrier, 2, 1, 0, 0), 0);
     EXPECT_EQ((int)gUnit[carrier].boat, 0);
     EXPECT_EQ((int)gUnit[carrier].passenger, -1);
+    EXPECT_EQ(At(rider), std::make_pair(10, 10)) << "its passengers are put ashore";
     EXPECT_EQ(gUndoSnapshot.unit, -1);
-    const int barge = carrier + 1;
+    const int barge = rider + 1;
     EXPECT_EQ((int)gLoc[barge].x, 11);
     EXPECT_EQ((int)gUnit[barge].formPos, 54);
     EXPECT_EQ((int)gUnit[barge].movesUsed, 3);
@@ -508,12 +512,15 @@ TEST_F(OneHexMove, BoatsAreLaunchedIntoTheWater) {
     ClearUnitTables();
     const int full = MakeUnit({.x = 10, .y = 10, .unitClass = kBargeCarrier, .men = 3});
     gUnit[full].boat = 1;
-    gUnit[full].passenger = 7;
-    for (int i = 1; i < MAX_UNITS_PER_SIDE; ++i)
+    gUnit[full].carryCapacity = 20;
+    const int aboard = MakeUnit({.x = 10, .y = 10, .unitClass = kInfantryClass, .speed = 4});
+    ASSERT_EQ(LoadPassenger(full, aboard), full);
+    for (int i = 2; i < MAX_UNITS_PER_SIDE; ++i)
         MakeUnit({.x = 3, .y = 3});
     EXPECT_EQ(MoveUnitOneHex(11, 10, full, 2, 1, 0, 0), 0);
     EXPECT_EQ((int)gUnit[full].boat, 1);
-    EXPECT_EQ((int)gUnit[full].passenger, 7);
+    EXPECT_EQ((int)gUnit[full].passenger, aboard);
+    EXPECT_EQ((int)gUnit[aboard].carrier, full);
 }
 
 // ---- Objectives, dust, turret ----

@@ -1,0 +1,24 @@
+// Battle conditions of a generated battle: where it is fought (a row of the location tables), in
+// what climate and visibility, with what water features, and the short summary the players see.
+#pragma once
+#include <cstdint>
+
+inline constexpr int kLocationStartNations = 94;
+
+extern uint8_t gWaterCondition;    // the set-up's choice: 0 none, 1 river north to south, 2 beach,
+                                   // 3 river in a random direction
+extern uint8_t gRiverRandomCourse; // 1 = the river-crossing map's river takes a random course
+
+// Per nation code, the location row after which the nation-pair search starts.
+extern const uint8_t gLocationStart[kLocationStartNations];
+
+// The climate of a location of the climate class in the month: 1 summer when the location
+// chooser asked for summer, else 0 desert for class 0, else 2 winter with the winter chance of
+// the class and month (one draw), else 1 summer.
+int RollBattleClimate(int climateClass, int month);
+// Location, climate, zone, figure styles, visibility, name, the summary and the water features.
+void GenerateBattleConditions();
+// ScenarioRec.visibility := a random visibility of 1..97 hexes.
+void RollRandomVisibility();
+// The three-second summary pop-up as the side (0 or 1) sees it.
+void ShowBattleSummary(int side);
