@@ -15,7 +15,6 @@
 #include "media/soundfx.h"
 #include "orders/ordersloop.h"
 #include "orders/orders_standins.h"
-#include "rules/fire/fire_standins.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/hitchance.h"
 #include "rules/fire/ranges.h"

@@ -41,7 +41,8 @@ bool CanTakeOrders(int unit, int side, int all) {
 // Walks the side's units in key order and gives the first unit after the unit's own key, else
 // the first of all (the wrap), else the unit itself. A slot outside 0..999 starts before all.
 int StepUnit(int unit, int side, int all, bool backwards) {
-    const OrderKey from = IsUnitSlot(unit) ? KeyOf(unit, backwards) : OrderKey{INT32_MIN, INT32_MIN, INT32_MIN};
+    const OrderKey from =
+        IsUnitSlot(unit) ? KeyOf(unit, backwards) : OrderKey{INT32_MIN, INT32_MIN, INT32_MIN};
     int after = -1, first = -1;
     OrderKey afterKey{}, firstKey{};
     const int count = UnitLoopCount();

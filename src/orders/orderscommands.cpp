@@ -21,7 +21,6 @@
 #include "media/pictures.h"
 #include "orders/ordersloop.h"
 #include "orders/orders_standins.h"
-#include "rules/fire/fire_standins.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/smoke.h"

@@ -24,7 +24,7 @@
 #include "orders/orders_standins.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "rules/movement/pathsearch.h"
 #include "rules/movement/shots.h"
 #include "rules/movement/spotting.h"

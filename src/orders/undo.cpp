@@ -11,7 +11,7 @@
 #include "data/units.h"
 #include "media/pictures.h"
 #include "orders/orderstate.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "rules/movement/pathsearch.h"
 #include "rules/movement/spotting.h"
 #include "rules/movement/unitmove.h"

@@ -13,7 +13,6 @@
 #include "ordersphasefixture.h"
 #include "platform/sys.h"
 #include "platform/sysinternal.h"
-#include "rules/fire/fire_standins.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/ranges.h"
 #include "rules/movement/movementcosts.h"

@@ -13,7 +13,6 @@
 #include "orders/orders_standins.h"
 #include "platform/sys.h"
 #include "ordersphasefixture.h"
-#include "rules/fire/fire_standins.h"
 #include "rules/fire/fireorder.h"
 #include "shell/config.h"
 #include "shell/preferences.h"

@@ -15,6 +15,7 @@
 #include "media/resources.h"
 #include "media/shapecache.h"
 #include "orders/orders_standins.h"
+#include "rules/fire/fireorder.h"
 #include "platform/sys.h"
 #include "shell/config.h"
 #include "shell/preferences.h"
@@ -25,6 +26,19 @@
 #include "ui/text.h"
 
 namespace orders_test {
+
+namespace {
+
+int16_t NoteFireOrder(int unit, int shotsPerSlot) {
+    ++gFireOrderCallCount;
+    gFireOrderLastCall.unit = static_cast<int16_t>(unit);
+    gFireOrderLastCall.target = IsUnitSlot(unit) ? gUnit[unit].target : -1;
+    gFireOrderLastCall.shotsPerSlot = static_cast<int16_t>(shotsPerSlot);
+    gFireOrderFired = 0;
+    return 0;
+}
+
+} // namespace
 
 void OrdersPhaseTest::SetUp() {
     RulesTest::SetUp();
@@ -60,9 +74,13 @@ void OrdersPhaseTest::SetUp() {
     gPref[PREF_MOVE_RADIUS] = 1;
     gPref[PREF_OBJ_FLAGS] = 0;
     gScrollSpeed = 0;
+    gFireOrderCallCount = 0;
+    gFireOrderLastCall = {-1, -1, 0};
+    SetFireOrderHandler(NoteFireOrder);
 }
 
 void OrdersPhaseTest::TearDown() {
+    SetFireOrderHandler(nullptr);
     ClearActiveMenus();
     gMenu = MenuRec{};
     ClearTooltips();

@@ -3,11 +3,22 @@
 // that RunOrdersPhase runs whole under a scripted player. No fonts are loaded: nothing is drawn
 // as text, but every printed line is caught with its pane, place and colour.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "support/rulesfixture.h"
 
 namespace orders_test {
+
+// The fire orders the phase gives are noted, not carried out (the fire order has tests of its
+// own): the call count and the last call, with the unit's order word at the call.
+struct FireOrderCallRec {
+    int16_t unit;
+    int16_t target;
+    int16_t shotsPerSlot;
+};
+inline int gFireOrderCallCount = 0;
+inline FireOrderCallRec gFireOrderLastCall = {-1, -1, 0};
 
 class OrdersPhaseTest : public rules_test::RulesTest {
   protected:
