@@ -4,11 +4,6 @@
 
 #include "data/gamestate.h"
 
-__attribute__((weak)) void ClearAllOpFireFilters() {
-    for (OpFireRec& r : gExtraBlock.opFire)
-        r = OpFireRec{};
-}
-__attribute__((weak)) void DrawUnitArmourPanel(int, int, int, int, int) {}
 __attribute__((weak)) int RunUnitInfoScreen(int) {
     return 0;
 }

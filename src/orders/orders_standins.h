@@ -4,6 +4,7 @@
 // so the real ones replace them; each leaves the game as it was).
 #pragma once
 #include <cstdint>
+#include "orders/armourpanels.h"
 #include "orders/navigation.h"
 #include "orders/opfirefilters.h"
 #include "orders/ordersphase.h"
@@ -11,7 +12,6 @@
 #include "orders/undo.h"
 #include "orders/unitpanel.h"
 
-void DrawUnitArmourPanel(int x, int y, int unit, int icon, int armourKind);
 // 1 when an altitude button acted during the visit.
 int RunUnitInfoScreen(int unit);
 // The unit picked (selectable 1), else -1.
