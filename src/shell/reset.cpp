@@ -99,6 +99,7 @@ void ResetProgramState() {
     RemoveSideUnits(0);
     RemoveSideUnits(1);
     ClearAllOpFireFilters();
+    ResetOrdersState();
     // The battle header starts zeroed, which would make 21 objectives at hex (0, 0), all side
     // 0's: they start unused, as a new map makes them.
     ResetVictoryHexes();
