@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include "ai/autodeploy.h" // AutoDeploySide, for the drivers that include this header
+#include "ai/enemyawareness.h"
 
 extern uint8_t gKeyInterrupt; // a key was pressed: an all-computer battle stops at the next turn screen
 
@@ -14,8 +15,6 @@ void PlanOpeningBombardment(int side);
 void PlanReserveArrivals(int side);
 void PlanOpeningFire(int side, int objectiveRow, int firstRow, int lastRow);
 void CallFireOnHex(int16_t x, int16_t y, int16_t chance, int16_t side);
-uint16_t NearestEnemyRange(int unit);
-uint16_t FindNearestEnemy(int unit, int16_t* index);
 // Serves the window messages once; a pending key is consumed and sets gKeyInterrupt.
 void PumpAndCatchKey();
 void TraceCheckpoint(int16_t code);

@@ -30,3 +30,5 @@ int DrawUnitListPanel(int picture, int firstUnit, int buttons, int paging, int s
 void DeployScreen(int side);
 void ScenarioEditorScreen();
 void RunEncyclopaediaScreen();
+// The data card of unit entry of the nation's order of battle, until a key or a click.
+void ShowUnitTypeCard(int entry, int nation);

@@ -2,7 +2,7 @@
 // damaged files.
 #include "gamefilesfixture.h"
 #include "data/units.h"
-#include "mapgen/mapgen_standins.h"
+#include "mapgen/hexmap.h"
 #include "orders/opfirefilters.h"
 
 namespace {
