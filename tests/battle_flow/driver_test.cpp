@@ -216,6 +216,19 @@ TEST_F(DriverTest, TwoHumansWithoutPbemHandOverThroughTheSavedGameList) {
     EXPECT_TRUE(std::filesystem::exists("saved games/ZkSv001.dat"));
 }
 
+TEST_F(DriverTest, LeavingTheSecurityMenuForTheMainMenuEndsTheNewBattle) {
+    gScenario.phase = 0;
+    // Two humans; after the summary side 0's player chooses Main Menu (frame 253 at (270, 330))
+    // and confirms.
+    Script((SetupScreenScript(0, 0, 3) + "wait 3200\nclick 320 340\nwait 30\nkey y\n").c_str());
+    RunNewBattle();
+    EXPECT_EQ(Names().back(), "SecurityMenu(0)") << "the driver returns at once";
+    EXPECT_EQ(IndexOf("RunSaveGameList(0)"), -1);
+    EXPECT_EQ(+gScenario.turn, 99);
+    EXPECT_EQ(gGameQuit, 1);
+    EXPECT_FALSE(std::filesystem::exists("saved games/ZkSv000.dat"));
+}
+
 // Leaving the save list at a hand-over would lose the purchase: the list comes back unless the
 // player says the forces bought may go.
 TEST_F(DriverTest, LeavingTheHandOverListAsksBeforeThePurchaseIsDropped) {

@@ -50,9 +50,23 @@ TEST_F(EndToEndTest, AGeneratedBattleRunsFromTheMainMenuToItsReportAndBackAndASa
         if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
         if (c.name == "RunBriefingScreen") Script("wait 200\nclick 480 418\n"); // EXIT on the main menu
     };
-    // BATTLE; player 2 assaults player 1; the computer plays, buys and deploys both sides.
-    Script(("wait 100\nclick 100 386\n" + SetupScreenScript(3, 3, 3, "click 250 283\nwait 20\n")).c_str());
+    // The set-up screen starts from the USA against Russia in 6/1985; its date steppers are
+    // frames 275 and 280 of the shape (100 x 20 here, so that the decade buttons cover the year's).
+    toolkit_test::WriteText("game data/TESKGAME.INI",
+                            "[game]\nZKCPlayer0=12\nZKCPlayer1=11\nZKCScenarioMonth=6\nZKCScenarioYear=85\n");
+    toolkit_test::WriteFile("game data/graphics/battle.shp", toolkit_test::MakeShapeFile(300, 100, 20, 30));
+    // BATTLE; Egypt for side 0, side 1's flag, then Poland; Next Decade and Next Month; player 2
+    // assaults player 1; the computer plays, buys and deploys both sides.
+    const std::string choices = "click 570 192\nwait 20\nclick 400 320\nwait 20\nclick 480 75\nwait 20\n"
+                                "click 555 305\nwait 20\nclick 500 305\nwait 20\nclick 250 283\nwait 20\n";
+    Script(("wait 100\nclick 100 386\n" + SetupScreenScript(3, 3, 3, choices)).c_str());
     RunMainMenu();
+    EXPECT_EQ(+gScenario.nation[0], 1);
+    EXPECT_EQ(+gScenario.nation[1], 2);
+    EXPECT_EQ(+gScenario.month, 7);
+    EXPECT_EQ(+gScenario.year, 95);
+    EXPECT_EQ(+gScenario.mission[0], MISSION_DEFEND);
+    EXPECT_EQ(+gScenario.mission[1], MISSION_ASSAULT);
 
     const std::vector<std::string> names = Names();
     ExpectInOrder({"RunNewBattle(0)", "BattleSetupScreen(-1)", "BuyComputerForce(0)", "BuyComputerForce(1)",
@@ -80,6 +94,12 @@ TEST_F(EndToEndTest, AGeneratedBattleRunsFromTheMainMenuToItsReportAndBackAndASa
     ASSERT_EQ(1, ReadGameFile(GAMEFILE_SAVED, 1, 0, list));
     EXPECT_EQ(gScenario.phase, 4);
     EXPECT_EQ(gScenario.turn, savedTurn);
+    EXPECT_EQ(+gScenario.nation[0], 1) << "the nations, date and missions chosen are kept";
+    EXPECT_EQ(+gScenario.nation[1], 2);
+    EXPECT_EQ(+gScenario.month, 7);
+    EXPECT_EQ(+gScenario.year, 95);
+    EXPECT_EQ(+gScenario.mission[0], MISSION_DEFEND);
+    EXPECT_EQ(+gScenario.mission[1], MISSION_ASSAULT);
     gComputerSide = 3;
     RunNewBattle();
     const std::vector<std::string> resumed = Names();
