@@ -36,6 +36,7 @@ class FireRulesTest : public rules_test::RulesTest {
         gHitPreview = 0;
         gClusterBurst = 0;
         gInBombardment = 0;
+        gSplinterBurst = 0;
         gShotRange = 0;
         gNoAmmoUse = 0;
         gAirAttackRun = 0;
