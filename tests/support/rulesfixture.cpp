@@ -46,61 +46,61 @@ void FailOnScriptFault(const char* message) {
 
 } // namespace
 
-int MakeUnit(const UnitSpec& spec) {
-    const int u = AllocateUnit(spec.side);
+int MakeUnit(const UnitSpec& desc) {
+    const int u = AllocateUnit(desc.side);
     if (u < 0) return -1;
     UnitRec& unit = gUnit[u];
     unit.inUse = 1;
-    unit.unitClass = (uint8_t)spec.unitClass;
-    unit.moveClass = (uint8_t)(spec.moveClass >= 0 ? spec.moveClass : gClassMobility[spec.unitClass & 255]);
-    unit.speed = (uint8_t)spec.speed;
-    unit.waterSpeed = (uint8_t)spec.waterSpeed;
-    unit.men = (uint8_t)spec.men;
-    unit.size = (uint8_t)spec.size;
-    unit.status = (uint8_t)spec.status;
-    unit.experience = (uint8_t)spec.experience;
-    unit.morale = (uint8_t)spec.morale;
-    unit.isVehicle = (uint8_t)(spec.isVehicle >= 0 ? spec.isVehicle : (unit.moveClass != MOVE_FOOT ? 1 : 0));
+    unit.unitClass = (uint8_t)desc.unitClass;
+    unit.moveClass = (uint8_t)(desc.moveClass >= 0 ? desc.moveClass : gClassMobility[desc.unitClass & 255]);
+    unit.speed = (uint8_t)desc.speed;
+    unit.waterSpeed = (uint8_t)desc.waterSpeed;
+    unit.men = (uint8_t)desc.men;
+    unit.size = (uint8_t)desc.size;
+    unit.status = (uint8_t)desc.status;
+    unit.experience = (uint8_t)desc.experience;
+    unit.morale = (uint8_t)desc.morale;
+    unit.isVehicle = (uint8_t)(desc.isVehicle >= 0 ? desc.isVehicle : (unit.moveClass != MOVE_FOOT ? 1 : 0));
     unit.isAir = (uint8_t)(unit.moveClass == MOVE_AIR ? 1 : 0);
-    unit.carryCost = (uint8_t)spec.carryCost;
+    unit.carryCost = (uint8_t)desc.carryCost;
     unit.transportPartner = -1;
     unit.spotter = -1;
     unit.formation = 0;
     unit.retreatDir = 9;
-    if (spec.name != nullptr)
-        std::snprintf(unit.name, sizeof unit.name, "%s", spec.name);
+    if (desc.name != nullptr)
+        std::snprintf(unit.name, sizeof unit.name, "%s", desc.name);
     else
         std::snprintf(unit.name, sizeof unit.name, "Unit %d", u);
     if (u + 1 > gUnitCount) gUnitCount = (int16_t)(u + 1);
     LocRec& loc = gLoc[u];
     loc.icon = 1;
     loc.icon2 = -1;
-    loc.facing = (int16_t)spec.facing;
-    loc.turretFacing = (int16_t)spec.facing;
-    loc.hidden = (uint8_t)spec.hidden;
-    loc.side = (int16_t)spec.side;
+    loc.facing = (int16_t)desc.facing;
+    loc.turretFacing = (int16_t)desc.facing;
+    loc.hidden = (uint8_t)desc.hidden;
+    loc.side = (int16_t)desc.side;
     loc.height = 0;
-    PlaceLoc(u, spec.x, spec.x < 0 ? -1 : spec.y);
+    PlaceLoc(u, desc.x, desc.x < 0 ? -1 : desc.y);
     return u;
 }
 
-int MakeWeapon(const WeaponSpec& spec) {
+int MakeWeapon(const WeaponSpec& desc) {
     for (int w = 1; w < MAX_WEAPONS; ++w) {
         WeaponRec& rec = gWeapon[w];
         if (rec.inUse) continue;
         rec = WeaponRec{};
         rec.key = w;
-        std::snprintf(rec.name, sizeof rec.name, "%s", spec.name != nullptr ? spec.name : "");
-        rec.weaponClass = (uint8_t)spec.weaponClass;
-        rec.warhead = (uint8_t)spec.warhead;
+        std::snprintf(rec.name, sizeof rec.name, "%s", desc.name != nullptr ? desc.name : "");
+        rec.weaponClass = (uint8_t)desc.weaponClass;
+        rec.warhead = (uint8_t)desc.warhead;
         for (int k = 0; k < 4; ++k) {
-            rec.pen[k] = (uint8_t)spec.pen[k];
-            rec.kill[k] = (uint8_t)spec.kill[k];
+            rec.pen[k] = (uint8_t)desc.pen[k];
+            rec.kill[k] = (uint8_t)desc.kill[k];
         }
-        rec.accuracy = (uint8_t)spec.accuracy;
-        rec.maxRange = (uint8_t)spec.maxRange;
-        rec.minRange = (uint8_t)spec.minRange;
-        rec.sound = (uint8_t)spec.sound;
+        rec.accuracy = (uint8_t)desc.accuracy;
+        rec.maxRange = (uint8_t)desc.maxRange;
+        rec.minRange = (uint8_t)desc.minRange;
+        rec.sound = (uint8_t)desc.sound;
         rec.inUse = 1;
         return w;
     }

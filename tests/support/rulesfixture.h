@@ -84,10 +84,10 @@ struct PrintedLine {
     std::string text;
 };
 
-// The next free unit slot, filled in use from the spec and placed on its hex (x -1 keeps it off
+// The next free unit slot, filled in use from the desc and placed on its hex (x -1 keeps it off
 // the map). The leader link stays -1; gUnitCount covers the slot. -1 when every slot is taken.
-int MakeUnit(const UnitSpec& spec);
-int MakeWeapon(const WeaponSpec& spec);
+int MakeUnit(const UnitSpec& desc);
+int MakeWeapon(const WeaponSpec& desc);
 // Puts the weapon into the unit's slot 0..3 with rounds of each kind (HE, AP, SABOT, HEAT).
 void GiveWeapon(int unit, int slot, int weapon, int he = 20, int ap = 20, int sabot = 0, int heat = 0);
 

@@ -11,16 +11,16 @@ class Penetration : public FireRulesTest {
   protected:
     int Weapon(int weaponClass, int warhead, std::initializer_list<int> pen, int maxRange = 40,
                int minRange = 0, int accuracy = 10) {
-        WeaponSpec spec;
-        spec.weaponClass = weaponClass;
-        spec.warhead = warhead;
+        WeaponSpec desc;
+        desc.weaponClass = weaponClass;
+        desc.warhead = warhead;
         int k = 0;
         for (int p : pen)
-            spec.pen[k++] = p;
-        spec.maxRange = maxRange;
-        spec.minRange = minRange;
-        spec.accuracy = accuracy;
-        return MakeWeapon(spec);
+            desc.pen[k++] = p;
+        desc.maxRange = maxRange;
+        desc.minRange = minRange;
+        desc.accuracy = accuracy;
+        return MakeWeapon(desc);
     }
     int Drawn(int weapon, int range, int kind, const std::vector<int32_t>& dice) {
         SetRandomScript(dice.data(), static_cast<int>(dice.size()));

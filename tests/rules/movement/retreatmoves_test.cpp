@@ -144,7 +144,7 @@ TEST_F(RetreatMoves, DeepWaterDrownsWhatCannotSwim) {
     SetHex(16, 10, HEX_WATER | HEX_SWAMP, deep);
     struct Case {
         const char* what;
-        UnitSpec spec;
+        UnitSpec desc;
         void (*extra)(UnitRec&);
         bool drowns;
     };
@@ -164,7 +164,7 @@ TEST_F(RetreatMoves, DeepWaterDrownsWhatCannotSwim) {
     };
     int slot[std::size(cases)];
     for (size_t i = 0; i < std::size(cases); ++i) {
-        slot[i] = MakeUnit(cases[i].spec);
+        slot[i] = MakeUnit(cases[i].desc);
         if (cases[i].extra) cases[i].extra(gUnit[slot[i]]);
     }
     DestroyUnitsInDeepWater();
