@@ -3,3 +3,4 @@
 #include "rules/fire/shellburst.h"
 
 __attribute__((weak)) void BlastHexTerrain(int, int, int) {}
+__attribute__((weak)) void BlastRoundHex(int, int, int) {}
