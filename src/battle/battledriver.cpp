@@ -26,7 +26,7 @@
 #include "frontend/frontend_standins.h"
 #include "mapgen/locationpreset.h"
 #include "orders/orders_standins.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "rules/movement/turnend.h"
 #include "shell/cursors.h"
 #include "shell/mainmenu.h"

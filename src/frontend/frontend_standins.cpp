@@ -6,7 +6,7 @@
 #include "data/gamestate.h"
 #include "data/gamefiles.h"
 #include "data/pbemsecurity.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 
 __attribute__((weak)) uint8_t gHumanBuyMode = 1;
 __attribute__((weak)) uint8_t gUseCustomMap = 0;

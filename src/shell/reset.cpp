@@ -20,7 +20,7 @@
 #include "orders/orders_standins.h"
 #include "platform/files.h"
 #include "rules/fire/airstrike.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "rules/movement/unitmove.h"
 #include "shell/config.h"
 #include "shell/mainmenu.h"

@@ -10,7 +10,7 @@
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "orders/orders_standins.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "rules/fire/hitchance.h"
 #include "rules/fire/ranges.h"
 #include "rules/movement/lineofsight.h"

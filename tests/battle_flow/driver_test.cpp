@@ -13,7 +13,7 @@
 #include "flowfixture.h"
 #include "frontend/frontend_standins.h"
 #include "orders/orders_standins.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "platform/sys.h"
 #include "shell/preferences.h"
 

@@ -12,7 +12,7 @@
 #include "data/units.h"
 #include "orders/orders_standins.h"
 #include "platform/sys.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "rules/movement/unitmove.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/retreatmoves.h"

@@ -15,7 +15,7 @@
 #include "data/locations.h"
 #include "orders/orders_standins.h"
 #include "platform/sys.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "shell/cursors.h"
 #include "shell/mainmenu.h"
 #include "support/rulesfixture.h"

@@ -12,7 +12,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "rules/fire/eligibility.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "rules/fire/hitlocation.h"
 #include "rules/fire/ranges.h"
 #include "rules/fire/weaponclasses.h"

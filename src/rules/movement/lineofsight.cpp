@@ -10,7 +10,7 @@
 #include "data/hexgeometry.h"
 #include "data/units.h"
 #include "orders/orders_standins.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "rules/fire/ranges.h"
 #include "rules/fire/weaponclasses.h"
 #include "shell/preferences.h"

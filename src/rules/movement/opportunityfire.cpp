@@ -11,7 +11,6 @@
 #include "rules/fire/ammunition.h"
 #include "rules/fire/assault.h"
 #include "rules/fire/eligibility.h"
-#include "rules/fire/fire_standins.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/firewords.h"
 #include "rules/fire/hitchance.h"

@@ -14,7 +14,7 @@
 #include "orders/orders_standins.h"
 #include "orders/orderstate.h"
 #include "rules/fire/destroy.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/pathsearch.h"
 #include "rules/movement/unitmove.h"

@@ -15,7 +15,7 @@
 #include "data/units.h"
 #include "orders/orders_standins.h"
 #include "rules/fire/destroy.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "rules/fire/smoke.h"
 #include "rules/fire/weaponclasses.h"
 #include "rules/movement/lineofsight.h"
@@ -70,15 +70,6 @@ bool Spots(int observer, int target) {
     }
     if (DetectionValue(observer, target) < ConcealmentValue(observer, target)) return false;
     return LineOfSightRange(observer, target, VisibilityRange(observer)) < kNotSeen;
-}
-
-// Shows the unit and its markers to the enemy and records the change for the replay.
-void RevealUnit(int u) {
-    gLoc[u].hidden = 0;
-    gLoc[LOC_DUGIN_BASE + u].hidden = 0;
-    gLoc[LOC_TAG_BASE + u].hidden = 0;
-    RecordEvent(EVENT_LOCATION, u);
-    RecordEvent(EVENT_LOCATION, LOC_DUGIN_BASE + u);
 }
 
 int AskOpportunityFire(int firer, int target) {
@@ -171,6 +162,15 @@ bool IsSeenByAnEnemy(int unit) {
 }
 
 } // namespace
+
+void RevealUnit(int u) {
+    if (!IsUnitSlot(u)) return;
+    gLoc[u].hidden = 0;
+    gLoc[LOC_DUGIN_BASE + u].hidden = 0;
+    gLoc[LOC_TAG_BASE + u].hidden = 0;
+    RecordEvent(EVENT_LOCATION, u);
+    RecordEvent(EVENT_LOCATION, LOC_DUGIN_BASE + u);
+}
 
 OpportunityFireHandler SetOpportunityFireHandler(OpportunityFireHandler handler) {
     const OpportunityFireHandler previous = gOpportunityFire;

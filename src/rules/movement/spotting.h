@@ -13,6 +13,8 @@ extern uint8_t gSpotShortcut;
 // Brings the spotting matrix up to date around the unit. mode 1: it moved (enemies look at it,
 // with opportunity fire, then it looks at them); 2: it fired; 3: its own look only.
 void UpdateSpotting(int unit, int mode, int includeRouted);
+// Shows the unit and its markers to the enemy and records the change for the replay.
+void RevealUnit(int u);
 
 // The call the update makes when an enemy may fire at a unit it sees: TryOpportunityFire unless
 // replaced (tests record the calls). nullptr puts TryOpportunityFire back; the previous is returned.

@@ -5,7 +5,7 @@
 #include "data/locations.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "rules/fire/firewords.h"
 #include "rules/movement/spotting.h"
 #include "shell/preferences.h"

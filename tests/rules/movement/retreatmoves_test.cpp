@@ -5,7 +5,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "orders/orders_standins.h"
-#include "rules/fire/fire_standins.h"
+#include "rules/fire/fireorder.h"
 #include "rules/movement/retreatmoves.h"
 #include "support/rulesfixture.h"
 

@@ -17,6 +17,24 @@
 #include "rules/movement/retreatphase.h"
 #include "rules/movement/spotting.h"
 
+// The fire orders these rules give are noted, not carried out (the fire order has tests of its
+// own): the call count and the last call, with the unit's order word at the call.
+struct FireOrderCallRec {
+    int16_t unit;
+    int16_t target;
+    int16_t shotsPerSlot;
+};
+inline int gFireOrderCallCount = 0;
+inline FireOrderCallRec gFireOrderLastCall = {-1, -1, 0};
+inline int16_t NoteFireOrder(int unit, int shotsPerSlot) {
+    ++gFireOrderCallCount;
+    gFireOrderLastCall.unit = static_cast<int16_t>(unit);
+    gFireOrderLastCall.target = IsUnitSlot(unit) ? gUnit[unit].target : -1;
+    gFireOrderLastCall.shotsPerSlot = static_cast<int16_t>(shotsPerSlot);
+    gFireOrderFired = 0;
+    return 0;
+}
+
 class SightTest : public FireRulesTest {
   protected:
     void SetUp() override {
@@ -25,8 +43,10 @@ class SightTest : public FireRulesTest {
         gPref[PREF_SPOT0] = gPref[PREF_SPOT1] = 100;
         gPref[PREF_HIDDEN_FIRE] = 1;
         sPlainFaults = SetRandomScriptFaultHook(OnScriptFault);
+        SetFireOrderHandler(NoteFireOrder);
     }
     void TearDown() override {
+        SetFireOrderHandler(nullptr);
         SetRandomScriptFaultHook(sPlainFaults);
         ClearSightFlags();
         FireRulesTest::TearDown();

@@ -1,0 +1,111 @@
+// Smoke on the map: adding smoke to a hex with its overlay graphic, a vehicle's smoke
+// dischargers, the scatter of a stray round, and the small services the fire code shares.
+#include "rules/fire/smoke.h"
+
+#include "battle/fireanimation.h"
+#include "battle/mapdraw.h"
+#include "battle/mapinput.h"
+#include "data/gamestate.h"
+#include "data/hexgeometry.h"
+#include "data/pauses.h"
+#include "data/random.h"
+#include "shell/preferences.h"
+
+namespace {
+
+constexpr int kSmokeTileBase = 8000;    // page 32, frame 0
+constexpr int kDischargerSound = 21;    // the pop of the dischargers
+constexpr int kDischargerSprite = 1500; // the grenades' burst
+constexpr int kDischargerSmoke = 75;
+
+int WrapAnyDirection(int d) {
+    d %= 6;
+    return d < 0 ? d + 6 : d;
+}
+
+// The three hexes ahead of the unit's turret (its hull without a turret) get the screen.
+void LayDischargerScreen(int unit) {
+    const LocRec& loc = gLoc[unit];
+    const int facing = WrapAnyDirection(loc.icon2 != -1 ? loc.turretFacing : loc.facing);
+    const int directions[3] = {facing, WrapDirection(facing + 1), WrapDirection(facing - 1)};
+    for (int i = 0; i < 3; ++i) {
+        int x = loc.x, y = loc.y;
+        StepHex(directions[i], 1, x, y);
+        if (i == 0) {
+            gFireSound = kDischargerSound;
+            AnimateWeaponFire(x, y, x, y, 1, kDischargerSprite, -1);
+        }
+        AddSmokeToHex(x, y, kDischargerSmoke);
+    }
+    KeepCursorInView();
+}
+
+} // namespace
+
+void AddSmokeToHex(int x, int y, int amount) {
+    if (x < 1 || x > gMaxX - 2 || y < 0 || y > gMaxY - 1 || !IsStoreHex(x, y)) return;
+    BlockRec& hex = BlockAt(x, y);
+    if (hex.smoke >= SMOKE_BURNING) return;
+    int level = hex.smoke + amount;
+    if (level > 100) level = 100;
+    if (level < 0) level = 0;
+    hex.smoke = static_cast<uint8_t>(level);
+    int16_t& tile = SmokeTileAt(x, y);
+    if (amount <= 48 && level < 15) {
+        tile = -1;
+        return;
+    }
+    int variant;
+    if (amount > 48)
+        variant = RandomBelow(5);
+    else if (level < 30)
+        variant = RandomBelow(5) + 15;
+    else
+        variant = RandomBelow(10) + 5;
+    tile = static_cast<int16_t>(kSmokeTileBase + variant);
+    if (amount > 10) gShowSmoke = 1;
+}
+
+void FireSmokeDischargers(int unit) {
+    if (unit < 0 || unit >= UnitLoopCount() || gUnit[unit].smokeDischargers == 0) return;
+    LayDischargerScreen(unit);
+    --gUnit[unit].smokeDischargers;
+}
+
+void FireSmokeScreen(int unit) {
+    if (unit < 0 || unit >= UnitLoopCount()) return;
+    LayDischargerScreen(unit);
+}
+
+void ScatterHex(int n, int x, int y, int* outX, int* outY) {
+    if (!IsOffMapHex(x, y)) {
+        for (int i = 0; i < n; ++i)
+            StepHex(RandomBelow(6), 1, x, y);
+        if (x < 0) x = 1;
+        if (x >= gMaxX) x = gMaxX - 1;
+        if (y < 0) y = 0;
+        if (y >= gMaxY) y = gMaxY - 1;
+    }
+    if (outX != nullptr) *outX = x;
+    if (outY != nullptr) *outY = y;
+}
+
+int IsWaterHex(int x, int y) {
+    return IsStoreHex(x, y) && (BlockAt(x, y).flags & HEX_WATER) != 0 ? 1 : 0;
+}
+
+int CountVisibleEnemiesInHex(int x, int y, int side) {
+    int n = 0;
+    const int count = UnitLoopCount();
+    for (int u = 0; u < count; ++u) {
+        if (!gUnit[u].inUse || gUnit[u].side == side) continue;
+        const LocRec& loc = gLoc[u];
+        if (loc.x == x && loc.y == y && loc.hidden == 0) ++n;
+    }
+    return n;
+}
+
+void WaitShortMessageDelay() {
+    const int delay = gPref[PREF_DELAY] < 0 ? 0 : gPref[PREF_DELAY];
+    DelayMs(static_cast<uint32_t>((delay + 1) * 1000 / 6));
+}
