@@ -48,7 +48,8 @@ bool IsLongRangeSuppressor(int c) {
     return IsClassIn(c, {4, 7, 45, 143, 144, 147, 149, 176, 177, 193, 194, 235, 242, 249, 254});
 }
 bool IsEliteCloseCombatClass(int c) {
-    return IsClassIn(c, {75, 79, 96, 98, 99, 100, 101, 111, 117, 141, 142, 145, 146, 229, 244, 246, 247, 250}) ||
+    return IsClassIn(c,
+                     {75, 79, 96, 98, 99, 100, 101, 111, 117, 141, 142, 145, 146, 229, 244, 246, 247, 250}) ||
            (c >= 83 && c <= 88);
 }
 bool IsMountedClass(int c) {
@@ -115,7 +116,8 @@ int ComputeCasualties(int unit, int W, int K, int S) {
     long long still = k * (30 - v) * 25 / 200;
     long long movedOne = k * (100 - v) * 60 / 200;
     long long movedMore = k * (100 - v) * 90 / 200;
-    still = std::min<long long>(still, dugIn || (flags & (HEX_ROUGH | HEX_IMPASSABLE | HEX_TRENCH)) ? 500 : 750);
+    still =
+        std::min<long long>(still, dugIn || (flags & (HEX_ROUGH | HEX_IMPASSABLE | HEX_TRENCH)) ? 500 : 750);
     if (u.experience > 85) still = std::min<long long>(still, 625);
     if (flags & HEX_BUILDING) still = std::min<long long>(still, 200);
     movedOne = std::min<long long>(movedOne, 800);
@@ -180,10 +182,10 @@ namespace {
 // One soft hit as its steps go through it.
 struct SoftHit {
     int target, K, W, S, attacker;
-    int d;           // distance to the attacker
-    bool indirect;   // a bombardment, or a passenger thrown out of its carrier
+    int d;         // distance to the attacker
+    bool indirect; // a bombardment, or a passenger thrown out of its carrier
     bool visible;
-    bool thrownOut;  // a passenger thrown out of its carrier by this turn's hit
+    bool thrownOut; // a passenger thrown out of its carrier by this turn's hit
     int startSuppression;
     bool pulledBack; // reached the pulling-back branch
 };
@@ -192,7 +194,7 @@ int AttackerClass(const SoftHit& h) {
     return IsUnitSlot(h.attacker) ? gUnit[h.attacker].unitClass : -1;
 }
 int AttackerCategory(const SoftHit& h) {
-    return IsUnitSlot(h.attacker) ? gClassCategory[gUnit[h.attacker].unitClass] : CAT_ERROR;
+    return IsUnitSlot(h.attacker) ? static_cast<int>(gClassCategory[gUnit[h.attacker].unitClass]) : 0;
 }
 
 // Step 7: distance, snipers and melee change the casualties of a direct hit.
@@ -230,7 +232,8 @@ int ShapeDirectCasualties(const SoftHit& h, int G) {
         if (byNation || RollDie(8) == 1) ++added;
         G += added;
         if (added > 0) {
-            ShowHitLine(true, false, 18, 4, "%.15s cause %d casualties to %.15s in melee", a.name, added, t.name);
+            ShowHitLine(true, false, 18, 4, "%.15s cause %d casualties to %.15s in melee", a.name, added,
+                        t.name);
             DelayMs(1000);
         }
     }
@@ -279,8 +282,8 @@ void WipeOut(SoftHit& h) {
     // The loss shakes the neighbours once, while the unit still stands on its hex.
     SpreadMoraleShock(h.target);
     DestroyUnit(h.target, 1, h.attacker);
-    if ((mobility == MOVE_BARGE || mobility == MOVE_BOAT || mobility == MOVE_AMPHIBIOUS) && IsStoreHex(x, y) &&
-        BlockAt(x, y).height >= -1 && IsUnitInUse(h.target))
+    if ((mobility == MOVE_BARGE || mobility == MOVE_BOAT || mobility == MOVE_AMPHIBIOUS) &&
+        IsStoreHex(x, y) && BlockAt(x, y).height >= -1 && IsUnitInUse(h.target))
         PlaceUnitMarker(h.target, kCrewLostInShallows, 1);
     if (cat == CAT_INFANTRY || cat == CAT_INFANTRY_SUPPORT || motorcycle) RemoveLoc(h.target);
 }
@@ -354,8 +357,10 @@ bool TakeCasualties(SoftHit& h, int G) {
         h.pulledBack = true;
         RecordShotsFired(h.target, -1, 1, 0);
         const int cat = gClassCategory[t.unitClass];
-        const bool firerFlies = IsUnitSlot(gFiringUnit) && gClassMobility[gUnit[gFiringUnit].unitClass] == MOVE_AIR;
-        if (!cannotRetreat && !h.indirect && !firerFlies && (cat == CAT_INFANTRY || cat == CAT_INFANTRY_SUPPORT))
+        const bool firerFlies =
+            IsUnitSlot(gFiringUnit) && gClassMobility[gUnit[gFiringUnit].unitClass] == MOVE_AIR;
+        if (!cannotRetreat && !h.indirect && !firerFlies &&
+            (cat == CAT_INFANTRY || cat == CAT_INFANTRY_SUPPORT))
             if (!PullBack(h, R, G)) cannotRetreat = true;
     }
     return DisperseOrSurrender(h.target, h.attacker, cannotRetreat ? 1 : 0) == 0;
@@ -387,8 +392,9 @@ void MaybeImmobiliseSoftVehicle(SoftHit& h, int G) {
 }
 
 bool IsCoverHex(uint32_t flags) {
-    return flags & (HEX_HOLE | HEX_TREES | HEX_FIELD | HEX_BUILDING | HEX_ROUGH | HEX_IMPASSABLE | HEX_HEDGEROW |
-                    HEX_TRENCH | HEX_SNOWDRIFTS | HEX_SOFT_SAND | HEX_SWAMP | HEX_WOOD_BUILDING | HEX_VOLCANIC_SAND);
+    return flags &
+           (HEX_HOLE | HEX_TREES | HEX_FIELD | HEX_BUILDING | HEX_ROUGH | HEX_IMPASSABLE | HEX_HEDGEROW |
+            HEX_TRENCH | HEX_SNOWDRIFTS | HEX_SOFT_SAND | HEX_SWAMP | HEX_WOOD_BUILDING | HEX_VOLCANIC_SAND);
 }
 
 void ReactToHit() {
@@ -424,8 +430,8 @@ void GoToGroundAfterHit(SoftHit& h, int G) {
             const int count = UnitLoopCount();
             for (int j = 0; j < count; ++j) {
                 const UnitRec& e = gUnit[j];
-                if (!e.inUse || e.side == t.side || (e.status != UNIT_READY && e.status != UNIT_PINNED) || e.isAir ||
-                    e.unitClass == kCrewClass || gLoc[j].x != x || gLoc[j].y != y)
+                if (!e.inUse || e.side == t.side || (e.status != UNIT_READY && e.status != UNIT_PINNED) ||
+                    e.isAir || e.unitClass == kCrewClass || gLoc[j].x != x || gLoc[j].y != y)
                     continue;
                 ++enemies;
                 TryOpportunityFire(j, h.target);
@@ -438,7 +444,8 @@ void GoToGroundAfterHit(SoftHit& h, int G) {
     int J = 0;
     if (IsCoverHex(HexFlags(h.target))) {
         J = 5;
-        if (AttackerCategory(h) != CAT_INFANTRY && IsUnitSlot(h.attacker) && gUnit[h.attacker].status != UNIT_READY)
+        if (AttackerCategory(h) != CAT_INFANTRY && IsUnitSlot(h.attacker) &&
+            gUnit[h.attacker].status != UNIT_READY)
             J += 5;
     }
     if (IsSniperClass(t.unitClass) && !h.indirect && RollDie(3) != 1) J += 25;
@@ -455,7 +462,18 @@ void GoToGroundAfterHit(SoftHit& h, int G) {
 
 } // namespace
 
+namespace {
+SoftHitHandler gSoftHitHandler = nullptr;
+} // namespace
+
+SoftHitHandler SetSoftHitHandler(SoftHitHandler handler) {
+    SoftHitHandler previous = gSoftHitHandler;
+    gSoftHitHandler = handler;
+    return previous;
+}
+
 void ApplySoftHit(int target, int K, int W, int S, int attacker) {
+    if (gSoftHitHandler) return gSoftHitHandler(target, K, W, S, attacker);
     if (target < 0 || target >= UnitLoopCount()) return;
     UnitRec& t = gUnit[target];
     SoftHit h{};
@@ -487,7 +505,8 @@ void ApplySoftHit(int target, int K, int W, int S, int attacker) {
     if (h.thrownOut) {
         h.indirect = true;
         if (t.men > 2) G = t.men % 3 + G;
-        if (RandomBelow(static_cast<int16_t>(t.experience)) < 15) G += RandomBelow(static_cast<int16_t>(K + 1));
+        if (RandomBelow(static_cast<int16_t>(t.experience)) < 15)
+            G += RandomBelow(static_cast<int16_t>(K + 1));
     }
     if (t.isVehicle && !t.isAir && G == 0) {
         if (!h.indirect && S >= 50) {
@@ -497,7 +516,8 @@ void ApplySoftHit(int target, int K, int W, int S, int attacker) {
         }
     }
     const int cat = gClassCategory[t.unitClass];
-    if (!h.indirect && G > 0 && cat != CAT_GUN && cat != CAT_INFANTRY_SUPPORT) G = ShapeDirectCasualties(h, G);
+    if (!h.indirect && G > 0 && cat != CAT_GUN && cat != CAT_INFANTRY_SUPPORT)
+        G = ShapeDirectCasualties(h, G);
     G = AddCrowdingCasualties(h, G);
     ApplySuppression(target, 2 * G);
     if (G > 1) {

@@ -10,3 +10,8 @@ int ComputeCasualties(int unit, int warhead, int killValue, int strength);
 void SpreadMoraleShock(int unit);
 // Casualties among the foot units in a hex (a fire, a mine); a unit of one man loses nobody.
 void InflictHexCasualties(int x, int y, int n);
+
+// Tests of the rules that throw men out of hit carriers may put a handler of their own in the
+// place of ApplySoftHit; nullptr puts the casualty rules back. The previous handler is returned.
+using SoftHitHandler = void (*)(int target, int killValue, int warhead, int strength, int attacker);
+SoftHitHandler SetSoftHitHandler(SoftHitHandler handler);

@@ -29,6 +29,7 @@
 #include "rules/fire/morale.h"
 #include "rules/fire/shellburst.h"
 #include "rules/fire/smoke.h"
+#include "rules/fire/weaponclasses.h"
 #include "rules/movement/crews.h"
 #include "rules/movement/transport.h"
 #include "shell/config.h"
@@ -142,7 +143,8 @@ int BookLoss(int unit, int killer, bool withPassengers) {
         next = u.passenger;
         u.passenger = -1;
     }
-    if (!u.hasCrew && !u.isAir && !(u.unitClass == kLandingBargeClass && gLoc[unit].height > -3)) RemoveLoc(unit);
+    if (!u.hasCrew && !u.isAir && !(u.unitClass == kLandingBargeClass && gLoc[unit].height > -3))
+        RemoveLoc(unit);
     RemoveLoc(LOC_TAG_BASE + unit);
     if (IsUnitInUse(next)) gUnit[next].carrier = -1;
     RecordEvent(kRecordUnit, unit);
@@ -194,7 +196,8 @@ int DetonateDemolitionCharge(int unit) {
         gUndoSnapshot.unit = -1;
         CursorTo(gLoc[unit].x, gLoc[unit].y);
         for (int slot = 0; slot < 4; ++slot)
-            if (ActiveSlotWeapon(u, slot, kDemolitionChargeClass) || ActiveSlotWeapon(u, slot, kExplosiveClass))
+            if (ActiveSlotWeapon(u, slot, kDemolitionChargeClass) ||
+                ActiveSlotWeapon(u, slot, kExplosiveClass))
                 DetonateCarriedExplosive(unit, slot);
     }
     HookTextRecording(0);
@@ -255,8 +258,8 @@ void BlastUnit(int j, int unit, int weapon, int cls, int W, int K, int R, int x,
     if (RandomBelow(100) > p) return;
     ApplySuppression(j, S / 2);
     MarkBlastVictim(j);
-    if (gUnit[unit].unitClass == kDemolitionUnitClass && inBlastHex && v.isVehicle && !v.isAir && v.movesUsed &&
-        (v.speed || v.waterSpeed)) {
+    if (gUnit[unit].unitClass == kDemolitionUnitClass && inBlastHex && v.isVehicle && !v.isAir &&
+        v.movesUsed && (v.speed || v.waterSpeed)) {
         // A vehicle driving over the charge may lose its tracks or wheels.
         int q = std::min(W + 2 + 5 * v.movesUsed, 80);
         if (IsClassIn(v.unitClass, {217, 219, 220, 237, 238})) q /= 2;
