@@ -19,10 +19,7 @@ class ArmourHit : public ShotTest {
         ShotTest::SetUp();
         Build();
     }
-    void Renew() {
-        Fresh();
-        Build();
-    }
+    void Renew() { Fresh(); } // SetUp builds the battlefield again
     // A stationary tank facing a tank 4 hexes due east of it, armour 10 all round.
     void Build() {
         MakeArsenal();
@@ -203,6 +200,10 @@ TEST_F(ArmourHit, ATurretHitOnADeadMainGunKillsTheCrew) {
     EXPECT_EQ(+gUnit[target].status, UNIT_DESTROYED);
     const std::vector<int> sounds = RecordedSounds();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), 4), sounds.end());
+    int stars = 0;
+    for (const ShotLine& l : Lines())
+        if (l.text == "*") ++stars;
+    EXPECT_EQ(stars, 1) << "the crew dies at once, not man by man in the crew loop";
     // With the main gun whole, the same hit only knocks it out.
     PlannedHit({{CALL_RANDOM_BELOW, 100, 0, 70}, {CALL_RANDOM_BELOW, 100, 3, 99}}, [] {});
     EXPECT_EQ(+gUnit[target].weaponOut[0], 1);
