@@ -148,6 +148,29 @@ TEST_F(SoftHit, AShakenUnitPullsBackTowardsItsOwnEdgeOnTheLastTest) {
     }
 }
 
+TEST_F(SoftHit, TheThirdAndFourthTestsOfPullingBack) {
+    // (c) a suppression of 75 or more and a die below 110 above the morale (at least 100); no men
+    // fall.
+    for (const auto& [die, pulls] : {std::pair{101, true}, std::pair{100, false}}) {
+        PlannedHit(
+            {{CALL_RANDOM_BELOW, 110, 0, die}},
+            [&] {
+                gUnit[target].suppression = 80;
+                gUnit[target].morale = 90;
+            },
+            0, 1, 0);
+        EXPECT_EQ(LineContains("PULLING BACK"), pulls) << "die " << die;
+    }
+    // (d) two men fall two hexes away: a die below 12 under 4 x 2.
+    for (const auto& [die, pulls] : {std::pair{7, true}, std::pair{8, false}}) {
+        PlannedHit(
+            {{CALL_RANDOM_BELOW, 12, 0, die}}, [&] { gUnit[target].men = 6; }, 2, 3, 100);
+        EXPECT_EQ(+gUnit[target].men, 4);
+        EXPECT_EQ(LineContains("PULLING BACK"), pulls) << "die " << die;
+        EXPECT_EQ(+gLoc[target].x, pulls ? 9 : 10);
+    }
+}
+
 TEST_F(SoftHit, ADugInUnitPullsBackOnlyFromAnAttackerNextToIt) {
     for (const int attackerX : {12, 11}) {
         PlannedHit(
