@@ -247,4 +247,49 @@ TEST_F(ArmourHit, BadCallsAndDestroyedTargetsDoNothingElse) {
     EXPECT_EQ(RandomCallCount(), 0);
 }
 
+TEST_F(ArmourHit, BombsAtShortRangeLoseStrengthByTheFallOfADie) {
+    const int bomb =
+        MakeWeapon({.name = "Bomb", .weaponClass = 11, .warhead = 5, .pen = {20, 0, 0, 0}, .maxRange = 8});
+    const struct {
+        int first, die, pen;
+    } cases[] = {{0, 90, 8}, {0, 89, 10}, {5, 70, 12}, {0, 69, 15}, {0, 50, 15}, {0, 49, 20}};
+    for (const auto& c : cases) {
+        Dice({c.first, c.die}); // the warhead's draw first, then the fall
+        EXPECT_EQ(AirAttackPenetration(bomb, 3, AMMO_HE), c.pen) << "die " << c.die;
+        ExpectDiceUsed();
+    }
+    Dice({});
+    EXPECT_EQ(AirAttackPenetration(0, 3, AMMO_HE), 0);
+    EXPECT_EQ(AirAttackPenetration(BLAST_WEAPON, 3, AMMO_HE), 0);
+    EXPECT_EQ(AirAttackPenetration(bomb, 3, 4), 0);
+}
+
+TEST_F(ArmourHit, TheCrewOfAKnockedOutVehicleGetsOutByItsSurvivability) {
+    // (The bail-out that follows needs order-of-battle data, so the crew stays in its vehicle
+    // here: only the men lost are looked at.) Survivability 9 against a warhead below 10 and a
+    // die of 0: the crew is not hit.
+    gUnit[target].survivability = 9;
+    DiceThenLowest({0});
+    EvacuateKnockedOutVehicle(target, 9);
+    EXPECT_EQ(+gUnit[target].menLost, 0);
+    // Survivability 1 against warhead 50: the crew is hit, and a die of 2 below 5 leaves 2 alive.
+    Renew();
+    gUnit[target].survivability = 1;
+    DiceThenLowest({0, 0, 0, 2});
+    EvacuateKnockedOutVehicle(target, 50);
+    EXPECT_EQ(+gUnit[target].menLost, 2);
+    EXPECT_EQ(+gUnit[target].men, 2);
+    // No crew, no men or deep water: nothing.
+    for (const int c : {0, 1, 2}) {
+        Renew();
+        if (c == 0) gUnit[target].hasCrew = 0;
+        if (c == 1) gUnit[target].men = 0;
+        if (c == 2) SetHex(10, 10, HEX_WATER, -3);
+        DiceThenLowest({});
+        EvacuateKnockedOutVehicle(target, 50);
+        EXPECT_EQ(+gUnit[target].men, c == 1 ? 0 : 4) << "case " << c;
+        EXPECT_EQ(RandomCallCount(), 0);
+    }
+}
+
 } // namespace
