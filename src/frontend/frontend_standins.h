@@ -34,3 +34,5 @@ int SetPlayerControlScreen(int mode);
 void ScenarioEditorScreen();
 void RunPreferencesScreen(int outsideBattle, int mapSize);
 void RunEncyclopaediaScreen();
+// The data card of unit entry of the nation's order of battle, until a key or a click.
+void ShowUnitTypeCard(int entry, int nation);

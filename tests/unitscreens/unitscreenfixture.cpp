@@ -1,0 +1,181 @@
+// The unit screen fixture.
+#include "unitscreenfixture.h"
+
+#include <cstring>
+
+#include "battle/mapdraw.h"
+#include "battle/mapview.h"
+#include "battle/overview.h"
+#include "data/formations.h"
+#include "data/gamestate.h"
+#include "data/locations.h"
+#include "data/oob.h"
+#include "data/oobformat.h"
+#include "data/random.h"
+#include "data/unitinit.h"
+#include "data/units.h"
+#include "media/resources.h"
+#include "orders/unitcard.h"
+#include "platform/sys.h"
+#include "shell/config.h"
+#include "shell/winmain.h"
+#include "support/mapshots.h"
+#include "support/testbattlefield.h"
+#include "ui/hoverhelp.h"
+#include "ui/input.h"
+#include "ui/menus.h"
+#include "ui/screen.h"
+#include "ui/text.h"
+
+namespace unitscreens_test {
+
+namespace {
+
+struct CaughtLine {
+    ScreenLine line;
+    int width;
+};
+std::vector<CaughtLine> gCaught;
+
+void KeepLine(const PaneRec*, int x, int y, const uint8_t* colourTable, const char* text) {
+    const std::string s = text != nullptr ? text : "";
+    int widest = 0;
+    size_t start = 0;
+    while (start <= s.size()) {
+        size_t end = s.find('\n', start);
+        if (end == std::string::npos) end = s.size();
+        const int w = TextWidth(s.substr(start, end - start).c_str());
+        if (w > widest) widest = w;
+        start = end + 1;
+    }
+    gCaught.push_back({{gCurrentPane, x, y, colourTable != nullptr ? colourTable[9] : -1, s}, widest});
+}
+
+} // namespace
+
+void UnitScreenTest::SetUp() {
+    map_shots::EnterShotsFolder(&folder_, &previous_);
+    ASSERT_FALSE(HasFatalFailure());
+    SetMainWindowProc(MainWindowProc);
+    LoadInputScriptText("");
+    SeedRandom(7);
+    test_battlefield::PaintTestBattlefield(test_battlefield::kSeasons[0], 44, 40, kOffsetX, kOffsetY);
+    for (int side = 0; side < 2; ++side) {
+        gScenario.nation[side] = (uint8_t)kSideNation[side];
+        formation_[side] = CreateFormation(side);
+        ASSERT_GE(formation_[side], 0);
+        gForm[formation_[side]].inUse = 1;
+    }
+    gScenario.turn = 2;
+    gScenario.length = 16;
+    gScenario.visibility = 20;
+    gScenario.month = 6;
+    gScenario.year = 85;
+    gScenario.climate = 1;
+    gScenario.zone = 1;
+    gComputerSide = 2;
+    gCursorHidden = 0;
+    gOverviewDisabled = 0;
+    gRangeCode = 0;
+    gEncyclopaediaOpen = 0;
+    gTypeDataX = gTypeDataY = 0;
+    SetZoomLevel(ZOOM_DEFAULT);
+    gCaught.clear();
+    SetTextDrawHook(KeepLine);
+}
+
+void UnitScreenTest::TearDown() {
+    SetTextDrawHook(nullptr);
+    LoadInputScriptText("");
+    SetMainWindowProc(nullptr);
+    ClearActiveMenus();
+    gMenu = MenuRec{};
+    ClearTooltips();
+    gEncyclopaediaOpen = 0;
+    gRangeCode = 0;
+    ForgetOobFile();
+    map_shots::LeaveShotsFolder(folder_, previous_);
+    // The arena is gone: nothing may point into it for the tests that follow.
+    gFont = nullptr;
+    for (uint8_t** p : {&gFontFile1, &gFontFile2, &gTextFont, &gDefaultFont, &gZkFont1, &gZkFont6, &gZkFont7,
+                        &gZkFont8, &gZkFont9, &gActionMenuShape, &gMenuButtonShape1, &gMenuButtonShape2,
+                        &gMenuButtonShape3, &gPzbutShape, &gMbmuzShape})
+        *p = nullptr;
+    std::memset(gIconShape, 0, sizeof gIconShape);
+    std::memset(gTerrainShape, 0, sizeof gTerrainShape);
+}
+
+int UnitScreenTest::FindEntry(int side, const char* name) {
+    const uint8_t* oob = LoadOobFile(kSideNation[side]);
+    EXPECT_NE(oob, nullptr) << LastOobLoadError();
+    if (oob == nullptr) return -1;
+    for (int entry = 1; entry < OOB_ENTRIES; ++entry)
+        if (std::strncmp((const char*)oob + OobUnitNameAt(entry), name, std::strlen(name)) == 0) return entry;
+    ADD_FAILURE() << "no entry " << name;
+    return -1;
+}
+
+int UnitScreenTest::AddUnit(int side, const char* entryName, int position, int x, int y) {
+    const int entry = FindEntry(side, entryName);
+    const int u = AllocateUnit(side);
+    EXPECT_GE(u, 0);
+    if (entry < 0 || u < 0) return -1;
+    UnitRec& unit = gUnit[u];
+    unit.inUse = 1;
+    unit.side = (uint8_t)side;
+    unit.formation = (int16_t)formation_[side];
+    unit.formPos = (uint8_t)position;
+    unit.oobNation = (uint8_t)kSideNation[side];
+    unit.oobEntry = (uint16_t)entry;
+    unit.emblemNation = (uint8_t)kSideNation[side];
+    if (gUnitCount <= u) gUnitCount = (int16_t)(u + 1);
+    EXPECT_GE(InitUnitFromOob(u, 1, 1), 0) << u;
+    unit.hullAngle = unit.turretAngle = (int16_t)(side == 0 ? 0 : 180);
+    unit.fireRange = 10;
+    SetUnitMapIcon(side, u);
+    gLoc[u].hidden = 0;
+    gLoc[u].facing = gLoc[u].turretFacing = (int16_t)(side == 0 ? 0 : 3);
+    PlaceLoc(u, kOffsetX + x, kOffsetY + y);
+    if (position == 0) gForm[formation_[side]].firstUnit = gForm[formation_[side]].hqUnit = (int16_t)u;
+    return u;
+}
+
+std::vector<ScreenLine> UnitScreenTest::Lines(const std::string& words) const {
+    std::vector<ScreenLine> out;
+    for (const CaughtLine& c : gCaught)
+        if (c.line.text.find(words) != std::string::npos) out.push_back(c.line);
+    return out;
+}
+
+void UnitScreenTest::ClearLines() {
+    gCaught.clear();
+}
+
+int UnitScreenTest::Pixel(int x, int y) const {
+    const uint8_t* p = GfxWindowPixels(gDrawWindow);
+    if (p == nullptr || x < 0 || y < 0 || x >= gScreenWidth || y >= gScreenHeight) return -1;
+    return p[(size_t)y * (size_t)gScreenWidth + (size_t)x];
+}
+
+int UnitScreenTest::CountPixelsNot(int x1, int y1, int x2, int y2, int colour) const {
+    int n = 0;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x) {
+            const int p = Pixel(x, y);
+            if (p >= 0 && p != colour) ++n;
+        }
+    return n;
+}
+
+int UnitScreenTest::RightmostTextEnd() const {
+    int end = 0;
+    for (const CaughtLine& c : gCaught)
+        if (c.line.x + c.width > end) end = c.line.x + c.width;
+    return end;
+}
+
+void UnitScreenTest::Script(const std::string& script) {
+    LoadInputScriptText(script.c_str());
+}
+
+} // namespace unitscreens_test
