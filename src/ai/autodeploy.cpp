@@ -139,10 +139,12 @@ int AttackerColumn(const Deployment& d, int category, int c) {
 int HeadquartersColumn(const Deployment& d) {
     const int w = MapW();
     if (d.edge == 0) {
-        const int x = Share(w, 0.06) + Draw(Share(w, 0.03)) + Draw(Share(w, 0.04));
+        const int near = Draw(Share(w, 0.03));
+        const int x = Share(w, 0.06) + near + Draw(Share(w, 0.04));
         return x < 1 || x >= w / 2 ? 1 : x;
     }
-    const int x = Share(w, 0.94) - Draw(Share(w, 0.03)) - Draw(Share(w, 0.04));
+    const int near = Draw(Share(w, 0.03));
+    const int x = Share(w, 0.94) - near - Draw(Share(w, 0.04));
     return x > w - 1 || x <= w / 2 ? w - 1 : x;
 }
 
@@ -175,8 +177,8 @@ int PlacementRow(Deployment& d, int c, int kind) {
         }
         return d.p;
     }
-    if (IsDriftClass(c, !d.attacks)) d.p += Draw(8) - Draw(8);
-    return d.attacks ? d.p + Draw(8) - Draw(8) : d.p + Draw(15) - Draw(15);
+    if (IsDriftClass(c, !d.attacks)) d.p += DrawLess(8, 8);
+    return d.attacks ? d.p + DrawLess(8, 8) : d.p + DrawLess(15, 15);
 }
 
 // A defender's holding force now and then takes post at an objective (never at one that is not set).
@@ -184,10 +186,10 @@ void SendHoldingForce(const Deployment& d, int f, int first, int& x, int& y) {
     if (d.attacks || gUnit[first].pickListMark != 1 || Die(3) <= 1) return;
     const int i = Draw(MAX_VICTORY_HEXES);
     if (!IsUsableObjective(i)) return;
-    y = gScenario.vhY[i] + Draw(10) - Draw(10);
-    x = gScenario.vhX[i] + Draw(6) - Draw(6);
-    const long double turn =
-        static_cast<long double>(Draw(9) - Draw(9)) + static_cast<long double>(gScenario.length) * 0.65L;
+    y = gScenario.vhY[i] + DrawLess(10, 10);
+    x = gScenario.vhX[i] + DrawLess(6, 6);
+    const long double turn = static_cast<long double>(DrawLess(9, 9)) +
+                             static_cast<long double>(gScenario.length) * static_cast<long double>(0.65);
     gForm[f].reactionTurn = static_cast<uint8_t>(Clamp(static_cast<int>(turn), 0, 255));
 }
 
@@ -257,7 +259,7 @@ void HoldHelicoptersBack(const Deployment& d) {
     const int w = MapW(), h = MapH();
     const int length = gScenario.length;
     const int col = d.edge == 0 ? 1 : w - 2;
-    const int rowBase = h / 2 + Draw(12) - Draw(12);
+    const int rowBase = h / 2 + DrawLess(12, 12);
     int turn = Draw(9) + Share(length, 0.5) - Draw(6);
     if (turn > length - 10) turn = length - 10;
     if (turn < 2) turn = 2;
@@ -268,7 +270,7 @@ void HoldHelicoptersBack(const Deployment& d) {
         const bool transport = InClasses(c, {53, 204, 205});
         const bool attack = InClasses(c, {203, 221, 222});
         if (!transport && !attack) continue;
-        const int y = Clamp(rowBase + Draw(12) - Draw(12), 1, h - 2);
+        const int y = Clamp(rowBase + DrawLess(12, 12), 1, h - 2);
         if (transport) {
             PlaceLoc(u, col, y);
             SetUnitEntry(u, col, y, unit.passenger >= 0 ? turn : turn + Draw(9) + 6);

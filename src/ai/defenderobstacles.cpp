@@ -185,7 +185,7 @@ void MineBridges(Laying& lay, int& n) {
     while (n != 0 && col > lo && col < hi && !lay.ended) {
         const uint32_t f = FlagsAt(col, row);
         if (UnitsInHex(col, row) == 0 && HasBridge(f) && WireAt(col, row) == 0) {
-            if (n > 1 && Draw(2) == 1 && LayObstacle(lay, col, row, true)) --n;
+            if (Draw(2) == 1 && n > 1 && LayObstacle(lay, col, row, true)) --n;
             if (LayObstacle(lay, col, row, false)) --n;
         }
         if (++row > h - 2) {
@@ -213,7 +213,7 @@ void MineRoads(Laying& lay, int& n) {
                                 : Share(w, 0.51) + Draw(Share(w, 0.03)) + 1;
         col = Clamp(col, 2, w - 2);
         int row = 1;
-        if (col % 2 == 0 || Draw(2) == 1) row = h / 2 + Draw(12) - Draw(10);
+        if (Draw(2) == 1 || col % 2 == 0) row = h / 2 + DrawLess(12, 10);
         if (row < 1) row = 1;
         while (n != 0 && col > lo && col < hi && !lay.ended) {
             if (IsPlayableHex(col, row) && UnitsInHex(col, row) == 0 && WireAt(col, row) == 0 &&
@@ -245,7 +245,8 @@ void MineObjectives(Laying& lay) {
             int x = gScenario.vhX[o], y = gScenario.vhY[o];
             if (Draw(99) > 50 - 5 * r) {
                 int sx = x, sy = y;
-                StepHex(Draw(6), Draw(r + 3) + 1, sx, sy);
+                const int direction = Draw(6);
+                StepHex(direction, Draw(r + 3) + 1, sx, sy);
                 sx = Clamp(sx, 1, w - 2);
                 if (IsPlayableHex(sx, sy) && UnitsInHex(sx, sy) == 0 && !IsWater(sx, sy)) {
                     x = sx;
@@ -393,14 +394,18 @@ void LayWireLines(int count, int edge) {
     auto lay = [&](int col, int row) {
         if (!TryPlaceWire(col, row)) TryPlaceWire(col + e, row);
     };
-    int col = w / 2 + e * (Die(3) + Draw(w / 10 + 1));
+    auto lineColumn = [&](int spread) {
+        const int d = Die(3);
+        return w / 2 + e * (d + Draw(spread));
+    };
+    int col = lineColumn(w / 10 + 1);
     for (int k = 0; k < n; ++k)
         lay(col, 1 + k);
-    col = w / 2 + e * (Die(3) + Draw(w / 10 + 1));
+    col = lineColumn(w / 10 + 1);
     for (int k = 0; k < n; ++k)
         lay(col, h - 2 - k);
     if (middle == 0) return;
-    col = w / 2 + e * (Die(3) + Draw(2));
+    col = lineColumn(2);
     const int start = h / 3 + Draw(h / 4) + 1;
     for (int k = 0; k < middle; ++k)
         lay(col, start + k);
@@ -416,16 +421,16 @@ void PlaceDefenderObstacles() {
     if (points > 59 && Draw(99) > 50) {
         int count = 0;
         if (points < 100 || Draw(99) < 51)
-            count = Draw(99) < 51 ? 12 + Draw(4) - Draw(4) : 25 + Draw(6) - Draw(6);
+            count = Draw(99) < 51 ? 12 + DrawLess(4, 4) : 25 + DrawLess(6, 6);
         else
-            count = Draw(99) < 51 ? 40 + Draw(8) - Draw(8) : 50 + Draw(8) - Draw(8);
+            count = Draw(99) < 51 ? 40 + DrawLess(8, 8) : 50 + DrawLess(8, 8);
         LayWireLines(count, lay.edge);
     }
     int size = 0, extra = 0;
     const int left = PointsOf(side);
     if (left > 19) {
         size = left >= 60 ? 60 : (left >= 40 ? 40 : 20);
-        const bool wide = size > 20 && Draw(100) > 50;
+        const bool wide = Draw(100) > 50 && size > 20;
         const int over = left - size;
         extra = over >= 30 ? 15 : (over >= 11 ? 10 : (over >= 1 ? 5 : 0));
         SpendPoints(side, size + extra);

@@ -27,6 +27,11 @@ inline int Draw(int n) {
     if (n < 1) return 0;
     return RandomBelow(static_cast<int16_t>(n > 32767 ? 32767 : n));
 }
+// random(a) - random(b), drawn in that order (the operands of a minus are not sequenced).
+inline int DrawLess(int a, int b) {
+    const int first = Draw(a);
+    return first - Draw(b);
+}
 // RollDie (n), 1 .. n.
 inline int Die(int n) {
     return RollDie(static_cast<int16_t>(n));

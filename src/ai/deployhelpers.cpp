@@ -123,11 +123,11 @@ bool DrawHexNearPoint(const NearPoint& p, int u, bool firstHandled, int& x, int&
     const int back = p.edge == 1 ? 1 : -1;
     for (int t = 0; t < kDrawLimit;) {
         if (p.defends) {
-            x = p.px + Draw(t + 3) - Draw(t + 3);
-            y = p.py + Draw(t + 5) - Draw(t + 5);
+            x = p.px + DrawLess(t + 3, t + 3);
+            y = p.py + DrawLess(t + 5, t + 5);
         } else {
-            x = p.px + Draw(t + 2) - Draw(t + 2);
-            y = p.py + Draw(t + 3) - Draw(t + 3);
+            x = p.px + DrawLess(t + 2, t + 2);
+            y = p.py + DrawLess(t + 3, t + 3);
         }
         if (firstHandled && gUnit[u].unitClass != 55) x += back * (Die(3) + 1);
         if (category != CAT_INFANTRY && category != CAT_INFANTRY_SUPPORT && t <= 24 &&
@@ -328,9 +328,8 @@ void PlaceRearFormation(int f, int flank) {
     const int edge = SideEdge(side);
     const int first = form.firstUnit;
     const int firstClass = IsUnitInUse(first) ? gUnit[first].unitClass : -1;
-    if (attacking)
-        form.reactionTurn = static_cast<uint8_t>(Draw(9));
-    else
+    form.reactionTurn = static_cast<uint8_t>(Draw(9));
+    if (!attacking)
         form.reactionTurn = static_cast<uint8_t>(Clamp(Draw(6) + Share(gScenario.length, 0.5) + 1, 0, 255));
     int kind = IsStripClass(firstClass, attacking) ? 1 : Draw(3);
     if (kind == 1 && edge == 0) kind = 3;
@@ -521,11 +520,14 @@ void PlaceForceCommander(int side, int direction) {
         c = Share(w, 0.08) - Draw(Share(w, 0.04));
         if (c < 1) c = 1;
     }
-    int r = h / 2 + Draw(12) - Draw(12);
+    int r = h / 2 + DrawLess(12, 12);
     bool accepted = CanUnitStandAt(c, r, b);
     for (int k = 0; k < 50 && !accepted; ++k) {
-        r += Draw(3) - Draw(3);
-        if (Draw(3) == 1) c += Draw(2) + Draw(2);
+        r += DrawLess(3, 3);
+        if (Draw(3) == 1) {
+            const int step = Draw(2);
+            c += step + Draw(2);
+        }
         c = Clamp(c, 2, w - 2);
         if (direction > 0 && c < Share(w, 0.85)) c = Share(w, 0.85);
         if (direction < 0 && c > Share(w, 0.15)) c = Share(w, 0.15);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ai/autodeploy.h"
+#include "ai/deployfixture.h"
+#include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"
@@ -81,6 +83,45 @@ std::vector<std::string> DeploymentBreaches(int side) {
     return out;
 }
 
+// The obstacles laid: every object of the wire and minefield range and of the dragon's teeth
+// range inside the interior of the map with its layer byte, and never wire and a minefield on
+// one hex.
+std::vector<std::string> ObstacleBreaches() {
+    std::vector<std::string> out;
+    auto check = [&](int first, int last, const char* kind) {
+        for (int k = first; k <= last; ++k) {
+            const LocRec& loc = gLoc[k];
+            if (loc.x < 1 && loc.y < 1) continue;
+            const std::string where = std::string(kind) + " object " + std::to_string(k) + " at " +
+                                      std::to_string(loc.x) + "," + std::to_string(loc.y) + ": ";
+            if (loc.x < 1 || loc.y < 1 || loc.x > gMaxX - 2 || loc.y > gMaxY - 2) {
+                out.push_back(where + "outside the interior");
+                continue;
+            }
+            const bool wire = loc.icon == 1491;
+            const bool layer = k >= LOC_DRAGON_BASE && k <= LOC_DRAGON_LAST
+                                   ? DragonAt(loc.x, loc.y) == 1
+                                   : (wire ? WireAt(loc.x, loc.y) == 1 : MineAt(loc.x, loc.y) == 1);
+            if (!layer) out.push_back(where + "no layer byte");
+        }
+    };
+    check(LOC_OBSTACLE_BASE, LOC_OBSTACLE_LAST, "obstacle");
+    check(LOC_DRAGON_BASE, LOC_DRAGON_LAST, "dragon's teeth");
+    for (int x = 0; x < MAP_STORE_X; ++x)
+        for (int y = 0; y < MAP_STORE_Y; ++y)
+            if (WireAt(x, y) == 1 && MineAt(x, y) == 1)
+                out.push_back("wire and a minefield at " + std::to_string(x) + "," + std::to_string(y));
+    return out;
+}
+
+// A barge carrier of its own formation for the side, waiting off the map as bought.
+void AddBarge(int side) {
+    const int f = CreateFormation(side);
+    const int barge = rules_test::MakeUnit(
+        {.side = side, .x = -1, .unitClass = 48, .moveClass = MOVE_BARGE, .waterSpeed = 3, .men = 3});
+    if (f >= 0 && barge >= 0) deploy_test::JoinFormation(f, side, {barge});
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string s;
     for (const std::string& l : lines)
@@ -111,7 +152,7 @@ TEST_F(DeployBattle, EveryUnitStandsInsideItsOwnPartOfTheMap) {
                                     {MISSION_ASSAULT, MISSION_DELAY},
                                     {MISSION_DEFEND, MISSION_ASSAULT}};
     uint32_t seed = 100;
-    int helicopters = 0, demolitions = 0, holding = 0, carried = 0;
+    int barges = 0, helicopters = 0, demolitions = 0, holding = 0, carried = 0;
     for (const Sweep& s : sweeps) {
         const int(*missions)[2] = s.water == generated_battle::WATER_NONE ? plainMissions : waterMissions;
         const int missionCount = s.water == generated_battle::WATER_NONE ? 5 : 4;
@@ -132,14 +173,18 @@ TEST_F(DeployBattle, EveryUnitStandsInsideItsOwnPartOfTheMap) {
                              std::to_string(m[1]) + " edge " + std::to_string(edge0) + " seed " +
                              std::to_string(b.seed));
                 generated_battle::MakeGeneratedBattle(b);
+                for (int side = 0; side < 2; ++side)
+                    if (m[side] == MISSION_ASSAULT) AddBarge(side);
                 AutoDeploySide(1);
                 AutoDeploySide(0);
                 for (int side = 0; side < 2; ++side)
                     EXPECT_EQ(Joined(DeploymentBreaches(side)), "") << "side " << side;
+                EXPECT_EQ(Joined(ObstacleBreaches()), "");
                 EXPECT_EQ(Joined(rules_test::FindTableFaults()), "");
                 for (int u = 0; u < UnitLoopCount(); ++u) {
                     if (!gUnit[u].inUse) continue;
                     const int c = gUnit[u].unitClass;
+                    barges += c == 48;
                     helicopters += c == 53 || c == 203 || c == 204 || c == 205 || c == 221 || c == 222;
                     demolitions += c == kDemolitionClass;
                     holding += gUnit[u].pickListMark == 1;
@@ -149,6 +194,7 @@ TEST_F(DeployBattle, EveryUnitStandsInsideItsOwnPartOfTheMap) {
         }
     }
     // The sweep met the kinds of unit the deployment treats apart.
+    EXPECT_GT(barges, 0);
     EXPECT_GT(helicopters, 0);
     EXPECT_GT(demolitions, 0);
     EXPECT_GT(holding, 0);
