@@ -299,7 +299,8 @@ TEST_F(HotSeatTest, TwoPlayersPlayAFewTurnsFromTheMainMenuToTheReport) {
         if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
         if (c.name == "RunBriefingScreen") Script("wait 200\nclick 480 418\n"); // EXIT on the main menu
     };
-    Script("wait 100\nclick 100 386\n"); // BATTLE
+    // BATTLE; player 2 assaults player 1; the computer plays, buys and deploys both sides.
+    Script(("wait 100\nclick 100 386\n" + SetupScreenScript(3, 3, 3, "click 250 283\nwait 20\n")).c_str());
     RunMainMenu();
 
     ExpectInOrder({"RunNewBattle(0)", "BattleSetupScreen(-1)", "BuyComputerForce(0)", "BuyComputerForce(1)",
