@@ -6,6 +6,7 @@
 #include "frontend/airstrikes.h"
 #include "frontend/battleconditions.h"
 #include "frontend/battlesetup.h"
+#include "frontend/encyclopaedia.h"
 #include "frontend/extraturns.h"
 #include "frontend/figurestyles.h"
 #include "frontend/loadedbattle.h"
@@ -29,6 +30,5 @@ void BuyComputerForce(int side);
 int DrawUnitListPanel(int picture, int firstUnit, int buttons, int paging, int selectedUnit);
 void DeployScreen(int side);
 void ScenarioEditorScreen();
-void RunEncyclopaediaScreen();
 // The data card of unit entry of the nation's order of battle, until a key or a click.
 void ShowUnitTypeCard(int entry, int nation);
