@@ -7,9 +7,6 @@
 __attribute__((weak)) int RunUnitInfoScreen(int) {
     return 0;
 }
-__attribute__((weak)) int RunUnitListScreen(int, int) {
-    return -1;
-}
 __attribute__((weak)) void RunTargetScreen(int, int) {}
 __attribute__((weak)) void ShowWeaponChoice(int) {}
 __attribute__((weak)) int RunNlosTargeting(int) {

@@ -10,12 +10,11 @@
 #include "orders/ordersphase.h"
 #include "orders/orderstate.h"
 #include "orders/undo.h"
+#include "orders/unitlist.h"
 #include "orders/unitpanel.h"
 
 // 1 when an altitude button acted during the visit.
 int RunUnitInfoScreen(int unit);
-// The unit picked (selectable 1), else -1.
-int RunUnitListScreen(int side, int selectable);
 void RunTargetScreen(int unit, int currentOrder);
 void ShowWeaponChoice(int unit);
 // The target selected last, -1 without a target, -2 without a free firer.
