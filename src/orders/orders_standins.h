@@ -11,6 +11,7 @@
 #include "orders/orderstate.h"
 #include "orders/undo.h"
 #include "orders/unitlist.h"
+#include "orders/waypoints.h"
 #include "orders/unitpanel.h"
 
 // 1 when an altitude button acted during the visit.
