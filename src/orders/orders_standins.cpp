@@ -20,9 +20,6 @@ __attribute__((weak)) int RunOpFireFilterScreen(int) {
     return 1;
 }
 __attribute__((weak)) void RunFireRangeScreen(int) {}
-__attribute__((weak)) int RunHeadquartersMenu(int formation) {
-    return formation;
-}
 __attribute__((weak)) int16_t RunBombardMenu(int, int) {
     return 2000;
 }

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 #include "orders/armourpanels.h"
+#include "orders/company.h"
+#include "orders/hqmenu.h"
 #include "orders/navigation.h"
 #include "orders/opfirefilters.h"
 #include "orders/ordersphase.h"
@@ -25,7 +27,6 @@ int RunLoadUnloadScreen(int unit);
 void RunSetRallyPointScreen(int16_t* unit);
 int RunOpFireFilterScreen(int unit);
 void RunFireRangeScreen(int unit);
-int RunHeadquartersMenu(int formation);
 // Pick mode (plan 0): the range to the picked hex; 2000 when left with Exit or Esc.
 int16_t RunBombardMenu(int unit, int plan);
 void ShowPlanMarkers();
