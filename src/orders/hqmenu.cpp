@@ -267,6 +267,10 @@ void DrawUnitColumn(HqMenu& m) {
         else
             AddTextButtonAt(HQ_UNIT_ID + u, 505, y, &gMenu, unit.auxMark ? "%sx> %.15s\n" : "%ss> %.15s\n",
                             letters, unit.name);
+        // Rows stand 7 pixels apart, closer than the font is tall: each row's button answers only
+        // its own 7 pixels, so a click never reaches the row above.
+        if (ButtonRec* b = FindButton(&gMenu, HQ_UNIT_ID + u); b != nullptr && b->y2 > b->y1 + 7)
+            b->y2 = (int16_t)(b->y1 + 7);
         y += 7;
     }
     if (m.pageStart > 0) {

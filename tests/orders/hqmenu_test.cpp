@@ -288,4 +288,22 @@ TEST_F(HqMenu, EditorPromptsKeepTheFieldOnEscAndClampOrRefuseOtherAnswers) {
     }
 }
 
+TEST_F(HqMenu, AUnitRowMakesItsUnitCurrentAndItsFormationTheAnswer) {
+    const int p = AddFormation(0, 3);
+    const int q = AddFormation(0, 2);
+    ASSERT_GE(q, 0);
+    gScenario.turn = 2;
+    // Rows: p's three units from y 35, 7 apart; q's first 3 more below.
+    int second = -1;
+    for (int u = 0; u < UnitLoopCount(); ++u)
+        if (gUnit[u].inUse && gUnit[u].formation == q && gUnit[u].formPos == 1) second = u;
+    ASSERT_GE(second, 0);
+    const int top = 35 + 7 * 3 + 3 + 7; // the row of q's second unit
+    for (int dy : {0, 1, 3, 6}) {
+        EXPECT_EQ(Run(p, ClickAt(520, top + dy)), q) << dy;
+        EXPECT_EQ(gCurrentUnit, second) << "a click " << dy << " pixels into the row";
+        EXPECT_EQ(gCurrentFormation, q);
+    }
+}
+
 } // namespace
