@@ -77,7 +77,7 @@ TEST_F(EncyclopaediaFlowTest, TheEncyclopaediaFromTheMainMenuLeavesTheNextBattle
     Script((encyclopaedia + "click 100 386\n" + setup).c_str());
     RunMainMenu();
 
-    EXPECT_TRUE(WasPrinted("(Click on this screen or press any key to exit)")) << "a card was shown";
+    EXPECT_TRUE(WasPrinted("(Click on this screen or press any key to exit)\n")) << "a card was shown";
     EXPECT_TRUE(WasPrinted(NationName(13))) << "the USMC's types were listed";
     EXPECT_EQ(nationAtPurchase, 1) << "side 0 buys for the nation of the set-up";
     ExpectInOrder({"RunNewBattle(0)", "BattleSetupScreen(-1)", "BuyComputerForce(0)", "BuyComputerForce(1)",
