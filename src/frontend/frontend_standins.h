@@ -14,7 +14,6 @@
 #include "frontend/reinforcementsetup.h"
 #include "frontend/startplacement.h"
 #include "frontend/tournamentpassword.h"
-#include "frontend/unittypecard.h"
 #include "frontend/unitcreation.h"
 
 extern uint8_t gHumanBuyMode;    // 1 as the set-up screens leave it, 2 = side 0 buys by hand
@@ -35,3 +34,5 @@ void DeployScreen(int side);
 int SetPlayerControlScreen(int mode);
 void ScenarioEditorScreen();
 void RunPreferencesScreen(int outsideBattle, int mapSize);
+// The data card of unit entry of the nation's order of battle, until a key or a click.
+void ShowUnitTypeCard(int entry, int nation);
