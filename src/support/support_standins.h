@@ -3,14 +3,15 @@
 // fire origin is built for real).
 #pragma once
 #include <cstdint>
+#include "support/battlestart.h"
+#include "support/bombardment.h"
+#include "support/bombardphase.h"
+#include "support/minelets.h"
+#include "support/prioritytargets.h"
 
-int PrepareUnitsForBattle();
 void FlySpottingRuns(int side);
-void RunBombardmentPhase(int side);
 void FireCounterBattery(int side);
 void LandAirborneUnits(int side);
-void BombardHex(int16_t unit, int16_t slot, int16_t x, int16_t y);
-void FireClusterBombardment(int16_t unit, int16_t slot, int16_t x, int16_t y);
 void FireSmoke(int16_t unit, int16_t slot, int16_t x, int16_t y);
 // For an off-map unit (x at least gMaxX): the map-edge point its shot is drawn from.
 void GetOffMapFireOrigin(int16_t unit, int16_t* x, int16_t* y);
