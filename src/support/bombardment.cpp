@@ -229,14 +229,7 @@ RoundSpread FigureRoundSpread(int u, int ax, int ay) {
         spread = CapAt(spread, 2);
     }
     if (laser && registered) spread = 1;
-    RoundSpread out{};
-    out.spread = spread;
-    out.spotter = s;
-    out.spotterExp = spotterExp;
-    out.spotterLos = spotterLos;
-    out.registered = registered;
-    out.laser = laser;
-    return out;
+    return RoundSpread{spread, s, spotterExp, spotterLos, registered, laser};
 }
 
 void BombardHex(int16_t u, int16_t w, int16_t x, int16_t y) {

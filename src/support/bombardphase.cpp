@@ -216,6 +216,8 @@ void RunBombardmentPhase(int side) {
         if (unit.target == ORDER_BOMBARD && IsClassIn(c, {44, 214, 223, 62, 253, 215}) &&
             unit.missionState < 6)
             FlyAirStrike(u);
+        // An order at a hex beyond the map is cancelled before it could fire.
+        if (unit.target > 1000 && (unit.targetX > gMaxX - 1 || unit.targetY > gMaxY - 1)) EndOrder(unit);
         const bool rounds = HasRoundsForOrder(unit);
         if (!rounds && !IsClassIn(c, {60, 47, 50, 61})) EndOrder(unit);
         if (IsHexOrder(unit.target) && rounds && unit.reinforceTurn == 0 &&
@@ -223,7 +225,6 @@ void RunBombardmentPhase(int side) {
             FireDueMission(u, side);
         if (unit.reinforceTurn != 0 && gScenario.turn == 0 && IsHexOrder(unit.target))
             unit.target = ORDER_NONE;
-        if (unit.target > 1000 && (unit.targetX > gMaxX - 1 || unit.targetY > gMaxY - 1)) EndOrder(unit);
     }
     gPref[PREF_DELAY] = keptDelay;
 }

@@ -1,8 +1,8 @@
-// Fixture of the artillery tests: the rules fixture with the artillery effect at 100, fast
-// artillery and animation off, the bombardment memory forgotten, and small makers of batteries,
-// observers and targets.
+// Fixture of the artillery tests: the shot fixture (panes laid out, an event recorder) with the artillery
+// effect at 100, fast artillery and animation off, the bombardment memory forgotten, and small makers of
+// batteries, observers and targets.
 #pragma once
-#include "support/rulesfixture.h"
+#include "rules/fire/shotfixture.h"
 
 #include "data/gamestate.h"
 #include "shell/preferences.h"
@@ -22,10 +22,10 @@ inline constexpr int kMortar = 5;
 inline constexpr int kForwardObserver = 63;
 inline constexpr int kFighterBomber = 44;
 
-class ArtilleryTest : public rules_test::RulesTest {
+class ArtilleryTest : public shot_test::ShotTest {
   protected:
     void SetUp() override {
-        RulesTest::SetUp();
+        ShotTest::SetUp();
         gPref[PREF_ARTY_EFFECT] = 100;
         gPref[PREF_AMMO] = 1;
         gPref[PREF_FAST_ART] = 0;
@@ -38,11 +38,11 @@ class ArtilleryTest : public rules_test::RulesTest {
         gCommandedFire = 0;
         gNoAmmoUse = 0;
         gAmmoKind = 0;
-        gun = MakeWeapon({.name = "Test howitzer", .weaponClass = 1, .warhead = 10, .maxRange = 200});
+        gun = MakeWeapon({.name = "Test howitzer", .weaponClass = 6, .warhead = 10, .maxRange = 200});
     }
     void TearDown() override {
         ResetBombardmentState();
-        RulesTest::TearDown();
+        ShotTest::TearDown();
     }
     // A battery of the class on (x, y) with the howitzer in slot 0 and a bombardment order at
     // (tx, ty).
