@@ -18,11 +18,6 @@ __attribute__((weak)) int RunNlosTargeting(int) {
 __attribute__((weak)) int RunLoadUnloadScreen(int unit) {
     return unit;
 }
-__attribute__((weak)) void RunSetRallyPointScreen(int16_t*) {}
-__attribute__((weak)) int RunOpFireFilterScreen(int) {
-    return 1;
-}
-__attribute__((weak)) void RunFireRangeScreen(int) {}
 __attribute__((weak)) int RunHeadquartersMenu(int formation) {
     return formation;
 }
