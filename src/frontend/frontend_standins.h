@@ -34,3 +34,5 @@ int SetPlayerControlScreen(int mode);
 void ScenarioEditorScreen();
 void RunPreferencesScreen(int outsideBattle, int mapSize);
 void RunEncyclopaediaScreen();
+// The full-screen data card of an order-of-battle entry of the nation, until a key or a click.
+void ShowUnitTypeCard(int entry, int nation);

@@ -21,16 +21,16 @@ static_assert(sizeof(UndoSnapshotRec) == 16);
 
 extern int32_t gTurnEnded; // 1: the last orders phase ended with the end-turn confirmation
 extern UndoSnapshotRec gUndoSnapshot;
-extern int16_t gOrdersSide;         // the side giving orders or acting
+extern int16_t gOrdersSide;        // the side giving orders or acting
 extern int16_t gCurrentFormation;  // the formation the map labels and the overview map show
-extern uint8_t gGameEndedByPlayer;  // END GAME of the orders phase outside PBEM (turn 99)
-extern int8_t gEndBattleCode;       // debug battle result 1..5, 0 normally
-extern uint8_t gPbemTurnPaused;     // a PBEM turn saved to be finished later
-extern int16_t gOrdersUnit;         // the unit whose orders the orders phase shows
-extern uint8_t gCanFire;            // the selected unit can fire now
-extern uint8_t gHexPickMode;        // a hex-target picking screen runs
-extern uint8_t gHexPickNeedsSight;  // picking shows the gunsight only on hexes the unit sees
-extern uint8_t gPickingAreaTarget;  // area-fire targets are picked
+extern uint8_t gGameEndedByPlayer; // END GAME of the orders phase outside PBEM (turn 99)
+extern int8_t gEndBattleCode;      // debug battle result 1..5, 0 normally
+extern uint8_t gPbemTurnPaused;    // a PBEM turn saved to be finished later
+extern int16_t gOrdersUnit;        // the unit whose orders the orders phase shows
+extern uint8_t gCanFire;           // the selected unit can fire now
+extern uint8_t gHexPickMode;       // a hex-target picking screen runs
+extern uint8_t gHexPickNeedsSight; // picking shows the gunsight only on hexes the unit sees
+extern uint8_t gPickingAreaTarget; // area-fire targets are picked
 
 void RunOrdersPhase(int side);
 void CentreOnUnit(int unit);

@@ -15,8 +15,11 @@
 #include "data/unitinit.h"
 #include "data/units.h"
 #include "media/resources.h"
+#include "orders/orderstate.h"
 #include "orders/unitcard.h"
 #include "platform/sys.h"
+#include "rules/fire/fireorder.h"
+#include "shell/mainmenu.h"
 #include "shell/config.h"
 #include "shell/winmain.h"
 #include "support/mapshots.h"
@@ -79,6 +82,8 @@ void UnitScreenTest::SetUp() {
     gRangeCode = 0;
     gEncyclopaediaOpen = 0;
     gTypeDataX = gTypeDataY = 0;
+    gOrdersSide = 0;
+    gInEditor = 0;
     SetZoomLevel(ZOOM_DEFAULT);
     gCaught.clear();
     SetTextDrawHook(KeepLine);
@@ -93,6 +98,11 @@ void UnitScreenTest::TearDown() {
     ClearTooltips();
     gEncyclopaediaOpen = 0;
     gRangeCode = 0;
+    gOrdersSide = 0;
+    gInEditor = 0;
+    gAirAttackRun = 0;
+    gButtonStyle.on = 0;
+    SetFireOrderHandler(nullptr);
     ForgetOobFile();
     map_shots::LeaveShotsFolder(folder_, previous_);
     // The arena is gone: nothing may point into it for the tests that follow.
@@ -168,10 +178,31 @@ int UnitScreenTest::CountPixelsNot(int x1, int y1, int x2, int y2, int colour) c
 }
 
 int UnitScreenTest::RightmostTextEnd() const {
+    return RightmostTextEndOfPane(-1);
+}
+
+int UnitScreenTest::RightmostTextEndOfPane(int pane) const {
     int end = 0;
     for (const CaughtLine& c : gCaught)
-        if (c.line.x + c.width > end) end = c.line.x + c.width;
+        if ((pane < 0 || c.line.pane == pane) && c.line.x + c.width > end) end = c.line.x + c.width;
     return end;
+}
+
+std::vector<ScreenLine> UnitScreenTest::LinesOfPane(int pane) const {
+    std::vector<ScreenLine> out;
+    for (const CaughtLine& c : gCaught)
+        if (c.line.pane == pane) out.push_back(c.line);
+    return out;
+}
+
+void UnitScreenTest::HexPointWhenCentredOn(int cx, int cy, int x, int y, int* px, int* py) {
+    LayOutScreen();
+    SetZoomLevel(gZoom);
+    CentreViewOnHex(cx, cy, 0, gOrdersSide);
+    HexCentreToScreen(x - gViewX, y - gViewY, px, py);
+    const PaneRec* map = PaneAt(PANE_MAP);
+    *px += map->x1;
+    *py += map->y1;
 }
 
 void UnitScreenTest::Script(const std::string& script) {
