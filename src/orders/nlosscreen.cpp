@@ -132,6 +132,14 @@ void WidenRightPanel() {
     SetZoomLevel(gZoom);
 }
 
+// The layout of the orders screens again, the map pane included.
+void RestoreMapPane() {
+    LayOutScreen();
+    const PaneRectRec r = gPaneRect[PANE_MAP];
+    SetScreenRegion(PANE_MAP, r.x1, r.y1, r.x2, r.y2);
+    SetZoomLevel(gZoom);
+}
+
 void FireNlosMission(const NlosScreenRec& s) {
     if (s.firer < 0) return;
     gUnit[s.firer].target = gTargetList[s.target];
@@ -221,8 +229,7 @@ int RunNlosTargeting(int observer) {
         redraw = true;
         if (!done) PresentFrame();
     }
-    LayOutScreen();
-    SetZoomLevel(gZoom);
+    RestoreMapPane();
     LeaveTargetScreen(observer);
     return gTargetList[s.target];
 }

@@ -136,13 +136,13 @@ TEST_F(TargetScreen, KeysStepChooseAndLeave) {
         Script(std::string(c.keys));
         RunTargetScreen(tank_, -1);
         if (c.chosen < 0) {
-            EXPECT_EQ(u.target, -1);
-            EXPECT_EQ(u.fireRange, 2);
-            EXPECT_EQ(u.shotsAtTarget, 3);
+            EXPECT_EQ((int)u.target, -1);
+            EXPECT_EQ((int)u.fireRange, 2);
+            EXPECT_EQ((int)u.shotsAtTarget, 3);
         } else {
-            EXPECT_EQ(u.target, targets[c.chosen]);
-            EXPECT_EQ(u.fireRange, UnitDistance(tank_, targets[c.chosen]) + 1);
-            EXPECT_EQ(u.shotsAtTarget, 0);
+            EXPECT_EQ((int)u.target, targets[c.chosen]);
+            EXPECT_EQ((int)u.fireRange, UnitDistance(tank_, targets[c.chosen]) + 1);
+            EXPECT_EQ((int)u.shotsAtTarget, 0);
         }
         EXPECT_TRUE(gFireCalls.empty());
         EXPECT_EQ(gCursorX, gLoc[tank_].x);
@@ -157,13 +157,13 @@ TEST_F(TargetScreen, TheCurrentOrderIsTheFirstSelectionAndKeepsItsShots) {
     u.fireRange = 30; // already beyond the target
     Script("wait 20\nkey t\n");
     RunTargetScreen(tank_, far_);
-    EXPECT_EQ(u.target, far_);
-    EXPECT_EQ(u.shotsAtTarget, 2);
-    EXPECT_EQ(u.fireRange, 30);
+    EXPECT_EQ((int)u.target, far_);
+    EXPECT_EQ((int)u.shotsAtTarget, 2);
+    EXPECT_EQ((int)u.fireRange, 30);
     Script("wait 20\nkey n\nwait 20\nkey t\n");
     RunTargetScreen(tank_, far_);
-    EXPECT_EQ(u.target, near_); // wrapped past the last
-    EXPECT_EQ(u.shotsAtTarget, 0);
+    EXPECT_EQ((int)u.target, near_); // wrapped past the last
+    EXPECT_EQ((int)u.shotsAtTarget, 0);
 }
 
 TEST_F(TargetScreen, FireNeedsShotsInSlotZero) {
@@ -187,7 +187,7 @@ TEST_F(TargetScreen, FireNeedsShotsInSlotZero) {
     Script("wait 20\nkey f\nwait 20\nwait 20\nkey q\n");
     RunTargetScreen(tank_, -1);
     EXPECT_TRUE(gFireCalls.empty());
-    EXPECT_EQ(u.target, -1);
+    EXPECT_EQ((int)u.target, -1);
     // A retreating unit does not fire.
     for (int k = 0; k < 4; ++k)
         u.ammo[0][k] = kept[k];
@@ -202,12 +202,12 @@ TEST_F(TargetScreen, AMapClickSelectsAListedUnit) {
     HexPointWhenCentredOn(gLoc[near_].x, gLoc[near_].y, gLoc[far_].x, gLoc[far_].y, &px, &py);
     Script("wait 20\nclick " + std::to_string(px) + " " + std::to_string(py) + "\nwait 20\nwait 20\nkey t\n");
     RunTargetScreen(tank_, -1);
-    EXPECT_EQ(gUnit[tank_].target, far_);
+    EXPECT_EQ((int)gUnit[tank_].target, far_);
     // A click on the unit's own hex selects nothing new.
     HexPointWhenCentredOn(gLoc[near_].x, gLoc[near_].y, gLoc[tank_].x, gLoc[tank_].y, &px, &py);
     Script("wait 20\nclick " + std::to_string(px) + " " + std::to_string(py) + "\nwait 20\nwait 20\nkey t\n");
     RunTargetScreen(tank_, -1);
-    EXPECT_EQ(gUnit[tank_].target, near_);
+    EXPECT_EQ((int)gUnit[tank_].target, near_);
 }
 
 TEST_F(TargetScreen, TheScreenShowsTitleRangeAndAccuracyInsideItsPanes) {
@@ -250,7 +250,7 @@ TEST_F(TargetScreen, NoTargetsIsSaidAndNothingChanges) {
     RunTargetScreen(tank_, -1);
     EXPECT_TRUE(WasPrinted("NO TARGETS "));
     EXPECT_FALSE(WasPrinted("   TARGET   "));
-    EXPECT_EQ(gUnit[tank_].target, -1);
+    EXPECT_EQ((int)gUnit[tank_].target, -1);
 }
 
 TEST_F(TargetScreen, TheWeaponBoxListsTheSlots) {
