@@ -134,6 +134,7 @@ int RunLoadUnloadScreen(int unit) {
         if (redraw || gRepaintRequest) {
             gRepaintRequest = 0;
             DrawLoadPanel();
+            gLastPick.x = -1; // a click on the hex of the last one picks again
             redraw = false;
         }
         int id = -1;
@@ -184,18 +185,21 @@ int RunLoadUnloadScreen(int unit) {
         if (ScrollMapView()) {
             RedrawMapView(1, gOrdersSide);
             redraw = true;
-        } else if (PickHexOnLeftClick()) {
-            CountUnitsPerHex(gOrdersSide);
-            const bool someone = IsStoreHex(gCursorX, gCursorY) && UnitsInHexAt(gCursorX, gCursorY) > 0 &&
-                                 UnitAtHex(gCursorX, gCursorY) >= 0;
-            if (someone) {
-                const int carrier = TryLoad(unit, gUnitUnderCursor);
-                if (carrier >= 0) {
-                    result = carrier;
-                    done = true;
+        } else if (gLeftButton) {
+            gUnitUnderCursor = -1;
+            if (PickHexOnLeftClick()) {
+                CountUnitsPerHex(gOrdersSide);
+                const bool someone = IsStoreHex(gCursorX, gCursorY) && UnitsInHexAt(gCursorX, gCursorY) > 0 &&
+                                     UnitAtHex(gCursorX, gCursorY) >= 0;
+                if (someone) {
+                    const int carrier = TryLoad(unit, gUnitUnderCursor);
+                    if (carrier >= 0) {
+                        result = carrier;
+                        done = true;
+                    }
                 }
+                redraw = true;
             }
-            redraw = true;
         }
         PresentFrame();
     }

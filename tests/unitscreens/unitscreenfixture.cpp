@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "battle/mapdraw.h"
+#include "battle/mapinput.h"
 #include "battle/mapview.h"
 #include "battle/overview.h"
 #include "data/formations.h"
@@ -193,6 +194,24 @@ std::vector<ScreenLine> UnitScreenTest::LinesOfPane(int pane) const {
     for (const CaughtLine& c : gCaught)
         if (c.line.pane == pane) out.push_back(c.line);
     return out;
+}
+
+bool UnitScreenTest::PointOnUnit(int unit, int* px, int* py) const {
+    const PaneRec* map = PaneAt(PANE_MAP);
+    int cx = 0, cy = 0;
+    HexCentreToScreen(gLoc[unit].x - gViewX, gLoc[unit].y - gViewY, &cx, &cy);
+    for (int dy = -30; dy <= 30; ++dy)
+        for (int dx = -6; dx <= 6; dx += 3) {
+            int x = -1, y = -1, percent = 0;
+            const int sx = map->x1 + cx + dx, sy = map->y1 + cy + dy;
+            if (!ScreenToHex(map, sx, sy, &x, &y, &percent)) continue;
+            if (x == gLoc[unit].x && y == gLoc[unit].y && FindPickableUnitAt(x, y, percent) == unit) {
+                *px = sx;
+                *py = sy;
+                return true;
+            }
+        }
+    return false;
 }
 
 void UnitScreenTest::HexPointWhenCentredOn(int cx, int cy, int x, int y, int* px, int* py) {

@@ -43,6 +43,9 @@ class UnitScreenTest : public ::testing::Test {
     // The screen point of a hex's centre on the map pane when the view is centred on (cx, cy) in
     // the layout of the orders screens.
     void HexPointWhenCentredOn(int cx, int cy, int x, int y, int* px, int* py);
+    // A screen point of the map pane, with the view as it is, that a left click turns into the
+    // unit (its hex and its slice of the hex's stack); false when none is found.
+    bool PointOnUnit(int unit, int* px, int* py) const;
     // The printed lines of the pane.
     std::vector<ScreenLine> LinesOfPane(int pane) const;
     // The right end of the widest line printed on the pane.
