@@ -191,24 +191,13 @@ int RunNlosTargeting(int observer) {
     CloseMenu(&gMenu);
     ClearScreen(0);
     ClearTooltips();
+    auto draw = [](const void* c) { DrawNlosScreen(*static_cast<const NlosScreenRec*>(c)); };
     bool redraw = true, done = false;
     while (!done) {
-        PumpMessages();
-        SleepMs(5);
-        if (redraw || gRepaintRequest) {
-            gRepaintRequest = 0;
-            DrawNlosScreen(s);
-            redraw = false;
-        }
-        SetTargetTooltips(kNlosButtons, kNlosButtonCount);
-        const int id = PollMenus(1);
-        ShowHoverHelp(15, 1);
-        if (id == 3) {
-            s.target = s.target + 1 < n ? s.target + 1 : 0;
-        } else if (id == 2) {
-            s.target = s.target > 0 ? s.target - 1 : n - 1;
-        } else if (id == 6 || id == 7) {
-            ZoomAndRecentre(id == 6);
+        const int id = PollTargetScreen(&redraw, draw, &s, kNlosButtons, kNlosButtonCount);
+        bool changed = true;
+        if (StepTargetScreen(id, &s.target, n)) {
+            // stepped through the list or zoomed
         } else if (id == 8) {
             FireNlosMission(s);
             done = true;
@@ -222,11 +211,10 @@ int RunNlosTargeting(int observer) {
         } else if (id == 201) {
             s.firstShown += kPageSize;
             if (s.firstShown >= s.firerCount || s.firers[s.firstShown] < 0) s.firstShown = 0;
-        } else if (!PickListedUnit(gTargetList, n, &s.target)) {
-            if (!done) PresentFrame();
-            continue;
+        } else {
+            changed = PickListedUnit(gTargetList, n, &s.target);
         }
-        redraw = true;
+        if (changed) redraw = true;
         if (!done) PresentFrame();
     }
     RestoreMapPane();

@@ -9,6 +9,8 @@
 #include "media/pictures.h"
 #include "media/resources.h"
 #include "orders/orderstate.h"
+#include "platform/clock.h"
+#include "platform/sys.h"
 #include "shell/config.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
@@ -85,6 +87,33 @@ void ShowListRefusal(int unit, const char* text) {
     RefreshScreenForPane(PANE_MESSAGE);
     DelayMs(1000);
     WaitMessageDelay();
+}
+
+int PollTargetScreen(bool* redraw, void (*draw)(const void*), const void* context,
+                     const TargetButtonRec* buttons, int count) {
+    PumpMessages();
+    SleepMs(5);
+    if (*redraw || gRepaintRequest) {
+        gRepaintRequest = 0;
+        draw(context);
+        *redraw = false;
+    }
+    SetTargetTooltips(buttons, count);
+    const int id = PollMenus(1);
+    ShowHoverHelp(15, 1);
+    return id;
+}
+
+bool StepTargetScreen(int id, int* selection, int n) {
+    if (id == 3)
+        *selection = *selection + 1 < n ? *selection + 1 : 0;
+    else if (id == 2)
+        *selection = *selection > 0 ? *selection - 1 : n - 1;
+    else if (id == 6 || id == 7)
+        ZoomAndRecentre(id == 6);
+    else
+        return false;
+    return true;
 }
 
 void ZoomAndRecentre(bool in) {

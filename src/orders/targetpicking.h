@@ -25,6 +25,14 @@ void PrintTargetRange(int range, bool offMapText);
 // A refusal of a list screen: the message panel holds the text while the view centres on the
 // unit, for 1000 ms and the message delay.
 void ShowListRefusal(int unit, const char* text);
+// The start of a pass of a target screen's loop: messages pumped, 5 ms waited, the screen drawn
+// again through draw(context) when asked or when the window needs it, the tooltips set, the
+// menus polled and the hover help shown; the button id of the pass.
+int PollTargetScreen(bool* redraw, void (*draw)(const void*), const void* context,
+                     const TargetButtonRec* buttons, int count);
+// The commands both target screens share: 3 next and 2 previous entry of the n listed (both
+// wrapping), 6 zoom in and 7 out. True when the id was one of them.
+bool StepTargetScreen(int id, int* selection, int n);
 // Zooms in (below 5) or out (above 0) and centres the view on the cursor hex again.
 void ZoomAndRecentre(bool in);
 // A left click on the map that picks a unit of the list makes it the selection; true then.

@@ -144,36 +144,26 @@ void RunTargetScreen(int unit, int currentOrder) {
     CloseMenu(&gMenu);
     ClearScreen(0);
     ClearTooltips();
+    struct DrawRec {
+        int unit;
+        const int* sel;
+    } const context{unit, &sel};
+    auto draw = [](const void* c) {
+        const DrawRec* d = static_cast<const DrawRec*>(c);
+        DrawTargetScreen(d->unit, gTargetList[*d->sel]);
+    };
     bool redraw = true, done = false;
     while (!done) {
-        PumpMessages();
-        SleepMs(5);
-        if (redraw || gRepaintRequest) {
-            gRepaintRequest = 0;
-            DrawTargetScreen(unit, gTargetList[sel]);
-            redraw = false;
-        }
-        SetTargetTooltips(kTargetButtons, sizeof kTargetButtons / sizeof kTargetButtons[0]);
-        const int id = PollMenus(1);
-        ShowHoverHelp(15, 1);
+        const int id = PollTargetScreen(&redraw, draw, &context, kTargetButtons,
+                                        sizeof kTargetButtons / sizeof kTargetButtons[0]);
         const int target = gTargetList[sel];
-        switch (id) {
-        case 3:
-            sel = sel + 1 < n ? sel + 1 : 0;
-            redraw = true;
-            break;
-        case 2:
-            sel = sel > 0 ? sel - 1 : n - 1;
+        switch (StepTargetScreen(id, &sel, n) ? 0 : id) {
+        case 0:
             redraw = true;
             break;
         case 4:
             ChooseTarget(unit, target);
             done = true;
-            break;
-        case 6:
-        case 7:
-            ZoomAndRecentre(id == 6);
-            redraw = true;
             break;
         case 8:
             if (ShotsAvailable(unit, 0, 0) != 0 && gUnit[unit].status < UNIT_RETREATING) {
