@@ -1,7 +1,7 @@
-// Benchmark of whole generated maps of 160 x 200 hexes from location presets: a temperate
-// countryside, Finland, Stalingrad, Normandy, the Saudi desert and the Kalach steppe, and a river
-// crossing (width preset 4) and a beach landing in the temperate countryside (target: under
-// 200 ms each).
+// Benchmark of whole generated maps of 160 x 200 hexes from location presets, every pass of the
+// generator: a temperate countryside, Finland, Stalingrad (war damage), Berlin (towns over the
+// whole map), Normandy (bocage), the Saudi desert and the Kalach steppe, and a river crossing
+// (width preset 4) and a beach landing in the temperate countryside (target: under 200 ms each).
 #include <benchmark/benchmark.h>
 #include "data/gamestate.h"
 #include "data/random.h"
@@ -68,6 +68,7 @@ BENCHMARK(GeneratePreset)
     ->Arg(0)
     ->Arg(15)
     ->Arg(42)
+    ->Arg(56)
     ->Arg(62)
     ->Arg(69)
     ->Arg(183)

@@ -3,15 +3,18 @@
 // empty checkpoint and the key catch are built for real).
 #pragma once
 #include <cstdint>
+#include "ai/autodeploy.h" // AutoDeploySide, for the drivers that include this header
+#include "ai/enemyawareness.h"
 
 extern uint8_t gKeyInterrupt; // a key was pressed: an all-computer battle stops at the next turn screen
 
 void RunComputerTurn(int side);
-void AutoDeploySide(int side);
 void PlanOpeningBombardment(int side);
+// The side's reserves held back to arrive from its own edge, and its opening fire programme on
+// the rows about one objective (do-nothing stand-ins until the computer's artillery is built).
+void PlanReserveArrivals(int side);
+void PlanOpeningFire(int side, int objectiveRow, int firstRow, int lastRow);
 void CallFireOnHex(int16_t x, int16_t y, int16_t chance, int16_t side);
-uint16_t NearestEnemyRange(int unit);
-uint16_t FindNearestEnemy(int unit, int16_t* index);
 // Serves the window messages once; a pending key is consumed and sets gKeyInterrupt.
 void PumpAndCatchKey();
 void TraceCheckpoint(int16_t code);

@@ -34,5 +34,5 @@ int SetPlayerControlScreen(int mode);
 void ScenarioEditorScreen();
 void RunPreferencesScreen(int outsideBattle, int mapSize);
 void RunEncyclopaediaScreen();
-// The full-screen data card of an order-of-battle entry of the nation, until a key or a click.
+// The data card of unit entry of the nation's order of battle, until a key or a click.
 void ShowUnitTypeCard(int entry, int nation);

@@ -3,6 +3,7 @@
 #include "mapgen/groundpainters.h"
 #include "mapgen/mapaccess.h"
 #include "mapgen/terrainedges.h"
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -81,15 +82,32 @@ const RoadPiece& RoadRow(int row) {
     return kRoadPieces[row - 1];
 }
 
-int RoadRowMask(int row, int count) {
+constexpr int RowMaskOf(const RoadPiece& p, int count) {
     int mask = 0;
-    const RoadPiece& p = RoadRow(row);
     for (int i = 0; i < count && i < 4 && p.dirs[i] != kNone; ++i)
         mask |= Bit(p.dirs[i]);
     return mask;
 }
+
+// The side masks of the rows (index row - 1), of all their directions and of the first three.
+struct RowMasks {
+    uint8_t all[41], firstThree[41];
+};
+constexpr RowMasks BuildRowMasks() {
+    RowMasks m{};
+    for (int i = 0; i < 41; ++i) {
+        m.all[i] = static_cast<uint8_t>(RowMaskOf(kRoadPieces[i], 4));
+        m.firstThree[i] = static_cast<uint8_t>(RowMaskOf(kRoadPieces[i], 3));
+    }
+    return m;
+}
+constexpr RowMasks kRowMasks = BuildRowMasks();
+
+int RoadRowMask(int row, int count) {
+    return count >= 4 ? kRowMasks.all[row - 1] : (count == 3 ? kRowMasks.firstThree[row - 1] : 0);
+}
 int RoadRowMask(int row) {
-    return RoadRowMask(row, 4);
+    return kRowMasks.all[row - 1];
 }
 
 bool JoinsAll(int joins, int set) {
@@ -172,29 +190,25 @@ struct RoadPickerRule {
     bool columnSecondHalf; // column pieces also for any two directions of the set
 };
 
-bool IsWaterGround(int x, int y) {
-    if (BlockAt(x, y).height < 0) return true;
-    switch (TerIdAt(x, y)) {
-    case 10:
-    case 30:
-    case 333:
-    case 11:
-    case 432:
-    case 431:
-    case 40:
-        return true;
-    default:
-        return false;
-    }
+// The table row (1..41) of each frame of a kind's pieces, 0 for a frame that is no piece.
+struct FrameRows {
+    uint8_t row[kRoadFramesPerKind];
+};
+constexpr FrameRows BuildFrameRows() {
+    FrameRows f{};
+    for (int i = 41; i >= 1; --i)
+        f.row[kRoadPieces[i - 1].code - kRoadFirstCode] = static_cast<uint8_t>(i);
+    return f;
 }
+constexpr FrameRows kFrameRows = BuildFrameRows();
 
-// The row of a piece whose tile of this kind is v, or 0 when v is no piece of the kind.
-int RoadRowOfTile(int kind, int16_t v, int lastRow) {
-    const int frame = v - RoadPieceTile(kind, kRoadFirstCode + KindCodeOffset(kind));
+// The row of a piece whose tile of this kind is v, or 0 when v is no piece of the kind (or lies
+// past lastRow); firstTile is the kind's tile of the first piece.
+int RoadRowOfTile(int16_t firstTile, int16_t v, int lastRow) {
+    const int frame = v - firstTile;
     if (frame < 0 || frame >= kRoadFramesPerKind) return 0;
-    for (int row = 1; row <= lastRow; ++row)
-        if (RoadRow(row).code - kRoadFirstCode == frame) return row;
-    return 0;
+    const int row = kFrameRows.row[frame];
+    return row <= lastRow ? row : 0;
 }
 
 int16_t RoadRowTile(int kind, int row) {
@@ -206,39 +220,41 @@ int16_t BridgeRowTile(int kind, int row) {
     return RoadPieceTile(kind, RoadRow(row).code + (kind == kRoadPaved ? kPavedCodeOffset : 0));
 }
 
-int16_t PickRoadPiece(int x, int y, int* joinDir, const RoadPickerRule& rule) {
-    *joinDir = 99;
-    if (!IsStoreHex(x, y)) return -1;
-    int c[4] = {kNone, kNone, kNone, kNone};
+// The directions (bit 1 << d) whose neighbour shows a piece of the rule's kind joining towards
+// (x, y) in one of its layers.
+int RoadJoinSet(int x, int y, const RoadPickerRule& rule) {
+    const int16_t firstTile = RoadPieceTile(rule.kind, kRoadFirstCode + KindCodeOffset(rule.kind));
+    int set = 0;
     for (int i = 0; i < 6; ++i) {
         int nx, ny;
         NeighbourHex(i, x, y, &nx, &ny);
-        const int16_t layers[3] = {RoadAtOr(nx, ny), PavedAtOr(nx, ny), FieldAtOr(nx, ny)};
+        if (!IsStoreHex(nx, ny)) continue;
         const int towardsUs = Bit(OppositeDirection(i));
-        bool joins = false;
-        for (int16_t v : layers) {
-            const int row = RoadRowOfTile(rule.kind, v, rule.lastSearchedRow);
-            if (row != 0 && (RoadRowMask(row) & towardsUs)) joins = true;
-        }
-        if (!joins) continue;
-        for (int& slot : c) {
-            if (slot == kNone) {
-                slot = i;
+        const int hex = HexIndex(nx, ny);
+        for (int16_t v : {gRoad[hex], gPaved[hex], gField[hex]}) {
+            const int row = RoadRowOfTile(firstTile, v, rule.lastSearchedRow);
+            if (row != 0 && (RoadRowMask(row) & towardsUs)) {
+                set |= Bit(i);
                 break;
             }
         }
     }
-    if (y == 0) {
-        c[0] = SE, c[1] = SW, c[2] = kNone, c[3] = kNone;
-    } else if (y >= MapRows() - 1) {
-        c[0] = NW, c[1] = NE, c[2] = kNone, c[3] = kNone;
-    }
+    return set;
+}
+
+// The piece for the joined directions: c holds the first four of them in direction order.
+int16_t ChooseRoadPiece(const RoadPickerRule& rule, bool water, int joins, int* joinDir) {
+    *joinDir = 99;
+    int c[4] = {kNone, kNone, kNone, kNone};
+    int n = 0;
+    for (int d = 0; d < 6 && n < 4; ++d)
+        if (joins & Bit(d)) c[n++] = d;
     int set = 0;
     for (int d : c)
         if (d != kNone) set |= Bit(d);
     const int pair = (c[0] != kNone && c[1] != kNone) ? (Bit(c[0]) | Bit(c[1])) : -1;
 
-    if (IsWaterGround(x, y)) {
+    if (water) {
         for (int row : {kRowColumnBridgeSwNw, kRowColumnBridgeSeNe}) {
             if (RoadRowMask(row) == pair) {
                 *joinDir = c[0];
@@ -275,10 +291,51 @@ int16_t PickRoadPiece(int x, int y, int* joinDir, const RoadPickerRule& rule) {
     return -1;
 }
 
+// The choice of each kind for every set of joined directions, on dry and on water ground, made
+// once: the re-fit pass picks pieces for every road hex of the map after each town square.
+struct RoadChoices {
+    int16_t tile[2][64];
+    int8_t joinDir[2][64];
+};
+
+const RoadChoices& RoadChoicesOf(const RoadPickerRule& rule);
+
+int16_t PickRoadPiece(int x, int y, int* joinDir, const RoadPickerRule& rule) {
+    *joinDir = 99;
+    if (!IsStoreHex(x, y)) return -1;
+    int joins = RoadJoinSet(x, y, rule);
+    if (y == 0)
+        joins = Bit(SE) | Bit(SW);
+    else if (y >= MapRows() - 1)
+        joins = Bit(NW) | Bit(NE);
+    const int water = IsWaterGround(x, y) ? 1 : 0;
+    const RoadChoices& choices = RoadChoicesOf(rule);
+    *joinDir = choices.joinDir[water][joins];
+    return choices.tile[water][joins];
+}
+
 constexpr RoadPickerRule kPavedRule{kRoadPaved, 41, 41, 41, true};
 constexpr RoadPickerRule kSecondaryRule{kRoadSecondary, 40, 40, 30, false};
 constexpr RoadPickerRule kRailRule{kRoadRailway, 40, 40, 30, false};
 constexpr RoadPickerRule kTramRule{kRoadTramline, 40, 40, 30, false};
+
+RoadChoices BuildRoadChoices(const RoadPickerRule& rule) {
+    RoadChoices t{};
+    for (int water = 0; water < 2; ++water) {
+        for (int joins = 0; joins < 64; ++joins) {
+            int joinDir;
+            t.tile[water][joins] = ChooseRoadPiece(rule, water == 1, joins, &joinDir);
+            t.joinDir[water][joins] = static_cast<int8_t>(joinDir);
+        }
+    }
+    return t;
+}
+
+const RoadChoices& RoadChoicesOf(const RoadPickerRule& rule) {
+    static const RoadChoices kChoices[4] = {BuildRoadChoices(kSecondaryRule), BuildRoadChoices(kPavedRule),
+                                            BuildRoadChoices(kRailRule), BuildRoadChoices(kTramRule)};
+    return kChoices[rule.kind];
+}
 
 // ---- Junctions ----
 
@@ -301,27 +358,151 @@ bool IsPair(int16_t p, int16_t q, int16_t a, int16_t b) {
     return (p == a && q == b) || (p == b && q == a);
 }
 
-void RefitKind(int x, int y, uint32_t need, uint32_t refuse, int16_t (*pick)(int, int, int*),
-               int16_t& (*layer)(int, int)) {
-    auto refit = [&](int hx, int hy) {
-        int joinDir;
-        const int16_t tile = pick(hx, hy, &joinDir);
-        if (tile != -1) layer(hx, hy) = tile;
-    };
-    auto qualifies = [&](int hx, int hy) {
-        const uint32_t f = BlockAt(hx, hy).flags;
-        return (f & need) != 0 && (f & refuse) == 0;
-    };
-    if (!qualifies(x, y)) return;
-    refit(x, y);
+// ---- Re-fit bookkeeping ----
+//
+// The re-fit pass re-picks each road hex of the map for itself and for each road neighbour, and the
+// town pass runs it after every square. A pick reads only the pieces of the hex's neighbours and
+// the hex's own ground, so a hex whose piece is what a pick would give stays so until a neighbour's
+// pieces or its own piece or ground change: such a hex is skipped. The pass keeps, from one run to
+// the next, an image of what the picks read, and marks the hexes to pick again where the image and
+// the map differ, and round every piece it changes itself.
+constexpr uint32_t kRefitLines = HEX_PAVED_ROAD | HEX_SECONDARY_ROAD | HEX_RAILWAY;
+constexpr uint8_t kRefitPaved = 1, kRefitSecondary = 2, kRefitRail = 4;
+
+struct RefitImage {
+    int16_t road[MAP_HEXES], paved[MAP_HEXES], field[MAP_HEXES], terId[MAP_HEXES];
+    BlockRec block[MAP_HEXES];
+    uint8_t needs[MAP_HEXES]; // the kinds the hex is still to be picked for
+    uint8_t near[MAP_HEXES];  // the hexes of the hex and its neighbours with needs
+    int cols = -1, rows = -1;
+};
+RefitImage gRefit;
+
+// The kinds the pass picks a hex of these flags for.
+uint8_t RefitKinds(uint32_t flags) {
+    uint8_t k = 0;
+    if (flags & HEX_PAVED_ROAD) k |= kRefitPaved;
+    if (flags & HEX_SECONDARY_ROAD)
+        k |= kRefitSecondary;
+    else if (flags & HEX_RAILWAY)
+        k |= kRefitRail;
+    return k;
+}
+
+template <typename Visit> void ForHexAndNeighbours(int x, int y, Visit visit) {
+    visit(x, y);
     for (int d = 0; d < 6; ++d) {
         int nx, ny;
         NeighbourHex(d, x, y, &nx, &ny);
-        if (IsStoreHex(nx, ny) && qualifies(nx, ny)) refit(nx, ny);
+        if (IsStoreHex(nx, ny)) visit(nx, ny);
     }
 }
 
+void SetRefitNeeds(int x, int y, uint8_t needs) {
+    uint8_t& n = gRefit.needs[HexIndex(x, y)];
+    if ((n == 0) != (needs == 0)) {
+        const int step = needs == 0 ? -1 : 1;
+        ForHexAndNeighbours(x, y, [step](int hx, int hy) {
+            uint8_t& c = gRefit.near[HexIndex(hx, hy)];
+            c = static_cast<uint8_t>(c + step);
+        });
+    }
+    n = needs;
+}
+
+// The hex's pieces changed: it and its neighbours are to be picked again (the hex itself not for
+// the kind just picked).
+void MarkPiecesChanged(int x, int y, uint8_t pickedKind) {
+    ForHexAndNeighbours(x, y, [&](int hx, int hy) {
+        const int i = HexIndex(hx, hy);
+        uint8_t kinds = RefitKinds(gBlock[i].flags);
+        if (hx == x && hy == y) kinds = static_cast<uint8_t>(kinds & ~pickedKind);
+        SetRefitNeeds(hx, hy, static_cast<uint8_t>(gRefit.needs[i] | kinds));
+    });
+}
+
+// The image of column x (whole columns, so that an unchanged one is found by comparing memory).
+void TakeRefitColumn(int x) {
+    const size_t at = static_cast<size_t>(x) * MAP_STORE_Y;
+    std::memcpy(gRefit.road + at, gRoad + at, MAP_STORE_Y * sizeof(int16_t));
+    std::memcpy(gRefit.paved + at, gPaved + at, MAP_STORE_Y * sizeof(int16_t));
+    std::memcpy(gRefit.field + at, gField + at, MAP_STORE_Y * sizeof(int16_t));
+    std::memcpy(gRefit.terId + at, gTerId + at, MAP_STORE_Y * sizeof(int16_t));
+    std::memcpy(gRefit.block + at, gBlock + at, MAP_STORE_Y * sizeof(BlockRec));
+}
+
+bool IsRefitColumnUnchanged(int x) {
+    const size_t at = static_cast<size_t>(x) * MAP_STORE_Y;
+    return std::memcmp(gRefit.road + at, gRoad + at, MAP_STORE_Y * sizeof(int16_t)) == 0 &&
+           std::memcmp(gRefit.paved + at, gPaved + at, MAP_STORE_Y * sizeof(int16_t)) == 0 &&
+           std::memcmp(gRefit.field + at, gField + at, MAP_STORE_Y * sizeof(int16_t)) == 0 &&
+           std::memcmp(gRefit.terId + at, gTerId + at, MAP_STORE_Y * sizeof(int16_t)) == 0 &&
+           std::memcmp(gRefit.block + at, gBlock + at, MAP_STORE_Y * sizeof(BlockRec)) == 0;
+}
+
+// Before a run: the hexes to pick, from the differences between the map and the image.
+void PrepareRefit() {
+    if (gRefit.cols != MapCols() || gRefit.rows != MapRows()) {
+        gRefit.cols = MapCols();
+        gRefit.rows = MapRows();
+        std::memset(gRefit.near, 0, sizeof gRefit.near);
+        std::memset(gRefit.needs, 0, sizeof gRefit.needs);
+        for (int x = 0; x < MAP_STORE_X; ++x) {
+            TakeRefitColumn(x);
+            for (int y = 0; y < MAP_STORE_Y; ++y)
+                SetRefitNeeds(x, y, RefitKinds(gBlock[x * MAP_STORE_Y + y].flags));
+        }
+        return;
+    }
+    for (int x = 0; x < MAP_STORE_X; ++x) {
+        if (IsRefitColumnUnchanged(x)) continue;
+        for (int y = 0; y < MAP_STORE_Y; ++y) {
+            const int i = x * MAP_STORE_Y + y;
+            const bool pieces =
+                gRefit.road[i] != gRoad[i] || gRefit.paved[i] != gPaved[i] || gRefit.field[i] != gField[i];
+            const BlockRec& was = gRefit.block[i];
+            const BlockRec& is = gBlock[i];
+            const bool own = gRefit.terId[i] != gTerId[i] || (was.height < 0) != (is.height < 0) ||
+                             ((was.flags ^ is.flags) & kRefitLines) != 0;
+            if (pieces) MarkPiecesChanged(x, y, 0);
+            if (pieces || own) SetRefitNeeds(x, y, RefitKinds(is.flags));
+        }
+        TakeRefitColumn(x);
+    }
+}
+
+void RefitKind(int x, int y, uint8_t kind, int16_t (*pick)(int, int, int*), int16_t& (*layer)(int, int)) {
+    ForHexAndNeighbours(x, y, [&](int hx, int hy) {
+        const int i = HexIndex(hx, hy);
+        if (!(gRefit.needs[i] & kind)) return; // picked, or not a hex of the kind
+        SetRefitNeeds(hx, hy, static_cast<uint8_t>(gRefit.needs[i] & ~kind));
+        int joinDir;
+        const int16_t tile = pick(hx, hy, &joinDir);
+        int16_t& v = layer(hx, hy);
+        if (tile == -1 || tile == v) return;
+        v = tile;
+        MarkPiecesChanged(hx, hy, kind);
+    });
+}
+
 } // namespace
+
+bool IsWaterGround(int x, int y) {
+    if (!IsStoreHex(x, y)) return false;
+    if (BlockAt(x, y).height < 0) return true;
+    switch (TerIdAt(x, y)) {
+    case 10:
+    case 30:
+    case 333:
+    case 11:
+    case 432:
+    case 431:
+    case 40:
+        return true;
+    default:
+        return false;
+    }
+}
 
 int WaterPieceJoins(int code) {
     for (const WaterPiece& p : kWaterPieces)
@@ -417,11 +598,20 @@ void MergeRoadPieces(int x, int y) {
 }
 
 void RefitLineTiles() {
+    PrepareRefit();
     for (int x = 1; x <= MapCols() - 2; ++x) {
         for (int y = 1; y <= MapRows() - 2; ++y) {
-            RefitKind(x, y, HEX_PAVED_ROAD, 0, PickPavedTile, PavedAt);
-            RefitKind(x, y, HEX_SECONDARY_ROAD, 0, PickSecondaryTile, RoadAt);
-            RefitKind(x, y, HEX_RAILWAY, HEX_SECONDARY_ROAD, PickRailTile, RoadAt);
+            const int i = x * MAP_STORE_Y + y;
+            // Only a hex with a piece to pick round it, as centre or neighbour, has work.
+            if (gRefit.near[i] == 0) continue;
+            const uint8_t kinds = RefitKinds(gBlock[i].flags);
+            if (kinds & kRefitPaved) RefitKind(x, y, kRefitPaved, PickPavedTile, PavedAt);
+            if (kinds & kRefitSecondary) RefitKind(x, y, kRefitSecondary, PickSecondaryTile, RoadAt);
+            if (kinds & kRefitRail) RefitKind(x, y, kRefitRail, PickRailTile, RoadAt);
         }
     }
+    // The pass changes only pieces.
+    std::memcpy(gRefit.road, gRoad, sizeof gRefit.road);
+    std::memcpy(gRefit.paved, gPaved, sizeof gRefit.paved);
+    std::memcpy(gRefit.field, gField, sizeof gRefit.field);
 }

@@ -32,6 +32,10 @@ int16_t PickPavedTile(int x, int y, int* joinDir);
 int16_t PickRailTile(int x, int y, int* joinDir);
 int16_t PickTramTile(int x, int y, int* joinDir);
 
+// Water ground, which road and rail lines bridge: below height 0, or swamp, stream, frozen
+// stream, thick ice or deep water ground; a hex outside the storage is none.
+bool IsWaterGround(int x, int y);
+
 // Replaces two road pieces lying on one hex by their junction piece.
 void MergeRoadPieces(int x, int y);
 // Re-picks the pieces of every paved road, secondary road and railway hex of the interior.

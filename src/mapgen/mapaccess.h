@@ -53,6 +53,12 @@ inline int TruncatedShare(int n, double factor) {
     return static_cast<int>(static_cast<long double>(n) * static_cast<long double>(factor));
 }
 
+// RandomBelow(up) - RandomBelow(down), drawn in that order.
+inline int RandomShift(int up, int down) {
+    const int a = RandomBelow(static_cast<int16_t>(up));
+    return a - RandomBelow(static_cast<int16_t>(down));
+}
+
 inline int OppositeDirection(int d) {
     return (d + 3) % 6;
 }

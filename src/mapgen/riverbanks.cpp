@@ -1,5 +1,6 @@
 // River banks, steep slopes and dried-up water.
 #include "mapgen/riverbanks.h"
+#include "mapgen/fieldswoods.h"
 #include "mapgen/groundpainters.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/locationsettings.h"
@@ -158,11 +159,7 @@ void MakeSwampHex(int x, int y) {
 
 void MakeTreesHex(int x, int y) {
     if (!IsStoreHex(x, y) || HasFlag(x, y, HEX_WATER | HEX_STREAM)) return;
-    BlockRec& hex = BlockAt(x, y);
-    FieldAt(x, y) = RandomObjectTile(TreeSetOfBattle());
-    hex.obstacle = static_cast<int16_t>(8 + RandomBelow(22));
-    hex.density = static_cast<int16_t>(25 + RandomBelow(12));
-    hex.flags |= HEX_TREES;
+    PlantTreeObject(x, y, TreeSetOfBattle(), 25);
 }
 
 void RiverBanks() {

@@ -1,50 +1,32 @@
-// Services of the orders interface and unit screens that the battle, movement and fire code call.
-// The screens are stand-ins until the orders subsystem is built (same names and arguments,
-// weak so the real ones replace them); the small hex and undo routines are built for real.
+// Services of the orders interface and unit screens that the battle, movement and fire code call:
+// the orders phase itself, its state, the unit panel, the navigation and the undo (built), and
+// the unit screens of the orders phase that are still stand-ins (same names and arguments, weak
+// so the real ones replace them; each leaves the game as it was).
 #pragma once
 #include <cstdint>
+#include "orders/armourpanels.h"
+#include "orders/navigation.h"
 #include "orders/opfirefilters.h"
+#include "orders/ordersphase.h"
+#include "orders/orderstate.h"
+#include "orders/undo.h"
+#include "orders/unitpanel.h"
 
-#pragma pack(push, 1)
-// The undo record of the orders phase: the last moved unit before its move (-1 = nothing).
-struct UndoSnapshotRec {
-    int16_t unit;
-    int16_t x, y;
-    int16_t movesUsed;
-    int16_t status;
-    int16_t hexesMoved;
-    int16_t hullAngle;
-    int16_t turretAngle;
-};
-#pragma pack(pop)
-static_assert(sizeof(UndoSnapshotRec) == 16);
-
-extern int32_t gTurnEnded; // 1: the last orders phase ended with the end-turn confirmation
-extern UndoSnapshotRec gUndoSnapshot;
-extern int16_t gOrdersSide;        // the side giving orders or acting
-extern int16_t gCurrentFormation;  // the formation the map labels and the overview map show
-extern uint8_t gGameEndedByPlayer; // END GAME of the orders phase outside PBEM (turn 99)
-extern int8_t gEndBattleCode;      // debug battle result 1..5, 0 normally
-extern uint8_t gPbemTurnPaused;    // a PBEM turn saved to be finished later
-extern int16_t gOrdersUnit;        // the unit whose orders the orders phase shows
-extern uint8_t gCanFire;           // the selected unit can fire now
-extern uint8_t gHexPickMode;       // a hex-target picking screen runs
-extern uint8_t gHexPickNeedsSight; // picking shows the gunsight only on hexes the unit sees
-extern uint8_t gPickingAreaTarget; // area-fire targets are picked
-
-void RunOrdersPhase(int side);
-void CentreOnUnit(int unit);
-int NextUnit(int unit, int side, int all);
-int PreviousUnit(int unit);
-// The number of live units standing on the hex.
-int CountUnitsAtHex(int x, int y);
-// The first unit slot in use standing on the hex (wrecks included); -1 for none or a hex off the map.
-int UnitAtHex(int x, int y);
-// Places the unit on the hex, moves the cursor there and waits the unit move delay; always 1.
-int PlaceUnitAndPause(int unit, int x, int y);
-void SaveUndoSnapshot(int unit);
-void DrawTurnHeader();
-void DrawUnitPanel(int unit, int present);
-void DrawUnitArmourPanel(int x, int y, int unit, int icon, int armourKind);
+// 1 when an altitude button acted during the visit.
 int RunUnitInfoScreen(int unit);
-void RunUnitListScreen(int side, int selectable);
+// The unit picked (selectable 1), else -1.
+int RunUnitListScreen(int side, int selectable);
+void RunTargetScreen(int unit, int currentOrder);
+void ShowWeaponChoice(int unit);
+// The target selected last, -1 without a target, -2 without a free firer.
+int RunNlosTargeting(int observer);
+// The unit that should become current, or a refusal code of the unloading.
+int RunLoadUnloadScreen(int unit);
+void RunSetRallyPointScreen(int16_t* unit);
+int RunOpFireFilterScreen(int unit);
+void RunFireRangeScreen(int unit);
+int RunHeadquartersMenu(int formation);
+// Pick mode (plan 0): the range to the picked hex; 2000 when left with Exit or Esc.
+int16_t RunBombardMenu(int unit, int plan);
+void ShowPlanMarkers();
+void RemovePlanMarkers();

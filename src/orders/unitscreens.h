@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/records.h"
+#include "orders/unitpanel.h"
 
 // The current unit's targets sorted by increasing range, ended by -1.
 extern int16_t gTargetList[MAX_UNITS];
@@ -35,8 +36,3 @@ int RunLoadUnloadScreen(int unit);
 
 // The information page of one unit in use; 1 when an altitude button acted during the visit.
 int RunUnitInfoScreen(int unit);
-
-// Services of the orders phase's unit panel that these screens use.
-void DrawUnitPanel(int unit, int present);
-void PruneSpottingRow(int unit);
-void ShowUnitMessage(int unit, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -16,7 +16,7 @@
 #include "data/oob.h"
 #include "data/random.h"
 #include "frontend/frontend_standins.h"
-#include "mapgen/mapgen_standins.h"
+#include "mapgen/hexmap.h"
 #include "media/palette.h"
 #include "media/pictures.h"
 #include "media/resources.h"

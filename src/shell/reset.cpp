@@ -13,7 +13,8 @@
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "frontend/frontend_standins.h"
-#include "mapgen/mapgen_standins.h"
+#include "mapgen/hexmap.h"
+#include "mapgen/terraintypes.h"
 #include "media/palette.h"
 #include "media/pictures.h"
 #include "media/resources.h"
@@ -98,6 +99,7 @@ void ResetProgramState() {
     RemoveSideUnits(0);
     RemoveSideUnits(1);
     ClearAllOpFireFilters();
+    ResetOrdersState();
     // The battle header starts zeroed, which would make 21 objectives at hex (0, 0), all side
     // 0's: they start unused, as a new map makes them.
     ResetVictoryHexes();

@@ -108,7 +108,10 @@ TEST_F(DriverTest, ResumingAtPhaseFourStartsWithSideOnesMenuWithoutReplayingSide
     gScenario.turn = 5;
     gScenario.length = 6;
     gScenario.isScenario = 1;
-    LeaveReportWithEsc();
+    onCall_ = [this](const CallRec& c) {
+        if (c.name == "RunOrdersPhaseMenu") Script(kEndOrdersPhase);
+        if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
+    };
     RunNewBattle();
     const std::vector<std::string> names = Names();
     ASSERT_GE(names.size(), 2u);

@@ -59,7 +59,7 @@ void FlowTest::SetUp() {
     ToolkitTest::SetUp();
     gCurrentShape = nullptr; // the previous test's arena is gone
     toolkit_test::WriteFile("game data/graphics/battle.shp", toolkit_test::MakeShapeFile(260, 100, 20, 30));
-    toolkit_test::WriteFile("game data/graphics/newbut.shp", toolkit_test::MakeShapeFile(710, 16, 16, 20));
+    toolkit_test::WriteFile("game data/graphics/newbut.shp", toolkit_test::MakeShapeFile(1086, 16, 16, 20));
     toolkit_test::WriteFile("game data/graphics/menubut1.shp", toolkit_test::MakeShapeFile(30, 100, 20, 60));
     gMenuButtonShape1 = LoadGraphicsFile("menubut1.shp");
     ResetGameState();
@@ -111,6 +111,7 @@ int FlowTest::AddUnit(int side, int x, int y, int status) {
     unit.status = static_cast<uint8_t>(status);
     unit.cost = 100;
     unit.unitClass = 1;
+    unit.men = 4; // a unit without men is destroyed by the first spotting update
     gLoc[u].x = static_cast<int16_t>(x);
     gLoc[u].y = static_cast<int16_t>(y);
     gLoc[u].side = static_cast<int16_t>(side);

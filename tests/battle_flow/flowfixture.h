@@ -50,8 +50,13 @@ class FlowTest : public toolkit_test::ToolkitTest {
 // The chunk ids of gChunkListAll together with the extra ids, sorted.
 std::vector<int32_t> ChunkSet(std::initializer_list<int32_t> extra);
 
-// Screen points of the menus' buttons (frame 8 of the test battle.shp is 100 x 20).
-inline constexpr const char* kClickStartTurn = "wait 30\nclick 300 150\n";
+// The player ends the orders phase: END TURN by its key, then yes (after the two seconds of the
+// PBEM security report that a PBEM game's phase opens with; the mouse away from the screen edges,
+// which would scroll the map).
+inline constexpr const char* kEndOrdersPhase = "move 300 200\nwait 2500\nkey q\nwait 30\nkey y\n";
+// Screen points of the menus' buttons (frame 8 of the test battle.shp is 100 x 20); START TURN is
+// followed by the orders phase, which the player ends at once.
+inline constexpr const char* kClickStartTurn = "wait 30\nclick 300 150\nwait 2500\nkey q\nwait 30\nkey y\n";
 inline constexpr const char* kClickQuitDeploy = "wait 30\nclick 300 198\n";
 
 } // namespace flow_test

@@ -33,7 +33,14 @@ int32_t gSpriteScaleSeen = -1;
 class MenuTest : public FlowTest {
   protected:
     std::vector<int> shown_;
+    // The menu's buttons as the orders phase starts (its first auto-save, or the PBEM save
+    // before it), before the phase builds its own bar.
+    void RememberButtonsAtPhaseStart(const CallRec& c) {
+        if ((c.name == "WriteGameFile" || c.name == "AutoSavePbemGame") && !remembered_) RememberButtons();
+    }
+    bool remembered_ = false;
     void RememberButtons() {
+        remembered_ = true;
         shown_.clear();
         for (int id : {2, 3, 4, 5, 6, 7, 11})
             if (FindButton(&gMenu, id) != nullptr) shown_.push_back(id);
@@ -43,9 +50,7 @@ class MenuTest : public FlowTest {
 TEST_F(MenuTest, TheTurnMenuOfAGameWithoutPasswordsShowsEveryButtonAndStartsTheOrdersPhase) {
     gComputerSide = 2;
     gScenario.turn = 1;
-    onCall_ = [this](const CallRec& c) {
-        if (c.name == "RunOrdersPhase") RememberButtons();
-    };
+    onCall_ = [this](const CallRec& c) { RememberButtonsAtPhaseStart(c); };
     Script(kClickStartTurn);
     EXPECT_EQ(RunOrdersPhaseMenu(1), 1);
     EXPECT_EQ(shown_, (std::vector<int>{2, 3, 4, 5}));
@@ -60,9 +65,7 @@ TEST_F(MenuTest, TheTurnMenuOfAGameWithoutPasswordsShowsEveryButtonAndStartsTheO
 TEST_F(MenuTest, APbemTurnMenuAsksThePasswordAndShowsStartTurnAlone) {
     MakePbemGame(4);
     gScenario.turn = 3;
-    onCall_ = [this](const CallRec& c) {
-        if (c.name == "RunOrdersPhase") RememberButtons();
-    };
+    onCall_ = [this](const CallRec& c) { RememberButtonsAtPhaseStart(c); };
     Script(kClickStartTurn);
     EXPECT_EQ(RunOrdersPhaseMenu(0), 1);
     EXPECT_EQ(shown_, (std::vector<int>{2}));
@@ -75,11 +78,13 @@ TEST_F(MenuTest, APbemTurnMenuAsksThePasswordAndShowsStartTurnAlone) {
 TEST_F(MenuTest, AgainstTheComputerTheMenuIsSkippedFromTurnTwo) {
     gComputerSide = 1;
     gScenario.turn = 2;
+    Script(kEndOrdersPhase);
     EXPECT_EQ(RunOrdersPhaseMenu(0), 1);
     EXPECT_EQ(Names()[0], "RunOrdersPhaseMenu(0)");
-    EXPECT_EQ(IndexOf("RunOrdersPhase(0)"), 1 + IndexOf("WriteGameFile(1)"))
-        << "straight into the orders phase";
-    EXPECT_TRUE(printed_.empty()) << "nothing drawn";
+    EXPECT_EQ(Names()[1], "WriteGameFile(1)") << "straight into the orders phase, which saves at its start";
+    EXPECT_EQ(Count("WriteGameFile(1)"), 2) << "and again when the turn is ended";
+    EXPECT_EQ(Names().back(), "RunOrdersPhase(0)");
+    EXPECT_FALSE(WasPrinted(std::string(NationName(gScenario.nation[0])) + " Player")) << "no menu drawn";
 }
 
 TEST_F(MenuTest, ExitGameAsksFirstAndOnYesStoresTurn99) {
@@ -144,12 +149,17 @@ TEST_F(MenuTest, SideOnesMenusShowTheSharedEmblemAndThePicturesMoveWithTheMenu) 
         int emblem = -1, emblemDeploy = -1;
         PaneRectRec lastPicture{};
         onCall_ = [&](const CallRec& c) {
-            if (c.name == "RunOrdersPhase") emblem = Pixel(dx + 324, dy + 99);
+            // The orders phase's first auto-save comes before it draws anything.
+            if (c.name == "WriteGameFile" && emblem < 0) {
+                emblem = Pixel(dx + 324, dy + 99);
+                lastPicture = gPaneRect[PANE_PICTURE];
+            }
             if (c.name == "DeployScreen") emblemDeploy = Pixel(dx + 324, dy + 89);
-            if (c.name == "RunOrdersPhase" || c.name == "DeployScreen") lastPicture = gPaneRect[PANE_PICTURE];
+            if (c.name == "DeployScreen") lastPicture = gPaneRect[PANE_PICTURE];
         };
-        Script(
-            ("wait 30\nclick " + std::to_string(300 + dx) + " " + std::to_string(150 + dy) + "\n").c_str());
+        Script(("wait 30\nclick " + std::to_string(300 + dx) + " " + std::to_string(150 + dy) + "\n" +
+                kEndOrdersPhase)
+                   .c_str());
         EXPECT_EQ(RunOrdersPhaseMenu(1), 1);
         EXPECT_EQ(emblem, 100 + GetNationEmblemFrame(SHARED_NATION_EMBLEM, 3)) << size[0];
         EXPECT_EQ(lastPicture.x1, dx + 430) << "the right row's last picture";

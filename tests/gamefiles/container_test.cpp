@@ -2,7 +2,8 @@
 // damaged files.
 #include "gamefilesfixture.h"
 #include "data/units.h"
-#include "mapgen/mapgen_standins.h"
+#include "mapgen/hexmap.h"
+#include "orders/opfirefilters.h"
 
 namespace {
 
@@ -166,6 +167,9 @@ TEST_F(ContainerTest, EveryKindOfFileComesBackByteForByte) {
 
         gRecBuffer[0] = nullptr;
         ResetGameState();
+        // Every load clears the op-fire filters before the file's blocks are applied, so a file
+        // without block 59 leaves them cleared (no overwatch hex), not zeroed.
+        ClearAllOpFireFilters();
         std::vector<std::vector<uint8_t>> cleared(64);
         for (const ChunkRec& e : gChunkTable) {
             if (e.id == 0) break;

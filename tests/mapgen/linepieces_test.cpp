@@ -3,10 +3,28 @@
 #include "mapgen/linepieces.h"
 #include "mapgen/terrainedges.h"
 #include "mapfixture.h"
+#include <cstring>
+#include <memory>
+#include <string>
 
 namespace {
 
 using LinePieceTest = MapTest;
+
+// The three road layers of the storage, to set back.
+struct MapImageOfLayers {
+    int16_t road[MAP_HEXES], paved[MAP_HEXES], field[MAP_HEXES];
+    void Take() {
+        std::memcpy(road, gRoad, sizeof road);
+        std::memcpy(paved, gPaved, sizeof paved);
+        std::memcpy(field, gField, sizeof field);
+    }
+    void Put() const {
+        std::memcpy(gRoad, road, sizeof road);
+        std::memcpy(gPaved, paved, sizeof paved);
+        std::memcpy(gField, field, sizeof field);
+    }
+};
 
 constexpr int kCx = 10, kCy = 10;
 
@@ -281,6 +299,77 @@ TEST_F(LinePieceTest, RefitRepicksRoadsIncludingBorderNeighbours) {
     RefitLineTiles();
     EXPECT_EQ(RoadAt(8, 8), 77); // no piece fits: the old tile stays
     EXPECT_EQ(RoadAt(8, 12), 77);
+}
+
+// The re-fit as the pass is defined: every road hex of the interior and each of its road
+// neighbours re-picked in scan order, each time, without skipping.
+void RefitByTheRule() {
+    struct Kind {
+        uint32_t need, refuse;
+        int16_t (*pick)(int, int, int*);
+        int16_t& (*layer)(int, int);
+    };
+    const Kind kinds[3] = {{HEX_PAVED_ROAD, 0, PickPavedTile, PavedAt},
+                           {HEX_SECONDARY_ROAD, 0, PickSecondaryTile, RoadAt},
+                           {HEX_RAILWAY, HEX_SECONDARY_ROAD, PickRailTile, RoadAt}};
+    auto qualifies = [](const Kind& k, int x, int y) {
+        return IsStoreHex(x, y) && (BlockAt(x, y).flags & k.need) && !(BlockAt(x, y).flags & k.refuse);
+    };
+    for (int x = 1; x <= gMaxX - 2; ++x) {
+        for (int y = 1; y <= gMaxY - 2; ++y) {
+            for (const Kind& k : kinds) {
+                if (!qualifies(k, x, y)) continue;
+                for (int d = -1; d < 6; ++d) {
+                    int nx = x, ny = y;
+                    if (d >= 0) NeighbourHex(d, x, y, &nx, &ny);
+                    if (!qualifies(k, nx, ny)) continue;
+                    int joinDir;
+                    const int16_t tile = k.pick(nx, ny, &joinDir);
+                    if (tile != -1) k.layer(nx, ny) = tile;
+                }
+            }
+        }
+    }
+}
+
+// Random road, paved and rail hexes with random pieces of every kind, some on water ground.
+void ScatterRoads(int count) {
+    for (int n = 0; n < count; ++n) {
+        const int x = RandomBelow(static_cast<int16_t>(gMaxX)), y = RandomBelow(static_cast<int16_t>(gMaxY));
+        const uint32_t flags[4] = {HEX_PAVED_ROAD, HEX_SECONDARY_ROAD, HEX_RAILWAY,
+                                   HEX_RAILWAY | HEX_SECONDARY_ROAD};
+        BlockAt(x, y).flags = flags[RandomBelow(4)];
+        const int kind = RandomBelow(4);
+        const int16_t tile = RoadPieceTile(kind, 936 + RandomBelow(104));
+        (RandomBelow(3) == 0 ? PavedAt(x, y) : (RandomBelow(2) == 0 ? RoadAt(x, y) : FieldAt(x, y))) = tile;
+        if (RandomBelow(8) == 0) BlockAt(x, y).height = -2;
+    }
+}
+
+TEST_F(LinePieceTest, RefitGivesThePiecesOfThePlainPassRunAfterRun) {
+    // Runs on one map with changes between them (the pass keeps what it saw), on a new map size,
+    // and on a map whose roads cover everything.
+    struct Run {
+        int cols, rows, scatter;
+    };
+    const Run runs[] = {{60, 50, 1500}, {60, 50, 200},  {60, 50, 40},
+                        {60, 50, 0},    {41, 70, 2500}, {41, 70, 300}};
+    auto map = std::make_unique<MapImageOfLayers>();
+    for (const Run& r : runs) {
+        SCOPED_TRACE(std::to_string(r.cols) + " x " + std::to_string(r.rows) + ", " +
+                     std::to_string(r.scatter));
+        if (r.cols != gMaxX || r.rows != gMaxY) MakeClearMap(r.cols, r.rows);
+        ScatterRoads(r.scatter);
+        map->Take();
+        RefitByTheRule();
+        MapImageOfLayers expected;
+        expected.Take();
+        map->Put();
+        RefitLineTiles();
+        EXPECT_EQ(std::memcmp(expected.road, gRoad, sizeof gRoad), 0);
+        EXPECT_EQ(std::memcmp(expected.paved, gPaved, sizeof gPaved), 0);
+        EXPECT_EQ(std::memcmp(expected.field, gField, sizeof gField), 0);
+    }
 }
 
 } // namespace

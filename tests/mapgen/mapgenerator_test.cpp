@@ -79,7 +79,10 @@ TEST_F(GeneratorTest, StepsRunInTheirOrderWithTheirArguments) {
         {"PaintMapBorder", {}},
         {"SyncBuildingHexes", {}},
     };
-    const auto& got = steps_test::Recorded();
+    // The lines and squares the passes lay are reported too; here only the passes count.
+    std::vector<steps_test::Step> got;
+    for (const steps_test::Step& s : steps_test::Recorded())
+        if (s.name.rfind("Draw", 0) != 0 && s.name != "LayOutTownSquare") got.push_back(s);
     ASSERT_EQ(got.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(got[i].name, expected[i].first) << i;
@@ -92,6 +95,12 @@ TEST_F(GeneratorTest, StepsRunInTheirOrderWithTheirArguments) {
     EXPECT_EQ(gBuildingSize, 0);
 }
 
+int gBigTownAtRailway = -1;
+void RecordBigTownAtRailway(const char* step, const int* args, int count) {
+    if (std::string(step) == "PlaceRailway") gBigTownAtRailway = gGenBigTown;
+    steps_test::RecordStep(step, args, count);
+}
+
 TEST_F(GeneratorTest, UrbanisationIsRaisedByMapSize) {
     struct Row {
         int cols, rows, urbanisation, scaled;
@@ -102,10 +111,13 @@ TEST_F(GeneratorTest, UrbanisationIsRaisedByMapSize) {
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.cols) + " x " + std::to_string(r.rows) + ": " +
                      std::to_string(r.urbanisation));
+        gBigTownAtRailway = -1;
+        gGeneratorTraceHook = RecordBigTownAtRailway;
         Generate(r.cols, r.rows, r.urbanisation);
         EXPECT_EQ(ArgsOf("PlaceRailway"), Args{r.scaled});
         EXPECT_EQ(gCityMap, r.scaled >= 5 ? 1 : 0);
-        EXPECT_EQ(gGenBigTown, r.scaled > 7 ? 1 : 0);
+        // The town pass uses the flag up when it lays the town of the largest buildings.
+        EXPECT_EQ(gBigTownAtRailway, r.scaled > 7 ? 1 : 0);
         if (r.scaled > 5) {
             EXPECT_EQ(ArgsOf("PlaceTowns"), Args{r.scaled});
             EXPECT_EQ(ArgsOf("PlaceVillages"), Args{r.scaled});
@@ -446,11 +458,21 @@ TEST_F(SectorTest, SectorMarksAndTheResetOfObjectivesAndTargets) {
         }
 }
 
+// The squares of the cluster draw too, past the cluster's own draws, which the script gives: the
+// map is all railway, on which a square lays no street and no building, and the draws past the
+// script answer their lowest values.
 class SettlementClusterTest : public GeneratorTest {
   protected:
+    static void MakeRailwayMap(int cols, int rows) {
+        MakeClearMap(cols, rows);
+        for (int x = 0; x < MAP_STORE_X; ++x)
+            for (int y = 0; y < MAP_STORE_Y; ++y)
+                BlockAt(x, y).flags = HEX_RAILWAY;
+    }
     void SetUp() override {
         GeneratorTest::SetUp();
-        MakeClearMap(80, 60);
+        SetRandomScriptFaultHook(+[](const char*) {});
+        MakeRailwayMap(80, 60);
         gGenUrban = 5;
         gScenario.mission[0] = 0;
         gScenario.mission[1] = 3;
@@ -466,20 +488,28 @@ class SettlementClusterTest : public GeneratorTest {
             if (s.name == "LayOutTownSquare") squares.push_back(s.args);
         return squares;
     }
+    // The cluster made exactly its scripted draws, the last on the row range (a third of 60),
+    // and the squares drew after them.
+    static void ExpectClusterDraws(int count) {
+        EXPECT_EQ(RandomScriptValuesLeft(), 0);
+        ASSERT_GT(RandomCallCount(), count);
+        EXPECT_EQ(RandomCallAt(count - 1)->n, 20);
+        EXPECT_EQ(+RandomCallAt(count)->scripted, 0);
+    }
 };
 
 TEST_F(SettlementClusterTest, TheClusterStandsOnTheRoadNearAnObjective) {
-    BlockAt(33, 41).flags = HEX_SECONDARY_ROAD;
-    BlockAt(33, 20).flags = HEX_PAVED_ROAD;
+    BlockAt(33, 41).flags |= HEX_SECONDARY_ROAD;
+    BlockAt(33, 20).flags |= HEX_PAVED_ROAD;
     // Five squares; objective 0; its column kept; the row 30 + 5 - 0, then down to the road.
     ScriptDraws({1, 0, 50, 5, 0});
     PlaceSettlementCluster();
-    EXPECT_EQ(RandomScriptValuesLeft(), 0);
+    ExpectClusterDraws(5);
     EXPECT_EQ(Squares(), std::vector<Args>(5, Args{30, 40, 12}));
     EXPECT_EQ(SectorCell(gTownGrid, 3, 4), 3);
     // No road below the start row: the nearest one above it.
     steps_test::Recorded().clear();
-    BlockAt(33, 41).flags = 0;
+    BlockAt(33, 41).flags = HEX_RAILWAY;
     ScriptDraws({0, 0, 50, 5, 0});
     PlaceSettlementCluster();
     EXPECT_EQ(Squares(), std::vector<Args>(4, Args{30, 20, 12}));
@@ -490,14 +520,14 @@ TEST_F(SettlementClusterTest, TheMiddleColumnWhenBothSidesHaveOneMissionOrByChan
     gScenario.mission[1] = 0;
     ScriptDraws({0, 3, 10, 4, 0, 0});
     PlaceSettlementCluster();
-    EXPECT_EQ(RandomScriptValuesLeft(), 0);
+    ExpectClusterDraws(6);
     EXPECT_EQ(Squares(), std::vector<Args>(4, Args{50, 30, 12}));
     // A chance below 20 does the same with an unplaced objective.
     steps_test::Recorded().clear();
     gScenario.mission[1] = 3;
     ScriptDraws({0, 5, 19, 0, 24, 0, 0});
     PlaceSettlementCluster();
-    EXPECT_EQ(RandomScriptValuesLeft(), 0);
+    ExpectClusterDraws(7);
     EXPECT_EQ(Squares(), std::vector<Args>(4, Args{20, 30, 12}));
 }
 
@@ -514,7 +544,7 @@ TEST_F(SettlementClusterTest, NothingIsBuiltWithoutAColumnOrUrbanisation) {
     // A square beyond the sector grid leaves no mark.
     ClearRandomScript();
     gGenUrban = 5;
-    MakeClearMap(160, 60);
+    MakeRailwayMap(160, 60);
     std::memset(gTownGrid, 0, sizeof gTownGrid);
     ScriptDraws({0, 3, 50, 0, 0});
     PlaceSettlementCluster();

@@ -1,9 +1,9 @@
 // Pictures of generated maps drawn by the map view from the real generated game data: maps of
-// several location presets (temperate farmland, bocage, winter Russia, the desert, the jungle,
-// Finnish forest and lakes, mountains, river crossings narrow and wide, beach landings) built by
-// the generator and painted at the farthest and a near zoom level. The frames are checked on pixels: the map
-// pane is covered and nothing is drawn outside it. With ZK_SHOTS_DIR set the map pane is written there as PNG
-// files (mapgen_<location>[_river|_beach]_z<zoom>.png) to be looked at.
+// several location presets (a temperate town, temperate farmland, bocage, winter Russia, the desert, the
+// jungle, Finnish forest and lakes, mountains, river crossings narrow and wide, beach landings) built by the
+// generator and painted at the two farthest and two near zoom levels. The frames are checked on pixels: the
+// map pane is covered and nothing is drawn outside it. With ZK_SHOTS_DIR set the map pane is written there as
+// PNG files (mapgen_<location>[_river|_beach]_z<zoom>.png) to be looked at.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
@@ -40,6 +40,7 @@ struct Shot {
 };
 // A map of each kind of country the presets make.
 constexpr Shot kShots[] = {
+    {131, 1, 6, 2, 80, 60},              // a town on the plains in summer
     {0, 1, 6, 2, 80, 60},                // Northern Europe in summer
     {62, 1, 7, 2, 80, 60},               // Normandy
     {36, 2, 1, 2, 80, 60},               // Russia in January
@@ -106,7 +107,7 @@ TEST_F(GeneratedMapShots, GeneratedMapsCoverTheMapPane) {
     ASSERT_NE(pane, nullptr);
     for (const Shot& shot : kShots) {
         Generate(shot);
-        for (int zoom : {0, 3}) {
+        for (int zoom : {0, 1, 3, 4}) {
             SCOPED_TRACE(std::string(gLocationName[shot.location]) + " zoom " + std::to_string(zoom));
             Draw(zoom);
             // Inside the map's inner hexes as the view shows them every pixel is drawn.

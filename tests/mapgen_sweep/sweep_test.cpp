@@ -3,7 +3,7 @@
 // with river-crossing and beach-landing requests, every river width and the river rough values
 // that dry the water up spread over the rows: every run ends, leaves a map that the load check has nothing to
 // repair in, changes nothing of the storage outside the map after clearing it, and two runs of one seed build
-// the same map.
+// the same map, whose streams lie below the ground and whose buildings agree with their graphics.
 #include <gtest/gtest.h>
 #include <cctype>
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/validate.h"
+#include "mapgen/hexfixup.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationtables.h"
@@ -178,6 +179,32 @@ class GeneratorSweep : public ::testing::Test {
             EXPECT_LT(gScenario.vhX[v], cols) << "objective " << v;
             EXPECT_LT(gScenario.vhY[v], rows) << "objective " << v;
         }
+        ExpectSettledStreamsAndBuildings(cols, rows);
+    }
+
+    // Every stream hex lies below the ground, and the building flags and heights agree with the
+    // building graphics: the building fix-up run again changes none of them.
+    static void ExpectSettledStreamsAndBuildings(int cols, int rows) {
+        int dryStreams = 0;
+        for (int x = 0; x < cols; ++x)
+            for (int y = 0; y < rows; ++y)
+                if ((BlockAt(x, y).flags & HEX_STREAM) && BlockAt(x, y).height >= 0 && dryStreams++ < 3)
+                    ADD_FAILURE() << "stream hex " << x << "," << y << " at height " << BlockAt(x, y).height;
+        EXPECT_EQ(dryStreams, 0);
+        std::vector<BlockRec> before(gBlock, gBlock + MAP_HEXES);
+        SyncBuildingHexes();
+        int changed = 0;
+        for (int x = 0; x < cols; ++x) {
+            for (int y = 0; y < rows; ++y) {
+                const BlockRec& was = before[static_cast<size_t>(HexIndex(x, y))];
+                const BlockRec& is = BlockAt(x, y);
+                if ((was.flags != is.flags || was.height != is.height) && changed++ < 3)
+                    ADD_FAILURE() << "the building fix-up changed hex " << x << "," << y << ": flags "
+                                  << was.flags << " -> " << is.flags << ", height " << was.height << " -> "
+                                  << is.height;
+            }
+        }
+        EXPECT_EQ(changed, 0);
     }
 
     // Two runs of the seed; the second must build the same map.

@@ -1,5 +1,5 @@
-// The small services of the later subsystems that are built for real: the unit on a hex, the
-// live-unit count, placing a unit with its pause, the off-map fire origin and the key catch.
+// The small services of the later subsystems that are built for real: the off-map fire origin
+// and the key catch (the unit on a hex and the placing pause are tested with the orders phase).
 #include <gtest/gtest.h>
 
 #include "ai/ai_standins.h"
@@ -17,39 +17,6 @@
 namespace {
 
 class NeighbourServicesTest : public GameStateTest {};
-
-TEST_F(NeighbourServicesTest, UnitAtHexFindsTheFirstSlotInUseWrecksIncluded) {
-    gMaxX = 40;
-    gMaxY = 30;
-    int a = MakeTestUnit(0, 5, 6);
-    int b = MakeTestUnit(1, 5, 6);
-    int c = MakeTestUnit(1, 39, 29);
-    EXPECT_EQ(UnitAtHex(5, 6), a);
-    gUnit[a].status = UNIT_DESTROYED; // a wreck still answers
-    EXPECT_EQ(UnitAtHex(5, 6), a);
-    EXPECT_EQ(CountUnitsAtHex(5, 6), 1);
-    gUnit[a].inUse = 0;
-    EXPECT_EQ(UnitAtHex(5, 6), b);
-    EXPECT_EQ(UnitAtHex(39, 29), c);
-    EXPECT_EQ(UnitAtHex(7, 7), -1);
-    gLoc[c].x = 40; // held beyond the map edge
-    EXPECT_EQ(UnitAtHex(40, 29), -1);
-    EXPECT_EQ(UnitAtHex(-1, 6), -1);
-    EXPECT_EQ(UnitAtHex(5, 30), -1);
-}
-
-TEST_F(NeighbourServicesTest, PlaceUnitAndPauseMovesTheUnitAndTheCursorAndWaits) {
-    int u = MakeTestUnit(0, 1, 1);
-    gUnitMoveDelay = 5;
-    gDisplayOn = 1;
-    uint32_t start = ClockMs();
-    EXPECT_EQ(PlaceUnitAndPause(u, 8, 9), 1);
-    EXPECT_GE(ClockMs() - start, 5u);
-    EXPECT_EQ((int)gLoc[u].x, 8);
-    EXPECT_EQ((int)gLoc[u].y, 9);
-    EXPECT_EQ(gCursorX, 8);
-    EXPECT_EQ(gCursorY, 9);
-}
 
 TEST_F(NeighbourServicesTest, AnOffMapFirerShootsFromItsSidesMapEdge) {
     gMaxX = 60;

@@ -69,6 +69,9 @@ void EnterShotsFolder(std::string* folder, std::string* previous) {
 void LeaveShotsFolder(const std::string& folder, const std::string& previous) {
     FreeGameResources();
     ReleaseVxrCache();
+    // The cache's shapes went with the arena: the next test's loading must not find them.
+    std::memset(gIconShape, 0, sizeof gIconShape);
+    std::memset(gTerrainShape, 0, sizeof gTerrainShape);
     FreeScreenWindows();
     ResetGameState();
     if (!previous.empty()) {

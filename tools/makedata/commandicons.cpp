@@ -116,9 +116,6 @@ const IconGroup kGroups[] = {
     {885, SWATCH_BASE + SWATCH_IMPASSABLE},
     {890, SWATCH_BASE + SWATCH_MUD},
     {895, SWATCH_BASE + SWATCH_ORCHARD},
-    {900, ICON_REPLAY_ON},
-    {905, ICON_REPLAY_READY},
-    {910, ICON_REPLAY_OFF},
     {916, ICON_LANDING_ZONE},
     {921, ICON_OBSERVE_AREA},
     {926, ICON_TURN_PLUS},
@@ -155,10 +152,12 @@ const IconGroup kGroups[] = {
     {1081, ICON_SAVE_OPFIRE},
 };
 
-// The small row icons of the formation and bombard lists sit on 20-pixel rows.
+// The small row icons of the formation and bombard lists sit on 20-pixel rows; the replay button
+// of the orders phase sits in the gap above the command bar's first row.
 const IconGroup kRowGroups[] = {
-    {505, ICON_SHOW_DATA}, {510, ICON_WAYPOINTS}, {515, ICON_HUMAN},  {520, ICON_COMPUTER},
-    {525, ICON_BOMBARD},   {530, ICON_SMOKE},     {535, ICON_CANCEL},
+    {505, ICON_SHOW_DATA},    {510, ICON_WAYPOINTS},  {515, ICON_HUMAN},  {520, ICON_COMPUTER},
+    {525, ICON_BOMBARD},      {530, ICON_SMOKE},      {535, ICON_CANCEL}, {900, ICON_REPLAY_ON},
+    {905, ICON_REPLAY_READY}, {910, ICON_REPLAY_OFF},
 };
 
 void PaintGroupIcon(ArtImage* image, int x, int y, int w, int h, int kind) {

@@ -24,3 +24,6 @@ void WaitShortMessageDelay();
 
 // Until smoke fire is built its stand-in lays none and counts its calls here.
 extern int gSmokeTowardsCallCount;
+// The vehicle fires its smoke dischargers into the three hexes ahead of its facing, using one
+// discharge.
+void FireSmokeDischargers(int unit);

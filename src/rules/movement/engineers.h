@@ -3,3 +3,5 @@
 
 // The unit's class is an engineer class (a bad slot is not).
 bool IsEngineerClass(int unit);
+// The unit may act as the spotter of an artillery mission.
+bool CanCallArtillery(int unit);
