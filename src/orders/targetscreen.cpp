@@ -192,10 +192,13 @@ void ShowWeaponChoice(int unit) {
     const UnitRec& u = gUnit[unit];
     const int t = u.target;
     const int r = IsUnitSlot(t) ? UnitDistance(unit, t) : 0;
-    const PaneRec* box = SetScreenRegion(PANE_PICTURE, 180, 290, 481, 421);
+    int dx = 0, dy = 0;
+    GetCentringOffsets(&dx, &dy);
+    const PaneRec* box = SetScreenRegion(PANE_PICTURE, (int16_t)(dx + 180), (int16_t)(dy + 290),
+                                         (int16_t)(dx + 481), (int16_t)(dy + 421));
     if (box == nullptr) return;
     FillPane(box, 1);
-    const int keptPane = gCurrentPane;
+    const int keptPane = gCurrentPane, keptMargin = gLeftMargin;
     const uint8_t* keptFont = SelectFont(gFontFile2 != nullptr ? gFontFile2 : gFont);
     gCurrentPane = PANE_PICTURE;
     gTextColour = 13;
@@ -229,7 +232,7 @@ void ShowWeaponChoice(int unit) {
     DrawLine(box, 300, 130, 0, 130, 8);
     DrawLine(box, 0, 130, 0, 0, 8);
     RefreshScreenForPane(PANE_PICTURE);
-    gLeftMargin = 0;
+    gLeftMargin = static_cast<int16_t>(keptMargin);
     SelectFont(keptFont);
     gCurrentPane = keptPane;
 }

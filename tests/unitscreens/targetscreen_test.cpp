@@ -270,8 +270,14 @@ TEST_F(TargetScreen, TheWeaponBoxListsTheSlots) {
     EXPECT_TRUE(WasPrinted("Target: T-72B"));
     EXPECT_TRUE(WasPrinted("Range:  "));
     EXPECT_TRUE(WasPrinted("es"));
-    // Every line stays inside the 301-pixel box.
+    // Every line stays inside the 301-pixel box, which stands in the centred 640 x 480 area.
     EXPECT_LT(RightmostTextEndOfPane(PANE_PICTURE), 301);
+    int dx = 0, dy = 0;
+    GetCentringOffsets(&dx, &dy);
+    EXPECT_EQ(PaneAt(PANE_PICTURE)->x1, dx + 180);
+    EXPECT_EQ(PaneAt(PANE_PICTURE)->y1, dy + 290);
+    EXPECT_EQ(Pixel(dx + 180 + 150, dy + 290 + 125), 1); // the box's fill inside its frame
+    EXPECT_EQ(Pixel(dx + 180 + 300, dy + 290 + 60), 8);  // the frame's right side
     // A target one hex away is a "hex", and without a unit target there is no target line.
     ClearLines();
     PlaceLoc(far_, gLoc[tank_].x + 1, gLoc[tank_].y);

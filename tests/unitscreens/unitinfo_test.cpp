@@ -92,6 +92,14 @@ TEST_F(UnitInfo, TheOwnUnitsPageShowsItsStateInPlace) {
     EXPECT_EQ(gOobFileNum, kSideNation[0]);
 }
 
+TEST_F(UnitInfo, InformationKeepsTheSidesOrderOfBattleLoaded) {
+    // Captured equipment: the unit's own file is another nation's; the page keeps its side's file.
+    gUnit[tank_].oobNation = (uint8_t)kSideNation[1];
+    ASSERT_NE(LoadOobFile(kSideNation[1]), nullptr);
+    Run(tank_, Click(464 + 20, 400 + 8));
+    EXPECT_EQ(gOobFileNum, kSideNation[0]);
+}
+
 TEST_F(UnitInfo, AnEnemyShowsOnlyTheBackdropAndTheButtons) {
     const int enemy = AddUnit(1, "T-72B", 0, 8, 6);
     ASSERT_GE(enemy, 0);
