@@ -19,6 +19,25 @@ void ForgetOobFile();
 // The path of a nation's file ("game data\oobs\obat%.3d.obf").
 void OobFilePath(int nation, char* out, int outSize);
 
+// Columns of an entry (0..999) of the loaded file, read for the screens that describe types.
+inline int OobEntryByte(int32_t column, int entry) {
+    return gOobFile[column + entry];
+}
+inline int OobEntryWord(int32_t column, int entry) {
+    return OobWord(gOobFile, OobUnitWordAt(column, entry));
+}
+// The weapon number of the entry's slot 0..3, 0 for an empty slot (0 and 250..255).
+inline int OobSlotWeapon(int entry, int slot) {
+    const int w = gOobFile[OobUnitWeaponAt(entry, slot)];
+    return IsOobWeaponNumber(w) ? w : 0;
+}
+inline const char* OobWeaponName(int w) {
+    return reinterpret_cast<const char*>(gOobFile + OobWeaponNameAt(w));
+}
+inline int OobSlotRounds(int entry, int slot, int kind) {
+    return gOobFile[OobUnitRoundsAt(entry, slot, kind)];
+}
+
 inline int32_t OobKey(int nation, int index) {
     return nation * 1000 + index;
 }

@@ -7,11 +7,6 @@
 __attribute__((weak)) int RunUnitListScreen(int, int) {
     return -1;
 }
-__attribute__((weak)) void RunSetRallyPointScreen(int16_t*) {}
-__attribute__((weak)) int RunOpFireFilterScreen(int) {
-    return 1;
-}
-__attribute__((weak)) void RunFireRangeScreen(int) {}
 __attribute__((weak)) int RunHeadquartersMenu(int formation) {
     return formation;
 }

@@ -9,6 +9,7 @@
 #include "orders/opfirefilters.h"
 #include "orders/ordersphase.h"
 #include "orders/orderstate.h"
+#include "orders/standingorders.h"
 #include "orders/undo.h"
 #include "orders/unitpanel.h"
 
@@ -22,9 +23,6 @@ void ShowWeaponChoice(int unit);
 int RunNlosTargeting(int observer);
 // The unit that should become current, or a refusal code of the unloading.
 int RunLoadUnloadScreen(int unit);
-void RunSetRallyPointScreen(int16_t* unit);
-int RunOpFireFilterScreen(int unit);
-void RunFireRangeScreen(int unit);
 int RunHeadquartersMenu(int formation);
 // Pick mode (plan 0): the range to the picked hex; 2000 when left with Exit or Esc.
 int16_t RunBombardMenu(int unit, int plan);

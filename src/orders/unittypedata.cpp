@@ -21,23 +21,11 @@ const uint8_t* FontOr(const uint8_t* font) {
     return font != nullptr ? font : gFont;
 }
 
-int Cell(int32_t column, int entry) {
-    return gOobFile[column + entry];
-}
-int Word(int32_t column, int entry) {
-    return OobWord(gOobFile, OobUnitWordAt(column, entry));
-}
-// The weapon number of the entry's slot, 0 for an empty slot (0 and 250..255).
-int SlotWeapon(int entry, int slot) {
-    const int w = gOobFile[OobUnitWeaponAt(entry, slot)];
-    return IsOobWeaponNumber(w) ? w : 0;
-}
-const char* WeaponName(int w) {
-    return reinterpret_cast<const char*>(gOobFile + OobWeaponNameAt(w));
-}
-int Rounds(int entry, int slot, int kind) {
-    return gOobFile[OobUnitRoundsAt(entry, slot, kind)];
-}
+constexpr auto Cell = OobEntryByte;
+constexpr auto Word = OobEntryWord;
+constexpr auto SlotWeapon = OobSlotWeapon;
+constexpr auto WeaponName = OobWeaponName;
+constexpr auto Rounds = OobSlotRounds;
 
 const char* MonthName(int m) {
     return m >= 1 && m <= 12 ? kMonthNames[m] : "";

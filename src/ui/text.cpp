@@ -18,6 +18,7 @@ int16_t gTextX, gTextY;
 int16_t gLeftMargin;
 int gCurrentPane;
 uint8_t gFixedPitch;
+int16_t gFixedPitchCell;
 int16_t gTextBackground = -1;
 char gPrintBuffer[PRINT_BUFFER_SIZE];
 TextDrawHook gTextDrawHook;
@@ -30,6 +31,10 @@ void FormatInto(const char* format, va_list args) {
         return;
     }
     vsnprintf(gPrintBuffer, sizeof gPrintBuffer, format, args);
+}
+
+int FixedPitchCell(const uint8_t* font) {
+    return gFixedPitchCell > 0 ? gFixedPitchCell : GlyphWidth(font, 'W');
 }
 
 bool IsDrawable(signed char c) {
@@ -131,7 +136,7 @@ void DrawTextOnPane(const PaneRec* pane, int x, int y, const uint8_t* colourTabl
         gTextX = (int16_t)(lineX + end);
         return;
     }
-    const int wide = (gFixedPitch && font != nullptr) ? GlyphWidth(font, 'W') : 0;
+    const int wide = (gFixedPitch && font != nullptr) ? FixedPitchCell(font) : 0;
     for (const char* p = text; *p != 0; ++p) {
         signed char c = (signed char)*p;
         if (IsDrawable(c)) {
@@ -208,7 +213,7 @@ int TextWidth(const char* text) {
             [&](int lineEnd) { widest = lineEnd > widest ? lineEnd : widest; });
         return end > widest ? end : widest;
     }
-    if (gFixedPitch) return GlyphWidth(gFont, 'W') * (int)strlen(text);
+    if (gFixedPitch) return FixedPitchCell(gFont) * (int)strlen(text);
     int width = 0;
     for (const char* p = text; *p != 0; ++p)
         if (IsDrawable((signed char)*p)) width += GlyphWidth(gFont, (signed char)*p);

@@ -23,6 +23,9 @@ extern int gCurrentPane;
 // figures that line up without the wide cells of 'W').
 extern uint8_t gFixedPitch;
 enum : uint8_t { FIXED_PITCH_FIGURES = 2 };
+// The cell of fixed-pitch text (gFixedPitch 1) in pixels; 0 = the width of the font's 'W'. A glyph
+// wider than the cell starts at the cell's left edge.
+extern int16_t gFixedPitchCell;
 extern int16_t gTextBackground; // -1 = no background under the glyphs
 extern char gPrintBuffer[PRINT_BUFFER_SIZE];
 extern TextDrawHook gTextDrawHook;

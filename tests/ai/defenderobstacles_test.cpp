@@ -149,6 +149,29 @@ TEST_F(DefenderObstacles, PointsLeftAfterTheBeltsAndTheRoads) {
     }
 }
 
+// 19 points buy no belt: the wandering line from the one objective spends them, one a mine or a
+// turn back at the limits, never on the middle column nor outside columns 3..W-3.
+TEST_F(DefenderObstacles, TheWanderingLineSpendsWhatIsLeft) {
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        SetUp();
+        SeedRandom(seed);
+        gScenario.vhX[7] = 30;
+        gScenario.vhY[7] = seed % 2 == 0 ? 20 : 80; // heading down the map, then up it
+        gMineBuy2[kSide] = 19;
+        PlaceDefenderObstacles();
+        EXPECT_EQ(gMineBuy2[kSide], 0);
+        const ObjectCount n = CountObjects();
+        EXPECT_GT(n.mines, 0);
+        EXPECT_LE(n.mines, 19);
+        for (int k = LOC_OBSTACLE_BASE; k <= LOC_OBSTACLE_LAST; ++k) {
+            const LocRec& loc = gLoc[k];
+            if (loc.x < 1 && loc.y < 1) continue;
+            EXPECT_TRUE(loc.x >= 3 && loc.x <= gMaxX - 3 && loc.x != gMaxX / 2) << loc.x;
+        }
+    }
+}
+
 TEST_F(DefenderObstacles, BeltsOnABeachAreDragonsTeeth) {
     gBeach = 1;
     gMineBuy2[kSide] = 20;

@@ -59,6 +59,8 @@ class TallyTest : public FlowTest {
         gUnit[wreckish].damage = 500; // counts only its cost
         abandonedEnemy_ = AddCosted(1, UNIT_ABANDONED, 100);
         abandonedOwn_ = AddCosted(0, UNIT_ABANDONED, 100);
+        gUnit[abandonedEnemy_].men = 0; // their crews have left them
+        gUnit[abandonedOwn_].men = 0;
         const int offMap = AddCosted(1, UNIT_DESTROYED, 100);
         gLoc[offMap].x = -1;
         gUnit[offMap].hasCrew = 1;

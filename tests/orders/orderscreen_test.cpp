@@ -5,6 +5,7 @@
 // are written there (orders_640.png, orders_1024.png) to be looked at.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "orderscreenfixture.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"
+#include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/text.h"
@@ -237,6 +239,106 @@ TEST_F(OrdersScreen, SideOneOfTheSameNationShowsTheSharedEmblem) {
     EXPECT_EQ(
         Mismatches("Icon0095.shp", GetNationEmblemFrame(SHARED_NATION_EMBLEM, 3), gRegion[1].x1 + 37, 13, 26),
         0);
+}
+
+// The frame shown with the enemy card: the last presented frame whose map pane has the card's
+// top left and bottom right corners in colour 14 (the map is redrawn once the card closes).
+std::vector<uint8_t> gCardFrame;
+
+void KeepCardFrame(int) {
+    const PaneRec* map = PaneAt(PANE_MAP);
+    const uint8_t* p = GfxWindowPixels(gDrawWindow);
+    if (map == nullptr || p == nullptr) return;
+    const auto at = [&](int x, int y) {
+        return p[(size_t)(map->y1 + y) * (size_t)gScreenWidth + (size_t)(map->x1 + x)];
+    };
+    if (at(3, 3) == 14 && at(260, 400) == 14)
+        gCardFrame.assign(p, p + (size_t)gScreenWidth * (size_t)gScreenHeight);
+}
+
+// The enemy card: a box framed in colour 14 over the map's top left, with what can be seen of the
+// unit, held until a key; of a hidden unit only the empty box.
+TEST_F(OrdersScreen, TheEnemyCardFramesWhatCanBeSeenOfTheUnitOverTheMapUntilAKey) {
+    AddUnit(0, "Rifle Sqd", 0, 9, 5);
+    const int enemy = AddUnit(1, "T-72B", 0, 16, 6);
+    ASSERT_GE(enemy, 0);
+    UseScreenSize(640, 480);
+    const PaneRec* map = PaneAt(PANE_MAP);
+    ASSERT_NE(map, nullptr);
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden);
+        gLoc[enemy].hidden = hidden ? 1 : 0;
+        Printed().clear();
+        gCardFrame.clear();
+        gScreenUpdateHook = KeepCardFrame;
+        LoadInputScriptText("wait 20\nkey Shift\nwait 20\nkey x\n");
+        ShowEnemyUnitCard(enemy);
+        gScreenUpdateHook = nullptr;
+        EXPECT_EQ(gKey, 0) << "the key that closed the card gives no order";
+        EXPECT_EQ(InputScriptFinished(), 1);
+        ASSERT_FALSE(gCardFrame.empty()) << "the card was shown";
+        const auto at = [&](int x, int y) {
+            return gCardFrame[(size_t)(map->y1 + y) * (size_t)gScreenWidth + (size_t)(map->x1 + x)];
+        };
+        // The frame on all four sides, the box blank inside and the map untouched outside.
+        for (const int x : {3, 100, 260}) {
+            EXPECT_EQ(at(x, 3), 14) << x;
+            EXPECT_EQ(at(x, 400), 14) << x;
+        }
+        for (const int y : {3, 250, 400}) {
+            EXPECT_EQ(at(3, y), 14) << y;
+            EXPECT_EQ(at(260, y), 14) << y;
+        }
+        EXPECT_EQ(at(255, 395), 0);
+        // Outside the box the map is as the view shows it once the card is gone.
+        const uint8_t* after = GfxWindowPixels(gDrawWindow);
+        int outside = 0, changed = 0;
+        for (int y = map->y1; y <= map->y2 && y < gScreenHeight; ++y)
+            for (int x = map->x1; x <= map->x2 && x < gScreenWidth; ++x) {
+                const int rx = x - map->x1, ry = y - map->y1;
+                if (rx >= 3 && rx <= 260 && ry >= 3 && ry <= 400) continue;
+                ++outside;
+                const size_t i = (size_t)y * (size_t)gScreenWidth + (size_t)x;
+                changed += gCardFrame[i] != after[i];
+            }
+        EXPECT_GT(outside, 10000);
+        EXPECT_EQ(changed, 0);
+        if (hidden) {
+            EXPECT_TRUE(Printed().empty()) << Printed().front().text;
+            continue;
+        }
+        const struct {
+            std::string text;
+            int x, y; // -1: anywhere
+        } lines[] = {{gUnit[enemy].name + std::string(" \n"), 8, 100},
+                     {"Ready \n\n", 8, 108},
+                     {"WEAPON\n\n", -1, -1},
+                     {gWeapon[gUnit[enemy].weapon[0]].name + std::string(" \n"), -1, -1},
+                     {"Speed ", -1, -1},
+                     {" Track \n\n", 90, -1},
+                     {"\nPress I for more info\n", 12, -1}};
+        for (const auto& l : lines) {
+            const std::vector<ScreenLine> found = Lines(l.text);
+            ASSERT_FALSE(found.empty()) << l.text;
+            EXPECT_EQ(found.front().pane, PANE_MAP) << l.text;
+            if (l.x >= 0) {
+                EXPECT_EQ(found.front().x, l.x) << l.text;
+            }
+            if (l.y >= 0) {
+                EXPECT_EQ(found.front().y, l.y) << l.text;
+            }
+        }
+        char speed[16];
+        std::snprintf(speed, sizeof speed, " %3d \n", gUnit[enemy].speed);
+        ASSERT_FALSE(Lines(speed).empty());
+        EXPECT_EQ(Lines(speed)[0].x, 90);
+        // Some of the card's words are drawn inside the box.
+        int ink = 0;
+        for (int y = 100; y < 130; ++y)
+            for (int x = 8; x < 120; ++x)
+                ink += at(x, y) != 0;
+        EXPECT_GT(ink, 30);
+    }
 }
 
 } // namespace

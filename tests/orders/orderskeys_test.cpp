@@ -125,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { EXPECT_EQ(gCurrentUnit, kTruck); }},
         KeyCase{"g finds the next formation's headquarters", "key g", nullptr,
                 [] { EXPECT_EQ(gCurrentUnit, kTruck); }},
-        KeyCase{"y in formation move gives the formation the unit's fire range", "key a\nwait 30\nkey y",
+        // The fire range screen opens and is left with x (QUIT).
+        KeyCase{"y in formation move gives the formation the unit's fire range",
+                "key a\nwait 30\nkey y\nwait 60\nkey x",
                 [] {
                     gUnit[kTank].fireRange = 7;
                     gUnit[kRifles].fireRange = gUnit[kTruck].fireRange = gUnit[kEnemy].fireRange = 3;
@@ -135,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ((int)gUnit[kTruck].fireRange, 3) << "another formation";
                     EXPECT_EQ((int)gUnit[kEnemy].fireRange, 3);
                 }},
-        KeyCase{"y alone changes only the unit", "key y", [] { gUnit[kRifles].fireRange = 3; },
-                [] { EXPECT_EQ((int)gUnit[kRifles].fireRange, 3); }},
+        KeyCase{"y alone changes only the unit", "key y\nwait 60\nkey x",
+                [] { gUnit[kRifles].fireRange = 3; }, [] { EXPECT_EQ((int)gUnit[kRifles].fireRange, 3); }},
         KeyCase{"b: a unit that cannot call artillery says so", "key b", nullptr,
                 [] {
                     ASSERT_NE(Said("Leopard cannot assign artillery"), nullptr);

@@ -19,6 +19,7 @@
 #include "shell/config.h"
 #include "shell/winmain.h"
 #include "ui/screen.h"
+#include "ui/text.h"
 
 namespace map_shots {
 
@@ -66,6 +67,16 @@ void EnterShotsFolder(std::string* folder, std::string* previous) {
     gCursorHidden = 1;
 }
 
+void ForgetFreedResources() {
+    gFont = nullptr;
+    for (uint8_t** p : {&gFontFile1, &gFontFile2, &gTextFont, &gDefaultFont, &gZkFont1, &gZkFont6, &gZkFont7,
+                        &gZkFont8, &gZkFont9, &gActionMenuShape, &gMenuButtonShape1, &gMenuButtonShape2,
+                        &gMenuButtonShape3, &gPzbutShape, &gMbmuzShape})
+        *p = nullptr;
+    std::memset(gIconShape, 0, sizeof gIconShape);
+    std::memset(gTerrainShape, 0, sizeof gTerrainShape);
+}
+
 void LeaveShotsFolder(const std::string& folder, const std::string& previous) {
     FreeGameResources();
     ReleaseVxrCache();
@@ -73,6 +84,7 @@ void LeaveShotsFolder(const std::string& folder, const std::string& previous) {
     std::memset(gIconShape, 0, sizeof gIconShape);
     std::memset(gTerrainShape, 0, sizeof gTerrainShape);
     FreeScreenWindows();
+    ForgetFreedResources();
     ResetGameState();
     if (!previous.empty()) {
         EXPECT_EQ(0, chdir(previous.c_str()));

@@ -11,6 +11,9 @@ namespace map_shots {
 void EnterShotsFolder(std::string* folder, std::string* previous);
 // Frees what EnterShotsFolder loaded, resets the game tables and goes back to the old folder.
 void LeaveShotsFolder(const std::string& folder, const std::string& previous);
+// Clears the font and shape pointers that point into the arena once the resources are freed,
+// so that nothing the next test runs draws with them.
+void ForgetFreedResources();
 // Pixels of the drawing window outside the map pane that are not the backdrop colour.
 int CountPixelsOutsideMapPane(int backdrop);
 // The map pane of the last presented frame as a PNG file; 0 when written.

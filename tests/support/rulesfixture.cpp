@@ -12,10 +12,14 @@
 #include "data/units.h"
 #include "orders/orders_standins.h"
 #include "platform/sys.h"
+#include "rules/fire/armourhit.h"
+#include "rules/fire/casualties.h"
+#include "rules/fire/destroy.h"
 #include "rules/fire/fireorder.h"
 #include "rules/movement/unitmove.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/retreatmoves.h"
+#include "shell/preferences.h"
 #include "support/tableinvariants.h"
 #include "ui/input.h"
 #include "ui/screen.h"
@@ -142,6 +146,12 @@ void RulesTest::SetUp() {
     gBogDivisor = 60;
     gStopAction = 0;
     gFireSound = 0;
+    // Armour and infantry toughness at their usual 100 percent.
+    gPref[PREF_TANK_TOUGH0] = gPref[PREF_TANK_TOUGH1] = 100;
+    gPref[PREF_INF_TOUGH0] = gPref[PREF_INF_TOUGH1] = 100;
+    gDestroyingUnit = 0;
+    SetSoftHitHandler(nullptr);
+    SetArmourPenetrationRoll(nullptr);
     gUndoSnapshot = UndoSnapshotRec{};
     gUndoSnapshot.unit = -1;
     gReachFrom = {0, -1, -1};

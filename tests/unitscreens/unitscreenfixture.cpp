@@ -105,15 +105,7 @@ void UnitScreenTest::TearDown() {
     gButtonStyle.on = 0;
     SetFireOrderHandler(nullptr);
     ForgetOobFile();
-    map_shots::LeaveShotsFolder(folder_, previous_);
-    // The arena is gone: nothing may point into it for the tests that follow.
-    gFont = nullptr;
-    for (uint8_t** p : {&gFontFile1, &gFontFile2, &gTextFont, &gDefaultFont, &gZkFont1, &gZkFont6, &gZkFont7,
-                        &gZkFont8, &gZkFont9, &gActionMenuShape, &gMenuButtonShape1, &gMenuButtonShape2,
-                        &gMenuButtonShape3, &gPzbutShape, &gMbmuzShape})
-        *p = nullptr;
-    std::memset(gIconShape, 0, sizeof gIconShape);
-    std::memset(gTerrainShape, 0, sizeof gTerrainShape);
+    map_shots::LeaveShotsFolder(folder_, previous_); // it also forgets what pointed into the arena
 }
 
 int UnitScreenTest::FindEntry(int side, const char* name) {

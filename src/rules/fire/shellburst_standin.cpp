@@ -5,3 +5,4 @@
 __attribute__((weak)) void ApplyShellBurst(int, int, int, int, int, int) {}
 __attribute__((weak)) void ApplyImpactToHex(int, int, int, int) {}
 __attribute__((weak)) void BlastHexTerrain(int, int, int) {}
+__attribute__((weak)) void BlastRoundHex(int, int, int) {}

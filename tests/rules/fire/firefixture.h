@@ -5,6 +5,7 @@
 #include "data/locations.h"
 #include "data/random.h"
 #include "data/units.h"
+#include "rules/fire/armourhit.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/firewords.h"
 #include "rules/movement/spotting.h"
@@ -36,6 +37,8 @@ class FireRulesTest : public rules_test::RulesTest {
         gHitPreview = 0;
         gClusterBurst = 0;
         gInBombardment = 0;
+        gSplinterBurst = 0;
+        SetArmourPenetrationRoll(nullptr);
         gShotRange = 0;
         gNoAmmoUse = 0;
         gAirAttackRun = 0;

@@ -8,6 +8,7 @@
 #include "data/hexgeometry.h"
 #include "data/locations.h"
 #include "rules/fire/assault.h"
+#include "rules/fire/armourhit.h"
 #include "shotfixture.h"
 
 namespace {
@@ -97,6 +98,9 @@ TEST_F(FireOrder, AnAntiTankMissileShowsItsLaunchAndTheLaunchMayRevealTheTeam) {
             gPref[PREF_ANIMATION] = 1;
             team = AtgmTeam(5, 10);
             enemy = Tank(1, 17, 10);
+            // The missile neither gets through nor finds the tracks: the cursor stays where it was.
+            Armour(enemy, 250);
+            gUnit[enemy].speed = 0;
             gLoc[team].hidden = 1;
             StartRecording();
             DiceThenLowest(dice);
@@ -435,6 +439,10 @@ TEST_F(FireOrder, ALaterMissileSlotShowsItsLaunchButNoSecondFiringLine) {
     EXPECT_EQ((int)gUnit[tank].ammo[1][AMMO_HEAT], 3);
 }
 
+int16_t NoPenetration(int16_t, uint16_t, int16_t) {
+    return 0;
+}
+
 TEST_F(FireOrder, AHiddenFirerMayGiveItsPositionAway) {
     // A tank gun of warhead 4 at range 7 shows the tank when the die below 30 is below 4; an
     // anti-tank missile at range 8 when the die below 99 is above 60, and a missile called Dragon
@@ -455,19 +463,24 @@ TEST_F(FireOrder, AHiddenFirerMayGiveItsPositionAway) {
         int firer = -1;
         auto scene = [&](const std::vector<int32_t>& dice) {
             Renew();
+            // The target's armour holds against a round of no penetration and its tracks are not
+            // struck, so the hit takes none of the dice the cases name.
+            SetArmourPenetrationRoll(NoPenetration);
+            const int target = c.weaponName == nullptr ? Tank(1, 12, 10) : Tank(1, 13, 10);
+            Armour(target, 250);
+            gUnit[target].speed = 0;
             if (c.weaponName == nullptr) {
                 firer = Tank(0, 5, 10);
-                Tank(1, 12, 10);
             } else {
                 firer = AtgmTeam(5, 10);
                 std::snprintf(gWeapon[atgm].name, sizeof gWeapon[atgm].name, "%s", c.weaponName);
-                Tank(1, 13, 10);
             }
             gLoc[firer].hidden = 1;
             DiceThenLowest(dice);
-            Fire(firer, firer + 1);
+            Fire(firer, target);
         };
         RunPlanned(scene, c.dice);
+        SetArmourPenetrationRoll(nullptr);
         EXPECT_EQ(gLoc[firer].hidden == 0, c.seen) << (c.weaponName ? c.weaponName : "tank gun");
     }
 }

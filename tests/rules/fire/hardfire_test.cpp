@@ -170,8 +170,11 @@ TEST_F(HardFire, AHitAtAChanceOfTenOrLessIsVoidWhenTheSecondDieIsAboveFifty) {
         RunPlanned(scene, plan);
         ASSERT_EQ(ShownChance(), 1);
         EXPECT_EQ(Hit(tank), c.hits) << "roll " << c.roll << ", second " << c.second;
-        // The rolls, then the target's reaction to the fire takes one die below 100.
-        EXPECT_EQ(CallsAfter("Hit Chance", CALL_RANDOM_BELOW, 100), c.rolls + 1) << "roll " << c.roll;
+        // The rolls; after a miss the target's reaction to the fire takes one die below 100, after a
+        // hit the armour hit (from its first location die, RollDie(90)) comes first.
+        EXPECT_EQ(CallsBeforeEffects("Hit Chance", CALL_RANDOM_BELOW, 100, CALL_ROLL_DIE, 90),
+                  c.hits ? c.rolls : c.rolls + 1)
+            << "roll " << c.roll;
     }
 }
 
@@ -222,6 +225,7 @@ TEST_F(HardFire, AHelicopterAtTheEndOfItsDamageCrashesAndAnAircraftIsOnlyCredite
         gUnit[flyer].target = 3;
         gUnit[flak].target = (int16_t)flyer;
         gUnit[flyer].unitType = -1;
+        gUnit[flyer].cost = 40; // a destroyed unit's damage becomes its cost
         StartRecording();
         DiceThenLowest({});
         FireAtHardTarget(flak, 0, flyer);

@@ -1,5 +1,7 @@
 // Suppression and morale: the thresholds of the morale states, the steadiness draws, the units the
 // rule leaves alone, and dispersal and surrender of badly hurt soft units.
+#include <cstring>
+
 #include "firefixture.h"
 #include "data/random.h"
 #include "rules/fire/morale.h"
@@ -143,12 +145,21 @@ class Dispersal : public Morale {
         gUnit[u].damage = static_cast<uint16_t>(damage);
         return u;
     }
+    // The morale shock of a lost unit draws once for each unit of its side; past the script those
+    // draws answer 0, so nobody is shaken.
     int Result(int unit, int attacker, int cannotRetreat, std::initializer_list<int32_t> dice) {
         Dice(dice);
+        RandomScriptFaultHook plain = SetRandomScriptFaultHook(TolerateTail);
+        sPlainFaults = plain;
         int r = DisperseOrSurrender(unit, attacker, cannotRetreat);
+        SetRandomScriptFaultHook(plain);
         ExpectDiceUsed();
         return r;
     }
+    static void TolerateTail(const char* message) {
+        if (std::strstr(message, "runs past") == nullptr && sPlainFaults != nullptr) sPlainFaults(message);
+    }
+    static inline RandomScriptFaultHook sPlainFaults = nullptr;
 };
 
 TEST_F(Dispersal, SurvivorsScatterWhenDamageIsThreeTimesTheMen) {

@@ -374,6 +374,18 @@ class ShotTest : public FireRulesTest {
             if (l.text.find(text) != std::string::npos) return true;
         return false;
     }
+    // Calls of the kind with this n after the first line containing `line`, up to the first later
+    // call of endKind with endN: the draws of a shot before its hit effects begin.
+    static int CallsBeforeEffects(const char* line, int kind, int n, int endKind, int endN) {
+        const int from = DrawsBefore(line);
+        int count = 0;
+        for (int i = from < 0 ? RandomCallCount() : from; i < RandomCallCount(); ++i) {
+            const RandomCallRec* call = RandomCallAt(i);
+            if (call->kind == endKind && call->n == endN) break;
+            if (call->kind == kind && call->n == n) ++count;
+        }
+        return count;
+    }
     // The draws made before the first line containing the text; -1 when none was printed.
     static int DrawsBefore(const char* text) {
         for (const ShotLine& l : sLines)

@@ -86,8 +86,10 @@ TEST_F(SoftFire, ARifleVolleyFiresSixInTenOfItsMenLessTheRange) {
             FireAtSoftTarget(squad, 0, target);
         };
         RunPlanned(scene, {{CALL_RANDOM_BELOW, 100, 0, c.experienceDie, "Hit Chance"}});
-        // The experience roll, then one roll a shot.
-        EXPECT_EQ(DrawsAfter("Hit Chance", 100), 1 + c.shots)
+        // The experience roll, then one roll a shot; the hit's effects begin with the target's
+        // suppression (its first RandomBelow(300)).
+        EXPECT_EQ(CallsBeforeEffects("Hit Chance", CALL_RANDOM_BELOW, 100, CALL_RANDOM_BELOW, 300),
+                  1 + c.shots)
             << c.men << " men at range " << c.range << ", die " << c.experienceDie;
     }
 }
@@ -98,7 +100,7 @@ TEST_F(SoftFire, OnlyTheFirstSlotsRiflesFireAVolley) {
     const int target = Target(13, 10);
     DiceThenLowest({});
     FireAtSoftTarget(squad, 1, target);
-    EXPECT_EQ(DrawsAfter("Hit Chance", 100), 1);
+    EXPECT_EQ(CallsBeforeEffects("Hit Chance", CALL_RANDOM_BELOW, 100, CALL_RANDOM_BELOW, 300), 1);
 }
 
 TEST_F(SoftFire, TheShownChanceIsTheOneRolledAgainst) {

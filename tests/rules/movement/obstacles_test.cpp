@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/fireanimation.h"
+#include "rules/fire/casualties.h"
 #include "rules/movement/obstacles.h"
 #include "rules/movement/transport.h"
 #include "unittablefixture.h"
@@ -154,8 +155,10 @@ TEST_F(Obstacles, AMinefieldStrikesByWhatEntersIt) {
             EXPECT_EQ(+MineAt(10, 10), 1);
         }
         EXPECT_EQ(+MineDetectAt(10, 10), c.knownAfter);
-        EXPECT_EQ(+unit.men, c.men);
-        EXPECT_EQ(+unit.menLost, (foot ? 8 : 4) - c.men);
+        // A destroyed unit books the men it still had as lost.
+        const int menLeft = c.destroyed == 1 ? 0 : c.men;
+        EXPECT_EQ(+unit.men, menLeft);
+        EXPECT_EQ(+unit.menLost, (foot ? 8 : 4) - menLeft);
         if (c.speed >= 0) {
             EXPECT_EQ(+unit.speed, c.speed);
         }
@@ -197,14 +200,21 @@ TEST_F(Obstacles, AStruckVehicleLeavesItsMarkerAndABurningWreck) {
     EXPECT_EQ(+gLoc[kField].icon, 1428) << "39 mines: the third stage";
 }
 
+int sSoftHits = 0;
+void NoteSoftHit(int, int, int, int, int) {
+    ++sSoftHits;
+}
+
 TEST_F(Obstacles, PassengersAreThrownOutAndTheFirstOneOutSuffersMost) {
+    sSoftHits = 0;
     PlaceMinefield(10, 10, 3, false);
     const int apc = Carrier(10, 10, 20, kApcClass);
     const int first = Foot(10, 10), second = Foot(10, 10);
     LoadPassenger(apc, first);
     LoadPassenger(apc, second); // the newest: the first one out
     // The hit; each one out finds the field and escapes it; the first loses 3; the carrier is
-    // immobilised.
+    // immobilised. The casualties of the blast itself are the soft-hit rules' (noted here).
+    SetSoftHitHandler(NoteSoftHit);
     Dice({3, 0, 299, 49, 299, 49, 3, 2, 299});
     TriggerMinefield(10, 10, apc);
     ExpectDiceUsed();
@@ -230,6 +240,8 @@ TEST_F(Obstacles, PassengersAreThrownOutAndTheFirstOneOutSuffersMost) {
         ExpectDiceUsed();
         EXPECT_EQ(+gUnit[rider].men, 8 - lost);
     }
+    SetSoftHitHandler(nullptr);
+    EXPECT_EQ(sSoftHits, 4) << "each one thrown out takes the blast";
 }
 
 TEST_F(Obstacles, MinefieldsThatDoNothing) {
@@ -294,7 +306,7 @@ TEST_F(Obstacles, WireCutsDownFootUnitsCrossingIt) {
         {.what = "a raider halves it", .unitClass = 83, .suppression = 60, .dice = {0, 299, 11}},
         {.what = "the last man",
          .men = 1,
-         .dice = {0, 299, 0, 0, 249, 0, 299},
+         .dice = {0, 299, 0, 0, 249, 0, 299, 0}, // the last 0: the loss shakes nobody
          .lost = 1,
          .printed = "DESTROYED"},
     };
@@ -304,11 +316,13 @@ TEST_F(Obstacles, WireCutsDownFootUnitsCrossingIt) {
         ClearPrinted();
         const int squad = Foot(10, 10, 0, c.men, c.unitClass);
         gUnit[squad].suppression = (uint8_t)c.suppression;
+        gUnit[squad].cost = 30;
         SetRandomScript(c.dice.data(), (int)c.dice.size());
         InflictWireCasualties(12, squad);
         ExpectDiceUsed();
         EXPECT_EQ(+gUnit[squad].men, c.men - c.lost);
-        EXPECT_EQ(+gUnit[squad].damage, c.lost);
+        EXPECT_EQ(+gUnit[squad].damage, c.men == c.lost ? 30 : c.lost)
+            << "a destroyed unit's damage is its cost";
         EXPECT_EQ(+gUnit[squad].menLost, c.lost);
         if (c.printed != nullptr) {
             EXPECT_TRUE(PrintedContains(c.printed)) << PrintedText();

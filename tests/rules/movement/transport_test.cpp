@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/mapview.h"
+#include "rules/fire/casualties.h"
 #include "rules/movement/transport.h"
 #include "rules/movement/unitmove.h"
 #include "unittablefixture.h"
@@ -296,6 +297,11 @@ TEST_F(Transport, PassengersUnloadedOnTheOuterRingAreDestroyed) {
     EXPECT_EQ(+gUnit[b].status, UNIT_DESTROYED);
 }
 
+std::vector<int> sThrownOutMarks;
+void NoteThrownOut(int target, int, int, int, int) {
+    sThrownOutMarks.push_back(gUnit[target].carryOverMark);
+}
+
 TEST_F(Transport, PassengersOfAHitCarrierTakeCasualtiesByHowTheyRide) {
     struct Case {
         int isApc, survivability;
@@ -327,9 +333,16 @@ TEST_F(Transport, PassengersOfAHitCarrierTakeCasualtiesByHowTheyRide) {
     LoadPassenger(truck, a);
     LoadPassenger(truck, b);
     gUnit[a].carryOverMark = 1;
-    Dice({299, 299, 8, 8}); // each one's suppression as it gets out, then its casualties
+    // Each one's suppression as it gets out, then its casualty strength; the casualties are the
+    // soft-hit rules' (noted here, with the mark each one carries while they are worked out: the
+    // newest first).
+    sThrownOutMarks.clear();
+    SetSoftHitHandler(NoteThrownOut);
+    Dice({299, 299, 8, 8});
     EjectPassengers(truck, 0, 25, 10, 3);
+    SetSoftHitHandler(nullptr);
     EXPECT_EQ(DrawnNs(CALL_RANDOM_BELOW), (std::vector<int>{300, 300, 9, 9}));
+    EXPECT_EQ(sThrownOutMarks, (std::vector<int>{0, 1})) << "the weaker casualties leave each one's mark";
     EXPECT_EQ(+gUnit[a].carryOverMark, 1);
     EXPECT_EQ(+gUnit[b].carryOverMark, 0);
 }
