@@ -53,5 +53,4 @@ __attribute__((weak)) int SetPlayerControlScreen(int) {
 }
 __attribute__((weak)) void ScenarioEditorScreen() {}
 __attribute__((weak)) void RunPreferencesScreen(int, int) {}
-__attribute__((weak)) void RunEncyclopaediaScreen() {}
 __attribute__((weak)) void ShowUnitTypeCard(int, int) {}

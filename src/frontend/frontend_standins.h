@@ -5,6 +5,7 @@
 #include <cstdint>
 #include "frontend/airstrikes.h"
 #include "frontend/battleconditions.h"
+#include "frontend/encyclopaedia.h"
 #include "frontend/extraturns.h"
 #include "frontend/figurestyles.h"
 #include "frontend/loadedbattle.h"
@@ -33,6 +34,5 @@ void DeployScreen(int side);
 int SetPlayerControlScreen(int mode);
 void ScenarioEditorScreen();
 void RunPreferencesScreen(int outsideBattle, int mapSize);
-void RunEncyclopaediaScreen();
 // The data card of unit entry of the nation's order of battle, until a key or a click.
 void ShowUnitTypeCard(int entry, int nation);

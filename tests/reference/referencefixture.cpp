@@ -32,6 +32,36 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<Printed> gCaught;
+std::vector<ReferenceTest::ClickShot> gClicks;
+ReferenceTest* gRunning = nullptr;
+
+void KeepClickShot() {
+    if (gRunning == nullptr || !gLeftButton) return;
+    ReferenceTest::ClickShot shot;
+    shot.buttons = gRunning->CurrentButtons();
+    shot.printedBefore = gCaught.size();
+    int w = 0, h = 0;
+    const uint8_t* rgb = LastFrameRgb(&w, &h);
+    if (rgb != nullptr) shot.frame.assign(rgb, rgb + 3 * static_cast<size_t>(w) * h);
+    gClicks.push_back(shot);
+}
+
+// Makes a linked folder of the game data a folder of links to its files, so that a test can put
+// files of its own there without writing into the generated data.
+void UnlinkFolder(const fs::path& folder) {
+    const fs::path source = fs::read_symlink(folder);
+    fs::remove(folder);
+    fs::create_directory(folder);
+    for (const fs::directory_entry& t : fs::directory_iterator(source))
+        fs::create_symlink(t.path(), folder / t.path().filename());
+}
+
+void WriteOver(const fs::path& path, const void* data, size_t size) {
+    std::error_code ignored;
+    fs::remove(path, ignored); // a link to generated data is replaced, never written through
+    std::ofstream out(path, std::ios::binary);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
 
 void CatchText(const PaneRec* pane, int x, int y, const uint8_t* colourTable, const char* text) {
     if (text == nullptr || pane == nullptr) return;
@@ -70,14 +100,8 @@ void LoadScreen(int width, int height) {
 void ReferenceTest::SetUp() {
     map_shots::EnterShotsFolder(&folder_, &previous_);
     ASSERT_FALSE(HasFatalFailure());
-    // The text folder becomes a folder of links, so that a test can add texts of its own
-    // without touching the generated data.
-    const fs::path text = fs::path(folder_) / "game data" / "text";
-    const fs::path source = fs::read_symlink(text);
-    fs::remove(text);
-    fs::create_directory(text);
-    for (const fs::directory_entry& t : fs::directory_iterator(source))
-        fs::create_symlink(t.path(), text / t.path().filename());
+    UnlinkFolder(fs::path(folder_) / "game data" / "text");
+    UnlinkFolder(fs::path(folder_) / "game data" / "oobs");
     ResetGameState();
     UseScreenSize(640, 480);
     ASSERT_FALSE(HasFatalFailure());
@@ -86,9 +110,15 @@ void ReferenceTest::SetUp() {
     SeedRandom(11);
     gCaught.clear();
     SetTextDrawHook(CatchText);
+    gClicks.clear();
+    gRunning = this;
+    gMouseButtonHook = KeepClickShot;
 }
 
 void ReferenceTest::TearDown() {
+    gMouseButtonHook = nullptr;
+    gRunning = nullptr;
+    gClicks.clear();
     SetTextDrawHook(nullptr);
     LoadInputScriptText("");
     SetMainWindowProc(nullptr);
@@ -132,12 +162,24 @@ std::string ReferenceTest::MoveTo(int x, int y) const {
 }
 
 void ReferenceTest::WriteText(const std::string& name, const std::string& text) const {
-    // A link to a generated text is replaced, never written through.
-    const fs::path path = fs::path(folder_) / "game data" / "text" / name;
-    std::error_code ignored;
-    fs::remove(path, ignored);
-    std::ofstream out(path, std::ios::binary);
-    out << text;
+    WriteOver(fs::path(folder_) / "game data" / "text" / name, text.data(), text.size());
+}
+
+void ReferenceTest::WriteOob(int nation, const std::vector<uint8_t>& bytes) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "obat%.3d.obf", nation);
+    WriteOver(fs::path(folder_) / "game data" / "oobs" / name, bytes.data(), bytes.size());
+}
+
+const std::vector<ReferenceTest::ClickShot>& ReferenceTest::ClickShots() const {
+    return gClicks;
+}
+
+const ButtonShot* ReferenceTest::ButtonAtClick(size_t click, int id) const {
+    if (click >= gClicks.size()) return nullptr;
+    for (const ButtonShot& b : gClicks[click].buttons)
+        if (b.id == id) return &b;
+    return nullptr;
 }
 
 std::vector<Printed> ReferenceTest::Lines(const std::string& words) const {
@@ -169,7 +211,7 @@ void ReferenceTest::ExpectAllTextOnScreen(bool insideLayout) const {
     }
 }
 
-std::vector<ButtonShot> ReferenceTest::Buttons() const {
+std::vector<ButtonShot> ReferenceTest::CurrentButtons() const {
     std::vector<ButtonShot> out;
     const PaneRec* pane = PaneAt(gMenu.pane);
     const int px = pane != nullptr ? pane->x1 : 0, py = pane != nullptr ? pane->y1 : 0;
@@ -183,7 +225,7 @@ std::vector<ButtonShot> ReferenceTest::Buttons() const {
 
 const ButtonShot* ReferenceTest::ButtonWith(int id) const {
     static std::vector<ButtonShot> kept;
-    kept = Buttons();
+    kept = CurrentButtons();
     for (const ButtonShot& b : kept)
         if (b.id == id) return &b;
     return nullptr;

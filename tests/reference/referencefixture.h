@@ -28,6 +28,17 @@ struct ButtonShot {
 };
 
 class ReferenceTest : public ::testing::Test {
+  public:
+    // The buttons of gMenu as they stand now, with their tooltips.
+    std::vector<ButtonShot> CurrentButtons() const;
+    // What the screen showed when each click of the script came: the buttons of gMenu with their
+    // tooltips, how many texts had been caught by then, and the frame last presented.
+    struct ClickShot {
+        std::vector<ButtonShot> buttons;
+        size_t printedBefore;
+        std::vector<uint8_t> frame;
+    };
+
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -40,6 +51,11 @@ class ReferenceTest : public ::testing::Test {
     std::string MoveTo(int x, int y) const;
     // Writes a file of the game folder's text folder ("game data/text/NAME").
     void WriteText(const std::string& name, const std::string& text) const;
+    // Writes the order-of-battle file of the nation ("game data/oobs/obat%.3d.obf").
+    void WriteOob(int nation, const std::vector<uint8_t>& bytes) const;
+
+    const std::vector<ClickShot>& ClickShots() const;
+    const ButtonShot* ButtonAtClick(size_t click, int id) const;
 
     // Texts caught since the last ForgetPrinted, in order; those containing the words.
     std::vector<Printed> Lines(const std::string& words) const;
@@ -49,8 +65,6 @@ class ReferenceTest : public ::testing::Test {
     // Every caught text lies inside the screen, and inside the 640 x 480 area when asked.
     void ExpectAllTextOnScreen(bool insideLayout) const;
 
-    // The buttons of gMenu as they stand now, with their tooltips.
-    std::vector<ButtonShot> Buttons() const;
     const ButtonShot* ButtonWith(int id) const;
     // The palette index whose colour the last presented frame shows at the point, -1 when none
     // matches or the point is outside.

@@ -44,6 +44,7 @@ int WriteMenuButtons1(const char* outDir) {
     PutFrame(&frames, 47, MakeButtonState(20, 18, BUTTON_PLAIN, 0, nullptr, 0));
     PutButtonFrames(&frames, 48, 150, 16, BUTTON_ROW); // op-fire filter rows
     PutCheckToggle(&frames, 53);                       // op-fire toggles
+    PutButtonFrames(&frames, 58, 150, 14, BUTTON_ROW); // encyclopaedia rows, 14 pixels apart
     return WriteShapeFrames(outDir, "graphics/menubut1.shp", frames);
 }
 

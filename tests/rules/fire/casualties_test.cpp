@@ -171,6 +171,41 @@ TEST_F(SoftHit, TheThirdAndFourthTestsOfPullingBack) {
     }
 }
 
+TEST_F(SoftHit, TheFirstAndFifthTestsOfPullingBack) {
+    // Two of six men fall two hexes away; the fourth test's die (11) always fails here.
+    // (a) damage at least the men left and suppression above a fifth of the morale: no die at all.
+    for (const auto& [damage, pulls] : {std::pair{5, true}, std::pair{0, false}}) {
+        std::vector<PlannedDraw> plan;
+        if (!pulls) plan.push_back({CALL_RANDOM_BELOW, 12, 0, 11});
+        PlannedHit(
+            plan,
+            [&] {
+                gUnit[target].men = 6;
+                gUnit[target].morale = 16; // a fifth is 3, a quarter would be 4
+                gUnit[target].damage = static_cast<uint16_t>(damage);
+            },
+            2, 3, 100);
+        // Each slot counts a shot for the casualties, and one more for the pull-back (a Pinned
+        // unit cannot make the move itself).
+        EXPECT_EQ(+gUnit[target].weaponFired[0], pulls ? 2 : 1) << "damage " << damage;
+        int dice12 = 0;
+        for (int i = 0; i < RandomCallCount(); ++i)
+            if (RandomCallAt(i)->kind == CALL_RANDOM_BELOW && RandomCallAt(i)->n == 12) ++dice12;
+        EXPECT_EQ(dice12, pulls ? 0 : 2) << "the later tests are not reached";
+    }
+    // (e) a unit that has moved, on a die below 99 under 20.
+    for (const auto& [die, pulls] : {std::pair{19, true}, std::pair{20, false}}) {
+        PlannedHit(
+            {{CALL_RANDOM_BELOW, 12, 0, 11}, {CALL_RANDOM_BELOW, 99, 0, die}},
+            [&] {
+                gUnit[target].men = 6;
+                gUnit[target].hexesMoved = 1;
+            },
+            2, 3, 100);
+        EXPECT_EQ(LineContains("PULLING BACK"), pulls) << "die " << die;
+    }
+}
+
 TEST_F(SoftHit, ADugInUnitPullsBackOnlyFromAnAttackerNextToIt) {
     for (const int attackerX : {12, 11}) {
         PlannedHit(
