@@ -217,7 +217,12 @@ void UnitScreenTest::HexPointWhenCentredOn(int cx, int cy, int x, int y, int* px
 }
 
 void UnitScreenTest::Script(const std::string& script) {
-    LoadInputScriptText(script.c_str());
+    // The mouse starts over the middle of the map, not at a screen edge where the view would
+    // scroll (and the screens redraw) while the keys come.
+    const PaneRec* map = PaneAt(PANE_MAP);
+    const int x = map != nullptr ? (map->x1 + map->x2) / 2 : 300,
+              y = map != nullptr ? (map->y1 + map->y2) / 2 : 200;
+    LoadInputScriptText(("move " + std::to_string(x) + " " + std::to_string(y) + "\n" + script).c_str());
 }
 
 } // namespace unitscreens_test
