@@ -4,14 +4,6 @@
 
 #include "data/gamestate.h"
 
-__attribute__((weak)) int RunUnitListScreen(int, int) {
-    return -1;
-}
-__attribute__((weak)) int RunHeadquartersMenu(int formation) {
-    return formation;
-}
 __attribute__((weak)) int16_t RunBombardMenu(int, int) {
     return 2000;
 }
-__attribute__((weak)) void ShowPlanMarkers() {}
-__attribute__((weak)) void RemovePlanMarkers() {}
