@@ -17,3 +17,6 @@ __attribute__((weak)) int FlagButtonId(int nation) {
     if (nation >= 45 && nation <= 93) return nation + 1;
     return -1;
 }
+__attribute__((weak)) const char* FlagButtonName(int) {
+    return "";
+}

@@ -3,6 +3,7 @@
 #include "mapgen/mapaccess.h"
 #include "mapgen/terraintypes.h"
 #include "ui/text.h"
+#include <cstring>
 
 namespace {
 
@@ -83,7 +84,96 @@ void BuildHexEdges(int x, int y) {
     }
 }
 
+// What the edge builder read and wrote at its last run, to rebuild only the hexes where the map
+// has changed since: a hex's edges, slope height and slope flag follow from its own ground type
+// and height and the ground types of its neighbours, and the builder run again on a hex it built
+// writes the same. A changed ground type rebuilds the hex and its neighbours; a changed edge
+// record, height or slope flag the hex itself. A new map size or terrain type table rebuilds all.
+struct EdgeImage {
+    int16_t terId[MAP_HEXES];
+    EdgeRec edge[MAP_HEXES];
+    BlockRec block[MAP_HEXES];
+    TerrainTypeRec types[kTerrainTypeCount];
+    uint8_t rebuild[MAP_HEXES];
+    int cols = -1, rows = -1;
+};
+EdgeImage gEdgeImage;
+
+bool IsEdgeColumnUnchanged(int x) {
+    const size_t at = static_cast<size_t>(x) * MAP_STORE_Y;
+    return std::memcmp(gEdgeImage.terId + at, gTerId + at, MAP_STORE_Y * sizeof(int16_t)) == 0 &&
+           std::memcmp(gEdgeImage.edge + at, gEdge + at, MAP_STORE_Y * sizeof(EdgeRec)) == 0 &&
+           std::memcmp(gEdgeImage.block + at, gBlock + at, MAP_STORE_Y * sizeof(BlockRec)) == 0;
+}
+
+void TakeEdgeColumn(int x) {
+    const size_t at = static_cast<size_t>(x) * MAP_STORE_Y;
+    std::memcpy(gEdgeImage.terId + at, gTerId + at, MAP_STORE_Y * sizeof(int16_t));
+    std::memcpy(gEdgeImage.edge + at, gEdge + at, MAP_STORE_Y * sizeof(EdgeRec));
+    std::memcpy(gEdgeImage.block + at, gBlock + at, MAP_STORE_Y * sizeof(BlockRec));
+}
+
+void MarkEdgeRebuild(int x, int y, bool withNeighbours) {
+    gEdgeImage.rebuild[HexIndex(x, y)] = 1;
+    if (!withNeighbours) return;
+    for (int d = 0; d < 6; ++d) {
+        int nx, ny;
+        NeighbourHex(d, x, y, &nx, &ny);
+        if (IsStoreHex(nx, ny)) gEdgeImage.rebuild[HexIndex(nx, ny)] = 1;
+    }
+}
+
 } // namespace
+
+void RebuildAllTerrainEdges() {
+    std::memset(gEdgeImage.rebuild, 0, sizeof gEdgeImage.rebuild);
+    for (int x = 0; x < MapCols(); ++x)
+        for (int y = 0; y < MapRows(); ++y)
+            BuildHexEdges(x, y);
+    gEdgeImage.cols = MapCols();
+    gEdgeImage.rows = MapRows();
+    std::memcpy(gEdgeImage.types, gTerrainType, sizeof gEdgeImage.types);
+    for (int x = 0; x < MAP_STORE_X; ++x)
+        TakeEdgeColumn(x);
+}
+
+void BuildTerrainEdges() {
+    if (gEdgeImage.cols != MapCols() || gEdgeImage.rows != MapRows() ||
+        std::memcmp(gEdgeImage.types, gTerrainType, sizeof gEdgeImage.types) != 0) {
+        RebuildAllTerrainEdges();
+        return;
+    }
+    bool changed[MAP_STORE_X] = {};
+    for (int x = 0; x < MAP_STORE_X; ++x) {
+        if (IsEdgeColumnUnchanged(x)) continue;
+        changed[x] = true;
+        for (int y = 0; y < MAP_STORE_Y; ++y) {
+            const int i = x * MAP_STORE_Y + y;
+            const BlockRec& was = gEdgeImage.block[i];
+            const BlockRec& is = gBlock[i];
+            if (gEdgeImage.terId[i] != gTerId[i])
+                MarkEdgeRebuild(x, y, true);
+            else if (std::memcmp(&gEdgeImage.edge[i], &gEdge[i], sizeof(EdgeRec)) != 0 ||
+                     was.height != is.height || ((was.flags ^ is.flags) & HEX_SLOPE) != 0)
+                MarkEdgeRebuild(x, y, false);
+        }
+    }
+    for (int x = 0; x < MapCols(); ++x) {
+        for (int y = 0; y < MapRows(); ++y) {
+            uint8_t& r = gEdgeImage.rebuild[x * MAP_STORE_Y + y];
+            if (r == 0) continue;
+            r = 0;
+            BuildHexEdges(x, y);
+            changed[x] = true;
+        }
+    }
+    // Marks past the map are dropped: the builder leaves those hexes alone.
+    for (int x = 0; x < MAP_STORE_X; ++x) {
+        if (!changed[x]) continue;
+        std::memset(gEdgeImage.rebuild + static_cast<size_t>(x) * MAP_STORE_Y, 0, MAP_STORE_Y);
+        TakeEdgeColumn(x);
+    }
+}
 
 int EdgeArcMask(int arc) {
     return arc >= 0 && arc <= 30 ? kArcMask[arc] : 0;
@@ -94,12 +184,6 @@ int16_t EdgeTileId(int t, int arc) {
     int tile = rec.page * kTilesPerPage + arc;
     if (rec.edgeFrameBase > 0) tile += rec.edgeFrameBase;
     return static_cast<int16_t>(tile);
-}
-
-void BuildTerrainEdges() {
-    for (int x = 0; x < MapCols(); ++x)
-        for (int y = 0; y < MapRows(); ++y)
-            BuildHexEdges(x, y);
 }
 
 int16_t StreamTileId(int code) {

@@ -4,8 +4,11 @@
 #include <cstdint>
 
 // Rebuilds gEdge for every hex of the map in play; hexes at the foot of a higher hill level
-// become slopes.
+// become slopes. Only the hexes whose ground or whose neighbours' ground, edges, height or slope
+// flag changed since the last run are worked again: the others would come out as they are.
 void BuildTerrainEdges();
+// The same, working every hex of the map.
+void RebuildAllTerrainEdges();
 
 // Edge tile of type t for arc k (0..30).
 int16_t EdgeTileId(int t, int arc);

@@ -24,5 +24,3 @@ __attribute__((weak)) int RunHeadquartersMenu(int formation) {
 __attribute__((weak)) int16_t RunBombardMenu(int, int) {
     return 2000;
 }
-__attribute__((weak)) void ShowPlanMarkers() {}
-__attribute__((weak)) void RemovePlanMarkers() {}

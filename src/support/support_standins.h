@@ -1,19 +1,17 @@
-// Services of artillery, air support and air missions called by the battle and fire code
-// (stand-ins until that subsystem is built, weak so the real ones replace them; the off-map
-// fire origin is built for real).
+// Services of the air missions called by the battle and fire code (stand-ins until they are
+// built, weak so the real ones replace them), and the headers of the artillery services.
 #pragma once
 #include <cstdint>
+#include "support/battlestart.h"
+#include "support/bombardment.h"
+#include "support/bombardphase.h"
+#include "support/counterbattery.h"
+#include "support/minelets.h"
+#include "support/prioritytargets.h"
+#include "support/smokefire.h"
 
-int PrepareUnitsForBattle();
 void FlySpottingRuns(int side);
-void RunBombardmentPhase(int side);
-void FireCounterBattery(int side);
 void LandAirborneUnits(int side);
-void BombardHex(int16_t unit, int16_t slot, int16_t x, int16_t y);
-void FireClusterBombardment(int16_t unit, int16_t slot, int16_t x, int16_t y);
-void FireSmoke(int16_t unit, int16_t slot, int16_t x, int16_t y);
-// For an off-map unit (x at least gMaxX): the map-edge point its shot is drawn from.
-void GetOffMapFireOrigin(int16_t unit, int16_t* x, int16_t* y);
 void ChooseAirApproach(int unit);
 void FlyLandingMission(int unit);
 void FlyParachuteDrop(int unit);

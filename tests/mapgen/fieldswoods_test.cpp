@@ -236,4 +236,21 @@ TEST_F(FieldsWoodsTest, OrchardsKeepOffFieldsRoadsBuildingsAndWoods) {
     }
 }
 
+TEST_F(FieldsWoodsTest, EveryHundredthSiteDrawUsesUpAField) {
+    // No site is free on a map under water: each field takes a hundred draws and uses itself up,
+    // and the search for the first takes them all. Orchards search the same way.
+    MakeClearMap(157, 60);
+    for (int x = 0; x < 157; ++x)
+        for (int y = 0; y < 60; ++y)
+            BlockAt(x, y).height = -1;
+    DrawLowest();
+    LayOutFields(0);
+    EXPECT_EQ(CountCalls(CALL_RANDOM_BELOW, 157), 18 * 100);
+    EXPECT_EQ(CountCalls(CALL_ROLL_DIE, 2), 1) << "one field was begun";
+    DrawLowest();
+    PlantOrchards(4);
+    EXPECT_EQ(CountCalls(CALL_RANDOM_BELOW, 157), 3 * 100) << "1 + 2 groups";
+    ClearRandomScript();
+}
+
 } // namespace

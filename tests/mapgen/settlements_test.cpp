@@ -315,4 +315,28 @@ TEST_F(TownTest, AStreetOverAStreamGetsAStoneBridgeInsideTheSquareOnly) {
     EXPECT_EQ(gTownArea[HexIndex(41, 25)], 0);
 }
 
+TEST_F(TownTest, OneTownOfTheLargestBuildingsPerMap) {
+    // A square of class-0 buildings (ids 27..31: frames 18..22 of page 27) has no other kind.
+    MakeClearMap(160, 200);
+    gGenBigTown = 1;
+    int bigSquares = 0;
+    for (int i = 0; i < 12; ++i) {
+        const int cx = 20 + 40 * (i % 4), cy = 30 + 60 * (i / 4);
+        LayOutTownSquare(static_cast<int16_t>(cx), static_cast<int16_t>(cy), 15);
+        int anchors = 0, classZero = 0;
+        for (int x = cx - 15; x <= cx + 15; ++x) {
+            for (int y = cy - 15; y <= cy + 15; ++y) {
+                const int page = PavedAt(x, y) / 250, frame = PavedAt(x, y) % 250;
+                if (DensityAt(x, y) != 110 || (page != 26 && page != 27)) continue;
+                ++anchors;
+                classZero += page == 27 && frame >= 18 && frame <= 22 ? 1 : 0;
+            }
+        }
+        ASSERT_GT(anchors, 0) << i;
+        bigSquares += classZero == anchors ? 1 : 0;
+    }
+    EXPECT_EQ(gGenBigTown, 0);
+    EXPECT_EQ(bigSquares, 1);
+}
+
 } // namespace

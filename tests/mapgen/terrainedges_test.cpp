@@ -2,6 +2,9 @@
 #include "mapgen/terrainedges.h"
 #include "mapfixture.h"
 #include "ui/text.h"
+#include <cstring>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -193,6 +196,71 @@ TEST_F(EdgeTest, LinePieceTileIds) {
     EXPECT_EQ(TrenchTileId(133), 54 * 250);
     EXPECT_EQ(gTextColour, 10);
     EXPECT_EQ(HedgeTileId(133), 50 * 250);
+}
+
+// The edge records and hex records of the storage, to compare and to set back.
+struct EdgeState {
+    EdgeRec edge[MAP_HEXES];
+    BlockRec block[MAP_HEXES];
+    void Take() {
+        std::memcpy(edge, gEdge, sizeof edge);
+        std::memcpy(block, gBlock, sizeof block);
+    }
+    void Put() const {
+        std::memcpy(gEdge, edge, sizeof edge);
+        std::memcpy(gBlock, block, sizeof block);
+    }
+    bool SameAsMap() const {
+        return std::memcmp(edge, gEdge, sizeof edge) == 0 && std::memcmp(block, gBlock, sizeof block) == 0;
+    }
+};
+
+TEST_F(EdgeTest, RebuildingTheChangedHexesGivesTheEdgesOfAWholeRebuild) {
+    // Runs one after another with ground types, heights, slope flags and edge records changed
+    // between them, on one map and on a new map size; each gives what a rebuild of every hex of
+    // the same map gives.
+    struct Run {
+        int cols, rows, changes;
+    };
+    const Run runs[] = {{50, 40, 0}, {50, 40, 300}, {50, 40, 20}, {50, 40, 1}, {37, 61, 500}, {37, 61, 40}};
+    constexpr int16_t kTypes[] = {1, 2, 3, 4, 5, 9, 10, 40, 55, 301};
+    auto before = std::make_unique<EdgeState>();
+    auto built = std::make_unique<EdgeState>();
+    for (const Run& r : runs) {
+        SCOPED_TRACE(std::to_string(r.cols) + " x " + std::to_string(r.rows) + ", " +
+                     std::to_string(r.changes));
+        if (r.cols != gMaxX || r.rows != gMaxY) {
+            MakeClearMap(r.cols, r.rows);
+            for (int x = 0; x < r.cols; ++x)
+                for (int y = 0; y < r.rows; ++y)
+                    TerIdAt(x, y) = kTypes[RandomBelow(10)];
+        }
+        for (int n = 0; n < r.changes; ++n) {
+            const int x = RandomBelow(static_cast<int16_t>(r.cols)),
+                      y = RandomBelow(static_cast<int16_t>(r.rows));
+            switch (RandomBelow(4)) {
+            case 0:
+                TerIdAt(x, y) = kTypes[RandomBelow(10)];
+                break;
+            case 1:
+                BlockAt(x, y).height = static_cast<int16_t>(RandomBelow(45) - 4);
+                break;
+            case 2:
+                BlockAt(x, y).flags ^= HEX_SLOPE;
+                break;
+            default:
+                EdgeAt(x, y).count = 1;
+                EdgeAt(x, y).tile[0] = 77;
+                break;
+            }
+        }
+        before->Take();
+        BuildTerrainEdges();
+        built->Take();
+        before->Put();
+        RebuildAllTerrainEdges();
+        EXPECT_TRUE(built->SameAsMap());
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "data/units.h"
 #include "orders/opfirefilters.h"
 #include "orders/standingorders.h"
+#include "platform/files.h"
 #include "rules/movement/opportunityfire.h"
 #include "battle/mapview.h"
 #include "orders/orders_standins.h"
@@ -234,6 +235,32 @@ TEST_F(OpFireFilterScreen, SchemeKeysLoadAndTheSaveButtonsHaveNoKey) {
     }
     ASSERT_NE(Seen(22), nullptr);
     EXPECT_EQ(Seen(22)->key, '1');
+}
+
+TEST_F(OpFireFilterScreen, SavingASchemeAndAFailedSave) {
+    std::filesystem::remove(
+        "game data/opfire.INI"); // the link to the generated file: a file of its own follows
+    ClearOpFireFilter(tank);
+    OpFireAt(tank).afvRange = 21;
+    OpFireAt(tank).circleAtg = 1;
+    Run(Leave("")); // shows where the save buttons stand
+    const SeenButton* save = Seen(27);
+    ASSERT_NE(save, nullptr);
+    char click[48];
+    std::snprintf(click, sizeof click, "click %d %d", gRegion[1].x1 - 200 + (save->x1 + save->x2) / 2,
+                  gRegion[1].y1 + (save->y1 + save->y2) / 2);
+    Run(Leave(Keys({click})));
+    OpFireRec r{};
+    ASSERT_EQ(ReadOpFireScheme(2, &r), 1);
+    EXPECT_EQ(+r.afvRange, 21);
+    EXPECT_EQ(+r.circleAtg, 1);
+    EXPECT_FALSE(WasPrinted("could NOT be saved"));
+
+    OpFireAt(tank).afvRange = 22; // a value the file does not hold yet, so the save must write
+    FailNextAtomicWrites(1);
+    Run(Leave(Keys({click, "wait 1200"})));
+    FailNextAtomicWrites(0);
+    EXPECT_TRUE(WasPrinted("Standard Filter 2 could NOT be saved"));
 }
 
 void IgnoreScriptFault(const char*) {}

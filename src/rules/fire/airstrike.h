@@ -6,6 +6,8 @@
 // 1 while an artillery or air strike is being resolved.
 extern uint8_t gStrikeInProgress;
 
+// The strike run of an air unit whose strike arrives: passes at its target hex, then off the map.
+void RunAirStrike(int unit);
 // A helicopter under fire breaks away towards its own side of the map.
 void TakeEvasiveAction(int unit);
 // The vehicle's VIRSS screen against the firer's missile: the turret turns towards the firer and

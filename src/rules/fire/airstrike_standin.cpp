@@ -4,3 +4,4 @@
 
 __attribute__((weak)) uint8_t gStrikeInProgress = 0;
 __attribute__((weak)) void TakeEvasiveAction(int) {}
+__attribute__((weak)) void RunAirStrike(int) {}
