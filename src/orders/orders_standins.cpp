@@ -7,9 +7,6 @@
 __attribute__((weak)) int RunUnitInfoScreen(int) {
     return 0;
 }
-__attribute__((weak)) int RunUnitListScreen(int, int) {
-    return -1;
-}
 __attribute__((weak)) void RunTargetScreen(int, int) {}
 __attribute__((weak)) void ShowWeaponChoice(int) {}
 __attribute__((weak)) int RunNlosTargeting(int) {
@@ -17,9 +14,6 @@ __attribute__((weak)) int RunNlosTargeting(int) {
 }
 __attribute__((weak)) int RunLoadUnloadScreen(int unit) {
     return unit;
-}
-__attribute__((weak)) int RunHeadquartersMenu(int formation) {
-    return formation;
 }
 __attribute__((weak)) int16_t RunBombardMenu(int, int) {
     return 2000;

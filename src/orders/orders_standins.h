@@ -5,25 +5,26 @@
 #pragma once
 #include <cstdint>
 #include "orders/armourpanels.h"
+#include "orders/company.h"
+#include "orders/hqmenu.h"
 #include "orders/navigation.h"
 #include "orders/opfirefilters.h"
 #include "orders/ordersphase.h"
 #include "orders/orderstate.h"
 #include "orders/standingorders.h"
 #include "orders/undo.h"
+#include "orders/unitlist.h"
+#include "orders/waypoints.h"
 #include "orders/unitpanel.h"
 
 // 1 when an altitude button acted during the visit.
 int RunUnitInfoScreen(int unit);
-// The unit picked (selectable 1), else -1.
-int RunUnitListScreen(int side, int selectable);
 void RunTargetScreen(int unit, int currentOrder);
 void ShowWeaponChoice(int unit);
 // The target selected last, -1 without a target, -2 without a free firer.
 int RunNlosTargeting(int observer);
 // The unit that should become current, or a refusal code of the unloading.
 int RunLoadUnloadScreen(int unit);
-int RunHeadquartersMenu(int formation);
 // Pick mode (plan 0): the range to the picked hex; 2000 when left with Exit or Esc.
 int16_t RunBombardMenu(int unit, int plan);
 void ShowPlanMarkers();
