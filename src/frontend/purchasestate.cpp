@@ -9,6 +9,7 @@ uint8_t gCoreRefitOpen = 0;
 int8_t gTemplateExpMod = 0;
 int8_t gTemplateMoraleMod = 0;
 uint8_t gGarrisonBuy = 0;
+uint8_t gCoreStartPurchase = 0;
 
 void ResetPurchaseState() {
     gCapturedMode = 0;
@@ -18,4 +19,5 @@ void ResetPurchaseState() {
     gTemplateExpMod = 0;
     gTemplateMoraleMod = 0;
     gGarrisonBuy = 0;
+    gCoreStartPurchase = 0;
 }

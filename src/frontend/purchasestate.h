@@ -10,7 +10,8 @@ extern uint8_t gArtyModeApplies;  // 1: prices at 75 % (direct) or 50 % (general
 extern uint8_t gCoreRefitOpen;    // 1 while the campaign core refit runs: no artillery share rule
 extern int8_t gTemplateExpMod;    // experience and morale modifiers of the template being bought
 extern int8_t gTemplateMoraleMod;
-extern uint8_t gGarrisonBuy; // 1 while the computer buys its holding force
+extern uint8_t gGarrisonBuy;       // 1 while the computer buys its holding force
+extern uint8_t gCoreStartPurchase; // 1 while a campaign buys its starting core force
 
 // Back to the values at program start.
 void ResetPurchaseState();

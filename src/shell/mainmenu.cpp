@@ -262,6 +262,7 @@ bool StartSelection(int slot, int dx, int dy) {
     case 1:
         if (!LoadScenarioFile(slot)) return false;
         SetPlayerControlScreen(-11);
+        if (gScenario.turn > 98) return true; // the first player left the security menu to the main menu
         gScenario.isScenario = 1;
         PrepareLoadedBattle();
         PrepareReinforcements();

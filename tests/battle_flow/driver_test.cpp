@@ -20,6 +20,10 @@
 namespace flow_test {
 namespace {
 
+// After the set-up screen: the three seconds of the battle summary, then Continue on side 0's
+// security menu.
+constexpr const char* kPastSummaryAndSecurity = "wait 3200\nclick 320 298\nwait 100\n";
+
 class DriverTest : public FlowTest {
   protected:
     // Leaves the battle report with Esc as soon as it opens.
@@ -39,6 +43,7 @@ TEST_F(DriverTest, NewBattleOfTwoComputerSidesRunsSetUpPurchasesDeploymentsOpeni
         }
         if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
     };
+    Script(SetupScreenScript(3, 3, 3).c_str());
     RunNewBattle();
     ExpectInOrder({"RunNewBattle(0)",
                    "BattleSetupScreen(-1)",
@@ -79,21 +84,19 @@ TEST_F(DriverTest, NewBattleOfTwoComputerSidesRunsSetUpPurchasesDeploymentsOpeni
 
 TEST_F(DriverTest, CancelledSetUpReturnsWithPhaseZero) {
     gScenario.phase = 0;
-    onCall_ = [](const CallRec& c) {
-        if (c.name == "BattleSetupScreen") gStopAction = 1;
-    };
+    Script(kClickSetupExit);
     RunNewBattle();
+    EXPECT_EQ(gStopAction, 1);
     EXPECT_EQ(+gScenario.phase, 0);
     EXPECT_EQ(IndexOf("MapReady(0)"), -1);
 }
 
 TEST_F(DriverTest, CancelledPurchaseStoresTurn100AndReturns) {
     gScenario.phase = 0;
-    gCompBuy[0] = 0;
-    gComputerSide = 1;
     onCall_ = [](const CallRec& c) {
         if (c.name == "SelectFormationScreen") gScenario.turn = 100;
     };
+    Script(SetupScreenScript(2, 2, 2).c_str()); // side 0 human, buying by hand
     RunNewBattle();
     // The stand-in answers "done"; the reaction only marks the turn, so the driver returns at the security
     // menu.
@@ -191,12 +194,11 @@ TEST_F(DriverTest, PhaseTenDeploysSideOneAgainThenSideZeroAndDigsInOnceAfterTheL
 }
 
 TEST_F(DriverTest, TwoHumansWithoutPbemHandOverThroughTheSavedGameList) {
-    gComputerSide = 2;
-    gCompBuy[0] = gCompBuy[1] = 0;
     gScenario.phase = 0;
-    // The battle summary shows for three seconds; then the first player saves the hand-over in
-    // slot 0 of the list.
-    Script("wait 3050\nclick 340 75\nwait 20\nkey Enter\n");
+    // Two humans buy by hand; the battle summary shows for three seconds, side 0's security menu
+    // is left without a password; then the first player saves the hand-over in slot 0 of the list.
+    Script((SetupScreenScript(0, 0, 3) + kPastSummaryAndSecurity + "click 340 75\nwait 20\nkey Enter\n")
+               .c_str());
     RunNewBattle();
     EXPECT_EQ(+gScenario.phase, 6);
     EXPECT_EQ(Names().back(), "RunSaveGameList(0)");
@@ -214,6 +216,19 @@ TEST_F(DriverTest, TwoHumansWithoutPbemHandOverThroughTheSavedGameList) {
     EXPECT_TRUE(std::filesystem::exists("saved games/ZkSv001.dat"));
 }
 
+TEST_F(DriverTest, LeavingTheSecurityMenuForTheMainMenuEndsTheNewBattle) {
+    gScenario.phase = 0;
+    // Two humans; after the summary side 0's player chooses Main Menu (frame 253 at (270, 330))
+    // and confirms.
+    Script((SetupScreenScript(0, 0, 3) + "wait 3200\nclick 320 340\nwait 30\nkey y\n").c_str());
+    RunNewBattle();
+    EXPECT_EQ(Names().back(), "SecurityMenu(0)") << "the driver returns at once";
+    EXPECT_EQ(IndexOf("RunSaveGameList(0)"), -1);
+    EXPECT_EQ(+gScenario.turn, 99);
+    EXPECT_EQ(gGameQuit, 1);
+    EXPECT_FALSE(std::filesystem::exists("saved games/ZkSv000.dat"));
+}
+
 // Leaving the save list at a hand-over would lose the purchase: the list comes back unless the
 // player says the forces bought may go.
 TEST_F(DriverTest, LeavingTheHandOverListAsksBeforeThePurchaseIsDropped) {
@@ -223,24 +238,21 @@ TEST_F(DriverTest, LeavingTheHandOverListAsksBeforeThePurchaseIsDropped) {
         int lists;
         bool saved;
     } cases[] = {
-        // Each script first waits out the three seconds of the battle summary.
-        {"confirmed at once", "wait 3050\nkey Esc\nwait 30\nkey y\n", 1, false},
-        {"list again, then saved",
-         "wait 3050\nkey Esc\nwait 30\nkey n\nwait 50\nclick 340 75\nwait 20\nkey Enter\n", 2, true},
-        {"a click is no", "wait 3050\nkey Esc\nwait 30\nclick 5 5\nwait 50\nkey Esc\nwait 30\nkey Y\n", 2,
-         false},
+        // Each script runs after the set-up, the battle summary and side 0's security menu.
+        {"confirmed at once", "key Esc\nwait 30\nkey y\n", 1, false},
+        {"list again, then saved", "key Esc\nwait 30\nkey n\nwait 50\nclick 340 75\nwait 20\nkey Enter\n", 2,
+         true},
+        {"a click is no", "key Esc\nwait 30\nclick 5 5\nwait 50\nkey Esc\nwait 30\nkey Y\n", 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all("saved games");
         ResetGameState();
         gMaxX = gMaxY = 40;
-        gComputerSide = 2;
-        gCompBuy[0] = gCompBuy[1] = 0;
         gScenario.phase = 0;
         calls_.clear();
         printed_.clear();
-        Script(c.script);
+        Script((SetupScreenScript(0, 0, 3) + kPastSummaryAndSecurity + c.script).c_str());
         RunNewBattle();
         EXPECT_EQ(Count("RunSaveGameList(0)"), c.lists);
         EXPECT_EQ(Names().back(), "RunSaveGameList(0)") << "the driver returns after the hand-over";
@@ -269,7 +281,7 @@ class PbemDriverTest : public DriverTest {
 
 TEST_F(PbemDriverTest, SideZerosEndedTurnSavesPhaseFourWithItsChunksAndReturns) {
     onCall_ = [this](const CallRec& c) {
-        if (c.name == "RunOrdersPhaseMenu") Script(kClickStartTurn);
+        if (c.name == "RunOrdersPhaseMenu") Script(TypedPasswordScript(c.arg).c_str());
     };
     RunNewBattle();
     ExpectInOrder({"RunOrdersPhaseMenu(0)", "AskPlayerPassword(0)", "AutoSavePbemGame(0)",
@@ -307,7 +319,7 @@ TEST_F(PbemDriverTest, SideZerosEndedTurnSavesPhaseFourWithItsChunksAndReturns) 
 TEST_F(PbemDriverTest, ATurnSavedToFinishLaterKeepsItsPhaseAndRunsNoExecutionOrTurnEnd) {
     gScenario.length = 3; // the end test would end the battle now
     onCall_ = [this](const CallRec& c) {
-        if (c.name == "RunOrdersPhaseMenu") Script(kClickStartTurn);
+        if (c.name == "RunOrdersPhaseMenu") Script(TypedPasswordScript(c.arg).c_str());
         if (c.name == "RunOrdersPhase") {
             gTurnEnded = 0;
             gScenario.phase = 3;
@@ -328,7 +340,7 @@ TEST_F(PbemDriverTest, SideOneEndingTheBattleTalliesAndSavesPhaseEightAtTurn99) 
     gScenario.phase = 4;
     gScenario.length = 3; // a PBEM game ends when the turn equals the length
     onCall_ = [this](const CallRec& c) {
-        if (c.name == "RunOrdersPhaseMenu") Script(kClickStartTurn);
+        if (c.name == "RunOrdersPhaseMenu") Script(TypedPasswordScript(c.arg).c_str());
         if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
     };
     RunNewBattle();

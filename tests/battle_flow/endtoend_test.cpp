@@ -60,16 +60,31 @@ TEST_F(EndToEndTest, AGeneratedBattleRunsFromTheMainMenuToItsReportAndBackAndASa
         if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
         if (c.name == "RunBriefingScreen") Script("wait 200\nclick 480 418\n"); // EXIT on the main menu
     };
-    Script("wait 100\nclick 100 386\n"); // BATTLE
+    // The set-up screen starts from the USA against Russia in 6/1985; its date steppers are
+    // frames 275 and 280 of the shape (100 x 20 here, so that the decade buttons cover the year's).
+    toolkit_test::WriteText("game data/TESKGAME.INI",
+                            "[game]\nZKCPlayer0=12\nZKCPlayer1=11\nZKCScenarioMonth=6\nZKCScenarioYear=85\n");
+    toolkit_test::WriteFile("game data/graphics/battle.shp", toolkit_test::MakeShapeFile(300, 100, 20, 30));
+    // BATTLE; Egypt for side 0, side 1's flag, then Poland; Next Decade and Next Month; player 2
+    // assaults player 1; the computer plays, buys and deploys both sides.
+    const std::string choices = "click 570 192\nwait 20\nclick 400 320\nwait 20\nclick 480 75\nwait 20\n"
+                                "click 555 305\nwait 20\nclick 500 305\nwait 20\nclick 250 283\nwait 20\n";
+    Script(("wait 100\nclick 100 386\n" + SetupScreenScript(3, 3, 3, choices)).c_str());
     RunMainMenu();
+    EXPECT_EQ(+gScenario.nation[0], 1);
+    EXPECT_EQ(+gScenario.nation[1], 2);
+    EXPECT_EQ(+gScenario.month, 7);
+    EXPECT_EQ(+gScenario.year, 95);
+    EXPECT_EQ(+gScenario.mission[0], MISSION_DEFEND);
+    EXPECT_EQ(+gScenario.mission[1], MISSION_ASSAULT);
 
     const std::vector<std::string> names = Names();
     ExpectInOrder({"RunNewBattle(0)", "BattleSetupScreen(-1)", "BuyComputerForce(0)", "BuyComputerForce(1)",
                    "AutoDeploySide(1)", "AutoDeploySide(0)", "PrepareUnitsForBattle(-1)",
                    "RunComputerTurn(0)", "RunComputerTurn(1)", "ShowBattleReport(5)",
                    "RunBriefingScreen(1005)", "TallyBattleResult(-1)"});
-    // Neither side delays or defends, so side 0 is the defender and holds the objectives of the
-    // generated map; with equal forces and nobody moving that is its decisive victory.
+    // Side 0 defends and holds the objectives of the generated map; with equal forces and nobody
+    // moving that is its decisive victory.
     for (int i = 0; i < MAX_VICTORY_HEXES; ++i)
         EXPECT_EQ(gScenario.vhOwner[i], 0) << "objective " << i;
     EXPECT_EQ(+gScenario.results[0], 2);
@@ -89,6 +104,12 @@ TEST_F(EndToEndTest, AGeneratedBattleRunsFromTheMainMenuToItsReportAndBackAndASa
     ASSERT_EQ(1, ReadGameFile(GAMEFILE_SAVED, 1, 0, list));
     EXPECT_EQ(gScenario.phase, 4);
     EXPECT_EQ(gScenario.turn, savedTurn);
+    EXPECT_EQ(+gScenario.nation[0], 1) << "the nations, date and missions chosen are kept";
+    EXPECT_EQ(+gScenario.nation[1], 2);
+    EXPECT_EQ(+gScenario.month, 7);
+    EXPECT_EQ(+gScenario.year, 95);
+    EXPECT_EQ(+gScenario.mission[0], MISSION_DEFEND);
+    EXPECT_EQ(+gScenario.mission[1], MISSION_ASSAULT);
     gComputerSide = 3;
     RunNewBattle();
     const std::vector<std::string> resumed = Names();
@@ -102,7 +123,6 @@ TEST_F(EndToEndTest, AGeneratedBattleRunsFromTheMainMenuToItsReportAndBackAndASa
 }
 
 TEST_F(EndToEndTest, TheNewBattleShowsItsSummaryPlacesBothSidesAndASavedGameKeepsItsObjectives) {
-    gUseCustomMap = 1; // the map list is left with Esc: the objectives are placed on the map in hand
     bool placed = false;
     bool saved = false;
     ScenarioRec atSave{};
@@ -131,8 +151,11 @@ TEST_F(EndToEndTest, TheNewBattleShowsItsSummaryPlacesBothSidesAndASavedGameKeep
         if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
         if (c.name == "RunBriefingScreen") Script("wait 200\nclick 480 418\n");
     };
-    // BATTLE; the summary shows for three seconds; Esc leaves the map list.
-    Script("wait 100\nclick 100 386\nwait 1500\nshot summary.png\nwait 2500\nkey Esc\n");
+    // BATTLE on a custom map; the summary shows for three seconds; Esc leaves the map list, so
+    // the objectives are placed on the map in hand.
+    Script(("wait 100\nclick 100 386\n" + SetupScreenScript(3, 3, 3, kClickSetupCustomMap) +
+            "wait 1500\nshot summary.png\nwait 2500\nkey Esc\n")
+               .c_str());
     RunMainMenu();
 
     EXPECT_TRUE(WasPrinted("Mission:"));
@@ -174,7 +197,6 @@ TEST_F(EndToEndTest, Side0BuysItsHeadquartersFromTheGeneratedOrderOfBattleAndThe
     ASSERT_TRUE(in.good());
     toolkit_test::WriteFile("game data/oobs/obat001.obf",
                             std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
-    gCompBuy[0] = 0;
     int headquarters = -1;
     int rank = -1;
     int32_t spent = 0;
@@ -188,7 +210,8 @@ TEST_F(EndToEndTest, Side0BuysItsHeadquartersFromTheGeneratedOrderOfBattleAndThe
         if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
         if (c.name == "RunBriefingScreen") Script("wait 200\nclick 480 418\n"); // EXIT on the main menu
     };
-    Script("wait 100\nclick 100 386\n"); // BATTLE
+    // BATTLE; the computer plays both sides and buys side 1's force.
+    Script(("wait 100\nclick 100 386\n" + SetupScreenScript(3, 2, 3)).c_str());
     RunMainMenu();
     ExpectInOrder({"RunNewBattle(0)", "BuyFirstFormation(0)", "SelectFormationScreen(0)",
                    "BuyComputerForce(1)", "RunComputerTurn(0)", "ShowBattleReport(5)",
@@ -276,7 +299,8 @@ TEST_F(HotSeatTest, TwoPlayersPlayAFewTurnsFromTheMainMenuToTheReport) {
         if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
         if (c.name == "RunBriefingScreen") Script("wait 200\nclick 480 418\n"); // EXIT on the main menu
     };
-    Script("wait 100\nclick 100 386\n"); // BATTLE
+    // BATTLE; player 2 assaults player 1; the computer plays, buys and deploys both sides.
+    Script(("wait 100\nclick 100 386\n" + SetupScreenScript(3, 3, 3, "click 250 283\nwait 20\n")).c_str());
     RunMainMenu();
 
     ExpectInOrder({"RunNewBattle(0)", "BattleSetupScreen(-1)", "BuyComputerForce(0)", "BuyComputerForce(1)",

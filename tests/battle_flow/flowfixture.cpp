@@ -17,6 +17,8 @@
 #include "rules/fire/fireorder.h"
 #include "shell/config.h"
 #include "shell/mainmenu.h"
+#include "shell/preferences.h"
+#include "support/typedkeys.h"
 #include "ui/text.h"
 #include "media/datafiles.h"
 #include "media/resources.h"
@@ -26,6 +28,7 @@ namespace flow_test {
 namespace {
 
 FlowTest* gActive = nullptr;
+constexpr const char* kPasswords[2] = {"alpha", "bravo"};
 
 void RecordCall(const char* name, int arg, const int32_t* list) {
     if (gActive == nullptr) return;
@@ -62,10 +65,15 @@ void FlowTest::SetUp() {
     toolkit_test::WriteFile("game data/graphics/newbut.shp", toolkit_test::MakeShapeFile(1086, 16, 16, 20));
     toolkit_test::WriteFile("game data/graphics/menubut1.shp", toolkit_test::MakeShapeFile(30, 100, 20, 60));
     gMenuButtonShape1 = LoadGraphicsFile("menubut1.shp");
+    // The nations and date the new-battle set-up screen starts from.
+    toolkit_test::WriteText(
+        "game data/TESKGAME.INI",
+        "[game]\r\nZKCPlayer0=1\r\nZKCPlayer1=2\r\nZKCScenarioMonth=6\r\nZKCScenarioYear=85\r\n");
     ResetGameState();
     SeedRandom(12345);
     gMaxX = 40;
     gMaxY = 40;
+    gPref[PREF_MAP_WIDTH] = gPref[PREF_MAP_HEIGHT] = 40; // the map size the set-up screen takes
     gScenario.nation[0] = 1;
     gScenario.nation[1] = 2;
     gScenario.year = 85;
@@ -170,9 +178,28 @@ bool FlowTest::WasPrinted(const std::string& text) const {
     return std::find(printed_.begin(), printed_.end(), text) != printed_.end();
 }
 
+std::string SetupScreenScript(int plays, int buys, int deploys, const std::string& extra) {
+    constexpr int kStart = 2;                 // side 1 the computer's
+    constexpr int kSpotX[2] = {268, 367};     // the two columns of control spots
+    constexpr int kRowY[3] = {363, 402, 439}; // plays, buys, deploys
+    const int masks[3] = {plays, buys, deploys};
+    std::string script = "wait 30\n";
+    for (int row = 0; row < 3; ++row)
+        for (int side = 0; side < 2; ++side)
+            if (((masks[row] ^ kStart) >> side) & 1)
+                script += "click " + std::to_string(kSpotX[side]) + " " + std::to_string(kRowY[row]) +
+                          "\nwait 20\n";
+    return script + extra + "click 490 430\nwait 20\n";
+}
+
+std::string TypedPasswordScript(int side, const std::string& then) {
+    return "wait 30\n" + TypedKeysScript(std::string(side == 0 ? kPasswords[0] : kPasswords[1]) + "<Enter>") +
+           then;
+}
+
 void FlowTest::MakePbemGame(int slot) {
-    ASSERT_EQ(1, SetPbemPassword(0, "alpha"));
-    ASSERT_EQ(1, SetPbemPassword(1, "bravo"));
+    ASSERT_EQ(1, SetPbemPassword(0, kPasswords[0]));
+    ASSERT_EQ(1, SetPbemPassword(1, kPasswords[1]));
     gComputerSide = 2;
     gCompBuy[0] = gCompBuy[1] = 0;
     gCompDeploy[0] = gCompDeploy[1] = 0;

@@ -58,5 +58,19 @@ inline constexpr const char* kEndOrdersPhase = "move 300 200\nwait 2500\nkey q\n
 // followed by the orders phase, which the player ends at once.
 inline constexpr const char* kClickStartTurn = "wait 30\nclick 300 150\nwait 2500\nkey q\nwait 30\nkey y\n";
 inline constexpr const char* kClickQuitDeploy = "wait 30\nclick 300 198\n";
+// Continue on the security menu (frame 253 at (270, 288)).
+inline constexpr const char* kClickSecurityContinue = "click 320 298\nwait 50\n";
+// EXIT and the custom map button of the new-battle set-up screen.
+inline constexpr const char* kClickSetupExit = "wait 30\nclick 490 395\nwait 20\n";
+inline constexpr const char* kClickSetupCustomMap = "click 70 351\nwait 20\n";
+
+// Script lines for the new-battle set-up screen, which starts with side 0 human and side 1
+// computer in every row: clicks on the control spots give play, purchase and deployment of
+// each side to the computer as the masks say (bit 0 side 0, bit 1 side 1); the extra lines
+// run before CONTINUE.
+std::string SetupScreenScript(int plays, int buys, int deploys, const std::string& extra = "");
+// The side's password as MakePbemGame sets it, typed at the prompt, then the next lines (START
+// TURN by default).
+std::string TypedPasswordScript(int side, const std::string& then = kClickStartTurn);
 
 } // namespace flow_test

@@ -66,7 +66,7 @@ TEST_F(MenuTest, APbemTurnMenuAsksThePasswordAndShowsStartTurnAlone) {
     MakePbemGame(4);
     gScenario.turn = 3;
     onCall_ = [this](const CallRec& c) { RememberButtonsAtPhaseStart(c); };
-    Script(kClickStartTurn);
+    Script(TypedPasswordScript(0).c_str());
     EXPECT_EQ(RunOrdersPhaseMenu(0), 1);
     EXPECT_EQ(shown_, (std::vector<int>{2}));
     ExpectInOrder(
@@ -128,7 +128,7 @@ TEST_F(MenuTest, APbemDeploymentMenuShowsEveryButtonButSaveGame) {
     onCall_ = [this](const CallRec& c) {
         if (c.name == "AutoDeploySide") RememberButtons();
     };
-    Script("wait 30\nclick 300 113\nwait 60\nclick 300 198\n");
+    Script(TypedPasswordScript(0, "wait 30\nclick 300 113\nwait 60\nclick 300 198\n").c_str());
     RunDeployPhaseMenu(0);
     EXPECT_EQ(shown_, (std::vector<int>{2, 3, 6, 7, 11}));
     ExpectInOrder({"AskPlayerPassword(0)", "AutoDeploySide(0)", "DeployScreen(0)"});

@@ -8,6 +8,7 @@
 #include "data/briefings.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
+#include "data/passwords.h"
 #include "data/pbemsecurity.h"
 #include "data/slotlists.h"
 #include "data/units.h"
@@ -16,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/sys.h"
 #include "support/toolkitfixture.h"
+#include "support/typedkeys.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/text.h"
@@ -147,7 +149,8 @@ TEST_F(FileScreensTest, AFailedSaveIsShownInEverySaveList) {
         SCOPED_TRACE(l.name);
         gPrinted.clear();
         FailNextAtomicWrites(1);
-        Script("click 340 75\nwait 20\ntext Ridge\nwait 20\nkey Enter\nwait 50\nkey Space\nwait 50\nkey Esc\n");
+        Script(
+            "click 340 75\nwait 20\ntext Ridge\nwait 20\nkey Enter\nwait 50\nkey Space\nwait 50\nkey Esc\n");
         l.run();
         EXPECT_EQ(InputScriptFinished(), 1) << "the pop-up took the Space, the list the Esc";
         EXPECT_NE(std::find(gPrinted.begin(), gPrinted.end(), std::string("File save failed !!!\n")),
@@ -178,11 +181,15 @@ TEST_F(FileScreensTest, DescriptionFilesAreBoundedOnRead) {
 }
 
 TEST_F(FileScreensTest, TourneySavedStaysTwoSecondsAndNeedsPlayerTwosPassword) {
-    Script("click 340 75\nwait 20\nkey Enter\nwait 20\nkey Esc\n");
-    RunTournamentSaveList(); // side 1's password is not set: nothing is written
+    // Player 2 abandons the initial password: nothing is written.
+    Script("click 340 75\nwait 20\nkey Enter\nwait 50\nkey Esc\nwait 30\nkey y\nwait 20\nkey Esc\n");
+    RunTournamentSaveList();
     EXPECT_FALSE(std::filesystem::exists("Tournaments/ZkTScn000.dat"));
-    gEmail.password[1][0] = 1;
-    Script("click 340 75\nwait 20\nkey Enter\n");
+    EXPECT_FALSE(IsPasswordSet(1));
+    // Player 2 types one (Password, the text, Continue; frame 253 at (270, 178) and (270, 288)).
+    Script(("click 340 75\nwait 20\nkey Enter\nwait 50\nclick 300 184\nwait 20\n" +
+            TypedKeysScript("Opener<Enter>") + "wait 30\nclick 300 294\nwait 20\n")
+               .c_str());
     const uint32_t start = ClockMs();
     RunTournamentSaveList();
     EXPECT_GE(ClockMs() - start, 2000u);
@@ -190,6 +197,7 @@ TEST_F(FileScreensTest, TourneySavedStaysTwoSecondsAndNeedsPlayerTwosPassword) {
     EXPECT_EQ(IsScrambled("Tournaments/ZkTScn000.dat"), 1);
     ReadTournamentComment(0);
     EXPECT_STREQ(gTournamentComment, "Tournament-0 (empty)");
+    EXPECT_EQ(CheckPbemPassword(1, "OPENER"), 1);
 }
 
 TEST_F(FileScreensTest, AFailedLoadShowsThePopUpAndChangesNothing) {

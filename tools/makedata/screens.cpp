@@ -102,20 +102,26 @@ ArtImage Toggle(bool on) {
     return image;
 }
 
+// A 0..4 selector: its left half lowers the value, its right half raises it.
 ArtImage Selector(int value) {
-    ArtImage image = MakeArtImage(110, 20, 0);
-    DrawArtBevel(&image, 0, 0, 110, 20, 1, 1, 1, 5, 5, 1);
+    ArtImage image = MakeArtImage(64, 20, 0);
+    DrawArtBevel(&image, 0, 0, 64, 20, 1, 1, 1, 5, 5, 1);
+    DrawArtTextCentred(&image, FONT_PANEL, 1, 3, 8, 14, "-", 7, -1);
+    DrawArtTextCentred(&image, FONT_PANEL, 55, 3, 8, 14, "+", 7, -1);
     for (int k = 0; k < 5; k++) {
-        int x = 3 + k * 21;
+        int x = 10 + k * 9;
         bool lit = k <= value;
-        FillArtRect(&image, x, 4, 19, 12, lit ? PAL_HIGHLIGHT : 3);
-        char label[4];
-        std::snprintf(label, sizeof label, "%d", k);
-        DrawArtTextCentred(&image, FONT_PANEL, x, 4, 19, 12, label, lit ? 0 : 6, -1);
+        FillArtRect(&image, x, 4, 8, 12, lit ? PAL_HIGHLIGHT : 3);
     }
     return image;
 }
 
+void PaintNumberSign(ArtImage* image, int x, int y, int w, int h, int) {
+    DrawArtTextCentred(image, FONT_PANEL, x, y, w, h, "#", PAL_TEXT, -1);
+}
+
+// The preference screen's parts, sized to its layout: a value box with "Enter a number" and the
+// two steppers beside it (x + 15 box, x + 65 number, x + 82 steppers on 12-pixel rows).
 int WritePreferenceShapes(const char* outDir) {
     std::vector<ArtImage> frames;
     const PanelRect plates[1] = {{10, 415, 620, 55}};
@@ -123,16 +129,16 @@ int WritePreferenceShapes(const char* outDir) {
     PutFrame(&frames, 0, MakeBackdrop(plates, 1, insets, 2, 77));
     PutFrame(&frames, 1, Toggle(false));
     PutFrame(&frames, 2, Toggle(true));
-    ArtImage box = MakeArtImage(60, 20, 0);
-    PaintInset(&box, 2, 2, 56, 16);
+    ArtImage box = MakeArtImage(50, 20, 0);
+    PaintInset(&box, 1, 1, 48, 18);
     PutFrame(&frames, 3, box);
-    PutButtonFrames(&frames, 4, 20, 20, BUTTON_PLAIN, PaintIcon, ICON_UP);
-    PutButtonFrames(&frames, 9, 20, 20, BUTTON_PLAIN, PaintIcon, ICON_DOWN);
+    PutButtonFrames(&frames, 4, 12, 12, BUTTON_PLAIN, PaintIcon, ICON_UP);
+    PutButtonFrames(&frames, 9, 12, 12, BUTTON_PLAIN, PaintIcon, ICON_DOWN);
     for (int k = 0; k < 5; k++)
         PutFrame(&frames, 14 + k, Selector(k));
     PutFrame(&frames, 19, MakeButtonState(60, 20, BUTTON_PLAIN, 0, nullptr, 0));
     PutFrame(&frames, 20, MakeButtonState(60, 20, BUTTON_PLAIN, 0, nullptr, 0));
-    PutButtonFrames(&frames, 21, 130, 22, BUTTON_PLAIN); // "Enter a number"
+    PutButtonFrames(&frames, 21, 16, 24, BUTTON_PLAIN, PaintNumberSign, 0); // "Enter a number"
     return WriteShapeFrames(outDir, "graphics/pref.shp", frames);
 }
 
