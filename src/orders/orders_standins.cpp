@@ -4,17 +4,6 @@
 
 #include "data/gamestate.h"
 
-__attribute__((weak)) int RunUnitInfoScreen(int) {
-    return 0;
-}
-__attribute__((weak)) void RunTargetScreen(int, int) {}
-__attribute__((weak)) void ShowWeaponChoice(int) {}
-__attribute__((weak)) int RunNlosTargeting(int) {
-    return -1;
-}
-__attribute__((weak)) int RunLoadUnloadScreen(int unit) {
-    return unit;
-}
 __attribute__((weak)) int16_t RunBombardMenu(int, int) {
     return 2000;
 }

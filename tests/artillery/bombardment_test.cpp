@@ -1,6 +1,10 @@
 // A round of indirect fire: its spread from spotter, repeat fire, registered hexes, guns, aircraft
 // and the spotter's equipment; the blind round's messages and drift; the strength of the round
 // against soft and hard targets by the artillery effect; bomblets; HEAT for area fire.
+#include <map>
+
+#include "rules/fire/casualties.h"
+
 #include <vector>
 
 #include "artilleryfixture.h"
@@ -217,6 +221,12 @@ TEST_F(Bombardment, SoftStrengthFallsForDugInUnitsCoverAndBlindAreaFire) {
     EXPECT_EQ(kill, 5);
 }
 
+// Soft hits of bombardment rounds (a strength above 0; burst splinters carry none), by unit.
+std::map<int, int> sBombletHits;
+void NoteBombletHit(int target, int, int, int strength, int) {
+    if (strength > 0) ++sBombletHits[target];
+}
+
 TEST_F(Bombardment, BombletsBurstOnTheSixNeighboursAndNotOnTheImpactHex) {
     const int bomblets = MakeWeapon({.name = "Bomblets", .weaponClass = 14, .warhead = 6, .maxRange = 40});
     const int battery = MakeUnit({.side = 0, .x = 13, .y = 10, .unitClass = kOffMapArtillery});
@@ -230,11 +240,17 @@ TEST_F(Bombardment, BombletsBurstOnTheSixNeighboursAndNotOnTheImpactHex) {
     StepHex(2, 1, nx, ny);
     const int beside = MakeUnit({.side = 1, .x = nx, .y = ny, .unitClass = rules_test::kInfantryClass});
     gUnit[onImpact].morale = gUnit[beside].morale = 99;
+    sBombletHits.clear();
+    const SoftHitHandler kept = SetSoftHitHandler(NoteBombletHit);
     BombardHex(static_cast<int16_t>(battery), 0, 14, 10);
     EXPECT_EQ(gLastImpactHex.x, 14) << "a round from the next hex lands where aimed";
     EXPECT_EQ(gLastImpactHex.y, 10);
-    EXPECT_EQ(+gUnit[onImpact].suppression, 0);
+    // The submunition burst at the impact hex may reach both squads; only the one beside it takes
+    // a bomblet round.
     EXPECT_GT(+gUnit[beside].suppression, 0);
+    EXPECT_EQ(sBombletHits[onImpact], 0);
+    EXPECT_GT(sBombletHits[beside], 0);
+    SetSoftHitHandler(kept);
     EXPECT_EQ(gClusterBurst, 0) << "the submunition flag of the round does not outlive it";
 }
 

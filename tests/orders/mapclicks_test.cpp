@@ -148,7 +148,8 @@ TEST_F(MapClicks, ARightClickTurnsTheUnitAndDropsTheSnapshotSoUndoDoesNothing) {
 
 TEST_F(MapClicks, ARightClickOnTheUnitsOwnHexDoesNotTurnIt) {
     gLoc[tank_].facing = 2;
-    Play(0, Click(10, 10, true));
+    // The click opens the unit's information page, which Esc leaves.
+    Play(0, Click(10, 10, true) + "wait 30\nkey Esc\nwait 30\n");
     EXPECT_EQ((int)gLoc[tank_].facing, 2);
     EXPECT_EQ((int)gUndoSnapshot.unit, tank_);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "battle/mapdraw.h"
+#include "battle/mapinput.h"
 #include "battle/mapview.h"
 #include "battle/overview.h"
 #include "data/formations.h"
@@ -15,8 +16,11 @@
 #include "data/unitinit.h"
 #include "data/units.h"
 #include "media/resources.h"
+#include "orders/orderstate.h"
 #include "orders/unitcard.h"
 #include "platform/sys.h"
+#include "rules/fire/fireorder.h"
+#include "shell/mainmenu.h"
 #include "shell/config.h"
 #include "shell/winmain.h"
 #include "support/mapshots.h"
@@ -79,6 +83,8 @@ void UnitScreenTest::SetUp() {
     gRangeCode = 0;
     gEncyclopaediaOpen = 0;
     gTypeDataX = gTypeDataY = 0;
+    gOrdersSide = 0;
+    gInEditor = 0;
     SetZoomLevel(ZOOM_DEFAULT);
     gCaught.clear();
     SetTextDrawHook(KeepLine);
@@ -93,6 +99,11 @@ void UnitScreenTest::TearDown() {
     ClearTooltips();
     gEncyclopaediaOpen = 0;
     gRangeCode = 0;
+    gOrdersSide = 0;
+    gInEditor = 0;
+    gAirAttackRun = 0;
+    gButtonStyle.on = 0;
+    SetFireOrderHandler(nullptr);
     ForgetOobFile();
     map_shots::LeaveShotsFolder(folder_, previous_); // it also forgets what pointed into the arena
 }
@@ -160,14 +171,58 @@ int UnitScreenTest::CountPixelsNot(int x1, int y1, int x2, int y2, int colour) c
 }
 
 int UnitScreenTest::RightmostTextEnd() const {
+    return RightmostTextEndOfPane(-1);
+}
+
+int UnitScreenTest::RightmostTextEndOfPane(int pane) const {
     int end = 0;
     for (const CaughtLine& c : gCaught)
-        if (c.line.x + c.width > end) end = c.line.x + c.width;
+        if ((pane < 0 || c.line.pane == pane) && c.line.x + c.width > end) end = c.line.x + c.width;
     return end;
 }
 
+std::vector<ScreenLine> UnitScreenTest::LinesOfPane(int pane) const {
+    std::vector<ScreenLine> out;
+    for (const CaughtLine& c : gCaught)
+        if (c.line.pane == pane) out.push_back(c.line);
+    return out;
+}
+
+bool UnitScreenTest::PointOnUnit(int unit, int* px, int* py) const {
+    const PaneRec* map = PaneAt(PANE_MAP);
+    int cx = 0, cy = 0;
+    HexCentreToScreen(gLoc[unit].x - gViewX, gLoc[unit].y - gViewY, &cx, &cy);
+    for (int dy = -30; dy <= 30; ++dy)
+        for (int dx = -6; dx <= 6; dx += 3) {
+            int x = -1, y = -1, percent = 0;
+            const int sx = map->x1 + cx + dx, sy = map->y1 + cy + dy;
+            if (!ScreenToHex(map, sx, sy, &x, &y, &percent)) continue;
+            if (x == gLoc[unit].x && y == gLoc[unit].y && FindPickableUnitAt(x, y, percent) == unit) {
+                *px = sx;
+                *py = sy;
+                return true;
+            }
+        }
+    return false;
+}
+
+void UnitScreenTest::HexPointWhenCentredOn(int cx, int cy, int x, int y, int* px, int* py) {
+    LayOutScreen();
+    SetZoomLevel(gZoom);
+    CentreViewOnHex(cx, cy, 0, gOrdersSide);
+    HexCentreToScreen(x - gViewX, y - gViewY, px, py);
+    const PaneRec* map = PaneAt(PANE_MAP);
+    *px += map->x1;
+    *py += map->y1;
+}
+
 void UnitScreenTest::Script(const std::string& script) {
-    LoadInputScriptText(script.c_str());
+    // The mouse starts over the middle of the map, not at a screen edge where the view would
+    // scroll (and the screens redraw) while the keys come.
+    const PaneRec* map = PaneAt(PANE_MAP);
+    const int x = map != nullptr ? (map->x1 + map->x2) / 2 : 300,
+              y = map != nullptr ? (map->y1 + map->y2) / 2 : 200;
+    LoadInputScriptText(("move " + std::to_string(x) + " " + std::to_string(y) + "\n" + script).c_str());
 }
 
 } // namespace unitscreens_test

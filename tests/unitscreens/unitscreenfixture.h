@@ -38,8 +38,18 @@ class UnitScreenTest : public ::testing::Test {
     // The right end, in pixels of its pane, of the widest caught line (measured in the font it
     // was printed in).
     int RightmostTextEnd() const;
-    // Runs a modal screen with the script; the script must end it.
+    // Loads the input script of the next modal screen; the script must end it.
     void Script(const std::string& script);
+    // The screen point of a hex's centre on the map pane when the view is centred on (cx, cy) in
+    // the layout of the orders screens.
+    void HexPointWhenCentredOn(int cx, int cy, int x, int y, int* px, int* py);
+    // A screen point of the map pane, with the view as it is, that a left click turns into the
+    // unit (its hex and its slice of the hex's stack); false when none is found.
+    bool PointOnUnit(int unit, int* px, int* py) const;
+    // The printed lines of the pane.
+    std::vector<ScreenLine> LinesOfPane(int pane) const;
+    // The right end of the widest line printed on the pane.
+    int RightmostTextEndOfPane(int pane) const;
 
     std::string folder_, previous_;
     int formation_[2] = {-1, -1};

@@ -78,7 +78,7 @@ TEST_F(TypeData, SlotZeroShowsFourRoundNumbersTheOthersTwo) {
     // The SABOT and HEAT columns belong to slot 0 alone.
     for (const ScreenLine& l : Lines(""))
         if (l.y == he1.y) {
-            EXPECT_NE(l.x, kX + 162);
+            EXPECT_NE((int)l.x, kX + 162);
         }
 }
 
@@ -183,7 +183,7 @@ TEST_F(TypeData, TheEncyclopaediaShowsTheYearsOfService) {
         DrawUnitTypeData(entry_, 0, 0);
         ScreenLine l;
         ASSERT_TRUE(PrintedAt(kX + 10, c.text, &l)) << c.text;
-        EXPECT_EQ(l.colour, 242);
+        EXPECT_EQ((int)l.colour, 242);
     }
     // Without both months there is no line; outside the encyclopaedia neither.
     Set(OOB_UNIT_END_MONTH, 0);
@@ -209,7 +209,7 @@ TEST_F(TypeData, HeadingsByLayoutAndHeaderFlag) {
         DrawUnitTypeData(entry_, -1, c.flag);
         ScreenLine l;
         ASSERT_TRUE(PrintedAt(c.x, heads, &l));
-        EXPECT_EQ(l.y, c.y);
+        EXPECT_EQ((int)l.y, c.y);
         EXPECT_EQ(l.colour, c.colour);
         ScreenLine name;
         ASSERT_FALSE(Lines("M1A1 Abrams").empty());

@@ -13,3 +13,5 @@ void ApplyImpactToHex(int x, int y, int weapon, int forceBlast);
 void BlastHexTerrain(int x, int y, int warhead);
 // The blast round a hex where a unit's load exploded: every other unit near it may be hit.
 void BlastRoundHex(int x, int y, int unit);
+// A collapse spreads: each building next door may fall with the warhead's chance in 100.
+void CollapseNeighbourBuildings(int x, int y, int warhead);

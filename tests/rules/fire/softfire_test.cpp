@@ -162,6 +162,7 @@ TEST_F(SoftFire, NearMissesWithinTwentySuppress) {
             const int firer = MakeUnit({.x = 3, .y = 10, .unitClass = 9});
             GiveWeapon(firer, 0, w, 10, 0);
             target = Target(7, 10);
+            gUnit[firer].target = static_cast<int16_t>(target); // the fire order: the burst spares it
             DiceThenLowest(dice);
             FireAtSoftTarget(firer, 0, target);
             chance = ShownChance();

@@ -401,7 +401,9 @@ TEST_F(OneHexMove, ACollapsingBuildingMayTrapTheVehicle) {
     const int u = MakeUnit({.x = 10, .y = 10, .name = "Tiger"});
     SetHex(11, 10, HEX_BUILDING | HEX_FIELD);
     PavedAt(11, 10) = 77;
-    Dice({5}); // below the chance of 12 (the building's cost)
+    // The rubble (the ground changes, a building's rubble, no ruin icon), then 5: below the
+    // chance of 12 (the building's cost).
+    Dice({99, 0, 0, 5});
     EXPECT_EQ(MoveUnitOneHex(11, 10, u, 2, 1, 0, 0), 1);
     ExpectDiceUsed();
     EXPECT_EQ(Hex(11, 10).flags & (HEX_BUILDING | HEX_WOOD_BUILDING), 0u);
@@ -419,7 +421,7 @@ TEST_F(OneHexMove, ACollapsingBuildingMayTrapTheVehicle) {
     ClearUnitTables();
     const int e = MakeUnit({.x = 10, .y = 12, .unitClass = 37});
     SetHex(11, 12, HEX_WOOD_BUILDING); // 10 for tracked, 10 / 3 = 3
-    Dice({3});
+    Dice({99, 0, 0, 3});
     ClearPrinted();
     EXPECT_EQ(MoveUnitOneHex(11, 12, e, 2, 1, 0, 0), 1);
     EXPECT_GT((int)gUnit[e].speed, 0);
