@@ -69,7 +69,7 @@ TEST_F(Undo, SnapshotsOfBadSlotsAreIgnoredAndADroppedSnapshotUndoesNothing) {
 
 struct ReverseCase {
     const char* what;
-    UnitSpec spec;
+    UnitSpec desc;
     void (*spoil)(int u);
     bool moves;
 };
@@ -78,7 +78,7 @@ class Reverse : public rules_test::RulesTest, public ::testing::WithParamInterfa
 
 TEST_P(Reverse, OnlyAMobileGroundVehicleInGoodOrderBacksAway) {
     const ReverseCase& c = GetParam();
-    const int u = MakeUnit(c.spec);
+    const int u = MakeUnit(c.desc);
     if (c.spoil != nullptr) c.spoil(u);
     const int x = gLoc[u].x, y = gLoc[u].y;
     gUnit[u].movesUsed = 0;
