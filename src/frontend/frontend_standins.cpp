@@ -14,4 +14,3 @@ __attribute__((weak)) int DrawUnitListPanel(int, int firstUnit, int, int, int) {
 }
 __attribute__((weak)) void DeployScreen(int) {}
 __attribute__((weak)) void ScenarioEditorScreen() {}
-__attribute__((weak)) void ShowUnitTypeCard(int, int) {}

@@ -6,4 +6,3 @@ __attribute__((weak)) int gSmokeTowardsCallCount = 0;
 __attribute__((weak)) void FireSmokeTowardsEnemy(int, int) {
     ++gSmokeTowardsCallCount;
 }
-__attribute__((weak)) void FireSmokeDischargers(int) {}
