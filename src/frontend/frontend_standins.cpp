@@ -4,7 +4,6 @@
 __attribute__((weak)) int16_t gArtyMode = 0;
 __attribute__((weak)) uint8_t gTimedObjSetting = 0;
 __attribute__((weak)) uint8_t gScenarioEditorChoice = 0;
-__attribute__((weak)) int16_t gSetupWordA = 1, gSetupWordB = 0;
 __attribute__((weak)) int SelectFormationScreen(int) {
     return 1;
 }

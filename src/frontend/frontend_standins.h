@@ -23,7 +23,6 @@
 extern int16_t gArtyMode;        // artillery command mode chosen at purchase
 extern uint8_t gTimedObjSetting; // the timed-objective points byte of the set-up screens
 extern uint8_t gScenarioEditorChoice;
-extern int16_t gSetupWordA, gSetupWordB; // two set-up words the main menu resets to 1 and 0
 
 int SelectFormationScreen(int side);
 void BuyComputerForce(int side);
