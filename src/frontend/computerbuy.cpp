@@ -57,7 +57,23 @@ int32_t UserCampaignBattlePoints() {
     return p;
 }
 
-int32_t Side0SupportPoints(int32_t value, int32_t floor) {
+} // namespace
+
+int32_t CampaignSupportPoints(int32_t value) {
+    int32_t floor = 1500;
+    switch (gScenario.difficulty) {
+    case -3:
+        floor = 2500;
+        break;
+    case -2:
+        floor = 2000;
+        break;
+    case -1:
+        floor = 1750;
+        break;
+    default:
+        break;
+    }
     const int difficulty = gScenario.difficulty;
     int32_t a = value / 10;
     if (a < 200) a = 200;
@@ -86,7 +102,7 @@ int32_t Side0SupportPoints(int32_t value, int32_t floor) {
     return a;
 }
 
-int32_t Side1Points() {
+int32_t CampaignEnemyPoints() {
     int32_t a = ComputeForceValue(0, 0);
     if (!IsMeetingEngagement()) a = MissionShare(1, a) + 100;
     if (a < 150) a = 150;
@@ -100,23 +116,7 @@ int32_t Side1Points() {
     return a;
 }
 
-} // namespace
-
 int BuyCampaignBattleForces(int onlyPlayer1) {
-    int32_t floor = 1500;
-    switch (gScenario.difficulty) {
-    case -3:
-        floor = 2500;
-        break;
-    case -2:
-        floor = 2000;
-        break;
-    case -1:
-        floor = 1750;
-        break;
-    default:
-        break;
-    }
     if (gCampNum != kPbemCampaign) {
         RemoveSideFormations(1);
         RemoveSideUnits(1);
@@ -126,12 +126,12 @@ int BuyCampaignBattleForces(int onlyPlayer1) {
     DrawUnitListPanel(1, FirstListedUnit(0), 0, 0, -1);
     gSpent = 0;
     gCamp = 2;
-    gAllowed = Side0SupportPoints(value, floor);
+    gAllowed = CampaignSupportPoints(value);
     gMineBuy = 0;
     const int result = SelectFormationScreen(0);
     gMineBuy2[0] = gMineBuy;
     if (result == 1 && onlyPlayer1 == 0) {
-        const int32_t points = Side1Points();
+        const int32_t points = CampaignEnemyPoints();
         const uint16_t preference = static_cast<uint16_t>(gPref[PREF_POINT1]);
         gSpent = 0;
         gAllowed = preference != 0 ? preference : points;

@@ -93,18 +93,22 @@ const char* EntryName(int e) {
 void FormatVariant(int e, char* out, int size) {
     const int cls = EntryClass(e);
     const bool gun = gClassCategory[cls] == CAT_GUN;
-    const int armour = IsOobEntryIndex(e) ? gOobFile[OOB_UNIT_ARMOUR + 14 * e + 13] : 0; // the 14th armour byte
+    const int armour =
+        IsOobEntryIndex(e) ? gOobFile[OOB_UNIT_ARMOUR + 14 * e + 13] : 0; // the 14th armour byte
     const bool ids = gShowIdNumbers != 0;
     const size_t n = static_cast<size_t>(size);
     if (gun && OobEntryByte(OOB_UNIT_SIZE, e) > 2)
-        ids ? std::snprintf(out, n, " %d - %.15s**", e, EntryName(e)) : std::snprintf(out, n, "  %.15s**", EntryName(e));
+        ids ? std::snprintf(out, n, " %d - %.15s**", e, EntryName(e))
+            : std::snprintf(out, n, "  %.15s**", EntryName(e));
     else if (gun)
-        ids ? std::snprintf(out, n, "  %d - %.15s*", e, EntryName(e)) : std::snprintf(out, n, "  %.15s*", EntryName(e));
+        ids ? std::snprintf(out, n, "  %d - %.15s*", e, EntryName(e))
+            : std::snprintf(out, n, "  %.15s*", EntryName(e));
     else if ((cls == kAirClassA || cls == kAirClassB) && armour != 0)
         ids ? std::snprintf(out, n, " %d - %.15s (%d)", e, EntryName(e), armour)
             : std::snprintf(out, n, "  %.15s (%d)", EntryName(e), armour);
     else
-        ids ? std::snprintf(out, n, " %d - %.15s", e, EntryName(e)) : std::snprintf(out, n, "  %.15s", EntryName(e));
+        ids ? std::snprintf(out, n, " %d - %.15s", e, EntryName(e))
+            : std::snprintf(out, n, "  %.15s", EntryName(e));
 }
 
 // The variant buttons from the first class shown; false when none was added.
@@ -113,6 +117,10 @@ bool AddVariantButtons(PurchaseListRec& s) {
     s.nextClass = -1;
     int y = 71;
     const uint8_t* keptFont = gFont;
+    const ButtonStyleRec keptStyle = gButtonStyle;
+    gButtonStyle = ButtonStyleRec{1, 0, 0, 0, 0, 0, nullptr};
+    const int16_t keptWidth = gMinButtonWidth;
+    gMinButtonWidth = 0;
     for (int ci = s.firstClass; ci < s.classCount; ++ci) {
         const int cls = s.classes[ci];
         int n = 0;
@@ -130,7 +138,8 @@ bool AddVariantButtons(PurchaseListRec& s) {
         y += 10;
         const int used = PendingEntryOfClass(cls);
         int drawn = 0;
-        for (int e = 1; e < OOB_ENTRIES && drawn < MAX_VARIANTS && s.variantCount < MAX_VARIANT_BUTTONS; ++e) {
+        for (int e = 1; e < OOB_ENTRIES && drawn < MAX_VARIANTS && s.variantCount < MAX_VARIANT_BUTTONS;
+             ++e) {
             if (!IsVariantFor(e, cls)) continue;
             char label[48];
             FormatVariant(e, label, sizeof label);
@@ -146,6 +155,8 @@ bool AddVariantButtons(PurchaseListRec& s) {
             ++drawn;
         }
     }
+    gButtonStyle = keptStyle;
+    gMinButtonWidth = keptWidth;
     return s.variantCount > 0;
 }
 
@@ -213,8 +224,8 @@ bool DrawPurchaseList(PurchaseListRec& s) {
         PrintTextAt(270, 36, "%.15s\n", name);
     gTextColour = 240;
     const int32_t left = gAllowed - gSpent;
-    PrintTextAt(270, 54, "Cost: %u   Points Remaining: %u\n", static_cast<unsigned>(s.total < 0 ? 0 : s.total),
-                static_cast<unsigned>(left < 0 ? 0 : left));
+    PrintTextAt(270, 54, "Cost: %u   Points Remaining: %u\n",
+                static_cast<unsigned>(s.total < 0 ? 0 : s.total), static_cast<unsigned>(left < 0 ? 0 : left));
     gTextColour = 14;
     PrintTextAt(270, 64, "Experience Mod: %d  Morale Mod: %d \n\n", s.expMod, s.moraleMod);
     const int end = PrintMembers();
@@ -262,7 +273,8 @@ bool MustCloseAfterBuy(const PurchaseListRec& s) {
     int last = 0;
     for (const PendingBuyRec& p : gPendingBuy)
         if (p.unitEntry != 0) last = p.unitEntry;
-    return last != 0 && gClassMobility[EntryClass(last)] == MOVE_AIR && gAirControl[s.side] == 0 && gInEditor == 0;
+    return last != 0 && gClassMobility[EntryClass(last)] == MOVE_AIR && gAirControl[s.side] == 0 &&
+           gInEditor == 0;
 }
 
 } // namespace

@@ -99,14 +99,16 @@ void AddSmall(int id, int x, int y, const char* label, const char* tooltip) {
 }
 
 void AddArtilleryModeButton(int side) {
-    static const char* const kLabels[3] = {"Arty - Under Command", "Arty - Direct Support", "Arty - General Support"};
+    static const char* const kLabels[3] = {"Arty - Under Command", "Arty - Direct Support",
+                                           "Arty - General Support"};
     const int mode = gArtyMode >= 0 && gArtyMode <= 2 ? gArtyMode : 0;
     AddSmall(PURCHASE_ARTY_MODE_ID, 258, 259, kLabels[mode], nullptr);
     int32_t owed = 0;
     if (CheckArtilleryShare(side, &owed) == 1) {
-        static const char* const kOwed[3] = {"Artillery is Under Command - press to change (VP to Enemy: %d)",
-                                             "Artillery in Direct Support - press to change (VP to Enemy: %d) ",
-                                             "Artillery in General Support - press to change (VP to Enemy: %d) "};
+        static const char* const kOwed[3] = {
+            "Artillery is Under Command - press to change (VP to Enemy: %d)",
+            "Artillery in Direct Support - press to change (VP to Enemy: %d) ",
+            "Artillery in General Support - press to change (VP to Enemy: %d) "};
         char text[TOOLTIP_TEXT_SIZE];
         std::snprintf(text, sizeof text, kOwed[mode], static_cast<int>(owed));
         SetTooltip(PURCHASE_ARTY_MODE_ID, "%s", text);
@@ -151,9 +153,10 @@ void AddCommandButtons(const PurchaseScreenRec& p) {
     if (gCamp != 1) AddSmall(PURCHASE_MISSION_ID, 258, 324, "Mission", "Show Mission Data");
     if (RepairPointsUsable()) {
         AddSmall(PURCHASE_REPAIR_ID, 258, 339, "Use Repair Points", nullptr);
-        SetTooltip(PURCHASE_REPAIR_ID,
-                   "Spend 1000 Campaign Repair Points (%d remain) to gain 750 Build Points for support troops now",
-                   static_cast<int>(gMoney));
+        SetTooltip(
+            PURCHASE_REPAIR_ID,
+            "Spend 1000 Campaign Repair Points (%d remain) to gain 750 Build Points for support troops now",
+            static_cast<int>(gMoney));
     } else if (gCamp == 0 && side == 0 && PointsLeft() == p.leftAtEntry) {
         AddSmall(PURCHASE_MAX_POINTS_ID, 258, 339, "Max Points", "Set Purchase Points to Maximum");
     }
@@ -207,12 +210,14 @@ void PrintCounters(int side) {
                      {"Formations", 411, CountFormations(side)},
                      {"Mines/DT/Trench/BW", 421, gMineBuy},
                      {"Remaining Air Strikes", 431, gAirControl[side]}};
+    const uint8_t* keptFont = SelectFont(gFontFile1);
     for (const auto& c : counters) {
         gTextColour = 242;
         PrintTextAt(275, c.y, "%s", c.label);
         gTextColour = 118;
         PrintTextAt(389, c.y, "%d", c.value);
     }
+    SelectFont(keptFont);
 }
 
 void PrintStatus(const PurchaseScreenRec& p) {
@@ -222,15 +227,18 @@ void PrintStatus(const PurchaseScreenRec& p) {
         PrintTextCentred(340, 135, 350, 136, " %s  POINTS %d     \n", NationName(gScenario.nation[side]),
                          static_cast<int>(PointsLeft()));
     else
-        PrintTextCentred(340, 135, 350, 136, " %s  SUPPORT POINTS %d    \n", NationName(gScenario.nation[side]),
-                         static_cast<int>(PointsLeft()));
+        PrintTextCentred(340, 135, 350, 136, " %s  SUPPORT POINTS %d    \n",
+                         NationName(gScenario.nation[side]), static_cast<int>(PointsLeft()));
+    // The two lines below the points in the small font, so that a five-figure force value stays
+    // clear of the artillery share beside it.
+    const uint8_t* keptFont = SelectFont(gFontFile1);
     gTextColour = 13;
     PrintTextAt(260, 149, "FORCE VALUE %d", static_cast<int>(ComputeForceValue(side, 0)));
     gTextColour = CheckArtilleryShare(side, nullptr) == 1 ? 14 : 13;
     PrintTextAt(370, 149, "Artillery%% %d", ArtilleryPercent(side));
     gTextColour = 10;
     PrintTextAt(260, 139, "Base Experience: %d Morale: %d", GetBaseExperience(side), GetBaseMorale(side));
-    const uint8_t* keptFont = SelectFont(gZkFont1);
+    SelectFont(gZkFont1);
     gTextColour = 14;
     PrintTextAt(65, 40, "SELECT FORMATION");
     SelectFont(keptFont);
@@ -238,7 +246,8 @@ void PrintStatus(const PurchaseScreenRec& p) {
         const int units = CountUnits(side);
         if (units < kCampaignUnitLimit) {
             gTextColour = 13;
-            PrintTextAt(240, 34, "Max Core Troops ~= %d [%d remain]", kCampaignUnitLimit, kCampaignUnitLimit - units);
+            PrintTextAt(240, 34, "Max Core Troops ~= %d [%d remain]", kCampaignUnitLimit,
+                        kCampaignUnitLimit - units);
         } else {
             gTextColour = 14;
             PrintTextAt(240, 34, "Max Core Troops ~= %d - limit reached", kCampaignUnitLimit);
@@ -276,7 +285,8 @@ void SetHoverPictures(bool on) {
 
 void RunMapViewer(PurchaseScreenRec& p) {
     SetHoverPictures(false);
-    gMapChangeAllowed = p.side == 0 && gScenario.turn == 0 && gCampNum != kUserCampaign && gInEditor == 0 ? 1 : 0;
+    gMapChangeAllowed =
+        p.side == 0 && gScenario.turn == 0 && gCampNum != kUserCampaign && gInEditor == 0 ? 1 : 0;
     DeployScreen(2);
     gOrdersSide = static_cast<int16_t>(p.side);
     SetHoverPictures(true);

@@ -36,5 +36,9 @@ int AlliedNationScreen(int side);
 // Side 0 buys its support for a campaign battle, then side 1 gets its points and the computer
 // buys (unless onlyPlayer1). The result of side 0's purchase screen.
 int BuyCampaignBattleForces(int onlyPlayer1);
+// Side 0's support points for a campaign battle with its force of the value (draws two numbers).
+int32_t CampaignSupportPoints(int32_t forceValue);
+// Side 1's points from side 0's force as it now stands.
+int32_t CampaignEnemyPoints();
 // The computer buys the side's force from its pick lists.
 void BuyComputerForce(int side);

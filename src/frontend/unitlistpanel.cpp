@@ -103,6 +103,8 @@ int DrawUnitListPanel(int drawBackground, int firstUnit, int asButtons, int with
     const uint8_t* keptFont = SelectFont(gFontFile1);
     const int16_t keptMargin = gLeftMargin;
     const ButtonStyleRec keptStyle = gButtonStyle;
+    const int16_t keptWidth = gMinButtonWidth;
+    gMinButtonWidth = 0; // each line as wide as its text
     gCurrentPane = PANE_SCREEN;
     gTextBackground = -1;
     gTextColour = 118;
@@ -171,6 +173,7 @@ int DrawUnitListPanel(int drawBackground, int firstUnit, int asButtons, int with
         if (previous && !next) AddPanelButton(UNIT_LIST_FIRST_ID, 460, 440, "First Unit", "Go to first unit");
     }
     gButtonStyle = keptStyle;
+    gMinButtonWidth = keptWidth;
     gLeftMargin = keptMargin;
     SetDefaultColours();
     SelectFont(keptFont);
@@ -199,7 +202,8 @@ void DeleteLastFormation(int u) {
     const int count = UnitLoopCount();
     bool core = false;
     for (int v = 0; v < count; ++v)
-        if (IsSideUnit(v, s) && gUnit[v].formation == f && (gUnit[v].carryOverMark == 1 || gUnit[v].isCore == 1))
+        if (IsSideUnit(v, s) && gUnit[v].formation == f &&
+            (gUnit[v].carryOverMark == 1 || gUnit[v].isCore == 1))
             core = true;
     const bool air = TemplateHasAttackAircraft(gForm[f].template_, 1);
     bool refund = false;
