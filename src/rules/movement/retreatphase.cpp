@@ -1,5 +1,5 @@
 // The retreat phase of a side's turn end. Shaken crews of guns and support weapons may abandon
-// their pieces and every fleeing unit drops its fire order; then each unit of the side on the
+// their weapons and every fleeing unit drops its fire order; then each unit of the side on the
 // outer ring leaves the battle, and each Retreating or Routed unit either stands its ground, and
 // may shed some suppression, or falls back towards its formation's rally point or its own map
 // edge, laying smoke first when it can.
