@@ -31,8 +31,15 @@ namespace {
 FlowTest* gActive = nullptr;
 constexpr const char* kPasswords[2] = {"alpha", "bravo"};
 
+void RecordText(const PaneRec*, int, int, const uint8_t*, const char* text) {
+    if (gActive != nullptr && text != nullptr) gActive->printed_.emplace_back(text);
+}
+
 void RecordCall(const char* name, int arg, const int32_t* list) {
     if (gActive == nullptr) return;
+    // The turn end's surrender pass hands the text hook to the replay recorder and then turns it
+    // off; the printed lines are caught again from the next call on.
+    if (gTextDrawHook == nullptr) gTextDrawHook = RecordText;
     CallRec c{name, arg, {}, gScenario.phase, gScenario.turn};
     if (list != nullptr) {
         for (int k = 0; k < CHUNK_LIST_LEN; ++k)
@@ -41,10 +48,6 @@ void RecordCall(const char* name, int arg, const int32_t* list) {
     }
     gActive->calls_.push_back(c);
     if (gActive->onCall_) gActive->onCall_(gActive->calls_.back());
-}
-
-void RecordText(const PaneRec*, int, int, const uint8_t*, const char* text) {
-    if (gActive != nullptr && text != nullptr) gActive->printed_.emplace_back(text);
 }
 
 } // namespace
