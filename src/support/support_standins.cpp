@@ -3,7 +3,6 @@
 
 __attribute__((weak)) void FlySpottingRuns(int) {}
 __attribute__((weak)) void LandAirborneUnits(int) {}
-__attribute__((weak)) void ChooseAirApproach(int) {}
 __attribute__((weak)) void FlyLandingMission(int) {}
 __attribute__((weak)) void FlyParachuteDrop(int) {}
 __attribute__((weak)) void UpdateAircraftSpotting(int) {}

@@ -9,10 +9,5 @@
 #include "support/minelets.h"
 #include "support/prioritytargets.h"
 #include "support/smokefire.h"
+#include "support/airmissions.h"
 
-void FlySpottingRuns(int side);
-void LandAirborneUnits(int side);
-void ChooseAirApproach(int unit);
-void FlyLandingMission(int unit);
-void FlyParachuteDrop(int unit);
-void UpdateAircraftSpotting(int unit);

@@ -368,6 +368,54 @@ TEST_F(BombardMenu, PickModeAnswersTheRangeOfASeenHexAndIgnoresOthers) {
     EXPECT_EQ((int)gCursorHidden, 0);
 }
 
+TEST_F(BombardMenu, AreaFireAndDirectSmokePickTheirHexThroughTheMenu) {
+    const int firer = spotter; // the phase starts with the side's first unit
+    const int x = gLoc[firer].x, y = gLoc[firer].y;
+    RunPhase(0, Keys({"key q", "key y"})); // the view of the phase, centred on the unit
+    // Area fire at the own hex answers 0: the order is cleared.
+    gUnit[firer].target = static_cast<int16_t>(enemy);
+    RunPhase(0, Keys({"key z", "wait 200", ClickMap(x, y), "key q", "key y"}));
+    EXPECT_EQ((int)gUnit[firer].target, ORDER_NONE);
+    EXPECT_EQ((int)gUnit[firer].targetX, gMaxX + 1);
+    EXPECT_EQ((int)gHexPickMode, 0);
+    EXPECT_TRUE(WasPrinted("Firing unit is "));
+    // Direct smoke at the own hex is fired: the picked hex becomes the target, and the fire
+    // order leaves the unit's fired mark.
+    gUnit[firer].missionState = 0;
+    RunPhase(0, Keys({"key x", "wait 200", ClickMap(x, y), "key q", "key y"}));
+    EXPECT_EQ((int)gUnit[firer].targetX, x);
+    EXPECT_EQ((int)gUnit[firer].targetY, y);
+    EXPECT_EQ((int)gUnit[firer].missionState, 222);
+}
+
+TEST_F(BombardMenu, PagesHoldTwentyOneRowsAndNextStepsTwenty) {
+    std::vector<int> guns;
+    for (int k = 0; k < 22; ++k) {
+        const int u = AddUnit(0, "M109 SP How.", 3 + k, 2 + k % 10, 14 + k / 10);
+        ASSERT_GE(u, 0);
+        gUnit[u].chqLink = 1;
+        AimInRange(u);
+        guns.push_back(u);
+    }
+    // 24 guns: 21 rows, then "Next page".
+    Run("");
+    EXPECT_NE(Seen(BOMBARD_ROW_TARGET + battery), nullptr);
+    EXPECT_NE(Seen(BOMBARD_ROW_TARGET + guns[18]), nullptr) << "the 21st row";
+    EXPECT_EQ(Seen(BOMBARD_ROW_TARGET + guns[19]), nullptr);
+    const SeenButton* next = Seen(BOMBARD_NEXT_PAGE);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->y1, 30 + 22 * BombardRowHeight());
+    EXPECT_EQ(Seen(BOMBARD_FIRST_PAGE), nullptr);
+    Run(Click(BOMBARD_NEXT_PAGE));
+    EXPECT_EQ(Seen(BOMBARD_ROW_TARGET + guns[17]), nullptr);
+    EXPECT_NE(Seen(BOMBARD_ROW_TARGET + guns[18]), nullptr) << "rows 21 on: the 21st is shown again";
+    EXPECT_NE(Seen(BOMBARD_ROW_TARGET + guns[21]), nullptr);
+    const SeenButton* first = Seen(BOMBARD_FIRST_PAGE);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->y1, 30 + 4 * BombardRowHeight());
+    EXPECT_EQ(Seen(BOMBARD_NEXT_PAGE), nullptr);
+}
+
 // ---- The list flags, run on an open menu ----
 
 struct FlagCase {

@@ -23,6 +23,7 @@
 #include "shell/preferences.h"
 #include "shell/winmain.h"
 #include "support/mapshots.h"
+#include "support/oobunits.h"
 #include "support/testbattlefield.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
@@ -39,12 +40,6 @@ std::vector<ScreenLine> gLines;
 void KeepLine(const PaneRec*, int x, int y, const uint8_t* colourTable, const char* text) {
     gLines.push_back(
         {gCurrentPane, x, y, colourTable != nullptr ? colourTable[9] : -1, text != nullptr ? text : ""});
-}
-
-int FindEntry(const uint8_t* oob, const char* name) {
-    for (int entry = 1; entry < OOB_ENTRIES; ++entry)
-        if (std::strncmp((const char*)oob + OobUnitNameAt(entry), name, std::strlen(name)) == 0) return entry;
-    return -1;
 }
 
 } // namespace
@@ -118,32 +113,9 @@ void OrdersScreenTest::UseScreenSize(int width, int height) {
 }
 
 int OrdersScreenTest::AddUnit(int side, const char* entryName, int position, int x, int y) {
-    const uint8_t* oob = LoadOobFile(kSideNation[side]);
-    EXPECT_NE(oob, nullptr) << LastOobLoadError();
-    if (oob == nullptr) return -1;
-    const int entry = FindEntry(oob, entryName);
-    EXPECT_GE(entry, 0) << entryName;
-    const int u = AllocateUnit(side);
-    EXPECT_GE(u, 0);
-    if (entry < 0 || u < 0) return -1;
-    UnitRec& unit = gUnit[u];
-    unit.inUse = 1;
-    unit.side = (uint8_t)side;
-    unit.formation = (int16_t)formation_[side];
-    unit.formPos = (uint8_t)position;
-    unit.oobNation = (uint8_t)kSideNation[side];
-    unit.oobEntry = (uint16_t)entry;
-    unit.emblemNation = (uint8_t)kSideNation[side];
-    if (gUnitCount <= u) gUnitCount = (int16_t)(u + 1);
-    EXPECT_GE(InitUnitFromOob(u, 1, 1), 0) << u;
-    unit.hullAngle = unit.turretAngle = (int16_t)(side == 0 ? 0 : 180);
-    unit.fireRange = 10;
-    unit.retreatDir = 9;
-    SetUnitMapIcon(side, u);
-    gLoc[u].hidden = 0;
-    gLoc[u].facing = gLoc[u].turretFacing = (int16_t)(side == 0 ? 0 : 3);
-    PlaceLoc(u, kOffsetX + x, kOffsetY + y);
-    if (position == 0) gForm[formation_[side]].firstUnit = gForm[formation_[side]].hqUnit = (int16_t)u;
+    const int u = oob_units::AddOobUnit(side, kSideNation[side], formation_[side], entryName, position,
+                                        kOffsetX + x, kOffsetY + y);
+    if (u >= 0) gUnit[u].retreatDir = 9;
     return u;
 }
 
@@ -161,9 +133,7 @@ std::vector<ScreenLine> OrdersScreenTest::Lines(const std::string& words) const 
 }
 
 int OrdersScreenTest::Pixel(int x, int y) const {
-    const uint8_t* p = GfxWindowPixels(gDrawWindow);
-    if (p == nullptr || x < 0 || y < 0 || x >= gScreenWidth || y >= gScreenHeight) return -1;
-    return p[(size_t)y * (size_t)gScreenWidth + (size_t)x];
+    return oob_units::DrawWindowPixel(x, y);
 }
 
 void OrdersScreenTest::HexCentre(int x, int y, int* px, int* py) const {

@@ -24,6 +24,7 @@
 #include "shell/config.h"
 #include "shell/winmain.h"
 #include "support/mapshots.h"
+#include "support/oobunits.h"
 #include "support/testbattlefield.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
@@ -109,38 +110,12 @@ void UnitScreenTest::TearDown() {
 }
 
 int UnitScreenTest::FindEntry(int side, const char* name) {
-    const uint8_t* oob = LoadOobFile(kSideNation[side]);
-    EXPECT_NE(oob, nullptr) << LastOobLoadError();
-    if (oob == nullptr) return -1;
-    for (int entry = 1; entry < OOB_ENTRIES; ++entry)
-        if (std::strncmp((const char*)oob + OobUnitNameAt(entry), name, std::strlen(name)) == 0) return entry;
-    ADD_FAILURE() << "no entry " << name;
-    return -1;
+    return oob_units::FindOobEntry(kSideNation[side], name);
 }
 
 int UnitScreenTest::AddUnit(int side, const char* entryName, int position, int x, int y) {
-    const int entry = FindEntry(side, entryName);
-    const int u = AllocateUnit(side);
-    EXPECT_GE(u, 0);
-    if (entry < 0 || u < 0) return -1;
-    UnitRec& unit = gUnit[u];
-    unit.inUse = 1;
-    unit.side = (uint8_t)side;
-    unit.formation = (int16_t)formation_[side];
-    unit.formPos = (uint8_t)position;
-    unit.oobNation = (uint8_t)kSideNation[side];
-    unit.oobEntry = (uint16_t)entry;
-    unit.emblemNation = (uint8_t)kSideNation[side];
-    if (gUnitCount <= u) gUnitCount = (int16_t)(u + 1);
-    EXPECT_GE(InitUnitFromOob(u, 1, 1), 0) << u;
-    unit.hullAngle = unit.turretAngle = (int16_t)(side == 0 ? 0 : 180);
-    unit.fireRange = 10;
-    SetUnitMapIcon(side, u);
-    gLoc[u].hidden = 0;
-    gLoc[u].facing = gLoc[u].turretFacing = (int16_t)(side == 0 ? 0 : 3);
-    PlaceLoc(u, kOffsetX + x, kOffsetY + y);
-    if (position == 0) gForm[formation_[side]].firstUnit = gForm[formation_[side]].hqUnit = (int16_t)u;
-    return u;
+    return oob_units::AddOobUnit(side, kSideNation[side], formation_[side], entryName, position, kOffsetX + x,
+                                 kOffsetY + y);
 }
 
 std::vector<ScreenLine> UnitScreenTest::Lines(const std::string& words) const {
@@ -155,9 +130,7 @@ void UnitScreenTest::ClearLines() {
 }
 
 int UnitScreenTest::Pixel(int x, int y) const {
-    const uint8_t* p = GfxWindowPixels(gDrawWindow);
-    if (p == nullptr || x < 0 || y < 0 || x >= gScreenWidth || y >= gScreenHeight) return -1;
-    return p[(size_t)y * (size_t)gScreenWidth + (size_t)x];
+    return oob_units::DrawWindowPixel(x, y);
 }
 
 int UnitScreenTest::CountPixelsNot(int x1, int y1, int x2, int y2, int colour) const {
