@@ -5,6 +5,4 @@ __attribute__((weak)) void FlySpottingRuns(int) {}
 __attribute__((weak)) void LandAirborneUnits(int) {}
 __attribute__((weak)) void FlyLandingMission(int) {}
 __attribute__((weak)) void FlyParachuteDrop(int) {}
-__attribute__((weak)) void UpdateAircraftSpotting(int) {}
-__attribute__((weak)) void FlyAirAttackRun(int) {}
 __attribute__((weak)) void FlyBombRun(int) {}
