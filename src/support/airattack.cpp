@@ -397,9 +397,7 @@ void FlyAirAttackRun(int u) {
     PrefOverride delay(PREF_DELAY, 1);
     gTextBackground = 0;
     SetUnitMapIcon(side, u);
-    gViewSide = static_cast<int16_t>(1 - side);
-    if (IsSide(gOrdersSide) && IsSideComputer(gOrdersSide)) gViewSide = static_cast<int16_t>(1 - gOrdersSide);
-    if (gScenario.turn == 0) gViewSide = 0;
+    gViewSide = static_cast<int16_t>(StrikeViewSide(side));
     a.target = ORDER_AREA_FIRE;
     a.status = UNIT_READY;
     a.offMapNow = 0;
@@ -461,6 +459,7 @@ void FlyAirAttackRun(int u) {
             StepHex(r.h, 1, r.cx, r.cy);
             PlaceAircraft(u, r.cx, r.cy);
             SetAltitude(u, r.alt);
+            NoteFlightStep(u);
             if (step % 8 == 0) {
                 if (r.soundOn) PlaySoundEffect(EngineSound(u));
                 r.soundOn = false;

@@ -11,6 +11,7 @@
 #include "data/hexgeometry.h"
 #include "data/locations.h"
 #include "data/pauses.h"
+#include "orders/orderstate.h"
 #include "media/pictures.h"
 #include "media/soundfx.h"
 #include "rules/fire/destroy.h"
@@ -39,6 +40,13 @@ PrefOverride::~PrefOverride() {
 
 bool IsSideComputer(int side) {
     return gComputerSide == side || gComputerSide == 3;
+}
+
+int StrikeViewSide(int side) {
+    int view = 1 - side;
+    if (IsSide(gOrdersSide) && IsSideComputer(gOrdersSide)) view = 1 - gOrdersSide;
+    if (gScenario.turn == 0) view = 0;
+    return view;
 }
 
 bool IsFlightInterior(int x, int y) {
@@ -136,4 +144,35 @@ void ShowRunLine(int x, int y, const char* text) {
     gTextColour = 10;
 }
 
+} // namespace air_flight
+
+namespace air_flight {
+
+int DragonsTeethRisk(int x, int y) {
+    if (!IsStoreHex(x, y) || DragonAt(x, y) != 1) return 0;
+    int strength = 0;
+    for (int n = LOC_DRAGON_BASE; n <= LOC_DRAGON_LAST; ++n)
+        if (gLoc[n].x == x && gLoc[n].y == y) {
+            strength = gLoc[n].turretFacing;
+            break;
+        }
+    return 15 * strength + 40;
+}
+
+} // namespace air_flight
+
+namespace {
+FlightStepHook gFlightStepHook = nullptr;
+} // namespace
+
+FlightStepHook SetFlightStepHook(FlightStepHook hook) {
+    const FlightStepHook previous = gFlightStepHook;
+    gFlightStepHook = hook;
+    return previous;
+}
+
+namespace air_flight {
+void NoteFlightStep(int u) {
+    if (gFlightStepHook != nullptr) gFlightStepHook(u);
+}
 } // namespace air_flight

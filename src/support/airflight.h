@@ -21,6 +21,9 @@ class PrefOverride {
 };
 
 bool IsSideComputer(int side);
+// The side whose view an attack or bomb run is shown from: the side's enemy, or the enemy of a
+// computer side acting now; side 0 on turn 0.
+int StrikeViewSide(int side);
 // Columns 1..gMaxX - 2 and rows 1..gMaxY - 2: where an aircraft keeps flying.
 bool IsFlightInterior(int x, int y);
 // The hex from (x, y) in the direction, at most maxSteps steps, where the track comes within 2
@@ -46,4 +49,15 @@ void ReturnAircraftToBase(int u);
 // The line on the message panel at (x, y) in colour 14, presented.
 void ShowRunLine(int x, int y, const char* text);
 
+} // namespace air_flight
+
+namespace air_flight {
+// The landing risk that dragon's teeth on the hex add: 15 x the strength of their object + 40;
+// 0 without dragon's teeth.
+int DragonsTeethRisk(int x, int y);
+} // namespace air_flight
+
+namespace air_flight {
+// Hands the aircraft to the step hook, if one is set (support/airmissions.h).
+void NoteFlightStep(int u);
 } // namespace air_flight

@@ -132,7 +132,7 @@ TEST_F(AirAttack, DivesAttacksAtFourOrFiveFiresEightTimesOverTheAimAndLeaves) {
     EXPECT_EQ(+a.offMapNow, 1);
     EXPECT_EQ(+a.target, ORDER_NONE);
     EXPECT_EQ(+a.targetX, 0);
-    EXPECT_EQ(gLoc[plane].x, -1);
+    EXPECT_EQ(+gLoc[plane].x, -1);
     EXPECT_EQ(+a.damage, 0);
     EXPECT_EQ(+a.armour[LOC_TOP][AMMO_HEAT], 1) << "a sortie flown with bombs left";
     EXPECT_EQ(gPref[PREF_DELAY], 0) << "the run's message delay is put back";

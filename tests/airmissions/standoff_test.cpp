@@ -62,7 +62,7 @@ TEST_F(Standoff, AnArmSeeksOnlyRadarsOnTheGround) {
     ExpectDiceUsed();
     ASSERT_EQ(sTargets.size(), 1u);
     EXPECT_EQ(sTargets[0], radar);
-    EXPECT_EQ(gLoc[radar].hidden, 0);
+    EXPECT_EQ(+gLoc[radar].hidden, 0);
     EXPECT_TRUE(PrintedContains("firing ARM at"));
     (void)flyingRadar;
     // Without rounds no ARM flies, radars or not.
