@@ -158,7 +158,6 @@ int PlantationType() {
 
 void PlantOrchardGroup(int x, int y, int h) {
     const int page = TerrainType(PlantationType()).page;
-    const int choice = gOrchardChoice == 2 || gOrchardChoice == 3 ? gOrchardChoice : 1;
     for (int j = x - h; j <= x + h; ++j) {
         for (int k = y - h; k <= y + h; ++k) {
             if (!IsInnerHex(j, k) || BlockAt(j, k).height < 0) continue;
@@ -166,22 +165,7 @@ void PlantOrchardGroup(int x, int y, int h) {
             if (RoadAt(j, k) != -1 || PavedAt(j, k) != -1 || TerIdAt(j, k) == kThickIce ||
                 HasFlag(j, k, kOrchardBlockers))
                 continue;
-            BlockRec& hex = BlockAt(j, k);
-            FieldAt(j, k) = static_cast<int16_t>(page * kTilesPerPage + choice - 1);
-            if (choice == 2) {
-                hex.obstacle = 3;
-                hex.density = static_cast<int16_t>(7 + RandomBelow(4));
-                hex.treeKind = 2;
-            } else if (choice == 3) {
-                hex.obstacle = 10;
-                hex.density = static_cast<int16_t>(12 + RandomBelow(4));
-                hex.treeKind = 4;
-            } else {
-                hex.obstacle = static_cast<int16_t>(5 + RandomBelow(2));
-                hex.density = static_cast<int16_t>(27 + RandomBelow(4));
-                hex.treeKind = 1;
-            }
-            hex.flags |= HEX_TREES;
+            PlantPlantationObject(j, k, page);
         }
     }
 }
@@ -326,4 +310,24 @@ void PlantOrchards(int16_t orchards) {
     }
     gOrchardChoice = 1;
     gPlantationRequest = 0;
+}
+
+void PlantPlantationObject(int x, int y, int page) {
+    const int choice = gOrchardChoice == 2 || gOrchardChoice == 3 ? gOrchardChoice : 1;
+    BlockRec& hex = BlockAt(x, y);
+    FieldAt(x, y) = static_cast<int16_t>(page * kTilesPerPage + choice - 1);
+    if (choice == 2) {
+        hex.obstacle = 3;
+        hex.density = static_cast<int16_t>(7 + RandomBelow(4));
+        hex.treeKind = 2;
+    } else if (choice == 3) {
+        hex.obstacle = 10;
+        hex.density = static_cast<int16_t>(12 + RandomBelow(4));
+        hex.treeKind = 4;
+    } else {
+        hex.obstacle = static_cast<int16_t>(5 + RandomBelow(2));
+        hex.density = static_cast<int16_t>(27 + RandomBelow(4));
+        hex.treeKind = 1;
+    }
+    hex.flags |= HEX_TREES;
 }

@@ -18,6 +18,9 @@ void PlantTreeLine(int x, int y, int d);
 void PlaceRoadsideTrees(int x, int y);
 void PlantWoods(int16_t trees);
 void PlantOrchards(int16_t orchards);
+// The plantation of gOrchardChoice (1 orchard, 2 vineyard, 3 coconut grove) from the shape page on
+// the hex: its object tile, obstacle height, density, tree kind and HEX_TREES.
+void PlantPlantationObject(int x, int y, int page);
 
 // The seasonal tree set of tree lines and roadside trees.
 int SeasonalTreeType();

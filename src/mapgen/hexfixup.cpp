@@ -323,23 +323,31 @@ int16_t StreamTileToWaterTile(int16_t tile) {
 }
 
 void NormaliseMapHexes() {
+    NormaliseMapHexesIn(0, 0, MapCols() - 1, MapRows() - 1);
+}
+
+void NormaliseMapHexesIn(int x0, int y0, int x1, int y1) {
+    x0 = x0 < 0 ? 0 : x0;
+    y0 = y0 < 0 ? 0 : y0;
+    x1 = x1 > MapCols() - 1 ? MapCols() - 1 : x1;
+    y1 = y1 > MapRows() - 1 ? MapRows() - 1 : y1;
     WaterRun run;
     run.shoreType = ChooseShoreType();
     run.freezes = DoesWaterFreeze();
     run.mouthType = (BattleClimate() == kClimateWinter && !gJungle && !gBeach && IsWinterMonth(BattleMonth()))
                         ? kFrozenMouthType
                         : kStreamMouthType;
-    for (int x = 0; x < MapCols(); ++x)
-        for (int y = 0; y < MapRows(); ++y)
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y)
             if (HasFlag(x, y, HEX_FIELD)) BlockAt(x, y).treeKind = 0;
-    for (int x = 0; x < MapCols(); ++x)
-        for (int y = 0; y < MapRows(); ++y)
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y)
             SettleHex(x, y, run);
-    for (int x = 0; x < MapCols(); ++x)
-        for (int y = 0; y < MapRows(); ++y)
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y)
             gOpenWaterMark[HexIndex(x, y)] = IsOpenWaterCentre(x, y) ? 1 : 0;
-    for (int x = 0; x < MapCols(); ++x) {
-        for (int y = 0; y < MapRows(); ++y) {
+    for (int x = x0; x <= x1; ++x) {
+        for (int y = y0; y <= y1; ++y) {
             if (!gOpenWaterMark[HexIndex(x, y)] || TerIdAt(x, y) != kWaterType) continue;
             TerrainAt(x, y) = RandomBaseTile(kOpenWaterType);
             TerIdAt(x, y) = kOpenWaterType;

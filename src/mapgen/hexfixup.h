@@ -5,6 +5,10 @@
 #include <cstdint>
 
 void NormaliseMapHexes();
+// The same passes over the columns x0..x1 and rows y0..y1 only (clipped to the map). On a map
+// that was normalised before, a change inside the box whose effects the passes carry no more than
+// three hexes outside it comes out as the whole-map pass gives it (the random graphics aside).
+void NormaliseMapHexesIn(int x0, int y0, int x1, int y1);
 void SyncBuildingHexes();
 // The stream-mouth tile of a stream piece: page 6 moves to page 34, frozen page 77 to page 78.
 int16_t StreamTileToWaterTile(int16_t tile);

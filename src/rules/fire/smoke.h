@@ -12,6 +12,9 @@ void FireSmokeDischargers(int unit);
 void FireSmokeScreen(int unit);
 // A vehicle that has spotted an enemy far off lays smoke three quarters of the way towards it.
 void FireSmokeTowardsEnemy(int unit, int enemy);
+// The turn end's pass over the map: smoke thins out from turn 3 on and drifts with the wind;
+// burning hexes keep smoking downwind.
+void DriftAndDecaySmoke();
 // The point n random hex steps from (x, y), brought back onto the map; a point outside the
 // playable map is given back unchanged.
 void ScatterHex(int n, int x, int y, int* outX, int* outY);
@@ -21,9 +24,3 @@ int IsWaterHex(int x, int y);
 int CountVisibleEnemiesInHex(int x, int y, int side);
 // The short pause after a fire announcement: a sixth of the message delay.
 void WaitShortMessageDelay();
-
-// Until smoke fire is built its stand-in lays none and counts its calls here.
-extern int gSmokeTowardsCallCount;
-// The vehicle fires its smoke dischargers into the three hexes ahead of its facing, using one
-// discharge.
-void FireSmokeDischargers(int unit);

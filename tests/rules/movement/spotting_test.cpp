@@ -241,17 +241,26 @@ TEST_F(CoveringFire, TheMoversFormationAnswers) {
     EXPECT_EQ(LosAt(ownFormation, enemy), 1);
     EXPECT_EQ(LosAt(otherFormation, enemy), 1);
     EXPECT_EQ(LosAt(mover, enemy), 1);
-    EXPECT_EQ(gSmokeTowardsCallCount, 0);
+    EXPECT_EQ(gFireOrderCallCount, 0) << "no smoke without smoke rounds";
 }
 
 TEST_F(CoveringFire, SmokeWhenTheAnswerIsNoFireAndTheShotWasLong) {
+    // A friend of the mover's formation six hexes from the enemy, a gun that lays smoke.
+    PlaceLoc(ownFormation, 8, 10);
+    Face(ownFormation, enemy);
+    const int gun = MakeWeapon({.name = "Tank gun", .weaponClass = 2, .warhead = 4, .maxRange = 30});
+    GiveWeapon(ownFormation, 0, gun);
     gUnit[ownFormation].smokeAmmo = 2;
     gShotRange = 5;
     UpdateSpotting(mover, 1, 0);
-    EXPECT_EQ(gSmokeTowardsCallCount, 0);
+    EXPECT_EQ(gFireOrderCallCount, 0);
     gShotRange = 6;
     UpdateSpotting(mover, 1, 0);
-    EXPECT_EQ(gSmokeTowardsCallCount, 1);
+    ASSERT_EQ(gFireOrderCallCount, 1);
+    EXPECT_EQ(gFireOrderLastCall.unit, ownFormation);
+    EXPECT_EQ(gFireOrderLastCall.target, ORDER_DIRECT_SMOKE);
+    EXPECT_EQ((int)gUnit[ownFormation].targetX, 12) << "three quarters of the way to (14, 10)";
+    EXPECT_EQ((int)gUnit[ownFormation].targetY, 10);
 }
 
 TEST_F(CoveringFire, WhenThereIsNone) {

@@ -27,7 +27,7 @@ struct State {
     std::vector<uint8_t> units, locs, los;
     std::vector<Call> calls;
     RandomState random;
-    int smokeCalls;
+    int fireOrders;
     int16_t cursorX, cursorY, undoUnit;
 };
 
@@ -40,7 +40,7 @@ State TakeState() {
     s.los.assign(gLosList, gLosList + sizeof gLosList);
     s.calls = gCalls;
     s.random = gRandomState;
-    s.smokeCalls = gSmokeTowardsCallCount;
+    s.fireOrders = gFireOrderCallCount;
     s.cursorX = gCursorX;
     s.cursorY = gCursorY;
     s.undoUnit = gUndoSnapshot.unit;
@@ -53,7 +53,7 @@ void PutState(const State& s) {
     std::memcpy(gLosList, s.los.data(), sizeof gLosList);
     gCalls = s.calls;
     gRandomState = s.random;
-    gSmokeTowardsCallCount = s.smokeCalls;
+    gFireOrderCallCount = s.fireOrders;
     gCursorX = s.cursorX;
     gCursorY = s.cursorY;
     gUndoSnapshot.unit = s.undoUnit;
@@ -208,7 +208,7 @@ TEST_F(SpottingShortcut, SameResultsAsEvaluatingEveryPair) {
         EXPECT_TRUE(fast.los == plain.los) << "battle " << seed << ": the matrix differs";
         EXPECT_EQ(fast.random.low, plain.random.low) << "battle " << seed;
         EXPECT_EQ(fast.random.high, plain.random.high) << "battle " << seed;
-        EXPECT_EQ(fast.smokeCalls, plain.smokeCalls) << "battle " << seed;
+        EXPECT_EQ(fast.fireOrders, plain.fireOrders) << "battle " << seed;
         EXPECT_EQ(fast.cursorX, plain.cursorX) << "battle " << seed;
         EXPECT_EQ(fast.cursorY, plain.cursorY) << "battle " << seed;
         EXPECT_EQ(fast.undoUnit, plain.undoUnit) << "battle " << seed;
