@@ -85,13 +85,14 @@ class BombardMenu : public StandingScreenTest {
         gWeapon[w].maxRange = 30;
         gWeapon[w].minRange = 0;
     }
-    // A click on the map hex, which must lie in the narrowed map pane of the last present.
-    std::string ClickMap(int x, int y) const {
+    // A click on the map hex, which must lie in the map pane of the last present (narrowed by
+    // 200 pixels in plan mode).
+    std::string ClickMap(int x, int y, bool narrowed = true) const {
         const std::string click = ClickHex(x, y);
         int px = -1, py = -1;
         std::sscanf(click.c_str(), "click %d %d", &px, &py);
-        EXPECT_TRUE(px >= 0 && px < gRegion[0].x2 - 200 && py >= gRegion[0].y1 && py < gRegion[0].y2)
-            << click;
+        const int right = gRegion[0].x2 - (narrowed ? 200 : 0);
+        EXPECT_TRUE(px >= 0 && px < right && py >= gRegion[0].y1 && py < gRegion[0].y2) << click;
         return click;
     }
     // A click at the middle of a button seen at the last present (run the menu once first).
@@ -130,6 +131,11 @@ TEST_F(BombardMenu, PlanScreenShowsTheRowsTheirDelaysAndButtonsInsideTheScreen) 
     Run("");
     EXPECT_EQ(Run(Click(6)), 2000) << "zones displayed";
     EXPECT_EQ(LastAt(PANE_RIGHT_PANEL, 215, 2), "BOMBARDMENT");
+    // Leaving gives back the map's 200 pixels and the pick flags.
+    EXPECT_EQ(gPaneRect[PANE_MAP].x2, gRegion[0].x2);
+    EXPECT_EQ(gPaneRect[PANE_RIGHT_PANEL].x1, gRegion[1].x1);
+    EXPECT_EQ((int)gHexPickMode, 0);
+    EXPECT_EQ((int)gCursorHidden, 0);
     EXPECT_EQ(LastAt(PANE_MESSAGE, 16, 6), std::string("Spotting unit is ") +
                                                GetFormationLetters(gUnit[spotter].formation) + "0> " +
                                                gUnit[spotter].name);
@@ -231,6 +237,11 @@ TEST_F(BombardMenu, SwitchToCyclesTheThreeListsWithTheirEmptyTexts) {
     EXPECT_TRUE(WasPrinted("NO AIR TRANSPORT UNITS AVAILABLE!"));
     Run(sw + "\nwait 60\n" + sw + "\nwait 60\n" + sw);
     EXPECT_EQ(LastAt(PANE_RIGHT_PANEL, 215, 2), "BOMBARDMENT");
+    // Leaving gives back the map's 200 pixels and the pick flags.
+    EXPECT_EQ(gPaneRect[PANE_MAP].x2, gRegion[0].x2);
+    EXPECT_EQ(gPaneRect[PANE_RIGHT_PANEL].x1, gRegion[1].x1);
+    EXPECT_EQ((int)gHexPickMode, 0);
+    EXPECT_EQ((int)gCursorHidden, 0);
     // A transport aircraft appears in AIRBORNE; before the battle it gets the entry turn x 6.
     gUnit[second].unitClass = kTransportClass;
     gUnit[second].canIndirect = 0;
@@ -353,7 +364,7 @@ TEST_F(BombardMenu, PickModeAnswersTheRangeOfASeenHexAndIgnoresOthers) {
     const int sx = gLoc[battery].x, sy = gLoc[battery].y;
     EXPECT_EQ(Run("", 0, battery), 2000);
     EXPECT_EQ(LastAt(PANE_MESSAGE, 16, 6).rfind("Firing unit is ", 0), 0u);
-    EXPECT_EQ(Run(ClickMap(sx, sy), 0, battery), 0);
+    EXPECT_EQ(Run(ClickMap(sx, sy, false), 0, battery), 0);
     gScenario.visibility = 3;
     gUnit[battery].vision = 0;
     for (int k = 0; k < 4; ++k)
@@ -362,7 +373,7 @@ TEST_F(BombardMenu, PickModeAnswersTheRangeOfASeenHexAndIgnoresOthers) {
     ASSERT_GT(LineOfSightRange(battery, -far, sy), 98);
     ASSERT_GT(CheckAreaFireRange(battery, -far, sy), 98);
     gUnit[battery].targetX = gUnit[battery].targetY = 0;
-    EXPECT_EQ(Run(ClickMap(far, sy), 0, battery), 2000);
+    EXPECT_EQ(Run(ClickMap(far, sy, false), 0, battery), 2000);
     EXPECT_EQ((int)gUnit[battery].targetX, 0) << "an unseen hex out of reach changes nothing";
     EXPECT_EQ((int)gHexPickMode, 0);
     EXPECT_EQ((int)gCursorHidden, 0);
@@ -374,7 +385,7 @@ TEST_F(BombardMenu, AreaFireAndDirectSmokePickTheirHexThroughTheMenu) {
     RunPhase(0, Keys({"key q", "key y"})); // the view of the phase, centred on the unit
     // Area fire at the own hex answers 0: the order is cleared.
     gUnit[firer].target = static_cast<int16_t>(enemy);
-    RunPhase(0, Keys({"key z", "wait 200", ClickMap(x, y), "key q", "key y"}));
+    RunPhase(0, Keys({"key z", "wait 200", ClickMap(x, y, false), "key q", "key y"}));
     EXPECT_EQ((int)gUnit[firer].target, ORDER_NONE);
     EXPECT_EQ((int)gUnit[firer].targetX, gMaxX + 1);
     EXPECT_EQ((int)gHexPickMode, 0);
@@ -382,7 +393,7 @@ TEST_F(BombardMenu, AreaFireAndDirectSmokePickTheirHexThroughTheMenu) {
     // Direct smoke at the own hex is fired: the picked hex becomes the target, and the fire
     // order leaves the unit's fired mark.
     gUnit[firer].missionState = 0;
-    RunPhase(0, Keys({"key x", "wait 200", ClickMap(x, y), "key q", "key y"}));
+    RunPhase(0, Keys({"key x", "wait 200", ClickMap(x, y, false), "key q", "key y"}));
     EXPECT_EQ((int)gUnit[firer].targetX, x);
     EXPECT_EQ((int)gUnit[firer].targetY, y);
     EXPECT_EQ((int)gUnit[firer].missionState, 222);
