@@ -11,6 +11,7 @@
 #include "data/hexgeometry.h"
 #include "data/random.h"
 #include "data/units.h"
+#include "rules/fire/smoke.h"
 #include "rules/movement/crews.h"
 #include "rules/movement/engineers.h"
 #include "rules/movement/obstacles.h"
@@ -24,9 +25,7 @@
 #include "support/support_standins.h"
 #include "ui/screen.h"
 
-// Passes of the fire rules: smoke drifting and thinning, gliders and transport aircraft flown to
-// their zones.
-void DriftAndDecaySmoke();
+// The turn-end dispatch of gliders and transport aircraft to their landing and drop zones.
 void RunAirborneLandings(int side);
 
 TurnEndTraceHook gTurnEndTraceHook = nullptr;
