@@ -21,6 +21,7 @@
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
+#include "data/random.h"
 #include "data/units.h"
 #include "flowfixture.h"
 #include "frontend/frontend_standins.h"
@@ -211,7 +212,8 @@ TEST_F(EndToEndTest, Side0BuysItsHeadquartersFromTheGeneratedOrderOfBattleAndThe
         if (c.name == "RunBriefingScreen") Script("wait 200\nclick 480 418\n"); // EXIT on the main menu
     };
     // BATTLE; the computer plays both sides and buys side 1's force.
-    Script(("wait 100\nclick 100 386\n" + SetupScreenScript(3, 2, 3)).c_str());
+    Script(("wait 100\nclick 100 386\n" + SetupScreenScript(3, 2, 3) + "wait 3300\n" + kClickPurchaseDone)
+               .c_str());
     RunMainMenu();
     ExpectInOrder({"RunNewBattle(0)", "BuyFirstFormation(0)", "SelectFormationScreen(0)",
                    "BuyComputerForce(1)", "RunComputerTurn(0)", "ShowBattleReport(5)",
@@ -229,6 +231,9 @@ class HotSeatTest : public EndToEndTest {
   protected:
     // The computer's purchase as in the test above, the units made able to walk.
     void BuyWalkers(const CallRec& c) {
+        // The computer's purchase from a folder without pick lists buys nothing but draws: the
+        // generator starts again here, so that what follows does not hang on how many it made.
+        SeedRandom(12345 + c.arg);
         BuyThree(c);
         int position = 0;
         for (int u = FirstSideUnit(c.arg); u >= 0; u = NextSideUnit(c.arg, u, 0)) {
