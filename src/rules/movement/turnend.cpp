@@ -11,6 +11,7 @@
 #include "data/hexgeometry.h"
 #include "data/random.h"
 #include "data/units.h"
+#include "rules/fire/airstrike.h"
 #include "rules/fire/smoke.h"
 #include "rules/movement/crews.h"
 #include "rules/movement/engineers.h"
@@ -24,9 +25,6 @@
 #include "rules/movement/turnscore.h"
 #include "support/support_standins.h"
 #include "ui/screen.h"
-
-// The turn-end dispatch of gliders and transport aircraft to their landing and drop zones.
-void RunAirborneLandings(int side);
 
 TurnEndTraceHook gTurnEndTraceHook = nullptr;
 

@@ -17,6 +17,7 @@
 #include "rules/movement/rally.h"
 #include "rules/movement/turnend.h"
 #include "rules/movement/unitmove.h"
+#include "shell/preferences.h"
 #include "support/generatedbattle.h"
 #include "support/rulesfixture.h"
 #include "support/tableinvariants.h"
@@ -98,6 +99,9 @@ TEST_F(TurnEndBattle, ThirtyTurnsOfGeneratedForcesKeepTheTablesInAgreement) {
     generated_battle::MakeGeneratedBattle(b);
     gScenario.length = 30;
     gScenario.timedObjValue = 3;
+    gPref[PREF_ROUT0] = gPref[PREF_ROUT1] = 100;
+    gPref[PREF_COMMAND] = 1;
+    gPref[PREF_MORALE] = 1;
     ASSERT_GT(CountUnits(0), 5);
     ASSERT_GT(CountUnits(1), 5);
     SeedRandom(11);

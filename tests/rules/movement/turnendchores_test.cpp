@@ -204,6 +204,8 @@ TEST_F(Resupply, ABigCarrierGivesHalfToTheFartherRingAndASingleRoundBecomesNone)
     // becomes none. A carrier with less than the cost of a round left still gives one.
     const Case cases[] = {{"next to it", 11, 10, 6},
                           {"two hexes away", 12, 10, 5},
+                          {"two rounds of cost 27, next to it", 11, 30, 2},
+                          {"two rounds of cost 27, two away: half", 12, 30, 1},
                           {"one round, next to it", 11, 40, 2},
                           {"one round, two away", 12, 40, 0},
                           {"a round beyond the supply, next to it", 11, 100, 1},
