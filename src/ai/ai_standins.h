@@ -15,6 +15,12 @@ void PlanOpeningBombardment(int side);
 void PlanReserveArrivals(int side);
 void PlanOpeningFire(int side, int objectiveRow, int firstRow, int lastRow);
 void CallFireOnHex(int16_t x, int16_t y, int16_t chance, int16_t side);
+// Redraws the mission panel every tenth unit slot of a pass (stand-in: nothing).
+void RefreshEveryTenUnits(int unit, int side, int mission);
+// The side's focal hex into gFocalX/gFocalY (stand-in: the map centre).
+void ComputeFocalPoint(int side);
+// The formation's way-points move on by one (stand-in: the first is dropped, the list closes up).
+void AdvanceWayPoints(int formation);
 // Serves the window messages once; a pending key is consumed and sets gKeyInterrupt.
 void PumpAndCatchKey();
 void TraceCheckpoint(int16_t code);

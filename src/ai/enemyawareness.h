@@ -1,5 +1,6 @@
-// The computer's awareness of the enemy: how far the nearest enemy is and how many enemies a
-// unit sees. The orders phase and the unit panel ask the same questions.
+// The computer's awareness of the enemy: how far the nearest enemy is, how many enemies a unit
+// sees, which obstacle lies ahead and what the enemy carries. The orders phase and the unit panel
+// ask the same questions.
 #pragma once
 #include <cstdint>
 
@@ -14,3 +15,11 @@ uint16_t FindNearestEnemy(int unit, int16_t* index);
 // The units of other sides in use, on the map and not worse than Routed that the unit sees; the
 // nearest of them is left in gNearestSpotted.
 int16_t CountSpottedEnemies(int unit);
+// Points to the nearest obstacle (minefield or wire) that lies nearer the unit's objective than
+// the unit does; a hidden obstacle counts at its full distance, a known one at half. 999 when
+// there is none. Draws, as it asks for the unit's objective.
+int NearestObstacleAhead(int unit);
+// One of the unit's four slots holds an anti-tank guided weapon (weapon classes 13, 20, 21, 27).
+bool HasGuidedWeapon(int unit);
+// One of the unit's four slots holds a cluster weapon (weapon class 15).
+bool HasClusterWeapon(int unit);

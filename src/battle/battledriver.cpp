@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include "ai/ai_standins.h"
+#include "ai/focalpoint.h"
 #include "battle/emblems.h"
 #include "battle/endtest.h"
 #include "battle/flowstate.h"
@@ -404,6 +405,7 @@ int32_t ComputeSide1Points() {
 void RunNewBattle() {
     ScenarioRec& s = S();
     ClearActiveMenus();
+    ResetFocalPoints(); // a new battle, or a saved one resumed, chooses its focal hexes afresh
     gCamp = 0;
     gGameQuit = 0;
     gInEditor = 0;

@@ -152,7 +152,7 @@ int AnimateProjectile(int x1, int y1, int x2, int y2, int exact, int sprite, int
 }
 
 void AnimateExplosion(int x, int y, int sprite, int count, int spread, int soundAndRun) {
-    if (gPref[PREF_ANIMATION] == 0 || sprite < 0 || sprite >= 30000) return;
+    if (PreferenceInEffect(PREF_ANIMATION) == 0 || sprite < 0 || sprite >= 30000) return;
     if (count > MAX_BURST) count = MAX_BURST;
     const int file = sprite / 100;
     if (gIconVxrBase < 0 || !LoadVxrSlot(gIconVxrBase, file) || gIconShape[file] == nullptr) return;
@@ -202,7 +202,7 @@ void AnimateExplosion(int x, int y, int sprite, int count, int spread, int sound
 }
 
 void AnimateWeaponFire(int x1, int y1, int x2, int y2, int exact, int sprite, int weapon) {
-    if (gPref[PREF_ANIMATION] == 0) return;
+    if (PreferenceInEffect(PREF_ANIMATION) == 0) return;
     int ix = 0, iy = 0;
     const int r = AnimateProjectile(x1, y1, x2, y2, exact, sprite, weapon, &ix, &iy);
     RecordEvent(EVENT_FIRE, x1, y1, x2, y2, exact, sprite, weapon);

@@ -14,20 +14,20 @@
 #include "frontend/objectives.h"
 #include "frontend/playercontrol.h"
 #include "frontend/preferencesscreen.h"
+#include "frontend/purchasescreen.h"
+#include "frontend/purchasestate.h"
 #include "frontend/reinforcementsetup.h"
 #include "frontend/securitymenu.h"
 #include "frontend/startplacement.h"
 #include "frontend/tournamentpassword.h"
 #include "frontend/unitcreation.h"
+#include "frontend/unitlistpanel.h"
 
-extern int16_t gArtyMode;        // artillery command mode chosen at purchase
 extern uint8_t gTimedObjSetting; // the timed-objective points byte of the set-up screens
 extern uint8_t gScenarioEditorChoice;
 extern int16_t gSetupWordA, gSetupWordB; // two set-up words the main menu resets to 1 and 0
+extern uint8_t gMapChangeAllowed; // 1: the map viewer opened from the purchase may change the map
 
-int SelectFormationScreen(int side);
-void BuyComputerForce(int side);
-int DrawUnitListPanel(int picture, int firstUnit, int buttons, int paging, int selectedUnit);
 void DeployScreen(int side);
 void ScenarioEditorScreen();
 // The data card of unit entry of the nation's order of battle, until a key or a click.

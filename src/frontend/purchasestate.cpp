@@ -10,6 +10,9 @@ int8_t gTemplateExpMod = 0;
 int8_t gTemplateMoraleMod = 0;
 uint8_t gGarrisonBuy = 0;
 uint8_t gCoreStartPurchase = 0;
+uint8_t gExpandingCore = 0;
+uint8_t gHidePurchaseExit = 0;
+int16_t gArtyMode = 0;
 
 void ResetPurchaseState() {
     gCapturedMode = 0;
@@ -20,4 +23,7 @@ void ResetPurchaseState() {
     gTemplateMoraleMod = 0;
     gGarrisonBuy = 0;
     gCoreStartPurchase = 0;
+    gExpandingCore = 0;
+    gHidePurchaseExit = 0;
+    gArtyMode = 0;
 }

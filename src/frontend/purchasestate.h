@@ -12,6 +12,9 @@ extern int8_t gTemplateExpMod;    // experience and morale modifiers of the temp
 extern int8_t gTemplateMoraleMod;
 extern uint8_t gGarrisonBuy;       // 1 while the computer buys its holding force
 extern uint8_t gCoreStartPurchase; // 1 while a campaign buys its starting core force
+extern uint8_t gExpandingCore;     // 1 while a campaign expands its core force between battles
+extern uint8_t gHidePurchaseExit;  // 1: the force purchase screen offers no EXIT
+extern int16_t gArtyMode;          // artillery command mode: 0 under command, 1 direct, 2 general support
 
 // Back to the values at program start.
 void ResetPurchaseState();

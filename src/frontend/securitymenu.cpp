@@ -15,6 +15,7 @@
 #include "data/pbemsecurity.h"
 #include "data/random.h"
 #include "data/units.h"
+#include "frontend/noticepane.h"
 #include "frontend/screenloop.h"
 #include "media/listpictures.h"
 #include "media/palette.h"
@@ -103,36 +104,8 @@ void DrawPasswordLine(const SecurityFrame& f, int side) {
     ClosePopupPane(slot);
 }
 
-// A small notice pane below the title; -1 when no pane is free.
-int OpenNotice(const SecurityFrame& f) {
-    return OpenPopupPane(f.dx + 190, f.dy + 41, f.dx + 450, f.dy + 55);
-}
-
-void WriteNotice(int slot, bool centred, const char* text) {
-    const PaneRec* pane = PaneAt(slot);
-    if (pane == nullptr) return;
-    FillPane(pane, 15);
-    DrawLine(pane, 0, 0, 259, 0, 14);
-    DrawLine(pane, 259, 0, 259, 13, 14);
-    DrawLine(pane, 259, 13, 0, 13, 14);
-    DrawLine(pane, 0, 13, 0, 0, 14);
-    const int keptPane = gCurrentPane;
-    gCurrentPane = slot;
-    gTextColour = 12;
-    if (centred)
-        PrintTextCentred(1, 1, 259, 13, "%s", text);
-    else
-        PrintTextAt(3, 1, "%s", text);
-    gCurrentPane = keptPane;
-    RefreshScreen();
-}
-
-void ShowNotice(const SecurityFrame& f, const char* text, uint32_t ms) {
-    const int slot = OpenNotice(f);
-    if (slot < 0) return;
-    WriteNotice(slot, true, text);
-    DelayMs(ms);
-    ClosePopupPane(slot);
+void ShowNotice(const SecurityFrame&, const char* text, uint32_t ms) {
+    ShowNoticePane(text, ms);
 }
 
 void ClearHelpLine(int colour) {
@@ -141,8 +114,8 @@ void ClearHelpLine(int colour) {
 
 // Types a password on the help line, masked, into a local buffer and stores only its hash.
 void EnterPassword(const SecurityFrame& f, int side, const char* notice) {
-    const int slot = OpenNotice(f);
-    if (slot >= 0) WriteNotice(slot, true, notice);
+    const int slot = OpenNoticePane();
+    if (slot >= 0) WriteNoticePane(slot, true, notice);
     ClearHelpLine(12);
     char typed[kPasswordLimit + 1] = {};
     gKey = 0;
@@ -306,10 +279,10 @@ int AskPlayerPassword(int side) {
     SecurityFrame f;
     GetCentringOffsets(&f.dx, &f.dy);
     const char* nation = NationName(gScenario.nation[side]);
-    const int slot = OpenNotice(f);
+    const int slot = OpenNoticePane();
     char text[80];
     snprintf(text, sizeof text, "%s player enter your password", nation);
-    if (slot >= 0) WriteNotice(slot, true, text);
+    if (slot >= 0) WriteNoticePane(slot, true, text);
     SetHelpLinePane(f.dx + 66, f.dy + 4, f.dx + 572, f.dy + 20);
     ClearHelpLine(0);
     RefreshScreenForPane(PANE_SCREEN);
@@ -324,7 +297,7 @@ int AskPlayerPassword(int side) {
             snprintf(text, sizeof text, "%s password: unknown format", nation);
         else
             snprintf(text, sizeof text, "%s player wrong password", nation);
-        if (slot >= 0) WriteNotice(slot, false, text);
+        if (slot >= 0) WriteNoticePane(slot, false, text);
         DelayMs(2000);
     }
     if (slot >= 0) ClosePopupPane(slot);

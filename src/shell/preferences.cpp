@@ -11,6 +11,36 @@
 
 uint8_t gShiftOption = 0;
 
+namespace {
+
+int16_t gOverrideValue[PREF_WORDS];
+bool gOverridden[PREF_WORDS];
+
+bool IsPreferenceWord(int word) {
+    return word >= 0 && word < PREF_WORDS;
+}
+
+} // namespace
+
+int16_t PreferenceInEffect(int word) {
+    if (!IsPreferenceWord(word)) return 0;
+    return gOverridden[word] ? gOverrideValue[word] : gPref[word];
+}
+
+PreferenceOverride::PreferenceOverride(int word, int16_t value) : word_(word) {
+    if (!IsPreferenceWord(word)) return;
+    hadOverride_ = gOverridden[word];
+    previous_ = gOverrideValue[word];
+    gOverridden[word] = true;
+    gOverrideValue[word] = value;
+}
+
+PreferenceOverride::~PreferenceOverride() {
+    if (!IsPreferenceWord(word_)) return;
+    gOverridden[word_] = hadOverride_;
+    gOverrideValue[word_] = previous_;
+}
+
 const PrefKeyRec gPrefKeys[PREF_KEY_COUNT] = {
     {"PREF_HIDDEN_FIRE", PREF_HIDDEN_FIRE, 1, CLAMP_SWITCH, 0, 0},
     {"PREF_FAST_ART", PREF_FAST_ART, 0, CLAMP_SWITCH, 0, 0},

@@ -45,3 +45,8 @@ int DropOneParatrooper(int c);
 
 // ---- Landing of paratroopers ----
 void LandAirborneUnits(int side);
+
+// Called after every step of an air run with the aircraft (tests follow the track); nullptr for
+// none. Returns the previous hook.
+using FlightStepHook = void (*)(int unit);
+FlightStepHook SetFlightStepHook(FlightStepHook hook);

@@ -191,7 +191,7 @@ void FireDueMission(int u, int side) {
         ExecuteFireOrder(u, r);
     }
     gDisplayOn = 1;
-    if (fast && gPref[PREF_ANIMATION] != 0) PlayQueuedImpacts(smokeOrder);
+    if (fast && PreferenceInEffect(PREF_ANIMATION) != 0) PlayQueuedImpacts(smokeOrder);
 }
 
 } // namespace

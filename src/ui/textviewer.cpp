@@ -72,13 +72,13 @@ long ShowTextFilePage(const char* path, int16_t x1, int16_t y1, int16_t x2, int1
 }
 
 void WaitForKeyScaled(int16_t n) {
-    long ms = (long)n * gPref[PREF_DELAY] + 1;
+    long ms = (long)n * PreferenceInEffect(PREF_DELAY) + 1;
     WaitInputOrTimeout(ms > 0 ? (uint32_t)ms : 1u);
 }
 
 uint32_t MessageDelayMs() {
     static const int kDelays[5] = {250, 500, 750, 1000, 1250};
-    const int step = gPref[PREF_DELAY];
+    const int step = PreferenceInEffect(PREF_DELAY);
     long ms = (step >= 0 && step <= 4 ? kDelays[step] : 500) + (long)gDelayAdjust;
     return ms < 20 ? 20u : (uint32_t)ms;
 }

@@ -22,7 +22,9 @@ namespace {
 
 // After the set-up screen: the three seconds of the battle summary, then Continue on side 0's
 // security menu.
-constexpr const char* kPastSummaryAndSecurity = "wait 3200\nclick 320 298\nwait 100\n";
+// The summary's three seconds, DONE on side 0's purchase screen, Continue on its security menu.
+constexpr const char* kPastSummaryAndSecurity =
+    "wait 3200\nclick 380 230\nwait 50\nclick 320 298\nwait 100\n";
 
 class DriverTest : public FlowTest {
   protected:
@@ -96,10 +98,9 @@ TEST_F(DriverTest, CancelledPurchaseStoresTurn100AndReturns) {
     onCall_ = [](const CallRec& c) {
         if (c.name == "SelectFormationScreen") gScenario.turn = 100;
     };
-    Script(SetupScreenScript(2, 2, 2).c_str()); // side 0 human, buying by hand
+    // Side 0 human, buying by hand, leaves the purchase screen by Esc (EXIT).
+    Script((SetupScreenScript(2, 2, 2) + "wait 3300\n" + kPurchaseExit).c_str());
     RunNewBattle();
-    // The stand-in answers "done"; the reaction only marks the turn, so the driver returns at the security
-    // menu.
     EXPECT_EQ(IndexOf("BuyFirstFormation(0)"), IndexOf("SelectFormationScreen(0)") - 1);
     EXPECT_EQ(IndexOf("BuyComputerForce(1)"), -1);
 }
@@ -209,6 +210,7 @@ TEST_F(DriverTest, TwoHumansWithoutPbemHandOverThroughTheSavedGameList) {
         if (c.name == "RunDeployPhaseMenu")
             Script((std::string(kClickQuitDeploy) + "wait 60\nclick 340 95\nwait 20\nkey Enter\n").c_str());
     };
+    Script((std::string("wait 50\n") + kClickPurchaseDone).c_str()); // side 1's purchase
     RunNewBattle();
     ExpectInOrder({"RunNewBattle(6)", "BuyFirstFormation(1)", "SelectFormationScreen(1)",
                    "PlaceUnitsAtStart(-1)", "RunDeployPhaseMenu(1)", "RunSaveGameList(0)"});
@@ -220,7 +222,9 @@ TEST_F(DriverTest, LeavingTheSecurityMenuForTheMainMenuEndsTheNewBattle) {
     gScenario.phase = 0;
     // Two humans; after the summary side 0's player chooses Main Menu (frame 253 at (270, 330))
     // and confirms.
-    Script((SetupScreenScript(0, 0, 3) + "wait 3200\nclick 320 340\nwait 30\nkey y\n").c_str());
+    Script(
+        (SetupScreenScript(0, 0, 3) + "wait 3200\n" + kClickPurchaseDone + "click 320 340\nwait 30\nkey y\n")
+            .c_str());
     RunNewBattle();
     EXPECT_EQ(Names().back(), "SecurityMenu(0)") << "the driver returns at once";
     EXPECT_EQ(IndexOf("RunSaveGameList(0)"), -1);

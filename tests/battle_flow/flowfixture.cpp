@@ -12,6 +12,7 @@
 #include "data/pbemsecurity.h"
 #include "data/random.h"
 #include "data/units.h"
+#include "data/oob.h"
 #include "frontend/frontend_standins.h"
 #include "orders/orders_standins.h"
 #include "rules/fire/fireorder.h"
@@ -30,8 +31,15 @@ namespace {
 FlowTest* gActive = nullptr;
 constexpr const char* kPasswords[2] = {"alpha", "bravo"};
 
+void RecordText(const PaneRec*, int, int, const uint8_t*, const char* text) {
+    if (gActive != nullptr && text != nullptr) gActive->printed_.emplace_back(text);
+}
+
 void RecordCall(const char* name, int arg, const int32_t* list) {
     if (gActive == nullptr) return;
+    // The turn end's surrender pass hands the text hook to the replay recorder and then turns it
+    // off; the printed lines are caught again from the next call on.
+    if (gTextDrawHook == nullptr) gTextDrawHook = RecordText;
     CallRec c{name, arg, {}, gScenario.phase, gScenario.turn};
     if (list != nullptr) {
         for (int k = 0; k < CHUNK_LIST_LEN; ++k)
@@ -40,10 +48,6 @@ void RecordCall(const char* name, int arg, const int32_t* list) {
     }
     gActive->calls_.push_back(c);
     if (gActive->onCall_) gActive->onCall_(gActive->calls_.back());
-}
-
-void RecordText(const PaneRec*, int, int, const uint8_t*, const char* text) {
-    if (gActive != nullptr && text != nullptr) gActive->printed_.emplace_back(text);
 }
 
 } // namespace
@@ -61,9 +65,12 @@ std::vector<int32_t> ChunkSet(std::initializer_list<int32_t> extra) {
 void FlowTest::SetUp() {
     ToolkitTest::SetUp();
     gCurrentShape = nullptr; // the previous test's arena is gone
+    ForgetOobFile();         // and the order of battle read from its folder
     toolkit_test::WriteFile("game data/graphics/battle.shp", toolkit_test::MakeShapeFile(260, 100, 20, 30));
     toolkit_test::WriteFile("game data/graphics/newbut.shp", toolkit_test::MakeShapeFile(1086, 16, 16, 20));
     toolkit_test::WriteFile("game data/graphics/menubut1.shp", toolkit_test::MakeShapeFile(30, 100, 20, 60));
+    // The purchase screen's buttons, 14 high so that its rows (14 apart) do not overlap.
+    toolkit_test::WriteFile("game data/graphics/batbut.shp", toolkit_test::MakeShapeFile(45, 90, 14, 90));
     gMenuButtonShape1 = LoadGraphicsFile("menubut1.shp");
     // The nations and date the new-battle set-up screen starts from.
     toolkit_test::WriteText(

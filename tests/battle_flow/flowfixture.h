@@ -58,6 +58,9 @@ inline constexpr const char* kEndOrdersPhase = "move 300 200\nwait 2500\nkey q\n
 // followed by the orders phase, which the player ends at once.
 inline constexpr const char* kClickStartTurn = "wait 30\nclick 300 150\nwait 2500\nkey q\nwait 30\nkey y\n";
 inline constexpr const char* kClickQuitDeploy = "wait 30\nclick 300 198\n";
+// DONE and EXIT of the force purchase screen (frame 5 of the test batbut.shp is 90 x 14).
+inline constexpr const char* kClickPurchaseDone = "click 380 230\nwait 30\n";
+inline constexpr const char* kPurchaseExit = "key Esc\nwait 30\n";
 // Continue on the security menu (frame 253 at (270, 288)).
 inline constexpr const char* kClickSecurityContinue = "click 320 298\nwait 50\n";
 // EXIT and the custom map button of the new-battle set-up screen.

@@ -46,6 +46,37 @@ enum : int {
     kOffMapGunClass = 155,
 };
 
+// An entry of the nation in the image: class, base cost, service years and months, radio byte.
+inline void PutEntry(OobImage& oob, int e, int unitClass, int cost, int firstYear = 50, int lastYear = 120,
+                     int radio = 0, int nation = kNation) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Entry %d", e);
+    oob.Unit(e, name, unitClass, nation);
+    PutOobWord(oob.f(), OobUnitWordAt(OOB_UNIT_COST, e), static_cast<int16_t>(cost));
+    oob.Set(OOB_UNIT_START_YEAR, e, firstYear);
+    oob.Set(OOB_UNIT_END_YEAR, e, lastYear);
+    oob.Set(OOB_UNIT_START_MONTH, e, 1);
+    oob.Set(OOB_UNIT_END_MONTH, e, 12);
+    oob.Set(OOB_UNIT_RADIO, e, radio);
+}
+// A template of the nation with its size code, members and modifiers, in service 1950..2020.
+inline void PutTemplate(OobImage& oob, int t, const char* name, int sizeCode,
+                        std::initializer_list<int> members, int expMod = 0, int moraleMod = 0,
+                        int firstYear = 50, int lastYear = 120, int nation = kNation) {
+    PutOobName(oob.f(), OobTemplateNameAt(t), name);
+    oob.Set(OOB_TPL_NATION, t, nation);
+    oob.Set(OOB_TPL_SIZE, t, sizeCode);
+    oob.Set(OOB_TPL_START_YEAR, t, firstYear);
+    oob.Set(OOB_TPL_END_YEAR, t, lastYear);
+    oob.Set(OOB_TPL_START_MONTH, t, 1);
+    oob.Set(OOB_TPL_END_MONTH, t, 12);
+    oob.Set(OOB_TPL_EXP_MOD, t, static_cast<uint8_t>(static_cast<int8_t>(expMod)));
+    oob.Set(OOB_TPL_MORALE_MOD, t, static_cast<uint8_t>(static_cast<int8_t>(moraleMod)));
+    int m = 0;
+    for (int word : members)
+        PutOobWord(oob.f(), OobTemplateMemberAt(t, m++), static_cast<int16_t>(word));
+}
+
 class PurchaseTest : public rules_test::RulesTest {
   protected:
     void SetUp() override {
@@ -90,31 +121,12 @@ class PurchaseTest : public rules_test::RulesTest {
     // An entry of the nation: class, base cost, service years and months, radio byte.
     void Entry(int e, int unitClass, int cost, int firstYear = 50, int lastYear = 120, int radio = 0,
                int nation = kNation) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Entry %d", e);
-        oob.Unit(e, name, unitClass, nation);
-        PutOobWord(oob.f(), OobUnitWordAt(OOB_UNIT_COST, e), static_cast<int16_t>(cost));
-        oob.Set(OOB_UNIT_START_YEAR, e, firstYear);
-        oob.Set(OOB_UNIT_END_YEAR, e, lastYear);
-        oob.Set(OOB_UNIT_START_MONTH, e, 1);
-        oob.Set(OOB_UNIT_END_MONTH, e, 12);
-        oob.Set(OOB_UNIT_RADIO, e, radio);
+        PutEntry(oob, e, unitClass, cost, firstYear, lastYear, radio, nation);
     }
     // A template with its size code, members and modifiers, in service 1950..2020.
     void Template(int t, const char* name, int sizeCode, std::initializer_list<int> members, int expMod = 0,
                   int moraleMod = 0, int firstYear = 50, int lastYear = 120) {
-        PutOobName(oob.f(), OobTemplateNameAt(t), name);
-        oob.Set(OOB_TPL_NATION, t, kNation);
-        oob.Set(OOB_TPL_SIZE, t, sizeCode);
-        oob.Set(OOB_TPL_START_YEAR, t, firstYear);
-        oob.Set(OOB_TPL_END_YEAR, t, lastYear);
-        oob.Set(OOB_TPL_START_MONTH, t, 1);
-        oob.Set(OOB_TPL_END_MONTH, t, 12);
-        oob.Set(OOB_TPL_EXP_MOD, t, static_cast<uint8_t>(static_cast<int8_t>(expMod)));
-        oob.Set(OOB_TPL_MORALE_MOD, t, static_cast<uint8_t>(static_cast<int8_t>(moraleMod)));
-        int m = 0;
-        for (int word : members)
-            PutOobWord(oob.f(), OobTemplateMemberAt(t, m++), static_cast<int16_t>(word));
+        PutTemplate(oob, t, name, sizeCode, members, expMod, moraleMod, firstYear, lastYear);
     }
     // Writes the file of the nation (size bytes of it) and forgets the cached copy.
     void WriteOob(int nation = kNation, long size = OOB_FILE_SIZE) {

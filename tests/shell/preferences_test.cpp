@@ -135,4 +135,36 @@ TEST_F(PreferencesTest, APbemPasswordKeepsTheGameValuesAndTheFile) {
     EXPECT_EQ(ReadText("game data/Game Preferences.ini"), "[PREFERENCES]\nPREF_DELAY=2\n");
 }
 
+// An override stands in for the word while it lasts and leaves the word, and so the file
+// written meanwhile, as the player set it.
+TEST_F(PreferencesTest, AnOverrideLastsItsScopeAndNeverTouchesTheWord) {
+    ReadPreferences();
+    gPref[PREF_DELAY] = 1;
+    gPref[PREF_ANIMATION] = 0;
+    EXPECT_EQ(PreferenceInEffect(PREF_DELAY), 1);
+    {
+        const PreferenceOverride pace(PREF_DELAY, 3);
+        EXPECT_EQ(PreferenceInEffect(PREF_DELAY), 3);
+        {
+            const PreferenceOverride faster(PREF_DELAY, 0);
+            const PreferenceOverride animation(PREF_ANIMATION, 1);
+            EXPECT_EQ(PreferenceInEffect(PREF_DELAY), 0);
+            EXPECT_EQ(PreferenceInEffect(PREF_ANIMATION), 1);
+        }
+        EXPECT_EQ(PreferenceInEffect(PREF_DELAY), 3) << "the outer override comes back";
+        EXPECT_EQ(PreferenceInEffect(PREF_ANIMATION), 0);
+        EXPECT_EQ(gPref[PREF_DELAY], 1);
+        WritePreferences();
+        EXPECT_NE(ReadText("game data/Game Preferences.ini").find("PREF_DELAY=1"), std::string::npos);
+        gPref[PREF_DELAY] = 2; // the player's change meanwhile is kept
+    }
+    EXPECT_EQ(PreferenceInEffect(PREF_DELAY), 2);
+    EXPECT_EQ(gPref[PREF_ANIMATION], 0);
+
+    const PreferenceOverride outside(PREF_WORDS, 5);
+    const PreferenceOverride negative(-1, 5);
+    EXPECT_EQ(PreferenceInEffect(PREF_WORDS), 0);
+    EXPECT_EQ(PreferenceInEffect(-1), 0);
+}
+
 } // namespace

@@ -73,11 +73,11 @@ int WritePurchaseButtons(const char* outDir) {
     PutButtonFrames(&frames, 5, 95, 26, BUTTON_LARGE); // purchase lists, EXIT, DONE, ALLIES, BUY
     PutButtonFrames(&frames, 10, 60, 20, BUTTON_PLAIN);
     PutButtonFrames(&frames, 15, 60, 20, BUTTON_PLAIN);
-    PutButtonFrames(&frames, 20, 200, 16, BUTTON_ROW); // formation purchase list
+    PutButtonFrames(&frames, 20, 95, 16, BUTTON_ROW);  // formation purchase list: Information, Unit Data, First, Next
     PutButtonFrames(&frames, 25, 60, 20, BUTTON_PLAIN);
     PutButtonFrames(&frames, 30, 60, 20, BUTTON_PLAIN);
     PutButtonFrames(&frames, 35, 60, 20, BUTTON_PLAIN);
-    PutButtonFrames(&frames, 40, 240, 14, BUTTON_ROW); // purchase rows and small buttons
+    PutButtonFrames(&frames, 40, 186, 14, BUTTON_ROW); // purchase rows and small buttons (rows end before x 242)
     return WriteShapeFrames(outDir, "graphics/batbut.shp", frames);
 }
 

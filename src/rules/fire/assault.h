@@ -1,15 +1,10 @@
 // Close assault: infantry closing in on an adjacent vehicle instead of firing at it.
 #pragma once
-#include <cstdint>
 
-// The attacker assaults the target; fromFireOrder 1 when the fire order calls it.
+// The attacker assaults the target; fromFireOrder 1 when the fire order calls it (the attacker
+// then never fires instead).
 void AssaultUnit(int attacker, int target, int fromFireOrder);
-
-// Until the assault is built its stand-in resolves nothing and notes the call here.
-struct AssaultCallRec {
-    int16_t attacker;
-    int16_t target;
-    int16_t fromFireOrder;
-};
-extern int gAssaultCallCount;
-extern AssaultCallRec gAssaultLastCall;
+// A unit that turned back from an assault on the enemy: it may take a casualty, then falls back a
+// hex in panic, or disperses or surrenders when it has no way back. a above 1 keeps a dug-in unit
+// in place.
+void FallBackFromAssault(int unit, int a, int enemy);

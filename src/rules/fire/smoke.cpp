@@ -176,6 +176,7 @@ int CountVisibleEnemiesInHex(int x, int y, int side) {
 }
 
 void WaitShortMessageDelay() {
-    const int delay = gPref[PREF_DELAY] < 0 ? 0 : gPref[PREF_DELAY];
+    const int pace = PreferenceInEffect(PREF_DELAY);
+    const int delay = pace < 0 ? 0 : pace;
     DelayMs(static_cast<uint32_t>((delay + 1) * 1000 / 6));
 }

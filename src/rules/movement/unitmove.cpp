@@ -505,7 +505,7 @@ int AttemptMoves(int goalX, int goalY, int unit, int allowance, int n, int respo
                 u.hullAngle = (int16_t)DirectionBearing(dir);
                 AlignTurretAfterMove(unit, unit);
             }
-            if (gPref[PREF_ANIMATION] == 1 && (!IsComputerSide(gOrdersSide) || loc.hidden == 0))
+            if (PreferenceInEffect(PREF_ANIMATION) == 1 && (!IsComputerSide(gOrdersSide) || loc.hidden == 0))
                 PlaceUnitAndPause(unit, nx, ny);
             else
                 PlaceLoc(unit, nx, ny);

@@ -303,16 +303,28 @@ TEST_F(FireOrder, InfantryNextToAVehicleAssaultsWithTwoPointsAndWithOneIsToldAnd
         StartRecording();
         DiceThenLowest({});
         EXPECT_EQ(Fire(squad, tank), c.returned) << "moves used " << c.movesUsed << ", slot " << c.chosenSlot;
-        EXPECT_EQ(gAssaultCallCount, c.assaulted ? 1 : 0);
+        EXPECT_EQ(CountOnRoad("text 3 12,4 14: Unit 0 ASSAULTING"), c.assaulted ? 1 : 0);
         if (c.assaulted) {
-            EXPECT_EQ(gAssaultLastCall.attacker, squad);
-            EXPECT_EQ(gAssaultLastCall.target, tank);
-            EXPECT_EQ(gAssaultLastCall.fromFireOrder, 1);
+            EXPECT_EQ((int)gUnit[squad].movesUsed, c.movesUsed + 3) << "2 to close in, 1 to strike";
             EXPECT_EQ(gFireOrderFired, 0);
             EXPECT_EQ((int)gUnit[squad].ammo[0][AMMO_HE], 50);
         }
         EXPECT_EQ(CountOnRoad("text 3 16,12 14: Unit 0 has insufficient MP to assault!"), c.notice ? 1 : 0);
     }
+}
+
+TEST_F(FireOrder, AnAssaultFromTheFireOrderNeverFiresInstead) {
+    // A pinned squad is not fit to close in; called from its own fire order it does nothing more.
+    const int squad = Squad(0, 10, 10);
+    const int tank = Tank(1, 11, 10);
+    gUnit[squad].status = UNIT_PINNED;
+    gComputerSide = 2;
+    StartRecording();
+    DiceThenLowest({});
+    EXPECT_EQ(Fire(squad, tank), FIRE_ASSAULTED + 1);
+    EXPECT_EQ(RoadText().find("ASSAULTING"), std::string::npos);
+    EXPECT_EQ((int)gUnit[squad].movesUsed, 2);
+    EXPECT_EQ((int)gUnit[squad].ammo[0][AMMO_HE], 50) << "no shot fired";
 }
 
 TEST_F(FireOrder, AgainstAFastJetEveryWeaponThatCannotFollowItAddsAHexToTheRange) {

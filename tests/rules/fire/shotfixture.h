@@ -77,8 +77,6 @@ class ShotTest : public FireRulesTest {
         gStopAction = 0;
         gCursorX = gCursorY = 0;
         gForm[0].hqUnit = -1;
-        gAssaultCallCount = 0;
-        gAssaultLastCall = {-1, -1, 0};
         sLines.clear();
         sTolerateTail = false;
         sChainedHook = SetTextDrawHook(NoteLine);

@@ -109,13 +109,12 @@ TEST_F(OpFire, InfantryNextToATankAssaultsWhenTheDieBeatsItsSuppression) {
         const int answer = TryOpportunityFire(squad, tank);
         ASSERT_GT(RandomCallCount(), (int)before.size());
         EXPECT_EQ(RandomCallAt((int)before.size())->n, 6) << "the assault die follows the hit chance";
-        EXPECT_EQ(gAssaultCallCount, c.assaults ? 1 : 0)
+        // The assault spends 2 movement points to close in before anything else (on the lowest
+        // dice a shaken squad then falters and stays where it is).
+        EXPECT_EQ(gUnit[squad].movesUsed >= 2, c.assaults)
             << "suppression " << c.suppression << ", die " << c.die;
         if (c.assaults) {
             EXPECT_EQ(answer, 1);
-            EXPECT_EQ(gAssaultLastCall.attacker, squad);
-            EXPECT_EQ(gAssaultLastCall.target, tank);
-            EXPECT_EQ(gAssaultLastCall.fromFireOrder, 0);
             EXPECT_EQ(gFireOrderCallCount, 0);
         }
     }
@@ -137,7 +136,8 @@ TEST_F(OpFire, NoAssaultOnSoftOrDistantTargetsOrWhenPinned) {
         const int tank = Tank(1, 11, 10);
         c.set(squad, tank);
         TryLowest(squad, tank);
-        EXPECT_EQ(gAssaultCallCount, 0) << c.what;
+        EXPECT_FALSE(PrintedContains("ASSAULTING")) << c.what;
+        EXPECT_EQ((int)gUnit[squad].movesUsed, 0) << c.what;
     }
 }
 

@@ -1,7 +1,7 @@
 // Fixture of the sight, spotting and opportunity-fire tests: the fire-rule fixture with the
 // spotting preferences at their usual values (spotting 100 % for both sides, hidden fire on), the
 // further flags these rules read cleared before and after each test, the notes of the fire orders
-// and of the assault stand-in emptied, and dice whose draws past the script may answer their
+// emptied, and dice whose draws past the script may answer their
 // lowest value (the opportunity-fire chain draws through the hit chance and the ammunition choice,
 // which have tests of their own).
 #pragma once
@@ -64,8 +64,6 @@ class SightTest : public FireRulesTest {
         gRetreatPhase = 0;
         gFireOrderCallCount = 0;
         gFireOrderLastCall = {-1, -1, 0};
-        gAssaultCallCount = 0;
-        gAssaultLastCall = {-1, -1, 0};
         sTolerateTail = false;
         SetOpportunityFireHandler(nullptr);
     }

@@ -1,0 +1,13 @@
+// The small notice pane below a screen's title, from (190, 41) to (450, 55) of the 640 x 480
+// layout: a refusal or a question on a light panel framed in colour 14.
+#pragma once
+#include <cstdint>
+
+// The pane's slot, -1 when no pop-up pane is free.
+int OpenNoticePane();
+// Fills the pane, frames it and prints the text (centred, or from its left edge), then presents.
+void WriteNoticePane(int slot, bool centred, const char* text);
+// The notice for ms milliseconds.
+void ShowNoticePane(const char* text, uint32_t ms);
+// The question until a key or a click; 1 when the key was y or Y.
+int AskNoticePane(const char* text);

@@ -1,0 +1,128 @@
+// Paratroopers land at the end of the turn: the landing risk of a trained squad, the limit of an
+// infantry unit's risk, water, the lone survivor, and the state a landed unit is left in.
+#include "airfixture.h"
+#include "rules/movement/spotting.h"
+#include "support/airmissions.h"
+
+namespace {
+
+using namespace air_test;
+
+constexpr int kSniper = 143;
+
+int NoOpportunityFire(int, int) {
+    return 0;
+}
+
+class ParaLanding : public AirTest {
+  protected:
+    void SetUp() override {
+        AirTest::SetUp();
+        SetOpportunityFireHandler(NoOpportunityFire);
+        gScenario.visibility = 20;
+    }
+    void TearDown() override {
+        SetOpportunityFireHandler(nullptr);
+        AirTest::TearDown();
+    }
+    // A unit of side 0 hanging under its parachute over (x, y).
+    int Descending(int unitClass, int men, int x = 30, int y = 30) {
+        const int u = MakeUnit({.side = 0, .x = x, .y = y, .unitClass = unitClass, .men = men});
+        UnitRec& p = gUnit[u];
+        p.airState = 1;
+        p.savedIcon = 812;
+        p.savedIcon2 = 3;
+        gLoc[u].icon = 2130;
+        gLoc[u].icon2 = -1;
+        gLoc[u].height = 100;
+        return u;
+    }
+};
+
+TEST_F(ParaLanding, ATrainedSquadOfFiveOnClearGroundRisksFiveOrThree) {
+    struct Row {
+        int trainingDraw; // RandomBelow(100) against experience / 2 (25)
+        int roll;         // RollDie(100)
+        int lost;
+    };
+    const Row rows[] = {{99, 4, 1}, {99, 5, 0}, {0, 2, 1}, {0, 3, 0}, {24, 3, 0}, {25, 4, 1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "training " << r.trainingDraw << " roll " << r.roll);
+        Fresh();
+        MakeMap(60, 60);
+        gScenario.visibility = 20;
+        SetOpportunityFireHandler(NoOpportunityFire);
+        const int squad = Descending(kParatroops, 5);
+        DiceThenLowest({r.trainingDraw, r.roll}); // a mild landing then costs RollDie(2) = 1
+        LandAirborneUnits(0);
+        const UnitRec& u = gUnit[squad];
+        EXPECT_EQ(+u.men, 5 - r.lost);
+        EXPECT_EQ(+u.menLost, r.lost);
+        EXPECT_TRUE(PrintedContains(r.lost ? "takes 1 casualties on landing" : "lands "));
+        EXPECT_EQ(+u.airState, 0);
+        EXPECT_EQ(+u.isAir, 0);
+        EXPECT_EQ(+gLoc[squad].height, 0);
+        EXPECT_EQ(+u.savedIcon, 0);
+        EXPECT_TRUE(gLoc[squad].icon < 2129 || gLoc[squad].icon > 2131) << "no parachute any more";
+    }
+}
+
+TEST_F(ParaLanding, AnInfantryUnitsRiskStopsAtEightyFive) {
+    for (const int roll : {84, 85}) {
+        SCOPED_TRACE(roll);
+        Fresh();
+        MakeMap(60, 60);
+        gScenario.visibility = 20;
+        SetOpportunityFireHandler(NoOpportunityFire);
+        SetHex(30, 30, HEX_BUILDING | HEX_TREES);
+        const int squad = Descending(rules_test::kInfantryClass, 6);
+        DiceThenLowest({roll});
+        LandAirborneUnits(0);
+        EXPECT_EQ(+gUnit[squad].men, roll < 85 ? 5 : 6);
+    }
+}
+
+TEST_F(ParaLanding, WaterLosesEveryMan) {
+    SetHex(30, 30, HEX_WATER);
+    const int squad = Descending(kParatroops, 7);
+    DiceThenLowest({});
+    LandAirborneUnits(0);
+    EXPECT_EQ(+gUnit[squad].men, 0);
+    EXPECT_EQ(+gUnit[squad].menLost, 7);
+    EXPECT_GE(+gUnit[squad].status, UNIT_DESTROYED);
+}
+
+TEST_F(ParaLanding, ASniperKeepsOneManHalfTheTime) {
+    for (const int survivorRoll : {1, 2}) {
+        SCOPED_TRACE(survivorRoll);
+        Fresh();
+        MakeMap(60, 60);
+        gScenario.visibility = 20;
+        SetOpportunityFireHandler(NoOpportunityFire);
+        const int sniper = Descending(kSniper, 1);
+        // No training bonus, roll 1 (a mild landing), the lone man lost (RandomBelow(99) 90), then
+        // the survivor's RollDie(2).
+        DiceThenLowest({99, 1, 90, survivorRoll});
+        LandAirborneUnits(0);
+        EXPECT_EQ(+gUnit[sniper].men, survivorRoll == 1 ? 1 : 0);
+        EXPECT_EQ(+gUnit[sniper].menLost, survivorRoll == 1 ? 0 : 1);
+        EXPECT_EQ(+gUnit[sniper].status >= UNIT_DESTROYED, survivorRoll != 1);
+    }
+}
+
+TEST_F(ParaLanding, TwoDescentPassesComeBeforeTheLandingAndOnlyTheSidesUnitsLand) {
+    const int ours = Descending(kParatroops, 6);
+    const int theirs = Descending(kParatroops, 6, 32, 30);
+    gUnit[theirs].side = 1;
+    gLoc[theirs].side = 1;
+    const int offMap = Descending(kParatroops, 6, 0, 30);
+    DiceThenLowest({});
+    LandAirborneUnits(0);
+    EXPECT_EQ(+gUnit[ours].airState, 0);
+    EXPECT_EQ(+gUnit[theirs].airState, 1);
+    EXPECT_EQ(+gLoc[theirs].height, 100) << "the other side's units do not sink";
+    EXPECT_EQ(+gLoc[offMap].x, -1) << "a unit beyond the interior is taken off";
+    LandAirborneUnits(7); // no such side
+}
+
+} // namespace
