@@ -169,6 +169,11 @@ struct GeneratorScreenRec {
 void DrawRows(GeneratorScreenRec& s) {
     int y = 100;
     const bool winter = IsWinterBattle();
+    // Flat value buttons as wide as their figures, so that a row fits its 10 pixels and the value
+    // the narrow panel.
+    const int16_t keptWidth = gMinButtonWidth;
+    gMinButtonWidth = 0;
+    gButtonStyle = ButtonStyleRec{1, 0, 0, 0, 0, 0, nullptr};
     for (const SettingRow& row : kRows) {
         if (winter && (row.id == kAridButton || row.id == kSavannahButton)) continue;
         const int16_t* value = RowValue(s.g, row.id);
@@ -181,6 +186,8 @@ void DrawRows(GeneratorScreenRec& s) {
         SetTooltip(row.id, "%s", row.tooltip);
         y += 10;
     }
+    gButtonStyle = ButtonStyleRec{};
+    gMinButtonWidth = keptWidth;
 }
 
 void RedrawGenerator(GeneratorScreenRec& s) {
