@@ -5,6 +5,7 @@
 #include "battle/mapdraw.h"
 #include "data/hexgeometry.h"
 #include "media/pictures.h"
+#include "rules/fire/fireorder.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 #include "ui/textviewer.h"
@@ -54,6 +55,13 @@ int ScaledColumn(int c) {
     const int x = static_cast<int>(static_cast<long long>(c) * gMaxX / 100);
     const int last = static_cast<int>(gMaxX) - 2;
     return x < 1 ? 1 : (x > last ? last : x);
+}
+
+void FireAsCommanded(int u) {
+    gFireOrderFired = 0;
+    gCommandedFire = 1;
+    ExecuteFireOrder(u, -1);
+    gCommandedFire = 0;
 }
 
 void TurnToFace(int u, int direction) {

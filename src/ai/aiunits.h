@@ -52,6 +52,9 @@ int ScaledColumn(int c);
 // (x, y) of the message panel, then the message delay. Nothing when a human plays a side.
 void ShowComputerMessage(int u, int x, int y, const char* text);
 
+// The unit fires at its target as the computer's commanded fire (gCommandedFire around the
+// fire order); gFireOrderFired then tells whether a slot fired.
+void FireAsCommanded(int u);
 // Turns the unit to face the direction: facing, hull and turret angles, and the turret's facing
 // unless it is infantry.
 void TurnToFace(int u, int direction);

@@ -154,12 +154,6 @@ bool EngineerStopsAtObstacle(const MoveView& v) {
     return false;
 }
 
-void FireAtTarget(int u) {
-    gCommandedFire = 1;
-    ExecuteFireOrder(u, -1);
-    gCommandedFire = 0;
-}
-
 // The armour plate of the target that faces the firer: front, side or rear hull.
 int FacingPlate(int t, const MoveView& v) {
     const int toFirer = ai::DirectionFromUnit(t, v.ux, v.uy);
@@ -185,7 +179,7 @@ bool FireFromPosition(const MoveView& v, int t, int dT) {
         const int pen = roll + PenetrationAtRange(static_cast<int16_t>(weapon), static_cast<uint16_t>(dT),
                                                   static_cast<int16_t>(kind));
         if (tr.armour[plate][kind] < pen) {
-            FireAtTarget(u);
+            ai::FireAsCommanded(u);
             Hold(u);
             UpdateSpotting(u, 2, 0);
             if (gUnit[u].hexesMoved != 0) return true;
@@ -195,7 +189,7 @@ bool FireFromPosition(const MoveView& v, int t, int dT) {
     const bool close =
         (v.cat == CAT_INFANTRY && dT < 4 && tc > 2) || (v.cat != CAT_INFANTRY && dT <= 3 && tc >= 4);
     if (!close) return false;
-    FireAtTarget(u);
+    ai::FireAsCommanded(u);
     if (gFireOrderFired != 0) UpdateSpotting(u, 2, 0);
     return true;
 }

@@ -267,9 +267,7 @@ void ChargeNearestEnemy(int u) {
     r.halted = 1;
     if (r.status < 2) {
         r.target = static_cast<int16_t>(e);
-        gCommandedFire = 1;
-        ExecuteFireOrder(u, -1);
-        gCommandedFire = 0;
+        ai::FireAsCommanded(u);
     }
 }
 

@@ -262,4 +262,90 @@ TEST_F(ComputerMove, UnitsThatCannotMoveOrHoldASpecialOrderDoNothing) {
     EXPECT_EQ(int(gUnit[u].target), -1);
 }
 
+TEST_F(ComputerMove, AUnitWithoutARadioFollowsItsDistantHeadquarters) {
+    gScenario.turn = 8;
+    ai_test::gStepsMove = false;
+    const int hq = MakeUnit({.side = 0, .x = 5, .y = 18});
+    gForm[0].firstUnit = static_cast<int16_t>(hq);
+    const int u = MakeUnit({.side = 0, .x = 5, .y = 10}); // 8 hexes from its headquarters
+    const int n = FindPathPreferRoads(u, 32000, 5, 10, 5, 18);
+    ASSERT_GE(n, 2);
+    const PathStep next = gPath[n - 1];
+    Dice({});
+    MoveComputerUnit(u);
+    ASSERT_EQ(gSteps.size(), 1u);
+    EXPECT_EQ(gSteps[0].x, next.x);
+    EXPECT_EQ(gSteps[0].y, next.y);
+    // With a radio it follows only from 10 hexes on: here it heads for the enemy's edge.
+    gSteps.clear();
+    gUnit[u].radio = 1;
+    MoveComputerUnit(u);
+    ASSERT_EQ(gSteps.size(), 1u);
+    EXPECT_GT(gSteps[0].x, 5);
+    // From 0.65 of the game on nobody follows.
+    gSteps.clear();
+    gUnit[u].radio = 0;
+    gScenario.turn = 13;
+    MoveComputerUnit(u);
+    ASSERT_EQ(gSteps.size(), 1u);
+    EXPECT_GT(gSteps[0].x, 5);
+}
+
+TEST_F(ComputerMove, ALinkedUnitMakesForANearTargetOnAFourOrBetter) {
+    gScenario.turn = 8;
+    ai_test::gStepsMove = false;
+    const int u = Armed(MakeUnit({.side = 0, .x = 20, .y = 10}));
+    gUnit[u].chqLink = 1;
+    const int t = MakeUnit({.side = 1, .x = 20, .y = 16, .unitClass = 1}); // 6 hexes: no fire
+    gUnit[u].target = static_cast<int16_t>(t);
+    const int n = FindPathPreferRoads(u, 32000, 20, 10, 20, 16);
+    ASSERT_GE(n, 2);
+    const PathStep next = gPath[n - 1];
+    Dice({4});
+    MoveComputerUnit(u);
+    ExpectDiceUsed();
+    ASSERT_EQ(gSteps.size(), 1u);
+    EXPECT_EQ(gSteps[0].x, next.x);
+    EXPECT_EQ(gSteps[0].y, next.y);
+    EXPECT_TRUE(ai_test::gFires.empty());
+    gSteps.clear();
+    Dice({3});
+    MoveComputerUnit(u);
+    ExpectDiceUsed();
+    ASSERT_EQ(gSteps.size(), 1u);
+    EXPECT_NE(gSteps[0].y, next.y) << "on a three it heads for the enemy's edge along its row";
+    // A target the artillery already works on is left to it: no roll.
+    gSteps.clear();
+    gUnit[t].bombardCount = 2;
+    Dice({});
+    MoveComputerUnit(u);
+}
+
+TEST_F(ComputerMove, AnEngineerStopsAtAnObstacleInFront) {
+    ai_test::gStepsMove = false;
+    const int sapper = MakeUnit({.side = 0, .x = 20, .y = 10, .unitClass = 20});
+    WireAt(21, 10) = 1;
+    Dice({90});
+    EXPECT_EQ(MoveComputerUnit(sapper), 0);
+    ExpectDiceUsed();
+    EXPECT_EQ(gUnit[sapper].halted, 1);
+    EXPECT_EQ(int(gLoc[sapper].facing), DIR_EAST);
+    EXPECT_TRUE(gSteps.empty());
+    gUnit[sapper].halted = 0;
+    Dice({91});
+    MoveComputerUnit(sapper);
+    ExpectDiceUsed();
+    EXPECT_EQ(gUnit[sapper].halted, 0);
+    EXPECT_FALSE(gSteps.empty()) << "with 8 chances in 99 it goes on";
+    // Standing on a known minefield it always holds.
+    gSteps.clear();
+    WireAt(21, 10) = 0;
+    MineDetectAt(20, 10) = 1;
+    Dice({});
+    EXPECT_EQ(MoveComputerUnit(sapper), 0);
+    EXPECT_EQ(gUnit[sapper].halted, 1);
+    EXPECT_TRUE(gSteps.empty());
+    MineDetectAt(20, 10) = 0;
+}
+
 } // namespace
