@@ -2,6 +2,7 @@
 #include "frontend/purchasescreen.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "battle/flowstate.h"
 #include "data/formations.h"
@@ -166,11 +167,11 @@ void AddFormationRows(PurchaseScreenRec& p) {
     BuildFormationList(p.side, p.list, p.facts, p.formationList);
     const int count = p.formationList.count;
     if (p.page > LastFormationPage(count)) p.page = 0;
-    for (int i = 0; i < FORMATION_PAGE_ROWS; ++i) {
-        p.row[i] = 0;
-        gButtonPicture[PURCHASE_ROW_ID + i] = 0;
-        gButtonUnitType[PURCHASE_ROW_ID + i] = 0;
-    }
+    // Only the rows have pictures: other screens leave theirs under ids this screen uses too.
+    std::memset(gButtonPicture, 0, sizeof gButtonPicture);
+    std::memset(gButtonUnitType, 0, sizeof gButtonUnitType);
+    for (int16_t& r : p.row)
+        r = 0;
     for (int i = 0; i < FORMATION_PAGE_ROWS; ++i) {
         const int n = p.page * FORMATION_PAGE_ROWS + i;
         if (n >= count) break;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -21,14 +22,20 @@
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
+#include "data/oob.h"
 #include "data/random.h"
 #include "data/units.h"
 #include "flowfixture.h"
+#include "frontend/availability.h"
+#include "frontend/formationlist.h"
 #include "frontend/frontend_standins.h"
+#include "frontend/oobcells.h"
 #include "orders/orders_standins.h"
 #include "rules/movement/movementcosts.h"
 #include "shell/mainmenu.h"
+#include "media/resources.h"
 #include "ui/screen.h"
+#include "ui/text.h"
 
 namespace flow_test {
 namespace {
@@ -221,6 +228,116 @@ TEST_F(EndToEndTest, Side0BuysItsHeadquartersFromTheGeneratedOrderOfBattleAndThe
     ASSERT_GE(headquarters, 0) << "side 0's headquarters was bought";
     EXPECT_EQ(rank, 8);
     EXPECT_GT(spent, 0) << "and paid for";
+}
+
+// A new battle from the main menu with side 0 buying by hand: the player clicks a platoon and a
+// company on the purchase screen and deletes the platoon again; the computer buys side 1 from its
+// pick list; both deploy and the battle starts. A game saved at its first turn loads with the same
+// units and points.
+TEST_F(EndToEndTest, Side0BuysAPlatoonAndACompanyByClicksDeletesThePlatoonAndTheSavedGameKeepsTheForces) {
+    namespace fs = std::filesystem;
+    const fs::path generated = fs::path(ZK_TEST_GAME_DIR) / "game data";
+    fs::create_directories("game data/oobs");
+    for (const char* name : {"obat001.obf", "obat002.obf"})
+        fs::copy_file(generated / "oobs" / name, fs::path("game data/oobs") / name,
+                      fs::copy_options::overwrite_existing);
+    fs::create_directory_symlink(generated / "picklists", "game data/picklists");
+    struct Pick {
+        int list = -1, row = -1, t = 0;
+    };
+    Pick platoon, company;
+    int hqUnits = 0, companyUnits = 0;
+    std::vector<std::pair<int, int>> atSave; // side 0's units (slot, entry) when saved
+    int32_t spentAtSave = -1, allowedAtSave = -1;
+    int side1AtSave = 0;
+    bool saved = false;
+    std::string purchase;
+    onCall_ = [&](const CallRec& c) {
+        if (c.name == "MapReady") {
+            // The lists side 0 will see: the first platoon and the first company that can be bought.
+            LoadOobFile(gScenario.nation[0]);
+            BuildAvailabilityTables(0);
+            static TemplateFactsRec facts;
+            PrecomputeTemplateFacts(facts);
+            static FormationListRec list;
+            for (int l = OOB_LIST_ARMOUR; l <= OOB_LIST_MISC; ++l) {
+                BuildFormationList(0, l, facts, list);
+                for (int i = 0; i < list.count && i < FORMATION_PAGE_ROWS; ++i) {
+                    const int t = list.templ[i];
+                    const int size = TemplateSizeCode(t);
+                    Pick& p = size == OOB_SIZE_PLATOON   ? platoon
+                              : size == OOB_SIZE_COMPANY ? company
+                                                         : platoon;
+                    if (p.t != 0 || (size != OOB_SIZE_PLATOON && size != OOB_SIZE_COMPANY)) continue;
+                    if (ChooseFormationUnits(t, 0) <= 0) continue;
+                    p = Pick{l, i, t};
+                    if (&p == &company)
+                        for (const PendingBuyRec& b : gPendingBuy)
+                            companyUnits += b.unitEntry != 0;
+                }
+            }
+            gArtyModeApplies = 0;
+            auto buy = [](const Pick& p) {
+                static const int kList[4][2] = {{341, 169}, {242, 198}, {242, 169}, {341, 198}};
+                const int* b = kList[p.list - 1];
+                return "click " + std::to_string(b[0] + 45) + " " + std::to_string(b[1] + 7) + "\nwait 30\n" +
+                       "click 97 " + std::to_string(55 + 14 * p.row + 7) + "\nwait 60\n" +
+                       "click 78 43\nwait 30\nclick 175 43\nwait 60\n"; // BUY, EXIT
+            };
+            purchase = buy(platoon) + buy(company);
+        }
+        if (c.name == "BuyFirstFormation") {
+            // The panel lists the headquarters (formation 0, plain text), then the platoon.
+            hqUnits = CountUnits(0);
+            const int line = FontCharHeight(gFontFile1) > 7 ? FontCharHeight(gFontFile1) : 7;
+            const std::string removePlatoon =
+                "click 490 " + std::to_string(47 + hqUnits * line + 3 + line / 2) + "\nwait 60\n";
+            Script(("wait 100\n" + purchase + removePlatoon + kClickPurchaseDone).c_str());
+        }
+        if (c.name == "RunComputerTurn" && c.arg == 0 && !saved) {
+            for (int u = FirstSideUnit(0); u >= 0; u = NextSideUnit(0, u, 0))
+                atSave.push_back({u, +gUnit[u].oobEntry});
+            side1AtSave = CountUnits(1);
+            spentAtSave = gSpent;
+            allowedAtSave = gAllowed;
+            int32_t chunks[CHUNK_LIST_LEN];
+            MakeSavedGameList(chunks, 0);
+            saved = WriteGameFile(GAMEFILE_SAVED, 2, 0, chunks) == 1;
+        }
+        if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
+        if (c.name == "RunBriefingScreen") Script("wait 200\nclick 480 418\n"); // EXIT on the main menu
+    };
+    // BATTLE; the computer plays both sides, deploys both and buys side 1's force.
+    Script(("wait 100\nclick 100 386\n" + SetupScreenScript(3, 2, 3)).c_str());
+    RunMainMenu();
+    ASSERT_NE(platoon.t, 0) << "the generated order of battle offers a platoon";
+    ASSERT_NE(company.t, 0) << "and a company";
+    ExpectInOrder({"RunNewBattle(0)", "BuyFirstFormation(0)", "SelectFormationScreen(0)",
+                   "BuyComputerForce(1)", "AutoDeploySide(1)", "AutoDeploySide(0)", "RunComputerTurn(0)",
+                   "ShowBattleReport(5)"});
+    ASSERT_TRUE(saved);
+    // Side 0 holds its headquarters and the company: the company's own units, no platoon.
+    ASSERT_GE(atSave.size(), 3u);
+    std::map<int, int> formations;
+    int32_t cost = 0;
+    ResetGameState();
+    int32_t chunks[CHUNK_LIST_LEN];
+    MakeSavedGameList(chunks, 0);
+    ASSERT_EQ(1, ReadGameFile(GAMEFILE_SAVED, 2, 0, chunks));
+    std::vector<std::pair<int, int>> loaded;
+    for (int u = FirstSideUnit(0); u >= 0; u = NextSideUnit(0, u, 0)) {
+        loaded.push_back({u, +gUnit[u].oobEntry});
+        ++formations[+gUnit[u].formation];
+        cost += gUnit[u].cost;
+    }
+    EXPECT_EQ(loaded, atSave) << "the same units";
+    EXPECT_EQ(gSpent, spentAtSave) << "and points";
+    EXPECT_EQ(gAllowed, allowedAtSave);
+    EXPECT_EQ(cost, gSpent) << "what is spent is the price of what stands";
+    EXPECT_EQ(static_cast<int>(loaded.size()), hqUnits + companyUnits) << "the platoon was deleted";
+    EXPECT_GE(formations.size(), 2u) << "the headquarters and the company";
+    EXPECT_GT(side1AtSave, 0) << "the computer bought side 1's force";
+    EXPECT_EQ(CountUnits(1), side1AtSave);
 }
 
 // A hot-seat battle: two players at one screen play a generated battle of a few turns from the
