@@ -194,6 +194,56 @@ TEST_F(Assault, PassengersThrownOutMayBeatTheAssaultOff) {
     EXPECT_TRUE(WentIn());
 }
 
+// Crews, observers and worn-out squads: called off, firing instead or falling back.
+TEST_F(Assault, CrewsObserversAndWornOutSquadsRarelyCloseIn) {
+    enum Outcome { GOES_IN, FIRES, CALLED_OFF, FALLS_BACK };
+    const struct {
+        const char* what;
+        int unitClass, men, damage;
+        std::vector<PlannedDraw> dice;
+        Outcome outcome;
+    } cases[] = {
+        // A crew goes on only on 5 or less of 100; it is then not fit to close in (class 54).
+        {"a crew, roll 6", 54, 10, 0, {{CALL_ROLL_DIE, 100, 0, 6}}, CALLED_OFF},
+        {"a crew, roll 5", 54, 10, 0, {{CALL_ROLL_DIE, 100, 0, 5}}, FIRES},
+        {"an HQ, roll 5", 55, 10, 0, {{CALL_ROLL_DIE, 100, 0, 5}}, GOES_IN},
+        // More damage than men: a die of 16 above the men calls it off.
+        {"worn out, die 5", rules_test::kInfantryClass, 4, 6, {{CALL_ROLL_DIE, 16, 0, 5}}, CALLED_OFF},
+        {"worn out, die 4", rules_test::kInfantryClass, 4, 6, {{CALL_ROLL_DIE, 16, 0, 4}}, GOES_IN},
+        // An observer that passed its call-off die fires when its nerve holds (A = 33), else falls back.
+        {"an observer, nerve holds",
+         63,
+         10,
+         0,
+         {{CALL_ROLL_DIE, 100, 0, 1}, {CALL_ROLL_DIE, 100, 1, 33}},
+         FIRES},
+        {"an observer, nerve fails",
+         63,
+         10,
+         0,
+         {{CALL_ROLL_DIE, 100, 0, 1}, {CALL_ROLL_DIE, 100, 1, 34}},
+         FALLS_BACK},
+    };
+    for (const auto& c : cases) {
+        Planned(c.dice, [&] {
+            gUnit[squad].unitClass = (uint8_t)c.unitClass;
+            gUnit[squad].men = (uint8_t)c.men;
+            gUnit[squad].damage = (uint16_t)c.damage;
+        });
+        Outcome seen = FALLS_BACK;
+        if (WentIn())
+            seen = GOES_IN;
+        else if (!gFireOrders.empty())
+            seen = FIRES;
+        else if (!Line("retreats in panic") && gUnit[squad].suppression >= 5)
+            seen = CALLED_OFF;
+        EXPECT_EQ(seen, c.outcome) << c.what;
+        if (c.outcome == CALLED_OFF) {
+            EXPECT_EQ(gStopAction, 1) << c.what;
+        }
+    }
+}
+
 // The final chance P: capped at 90 - 3g, at least 5, at least 20 against an open top, at least 17
 // for a hidden attacker or a target that is not Ready. A roll below P destroys, below 2P
 // immobilises a mobile target, else the assault fails; the closing roll is the second
