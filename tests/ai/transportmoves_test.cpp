@@ -5,6 +5,7 @@
 
 #include "ai/transportmoves.h"
 #include "aimovefixture.h"
+#include "data/hexgeometry.h"
 #include "data/locations.h"
 #include "data/units.h"
 #include "orders/orderstate.h"
@@ -216,6 +217,27 @@ TEST_F(TransportMoves, EmptyTransportsPullBackOnlyInTheFirstHalfOfTheGame) {
         gUnit[truck].passenger = -1;
     }
     SkipTableCheck();
+}
+
+TEST_F(TransportMoves, ACarrierWithPointsLeftBacksAwayFromACloseEnemy) {
+    gComputerSide = 0;
+    gScenario.mission[0] = MISSION_ADVANCE;
+    gScenario.turn = 5;
+    const int apc = MakeUnit({.side = 0, .x = 30, .y = 10, .unitClass = 23, .facing = DIR_EAST});
+    for (auto& plate : gUnit[apc].armour)
+        plate[AMMO_AP] = 10;
+    const int enemy = MakeUnit({.side = 1, .x = 34, .y = 10});
+    WithdrawFromEnemy(apc, 1);
+    EXPECT_TRUE(gSteps.empty()) << "a close enemy: it reverses instead of driving off";
+    EXPECT_EQ(int(gLoc[apc].x), 29);
+    EXPECT_EQ(int(gLoc[apc].facing), DIR_EAST);
+    // The general pull-back (mode 0) drives towards its own edge and turns to face the enemy's.
+    PlaceLoc(enemy, 33, 10);
+    gUnit[apc].movesUsed = 0;
+    WithdrawFromEnemy(apc, 0);
+    ASSERT_FALSE(gSteps.empty());
+    EXPECT_LE(int(gSteps.size()), 6) << "at most 6 steps for a vehicle that is no soft target";
+    EXPECT_EQ(int(gLoc[apc].turretFacing), DIR_EAST);
 }
 
 } // namespace

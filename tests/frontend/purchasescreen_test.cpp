@@ -11,6 +11,7 @@
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/units.h"
+#include "frontend/artilleryshare.h"
 #include "frontend/availability.h"
 #include "frontend/buyformation.h"
 #include "frontend/flaggrid.h"
@@ -360,6 +361,83 @@ TEST_F(PurchaseScreenTest, AlliesPickChechnyaIn5Of2000AsGeorgiaAndExitRestoresTh
     EXPECT_FALSE(EverPrinted(std::string(" ") + NationName(12) + "  POINTS 30000     "));
     EXPECT_EQ(gScenario.nation[0], kNation);
     EXPECT_EQ(gCapturedMode, 0);
+}
+
+TEST_F(PurchaseScreenTest, ACampaignCorePurchaseShowsTheCoreLimitAndNoBattleButtons) {
+    WriteOob();
+    gCamp = 1;
+    BuyFirstFormation(0);
+    Run(Settle() + Click(kDone));
+    EXPECT_EQ(SelectFormationScreen(0), 1);
+    EXPECT_TRUE(LastShown("Max Core Troops ~= 200 [199 remain]"));
+    for (int id : {7000, 104, 106, 101, 2001, 103})
+        EXPECT_EQ(Button(id), nullptr) << id;
+    EXPECT_NE(Button(102), nullptr) << "the encyclopaedia stays";
+    EXPECT_NE(Button(9999), nullptr);
+    EXPECT_EQ(gCamp, 1) << "DONE keeps the campaign purchase";
+}
+
+TEST_F(PurchaseScreenTest, ArtilleryAboveItsShareTurnsTheShareLineYellowAndNamesThePointsOwed) {
+    WriteOob();
+    gScenario.mission[0] = MISSION_DEFEND; // a defender may spend 15 % on artillery
+    BuyFirstFormation(0);
+    ChooseFormationUnits(5, 0);
+    BuyFormation(0, 5);
+    int32_t owed = 0;
+    ASSERT_EQ(CheckArtilleryShare(0, &owed), 1);
+    Run(Settle() + Click(kDone));
+    SelectFormationScreen(0);
+    const std::string line = "Artillery% " + std::to_string(ArtilleryPercent(0));
+    const screen_test::TextRec* share = LastPrinted(line);
+    ASSERT_NE(share, nullptr) << line;
+    EXPECT_EQ(share->colour, 14);
+    EXPECT_EQ(Tooltip(106),
+              "Artillery is Under Command - press to change (VP to Enemy: " + std::to_string(owed) + ")");
+    EXPECT_EQ(gScenario.artilleryOverload[0], owed) << "stored on leaving";
+}
+
+TEST_F(PurchaseScreenTest, ADamagedCoreFormationDeletedInTheRefitRefundsCostLessDamageIntoTheAllowance) {
+    WriteOob();
+    gCamp = 1;
+    BuyFirstFormation(0);
+    ChooseFormationUnits(3, 0);
+    BuyFormation(0, 3);
+    const std::vector<int> units = SideUnits(0);
+    ASSERT_EQ(units.size(), 4u);
+    int32_t refund = 0;
+    for (size_t k = 1; k < units.size(); ++k) {
+        gUnit[units[k]].isCore = 1;
+        refund += gUnit[units[k]].cost;
+    }
+    gUnit[units[2]].damage = 30;
+    gScenario.results[3] = 1; // a battle fought
+    gCoreRefitOpen = 1;
+    const int32_t spent = gSpent, allowed = gAllowed;
+    Run(Settle() + UnitLine(1, 1) + "wait 50\nkey y\nwait 50\n" + Settle() + Click(kDone));
+    SelectFormationScreen(0);
+    EXPECT_TRUE(EverPrinted("Delete existing core formation? Y/N"));
+    EXPECT_EQ(SideUnits(0).size(), 1u);
+    EXPECT_EQ(gAllowed, allowed + refund - 30);
+    EXPECT_EQ(gSpent, spent) << "a core refund goes into the allowance";
+    gScenario.results[3] = 0;
+}
+
+TEST_F(PurchaseScreenTest, ACampaignBattleGivesSide1ThePreferencePointsAfterSide0IsDone) {
+    WriteOob();
+    gCampNum = 1;
+    gPref[PREF_POINT1] = 777;
+    gAIAdjustPercent = 0;
+    BuyFirstFormation(0);
+    Run(Settle() + Click(kDone));
+    EXPECT_EQ(BuyCampaignBattleForces(0), 1);
+    EXPECT_EQ(gCamp, 2);
+    bool supportLine = false;
+    for (const screen_test::TextRec& r : printed_)
+        supportLine =
+            supportLine || r.text.rfind(std::string(" ") + NationName(kNation) + "  SUPPORT POINTS ", 0) == 0;
+    EXPECT_TRUE(supportLine) << "side 0 buys with support points";
+    EXPECT_EQ(gAllowed, 777) << "side 1's points come from the preference";
+    gPref[PREF_POINT1] = 0;
 }
 
 } // namespace
