@@ -563,6 +563,9 @@ void RemoveUnit(int u) {
     UnitRec& unit = gUnit[u];
     unit.inUse = 0;
     unit.dugIn = 0;
+    // A crew and its vehicle name each other; the partner must not keep naming a freed slot that a
+    // later unit may take.
+    if (IsUnitSlot(unit.crewOf) && gUnit[unit.crewOf].crewOf == u) gUnit[unit.crewOf].crewOf = -1;
     LocRec& loc = gLoc[u];
     loc.x = -1;
     loc.y = -1;

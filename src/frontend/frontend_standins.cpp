@@ -3,7 +3,6 @@
 
 __attribute__((weak)) uint8_t gTimedObjSetting = 0;
 __attribute__((weak)) uint8_t gScenarioEditorChoice = 0;
-__attribute__((weak)) int16_t gSetupWordA = 1, gSetupWordB = 0;
 __attribute__((weak)) uint8_t gMapChangeAllowed = 0;
 __attribute__((weak)) uint8_t gChangeUnitOpen = 0;
 __attribute__((weak)) void DeployScreen(int) {}

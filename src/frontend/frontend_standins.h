@@ -25,7 +25,6 @@
 
 extern uint8_t gTimedObjSetting; // the timed-objective points byte of the set-up screens
 extern uint8_t gScenarioEditorChoice;
-extern int16_t gSetupWordA, gSetupWordB; // two set-up words the main menu resets to 1 and 0
 extern uint8_t gMapChangeAllowed; // 1: the map viewer opened from the purchase may change the map
 
 void DeployScreen(int side);

@@ -3,10 +3,14 @@
 
 #include "battle/mapdraw.h"
 #include "battle/mapview.h"
+#include "battle/overlays.h"
 #include "data/gamestate.h"
 #include "data/pauses.h"
 #include "media/pictures.h"
 #include "orders/orderstate.h"
+#include "shell/cursors.h"
+#include "ui/input.h"
+#include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 
@@ -33,4 +37,30 @@ void ShowHeldMessage(const char* text) {
     gCurrentPane = keptPane;
     RefreshScreenForPane(PANE_MESSAGE);
     DelayMs(1000);
+}
+
+void WidenRightPanel(int pixels) {
+    const RegionRec map = gRegion[0], panel = gRegion[1];
+    SetScreenRegion(0, (int16_t)map.x1, (int16_t)map.y1, (int16_t)(map.x2 - pixels), (int16_t)map.y2);
+    SetScreenRegion(1, (int16_t)(panel.x1 - pixels), (int16_t)panel.y1, (int16_t)panel.x2, (int16_t)panel.y2);
+    SetZoomLevel(gZoom);
+}
+
+void RestoreMapPane() {
+    LayOutScreen();
+    const PaneRectRec r = gPaneRect[PANE_MAP];
+    SetScreenRegion(PANE_MAP, r.x1, r.y1, r.x2, r.y2);
+    SetZoomLevel(gZoom);
+}
+
+void LeaveHexPickScreen() {
+    gKey = 0;
+    ClearClicks();
+    ClearDarkHexes();
+    ClearScreen(0);
+    gHexPickMode = 0;
+    SetMouseCursor(nullptr, CURSOR_ARROW);
+    CloseMenu(&gMenu);
+    ClearActiveMenus();
+    gCursorHidden = 0;
 }

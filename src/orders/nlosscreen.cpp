@@ -8,6 +8,7 @@
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "media/resources.h"
+#include "orders/mapscreenhelpers.h"
 #include "orders/orderstate.h"
 #include "orders/targetpicking.h"
 #include "platform/gfx.h"
@@ -123,23 +124,6 @@ void DrawNlosScreen(const NlosScreenRec& s) {
     RefreshScreenForPane(PANE_SCREEN);
 }
 
-// The map pane narrowed and the right panel widened by 80 pixels, the view sized again.
-void WidenRightPanel() {
-    const RegionRec map = gRegion[0], panel = gRegion[1];
-    SetScreenRegion(0, (int16_t)map.x1, (int16_t)map.y1, (int16_t)(map.x2 - kPanelWidening), (int16_t)map.y2);
-    SetScreenRegion(1, (int16_t)(panel.x1 - kPanelWidening), (int16_t)panel.y1, (int16_t)panel.x2,
-                    (int16_t)panel.y2);
-    SetZoomLevel(gZoom);
-}
-
-// The layout of the orders screens again, the map pane included.
-void RestoreMapPane() {
-    LayOutScreen();
-    const PaneRectRec r = gPaneRect[PANE_MAP];
-    SetScreenRegion(PANE_MAP, r.x1, r.y1, r.x2, r.y2);
-    SetZoomLevel(gZoom);
-}
-
 void FireNlosMission(const NlosScreenRec& s) {
     if (s.firer < 0) return;
     gUnit[s.firer].target = gTargetList[s.target];
@@ -187,7 +171,7 @@ int RunNlosTargeting(int observer) {
         ShowListRefusal(observer, "No Free NLOS Firers!");
         return -2;
     }
-    WidenRightPanel();
+    WidenRightPanel(kPanelWidening);
     CloseMenu(&gMenu);
     ClearScreen(0);
     ClearTooltips();

@@ -459,15 +459,7 @@ int RunOpFireFilterScreen(int unit) {
     s.work = OpFireAt(unit);
     while (!s.done)
         RunFilterPass(s);
-    gKey = 0;
-    ClearClicks();
-    ClearDarkHexes();
-    ClearScreen(0);
-    gHexPickMode = 0;
-    SetMouseCursor(nullptr, CURSOR_ARROW);
-    CloseMenu(&gMenu);
-    ClearActiveMenus();
-    gCursorHidden = 0;
+    LeaveHexPickScreen();
     LayOutScreen();
     PlaceOverwatchMarker(s.unit, -1, -1);
     gCursorX = static_cast<int16_t>(s.entryX);

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include "orders/armourpanels.h"
+#include "orders/bombardmenu.h"
 #include "orders/company.h"
 #include "orders/hqmenu.h"
 #include "orders/navigation.h"
@@ -25,7 +26,5 @@ void ShowWeaponChoice(int unit);
 int RunNlosTargeting(int observer);
 // The unit that should become current, or a refusal code of the unloading.
 int RunLoadUnloadScreen(int unit);
-// Pick mode (plan 0): the range to the picked hex; 2000 when left with Exit or Esc.
-int16_t RunBombardMenu(int unit, int plan);
 void ShowPlanMarkers();
 void RemovePlanMarkers();

@@ -2,6 +2,7 @@
 // opens and the battle driver.
 #include "orders/orderstate.h"
 
+#include "orders/bombardmenu.h"
 #include "orders/undo.h"
 
 int16_t gOrdersSide = 0;
@@ -30,4 +31,5 @@ void ResetOrdersState() {
     gEndBattleCode = 0;
     gHexPickMode = gHexPickNeedsSight = gPickingAreaTarget = 0;
     gUndoSnapshot = UndoSnapshotRec{-1, 0, 0, 0, 0, 0, 0, 0};
+    ResetBombardPlanning();
 }

@@ -21,6 +21,7 @@
 #include "media/pictures.h"
 #include "media/resources.h"
 #include "media/soundfx.h"
+#include "orders/bombardmenu.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/launch.h"
@@ -70,8 +71,8 @@ void ResetBeforeRedraw() {
     gGameQuit = 0;
     ZeroPbemSecurityCounters();
     gTournamentGame = 0;
-    gSetupWordA = 1;
-    gSetupWordB = 0;
+    gPlanEntryTurn = 1;
+    gPlanBombardTurn = 0;
     gScenario.isScenario = 0;
     ClearScenarioBytes(472, 474);
     gMapSidesLocked = 0;

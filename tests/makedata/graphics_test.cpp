@@ -91,7 +91,8 @@ TEST(GeneratedShapes, InterfaceShapesLoadedAtStartHaveTheirFrames) {
     CheckShape({"mbmuz.shp", 1, {}, {0}, -1});
     CheckShape({"menubut2.shp", 1, {}, {0}, -1});
     CheckShape({"menubut1.shp", 63, {0, 5, 6, 10, 15, 20, 25, 30, 40, 48, 53, 58}, {45, 46}, -1});
-    CheckShape({"menubut3.shp", 50, {0, 5, 10, 15, 20, 25, 30, 35, 40, 45}, {}, -1});
+    CheckShape(
+        {"menubut3.shp", 85, {0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80}, {}, -1});
     CheckShape({"pzbut.shp", 177, {40, 144, 148, 152, 156, 160, 164, 168, 172}, {}, -1});
     CheckShape({"actmenu.shp", 13, {}, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 12}, 0});
     for (int frame : {1, 3, 12})

@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"w then another key fires nothing", "key w\nwait 30\nkey 7",
                               [] { gUnit[kTank].target = kEnemy; },
                               [] { EXPECT_EQ(gFireOrderCallCount, 0); }},
-                      KeyCase{"z with no hex picked clears the order", "key z",
+                      KeyCase{"z left with Esc clears the order", "key z\nwait 200\nkey Esc",
                               [] {
                                   gUnit[kTank].target = kEnemy;
                                   gUnit[kTank].missionState = 40;
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   gUnit[kTank].target = kEnemy;
                               },
                               [] { EXPECT_EQ((int)gUnit[kTank].target, kEnemy); }},
-                      KeyCase{"x with no hex picked changes nothing", "key x",
+                      KeyCase{"x left with Esc changes nothing", "key x\nwait 200\nkey Esc",
                               [] {
                                   gUnit[kTank].target = kEnemy;
                                   gUnit[kTank].missionState = 40;

@@ -30,7 +30,7 @@ void KeepFrame(int) {
     }
     gSeenButtons.clear();
     for (const ButtonRec* b = gMenu.first; b != nullptr; b = b->next)
-        if (b->id > 1) gSeenButtons.push_back({b->id, b->x1, b->y1, b->x2, b->y2, b->hotkey});
+        if (b->id > 1) gSeenButtons.push_back({b->id, b->x1, b->y1, b->x2, b->y2, b->hotkey, b->state});
     gKeptFrame.assign(p, p + (size_t)gScreenWidth * (size_t)gScreenHeight);
     gKeptWidth = gScreenWidth;
 }

@@ -9,9 +9,10 @@
 
 namespace orders_test {
 
-// A button of the shared menu as it stood at the last present: place in its pane and hot key.
+// A button of the shared menu as it stood at the last present: place in its pane, hot key and
+// state (pressed, greyed).
 struct SeenButton {
-    int id, x1, y1, x2, y2, key;
+    int id, x1, y1, x2, y2, key, state;
 };
 
 class StandingScreenTest : public OrdersScreenTest {

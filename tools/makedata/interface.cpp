@@ -52,10 +52,17 @@ int WriteMenuButtons3(const char* outDir) {
     std::vector<ArtImage> frames;
     PutButtonFrames(&frames, 0, 40, 16, BUTTON_PLAIN);
     PutButtonFrames(&frames, 5, 40, 16, BUTTON_PLAIN);
-    PutButtonFrames(&frames, 10, 28, 16, BUTTON_PLAIN, PaintIcon, ICON_SHIFT_FIRE);
-    PutButtonFrames(&frames, 15, 28, 16, BUTTON_PLAIN, PaintIcon, ICON_CLUSTER);
+    // The Bombard menu's unit rows: 21 rows of 14 pixels fit above its lower controls, and a
+    // whole row (label, six buttons, delay) fits the widened right panel.
+    PutButtonFrames(&frames, 10, 20, 14, BUTTON_PLAIN, PaintIcon, ICON_SHIFT_FIRE);
+    PutButtonFrames(&frames, 15, 20, 14, BUTTON_PLAIN, PaintIcon, ICON_CLUSTER);
     for (int k = 0; k < 6; k++)
         PutButtonFrames(&frames, 20 + 5 * k, 24, 16, BUTTON_PLAIN, PaintZoneArrow, k);
+    const int rowIcons[] = {ICON_SHOW_DATA, ICON_BOMBARD,      ICON_SMOKE,
+                            ICON_CANCEL,    ICON_LANDING_ZONE, ICON_OBSERVE_AREA};
+    for (int k = 0; k < 6; k++)
+        PutButtonFrames(&frames, 50 + 5 * k, 18, 14, BUTTON_PLAIN, PaintIcon, rowIcons[k]);
+    PutButtonFrames(&frames, 80, 120, 14, BUTTON_ROW);
     return WriteShapeFrames(outDir, "graphics/menubut3.shp", frames);
 }
 

@@ -11,6 +11,8 @@
 #include "data/hexgeometry.h"
 #include "data/random.h"
 #include "data/units.h"
+#include "rules/fire/airstrike.h"
+#include "rules/fire/smoke.h"
 #include "rules/movement/crews.h"
 #include "rules/movement/engineers.h"
 #include "rules/movement/obstacles.h"
@@ -23,11 +25,6 @@
 #include "rules/movement/turnscore.h"
 #include "support/support_standins.h"
 #include "ui/screen.h"
-
-// Passes of the fire rules: smoke drifting and thinning, gliders and transport aircraft flown to
-// their zones.
-void DriftAndDecaySmoke();
-void RunAirborneLandings(int side);
 
 TurnEndTraceHook gTurnEndTraceHook = nullptr;
 

@@ -228,7 +228,7 @@ TEST_F(Rally, TakingCoverWithOneMovementPointIsRefusedUnlessForced) {
     ExpectDiceUsed();
     EXPECT_TRUE(PrintedContains("Unit 0 takes cover"));
     EXPECT_EQ(+gUnit[u].movesUsed, 3) << "forced cover spends nothing it has not got";
-    EXPECT_EQ(gUnit[u].target, -1);
+    EXPECT_EQ(+gUnit[u].target, -1);
     EXPECT_EQ(+gLoc[u].hidden, 1);
 }
 
