@@ -171,7 +171,7 @@ void DescribeTournament(int slot, char* label, size_t size) {
 bool AskDescription(const char* prompt, char* buffer) {
     gCurrentPane = PANE_SCREEN;
     gTextColour = 13;
-    PrintTextAt(60 + sDx, 70 + sDy, "%s", prompt);
+    PrintTextAt(60, 70, "%s", prompt);
     RefreshScreen();
     const int pane = OpenPopupPane(50 + sDx, 85 + sDy, 270 + sDx, 99 + sDy);
     if (pane >= 0) {
@@ -260,33 +260,34 @@ int SaveTournamentRow(int slot) {
     return 1;
 }
 
+// Text and buttons go on the screen pane, which SetStandardRegions has already centred, so their
+// coordinates are the 640 x 480 layout's own; pictures and panes are placed in screen coordinates.
 void DrawListScreen(const ListScreen& s, int first, int triple) {
     SetActiveMenu(&gMenu);
     DrawScreenShape("BIGLCD.SHP");
     gTextBackground = -1;
     gCurrentPane = PANE_SCREEN;
-    gLeftMargin = static_cast<int16_t>(s.margin + sDx);
+    gLeftMargin = static_cast<int16_t>(s.margin);
     gMinButtonWidth = static_cast<int16_t>(s.minWidth);
-    OpenMenu(&gMenu, s.menuX + sDx, s.menuY + sDy, 0, "");
+    OpenMenu(&gMenu, s.menuX, s.menuY, 0, "");
     SelectFont(gZkFont1);
     gTextColour = 14;
-    PrintTextAt(s.titleX + sDx, 45 + sDy, "%s", s.title);
+    PrintTextAt(s.titleX, 45, "%s", s.title);
     SelectFont(gTextFont);
     SetCursorShape(gHourglassCursor);
     for (int i = 0; i < LIST_ROWS; ++i) {
         char label[COMMENT_BYTES];
         s.describe(first + i, label, sizeof label);
-        AddButton(&gMenu, i + 2, 333 + sDx, 70 + 14 * i + sDy, gMenuButtonShape1, 10, "%s", label);
+        AddButton(&gMenu, i + 2, 333, 70 + 14 * i, gMenuButtonShape1, 10, "%s", label);
         gTextColour = 13;
-        PrintTextAt(300 + sDx, 70 + 14 * i + sDy, "%3.3d", first + i);
+        PrintTextAt(300, 70 + 14 * i, "%3.3d", first + i);
     }
     SetCursorShape(gArrowCursor);
     gTextColour = 10;
     SelectFont(gZkFont1);
-    if (first > 0) AddButton(&gMenu, 100, 333 + sDx, 423 + sDy, BattleShape(), 253, "%s", s.previousLabel);
-    if (first < s.nextLimit)
-        AddButton(&gMenu, 101, s.nextX + sDx, 423 + sDy, BattleShape(), 253, "%s", s.nextLabel);
-    AddButton(&gMenu, ID_ESCAPE, s.exitX + sDx, 423 + sDy, BattleShape(), 253, "%s", s.exitLabel);
+    if (first > 0) AddButton(&gMenu, 100, 333, 423, BattleShape(), 253, "%s", s.previousLabel);
+    if (first < s.nextLimit) AddButton(&gMenu, 101, s.nextX, 423, BattleShape(), 253, "%s", s.nextLabel);
+    AddButton(&gMenu, ID_ESCAPE, s.exitX, 423, BattleShape(), 253, "%s", s.exitLabel);
     const int16_t* t = gListPictureTriples[triple];
     DrawPicture(t[1], 80 + sDx, 105 + sDy);
     DrawPicture(t[2], 80 + sDx, 200 + sDy);
@@ -460,19 +461,19 @@ int RunScenarioList(int* slotOut) {
             gCurrentPane = PANE_SCREEN;
             DrawScreenShape("BIGLCD12.SHP");
             gTextBackground = -1;
-            gLeftMargin = static_cast<int16_t>(333 + dx);
+            gLeftMargin = 333;
             gMinButtonWidth = 230;
-            OpenMenu(&gMenu, 333 + dx, 54 + dy, 0, "");
+            OpenMenu(&gMenu, 333, 54, 0, "");
             SelectFont(gZkFont1);
             gTextColour = 14;
-            PrintTextAt(407 + dx, 40 + dy, "SCENARIO LIST");
+            PrintTextAt(407, 40, "SCENARIO LIST");
             SelectFont(gTextFont);
             for (int i = 0; i < LIST_ROWS; ++i) {
                 ReadScenarioComment(first + i);
-                AddButton(&gMenu, 500 + i, 333 + dx, 60 + 14 * i + dy, gMenuButtonShape1, 10, "%s",
+                AddButton(&gMenu, 500 + i, 333, 60 + 14 * i, gMenuButtonShape1, 10, "%s",
                           gScenarioComment[0] ? gScenarioComment : "-- Empty --");
                 gTextColour = 13;
-                PrintTextAt(300 + dx, 60 + 14 * i + dy, "%3.3d", first + i);
+                PrintTextAt(300, 60 + 14 * i, "%3.3d", first + i);
             }
             SelectFont(gZkFont1);
             if (selected >= 0) {
@@ -486,19 +487,19 @@ int RunScenarioList(int* slotOut) {
                                               static_cast<int16_t>(60 + dy), static_cast<int16_t>(280 + dx),
                                               static_cast<int16_t>(375 + dy), 0, offset < 0 ? 0 : offset);
                 if (offset > 0 && nextOffset == TEXT_PAGE_END) {
-                    AddButton(&gMenu, 700, 168 + dx, 380 + dy, BattleShape(), 253, "BEGINNING");
+                    AddButton(&gMenu, 700, 168, 380, BattleShape(), 253, "BEGINNING");
                     SetTooltip(700, "Show text from the start");
                 }
                 if (nextOffset >= 0 && nextOffset < TEXT_PAGE_END) {
-                    AddButton(&gMenu, 701, 42 + dx, 380 + dy, BattleShape(), 253, "MORE");
+                    AddButton(&gMenu, 701, 42, 380, BattleShape(), 253, "MORE");
                     SetTooltip(701, "Show more text");
                 }
             }
             gTextColour = 10;
-            if (first > 0) AddButton(&gMenu, 100, 287 + dx, 413 + dy, BattleShape(), 253, "PREVIOUS");
-            if (first < 975) AddButton(&gMenu, 101, 168 + dx, 413 + dy, BattleShape(), 253, "NEXT");
-            AddButton(&gMenu, ID_ESCAPE, 470 + dx, 413 + dy, BattleShape(), 253, "EXIT");
-            AddButton(&gMenu, 800, 42 + dx, 413 + dy, BattleShape(), 253, "LOAD");
+            if (first > 0) AddButton(&gMenu, 100, 287, 413, BattleShape(), 253, "PREVIOUS");
+            if (first < 975) AddButton(&gMenu, 101, 168, 413, BattleShape(), 253, "NEXT");
+            AddButton(&gMenu, ID_ESCAPE, 470, 413, BattleShape(), 253, "EXIT");
+            AddButton(&gMenu, 800, 42, 413, BattleShape(), 253, "LOAD");
             RefreshScreen();
         }
         redraw = false;

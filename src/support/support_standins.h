@@ -1,5 +1,5 @@
-// Services of the air missions called by the battle and fire code (stand-ins until they are
-// built, weak so the real ones replace them), and the headers of the artillery services.
+// The headers of the artillery and air-mission services, for the battle, orders and fire code
+// that reaches them through this one include.
 #pragma once
 #include <cstdint>
 #include "support/battlestart.h"

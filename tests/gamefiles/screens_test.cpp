@@ -240,6 +240,100 @@ TEST_F(FileScreensTest, TheScenarioListLoadsTheSelectedRow) {
     EXPECT_EQ(gScenario.turn, 0) << "a scenario starts at turn 0";
 }
 
+// What a list screen showed when it was drawn: the screen pane's origin and the places of its first
+// two rows and its exit button, in the pane's coordinates.
+struct ListFrame {
+    int paneX = -1, paneY = -1;
+    int rowX[2] = {-1, -1}, rowY[2] = {-1, -1}, rowState[2] = {-1, -1};
+    int exitX = -1, exitY = -1;
+};
+ListFrame gListFrame;
+int gListFirstRowId;
+
+void KeepListFrame(int) {
+    const ButtonRec* row = FindButton(&gMenu, gListFirstRowId);
+    const ButtonRec* exit = FindButton(&gMenu, ID_ESCAPE);
+    const PaneRec* pane = PaneAt(PANE_SCREEN);
+    if (row == nullptr || exit == nullptr || pane == nullptr) return;
+    gListFrame.paneX = pane->x1;
+    gListFrame.paneY = pane->y1;
+    for (int i = 0; i < 2; ++i) {
+        row = FindButton(&gMenu, gListFirstRowId + i);
+        if (row == nullptr) return;
+        gListFrame.rowX[i] = row->x1;
+        gListFrame.rowY[i] = row->y1;
+        gListFrame.rowState[i] = row->state;
+    }
+    gListFrame.exitX = exit->x1;
+    gListFrame.exitY = exit->y1;
+}
+
+// At 1024 x 768 the 640 x 480 layout is centred once: the rows and buttons keep their layout
+// places on the centred screen pane, they are drawn there, and a click on a row picks that row.
+TEST_F(FileScreensTest, ListScreensAreCentredOnceOnABigScreen) {
+    gTerrain[5] = 55;
+    ASSERT_EQ(WriteGameFile(GAMEFILE_MAP, 1, 0, gChunkListMapSave), 1);
+    gScenario.turn = 7;
+    ASSERT_EQ(WriteGameFile(GAMEFILE_SCENARIO, 1, 0, nullptr), 1);
+    UseScreenSize(1024, 768);
+    const int dx = (1024 - 640) / 2, dy = (768 - 480) / 2;
+    struct Case {
+        const char* name;
+        int firstRowId, rowTop, exitX, exitY, clickedRow;
+    };
+    const Case cases[] = {
+        {"load map list", 2, 70, 110, 423, 1},
+        {"save map list", 2, 70, 95, 423, 2},
+        {"scenario list", 500, 60, 470, 413, 1},
+    };
+    // Should a click miss, the screen is left and the checks fail instead of waiting for input.
+    const std::string thenLeave = "\nwait 20\nkey Esc\n";
+    ScreenUpdateHook kept = SetScreenUpdateHook(KeepListFrame);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gListFrame = ListFrame{};
+        gListFirstRowId = c.firstRowId;
+        const std::string clickRow = "click " + std::to_string(dx + 343) + " " +
+                                     std::to_string(dy + c.rowTop + 5 + 14 * c.clickedRow) + "\nwait 20\n";
+        gTerrain[5] = 1;
+        int slot = -1;
+        if (c.firstRowId == 500) {
+            Script(
+                (clickRow + "click " + std::to_string(dx + 50) + " " + std::to_string(dy + 418) + thenLeave)
+                    .c_str());
+            EXPECT_EQ(RunScenarioList(&slot), 1);
+            EXPECT_EQ(slot, 1) << "the clicked row is the one loaded";
+            EXPECT_EQ(gListFrame.rowState[1], BUTTON_STATE_PRESSED) << "the picked row is shown pressed";
+        } else if (c.exitX == 110) {
+            Script((clickRow + thenLeave).c_str());
+            EXPECT_EQ(RunLoadMapList(), 1);
+            EXPECT_EQ(gTerrain[5], 55) << "the clicked row's map is the one loaded";
+            // The load list leaves its frame on the screen: the rows and the exit button are drawn
+            // at their centred places, and nothing at the doubly shifted ones.
+            EXPECT_EQ(Pixel(dx + 333 + 1, dy + 70 + 1), 30) << "row 0's face";
+            EXPECT_EQ(Pixel(dx + 333 + 58, dy + 70 + 28 + 10), 30) << "row 2's face";
+            EXPECT_EQ(Pixel(dx + 110 + 1, dy + 423 + 1), 253) << "the exit button";
+            EXPECT_NE(Pixel(2 * dx + 333 + 1, 2 * dy + 70 + 1), 30);
+            EXPECT_NE(Pixel(2 * dx + 110 + 1, 2 * dy + 423 + 1), 253);
+        } else {
+            Script((clickRow + "key Enter\n" + thenLeave).c_str());
+            RunSaveMapList();
+            EXPECT_TRUE(std::filesystem::exists("maps/zkmap02.dat")) << "the clicked row's slot is written";
+            EXPECT_FALSE(std::filesystem::exists("maps/zkmap00.dat"));
+        }
+        EXPECT_EQ(gListFrame.paneX, dx);
+        EXPECT_EQ(gListFrame.paneY, dy);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(gListFrame.rowX[i], 333) << "row " << i;
+            EXPECT_EQ(gListFrame.rowY[i], c.rowTop + 14 * i) << "row " << i;
+        }
+        EXPECT_EQ(gListFrame.exitX, c.exitX);
+        EXPECT_EQ(gListFrame.exitY, c.exitY);
+    }
+    SetScreenUpdateHook(kept);
+    UseScreenSize(640, 480);
+}
+
 TEST_F(FileScreensTest, TheMainMenuPagesShowDescriptionsAndBoundedCampaignNames) {
     std::snprintf(gSaveComment, sizeof gSaveComment, "Second save");
     WriteSaveComment(1, 0);

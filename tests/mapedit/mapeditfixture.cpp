@@ -219,8 +219,7 @@ std::string MapEditTest::ClickPanel(int x, int y) const {
 std::string MapEditTest::ClickListRow(int row) const {
     int dx = 0, dy = 0;
     GetCentringOffsets(&dx, &dy);
-    return "click " + std::to_string(2 * dx + 343) + " " + std::to_string(2 * dy + 75 + 14 * row) +
-           "\nwait 20\n";
+    return "click " + std::to_string(dx + 343) + " " + std::to_string(dy + 75 + 14 * row) + "\nwait 20\n";
 }
 
 std::string MapEditTest::MovePanel(int x, int y) const {
