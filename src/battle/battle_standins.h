@@ -1,5 +1,5 @@
-// Services of the battle flow and map display called by the shell (stand-ins until the battle
-// driver, map view, help screens and fire ranges are built, weak so the real ones replace them).
+// Services of the battle flow and map display called by the shell: the battle driver, map view,
+// help screens and promotions, with the map-view words they share.
 #pragma once
 #include <cstdint>
 #include "battle/battledriver.h"

@@ -1,3 +1,0 @@
-// Battle and map-display stand-ins.
-#include "battle/battle_standins.h"
-
