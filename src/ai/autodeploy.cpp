@@ -18,7 +18,7 @@
 #include "frontend/frontend_standins.h"
 #include "frontend/battleconditions.h"
 #include "frontend/reinforcementsetup.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "rules/movement/pathsearch.h"
 #include "rules/movement/transport.h"
 

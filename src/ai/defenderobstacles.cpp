@@ -9,7 +9,7 @@
 #include "data/locations.h"
 #include "frontend/mineban.h"
 #include "mapgen/mapsettings.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "rules/movement/pathsearch.h"
 #include "shell/mainmenu.h"
 

@@ -11,7 +11,7 @@
 #include "data/pauses.h"
 #include "media/resources.h"
 #include "orders/opfirefilters.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/gfx.h"
 #include "ui/screen.h"
 #include "ui/text.h"

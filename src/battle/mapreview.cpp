@@ -1,6 +1,6 @@
 // The map review that the battle report opens: every unit and obstacle revealed, the units of
 // both sides walked through and shown on the map with zoom, overview and unit screens.
-#include "battle/battle_standins.h"
+#include "battle/battle.h"
 #include "battle/flowstate.h"
 #include "battle/helpscreens.h"
 #include "battle/mapdraw.h"
@@ -15,7 +15,7 @@
 #include "frontend/frontend_standins.h"
 #include "media/palette.h"
 #include "media/resources.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "shell/cursors.h"

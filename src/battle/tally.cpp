@@ -12,7 +12,7 @@
 #include "media/palette.h"
 #include "media/pictures.h"
 #include "media/resources.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "rules/fire/destroy.h"

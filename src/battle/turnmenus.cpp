@@ -16,7 +16,7 @@
 #include "media/pictures.h"
 #include "media/resources.h"
 #include "media/soundfx.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"

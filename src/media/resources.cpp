@@ -7,7 +7,7 @@
 #include <cstring>
 #include <strings.h>
 
-#include "battle/battle_standins.h"
+#include "battle/battle.h"
 #include "battle/recorder.h"
 #include "data/gamestate.h"
 #include "data/random.h"

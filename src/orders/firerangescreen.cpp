@@ -6,7 +6,7 @@
 #include "battle/overlays.h"
 #include "data/gamestate.h"
 #include "orders/opfirefilters.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "rules/fire/ammunition.h"

@@ -10,7 +10,7 @@
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "media/resources.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "orders/orderstate.h"
 #include "orders/targetpicking.h"
 #include "platform/clock.h"

@@ -14,7 +14,7 @@
 #include "media/pictures.h"
 #include "media/soundfx.h"
 #include "orders/ordersloop.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/hitchance.h"
 #include "rules/fire/ranges.h"

@@ -19,7 +19,7 @@
 #include "media/resources.h"
 #include "orders/mapscreenhelpers.h"
 #include "orders/opfirefilters.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"

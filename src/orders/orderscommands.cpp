@@ -20,7 +20,7 @@
 #include "media/palette.h"
 #include "media/pictures.h"
 #include "orders/ordersloop.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/smoke.h"

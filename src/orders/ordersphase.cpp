@@ -2,7 +2,7 @@
 // and the small steps that the commands and map clicks share.
 #include "orders/ordersphase.h"
 
-#include "battle/battle_standins.h"
+#include "battle/battle.h"
 #include "battle/emblems.h"
 #include "battle/flowstate.h"
 #include "battle/helpscreens.h"
@@ -21,7 +21,7 @@
 #include "media/pictures.h"
 #include "media/resources.h"
 #include "orders/ordersloop.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "rules/fire/fireorder.h"
@@ -30,7 +30,7 @@
 #include "rules/movement/spotting.h"
 #include "shell/config.h"
 #include "shell/cursors.h"
-#include "support/support_standins.h"
+#include "support/support.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

@@ -17,7 +17,7 @@
 #include "media/clicksound.h"
 #include "media/pictures.h"
 #include "media/resources.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "orders/orderstate.h"
 #include "platform/clock.h"
 #include "platform/sys.h"

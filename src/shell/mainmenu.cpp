@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/battle_standins.h"
+#include "battle/battle.h"
 #include "battle/recorder.h"
 #include "campaign/campaign_standins.h"
 #include "data/pbemsecurity.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "ai/ai_standins.h"
-#include "battle/battle_standins.h"
+#include "battle/battle.h"
 #include "data/pbemsecurity.h"
 #include "data/slotlists.h"
 #include "data/units.h"
@@ -18,7 +18,7 @@
 #include "media/palette.h"
 #include "media/pictures.h"
 #include "media/resources.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/files.h"
 #include "rules/fire/airstrike.h"
 #include "rules/fire/fireorder.h"

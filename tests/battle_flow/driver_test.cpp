@@ -12,7 +12,7 @@
 #include "data/random.h"
 #include "flowfixture.h"
 #include "frontend/frontend_standins.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "rules/fire/fireorder.h"
 #include "platform/sys.h"
 #include "shell/preferences.h"

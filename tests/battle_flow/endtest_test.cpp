@@ -9,7 +9,7 @@
 #include "data/passwords.h"
 #include "data/random.h"
 #include "flowfixture.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "shell/config.h"
 
 namespace flow_test {

@@ -30,7 +30,7 @@
 #include "frontend/formationlist.h"
 #include "frontend/frontend_standins.h"
 #include "frontend/oobcells.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "rules/movement/movementcosts.h"
 #include "shell/mainmenu.h"
 #include "media/resources.h"

@@ -14,7 +14,7 @@
 #include "data/units.h"
 #include "data/oob.h"
 #include "frontend/frontend_standins.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "rules/fire/fireorder.h"
 #include "shell/config.h"
 #include "shell/mainmenu.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <set>
 
-#include "battle/battle_standins.h"
+#include "battle/battle.h"
 #include "battle/emblems.h"
 #include "battle/flowstate.h"
 #include "battle/helpscreens.h"

@@ -12,7 +12,7 @@
 #include "data/units.h"
 #include "flowfixture.h"
 #include "media/resources.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "shell/config.h"
 #include "ui/screen.h"
 #include "ui/text.h"

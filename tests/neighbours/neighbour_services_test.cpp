@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "ai/ai_standins.h"
-#include "battle/battle_standins.h"
+#include "battle/battle.h"
 #include "data/statefixture.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "shell/config.h"
 #include "shell/winmain.h"
-#include "support/support_standins.h"
+#include "support/support.h"
 #include "ui/input.h"
 #include "ui/screen.h"
 

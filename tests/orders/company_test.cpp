@@ -7,7 +7,7 @@
 
 #include "data/formations.h"
 #include "data/gamestate.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "orderscreenfixture.h"
 #include "platform/sys.h"
 #include "shell/mainmenu.h"

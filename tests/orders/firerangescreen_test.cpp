@@ -9,7 +9,7 @@
 #include "orders/opfirefilters.h"
 #include "orders/standingorders.h"
 #include "battle/mapview.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/sys.h"
 #include "standingfixture.h"
 #include "ui/screen.h"

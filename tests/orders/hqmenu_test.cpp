@@ -11,7 +11,7 @@
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "frontend/unitcost.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "orders/orderstate.h"
 #include "orderscreenfixture.h"
 #include "platform/sys.h"

@@ -9,7 +9,7 @@
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "ordersphasefixture.h"
 #include "platform/sys.h"
 #include "platform/sysinternal.h"

@@ -7,7 +7,7 @@
 #include "battle/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "shell/mainmenu.h"
 #include "support/rulesfixture.h"
 

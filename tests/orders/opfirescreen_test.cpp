@@ -20,7 +20,7 @@
 #include "platform/files.h"
 #include "rules/movement/opportunityfire.h"
 #include "battle/mapview.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/sys.h"
 #include "standingfixture.h"
 #include "ui/hoverhelp.h"

@@ -14,7 +14,7 @@
 #include "battle/overview.h"
 #include "data/gamestate.h"
 #include "media/resources.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "orderscreenfixture.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"

@@ -17,7 +17,7 @@
 #include "data/unitinit.h"
 #include "media/resources.h"
 #include "data/units.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/sys.h"
 #include "shell/config.h"
 #include "shell/preferences.h"

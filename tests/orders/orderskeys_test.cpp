@@ -10,7 +10,7 @@
 #include "battle/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/sys.h"
 #include "ordersphasefixture.h"
 #include "rules/fire/fireorder.h"

@@ -14,7 +14,7 @@
 #include "media/datafiles.h"
 #include "media/resources.h"
 #include "media/shapecache.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "rules/fire/fireorder.h"
 #include "platform/sys.h"
 #include "shell/config.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "battle/mapview.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/gfx.h"
 #include "ui/menus.h"
 #include "ui/screen.h"

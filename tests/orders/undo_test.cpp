@@ -4,7 +4,7 @@
 #include "battle/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/clock.h"
 #include "rules/movement/movementcosts.h"
 #include "shell/config.h"

@@ -12,7 +12,7 @@
 #include "data/locations.h"
 #include "data/units.h"
 #include "orderscreenfixture.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "platform/sys.h"
 #include "ui/input.h"
 #include "ui/menus.h"

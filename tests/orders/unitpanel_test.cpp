@@ -7,7 +7,7 @@
 
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "rules/movement/shots.h"
 #include "shell/config.h"
 #include "shell/mainmenu.h"

@@ -9,7 +9,7 @@
 #include "battle/mapview.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "orderscreenfixture.h"
 #include "platform/sys.h"
 #include "ui/screen.h"

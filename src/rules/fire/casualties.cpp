@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "battle/battle_standins.h"
+#include "battle/battle.h"
 #include "battle/emblems.h"
 #include "battle/fireanimation.h"
 #include "battle/mapinput.h"

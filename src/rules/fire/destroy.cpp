@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/battle_standins.h"
+#include "battle/battle.h"
 #include "battle/fireanimation.h"
 #include "battle/mapinput.h"
 #include "battle/overlays.h"
@@ -19,7 +19,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "media/pictures.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "rules/fire/ammunition.h"
 #include "rules/fire/armourhit.h"
 #include "rules/fire/casualties.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "battle/battle_standins.h"
+#include "battle/battle.h"
 #include "battle/fireanimation.h"
 #include "battle/mapdraw.h"
 #include "battle/mapinput.h"

@@ -18,7 +18,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "media/pictures.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "rules/fire/ammunition.h"
 #include "rules/fire/casualties.h"
 #include "rules/fire/eligibility.h"
@@ -34,7 +34,7 @@
 #include "rules/fire/smoke.h"
 #include "rules/fire/weaponclasses.h"
 #include "shell/preferences.h"
-#include "support/support_standins.h"
+#include "support/support.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

@@ -21,7 +21,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "media/pictures.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "rules/fire/casualties.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/morale.h"

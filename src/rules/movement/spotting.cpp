@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "battle/battle_standins.h"
+#include "battle/battle.h"
 #include "battle/mapinput.h"
 #include "battle/recorder.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/smoke.h"

@@ -23,7 +23,7 @@
 #include "rules/movement/shots.h"
 #include "rules/movement/spotting.h"
 #include "rules/movement/turnscore.h"
-#include "support/support_standins.h"
+#include "support/support.h"
 #include "ui/screen.h"
 
 TurnEndTraceHook gTurnEndTraceHook = nullptr;

@@ -24,7 +24,7 @@
 #include "frontend/frontend_standins.h"
 #include "media/arena.h"
 #include "media/pictures.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "rules/fire/casualties.h"
 #include "rules/fire/shellburst.h"
 #include "rules/fire/smoke.h"

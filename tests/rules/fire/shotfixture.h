@@ -19,7 +19,7 @@
 #include "battle/recorder.h"
 #include "data/random.h"
 #include "media/arena.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "rules/fire/assault.h"
 #include "rules/fire/firefixture.h"
 #include "rules/fire/fireorder.h"

@@ -3,7 +3,7 @@
 // hand, eye heights and the flying height of helicopters.
 #include <cstdint>
 
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "sightfixture.h"
 
 namespace {

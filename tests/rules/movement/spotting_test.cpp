@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/battle_standins.h"
+#include "battle/battle.h"
 #include "data/hexgeometry.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "sightfixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/battle_standins.h"
-#include "orders/orders_standins.h"
+#include "battle/battle.h"
+#include "orders/orders.h"
 #include "sightfixture.h"
 
 namespace {

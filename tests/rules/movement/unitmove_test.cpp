@@ -7,7 +7,7 @@
 #include "data/hexgeometry.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "orders/orderstate.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/pathsearch.h"

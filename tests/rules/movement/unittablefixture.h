@@ -12,7 +12,7 @@
 #include "data/oobformat.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/orders_standins.h"
+#include "orders/orders.h"
 #include "orders/orderstate.h"
 #include "shell/mainmenu.h"
 #include "shell/preferences.h"
