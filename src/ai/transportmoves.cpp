@@ -319,8 +319,7 @@ void WithdrawFromEnemy(int u, int mode) {
     if (mode != 0) limit = holdsGround ? 3 : 6;
     if (ai::HasPassenger(u) || r.movesUsed >= r.speed) return;
 
-    const int16_t keptAnimation = gPref[PREF_ANIMATION];
-    gPref[PREF_ANIMATION] = 1;
+    PreferenceOverride animation(PREF_ANIMATION, 1);
     gEvasiveMove = 1;
     const int edge = deploy::SideEdge(side);
     const int y = JitteredRow(u);
@@ -341,6 +340,5 @@ void WithdrawFromEnemy(int u, int mode) {
         ReverseUnit(u, side, 0);
         UpdateSpotting(u, 1, 0);
     }
-    gPref[PREF_ANIMATION] = keptAnimation;
     gEvasiveMove = 0;
 }

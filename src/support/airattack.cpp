@@ -394,7 +394,7 @@ void FlyAirAttackRun(int u) {
     UnitRec& a = gUnit[u];
     LocRec& loc = gLoc[u];
     const int side = a.side;
-    PrefOverride delay(PREF_DELAY, 1);
+    PreferenceOverride delay(PREF_DELAY, 1);
     gTextBackground = 0;
     SetUnitMapIcon(side, u);
     gViewSide = static_cast<int16_t>(StrikeViewSide(side));

@@ -31,13 +31,6 @@ constexpr int kCrashSprite = 1526;
 constexpr uint8_t kCrashSound = 47;
 } // namespace
 
-PrefOverride::PrefOverride(int pref, int16_t value) : pref_(pref), kept_(gPref[pref]) {
-    gPref[pref_] = value;
-}
-PrefOverride::~PrefOverride() {
-    gPref[pref_] = kept_;
-}
-
 bool IsSideComputer(int side) {
     return gComputerSide == side || gComputerSide == 3;
 }

@@ -1,24 +1,9 @@
 // The pieces every air run shares: the interior the aircraft flies in, its entry hex, the engine
-// sound, the aircraft shown on its hex, going down and the crash, and the message delay the runs
-// use while they fly (put back when the run ends).
+// sound, the aircraft shown on its hex, going down and the crash.
 #pragma once
 #include <cstdint>
 
 namespace air_flight {
-
-// The preference word set for the run and put back afterwards, so the stored preferences keep
-// the player's value.
-class PrefOverride {
-  public:
-    PrefOverride(int pref, int16_t value);
-    ~PrefOverride();
-    PrefOverride(const PrefOverride&) = delete;
-    PrefOverride& operator=(const PrefOverride&) = delete;
-
-  private:
-    int pref_;
-    int16_t kept_;
-};
 
 bool IsSideComputer(int side);
 // The side whose view an attack or bomb run is shown from: the side's enemy, or the enemy of a

@@ -198,8 +198,7 @@ void FireDueMission(int u, int side) {
 
 void RunBombardmentPhase(int side) {
     if (!IsSide(side)) return;
-    const int16_t keptDelay = gPref[PREF_DELAY];
-    if (gPref[PREF_FAST_ART] != 0) gPref[PREF_DELAY] = 0;
+    PreferenceOverride delay(PREF_DELAY, gPref[PREF_FAST_ART] != 0 ? 0 : gPref[PREF_DELAY]);
     gFireOrderFired = 0;
     LayOutScreen();
     ClearScreen(0);
@@ -226,7 +225,6 @@ void RunBombardmentPhase(int side) {
         if (unit.reinforceTurn != 0 && gScenario.turn == 0 && IsHexOrder(unit.target))
             unit.target = ORDER_NONE;
     }
-    gPref[PREF_DELAY] = keptDelay;
 }
 
 uint16_t ArtilleryResponseDelay(int f, int s, int mode) {

@@ -410,7 +410,7 @@ bool FlyMission(MissionFlight& f) {
     UnitRec& a = gUnit[u];
     LocRec& loc = gLoc[u];
     const int side = a.side;
-    PrefOverride delay(PREF_DELAY, 3);
+    PreferenceOverride delay(PREF_DELAY, 3);
     gTextBackground = 0;
     SetUnitMapIcon(side, u);
     gViewSide = static_cast<int16_t>(ViewSideFor(f));
@@ -558,7 +558,7 @@ int BombHexOnce(int u, int x, int y) {
     if (!rounds) return 0;
     const uint8_t keptFree = gNoAmmoUse;
     gNoAmmoUse = 0;
-    PrefOverride ammo(PREF_AMMO, 1);
+    PreferenceOverride ammo(PREF_AMMO, 1);
     a.target = ORDER_BOMBARD;
     a.targetX = static_cast<uint8_t>(x);
     a.targetY = static_cast<uint8_t>(y);

@@ -129,10 +129,8 @@ void FireSmoke(int16_t u, int16_t w, int16_t x, int16_t y) {
         if (gPref[PREF_FAST_ART] == 0) {
             AnimateWeaponFire(fx, fy, lx, ly, 1, 1500, -1);
         } else {
-            const int16_t keptAnimation = gPref[PREF_ANIMATION];
-            gPref[PREF_ANIMATION] = 0;
+            PreferenceOverride still(PREF_ANIMATION, 0);
             AnimateWeaponFire(fx, fy, lx, ly, 1, 1500, 0);
-            gPref[PREF_ANIMATION] = keptAnimation;
         }
     }
     AddSmokeToHex(lx, ly, cloud);

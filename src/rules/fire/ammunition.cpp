@@ -118,7 +118,7 @@ int16_t CountAmmoLeft(int unit, int slot, int kind) {
 }
 
 void SpendRound(int unit, int slot, int kind) {
-    if (gPref[PREF_AMMO] == 0 || gNoAmmoUse) return;
+    if (PreferenceInEffect(PREF_AMMO) == 0 || gNoAmmoUse) return;
     if (!IsUnitSlot(unit) || slot < 0 || slot > 3 || kind < 0 || kind > 3) return;
     uint8_t& left = gUnit[unit].ammo[slot][kind];
     if (left > 0) --left;
