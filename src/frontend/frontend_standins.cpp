@@ -5,5 +5,4 @@ __attribute__((weak)) uint8_t gTimedObjSetting = 0;
 __attribute__((weak)) uint8_t gScenarioEditorChoice = 0;
 __attribute__((weak)) uint8_t gMapChangeAllowed = 0;
 __attribute__((weak)) uint8_t gChangeUnitOpen = 0;
-__attribute__((weak)) void DeployScreen(int) {}
 __attribute__((weak)) void ScenarioEditorScreen() {}
