@@ -3,6 +3,7 @@
 #include "campaign/campsummary.h"
 
 #include "battle/flowstate.h"
+#include "campaign/usercampfile.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "mapgen/locationsettings.h"
@@ -25,18 +26,6 @@ constexpr int kContinueId = 1;
 
 constexpr const char* kResultTexts[5] = {"Decisive defeat", "Marginal defeat", "Draw", "Marginal victory",
                                          "Decisive victory"};
-
-// Victory level k (0..3) or the divisor (4) of the user campaign record, little-endian.
-uint16_t UserCampLevel(int k) {
-    const uint8_t* p = gUserCamp.bytes + USER_CAMP_LEVELS_AT + 2 * k;
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-void SetUserCampLevel(int k, uint16_t value) {
-    uint8_t* p = gUserCamp.bytes + USER_CAMP_LEVELS_AT + 2 * k;
-    p[0] = static_cast<uint8_t>(value & 0xFF);
-    p[1] = static_cast<uint8_t>(value >> 8);
-}
 
 struct SummaryState {
     uint8_t final;
@@ -95,7 +84,7 @@ void DrawSummary(void* context) {
     if (last >= -2 && last <= 2) PrintTextAt(330, 255, "%s", kResultTexts[last + 2]);
     if (st.final && gCampNum == kUserCampaign) {
         PrintTextAt(230, 265, "%s", "Campaign Result");
-        PrintTextAt(330, 265, "%s", UserCampaignVerdict(st.score));
+        PrintTextAt(330, 265, "%s", UserCampaignVerdictText(JudgeUserCampaign(gUserCamp, st.score)));
     }
     gLeftMargin = keptMargin;
     SetHelpLinePane(dx + 66, dy + 4, dx + 572, dy + 20);
@@ -119,24 +108,15 @@ uint16_t ComputeCampaignScore() {
     const ScenarioRec& s = gScenario;
     uint16_t score = static_cast<uint16_t>(3 * s.results[12] + 2 * s.results[10] + s.results[8]);
     if (gCampNum != kUserCampaign) return score;
-    uint16_t divisor = UserCampLevel(4);
+    uint16_t divisor = gUserCamp.levels[4];
     if (divisor == 0) return score;
     if (divisor > USER_CAMP_DIVISOR_MAX) {
         divisor = USER_CAMP_DIVISOR_MAX;
-        SetUserCampLevel(4, divisor);
+        gUserCamp.levels[4] = divisor;
     }
     // Points left over count; a debt takes nothing away.
     if (gMoney > 0) score = static_cast<uint16_t>(score + gMoney / divisor);
     return score;
-}
-
-const char* UserCampaignVerdict(uint16_t score) {
-    static constexpr const char* kVerdicts[5] = {"Decisively beaten", "Marginally beaten", "A draw",
-                                                 "Marginal win", "Decisive victory"};
-    int k = 0;
-    while (k < 4 && score >= UserCampLevel(k))
-        ++k;
-    return kVerdicts[k];
 }
 
 void ShowCampaignSummary(uint8_t final) {

@@ -3,13 +3,11 @@
 #pragma once
 #include <cstdint>
 
-enum : int { USER_CAMP_LEVELS_AT = 36, USER_CAMP_LEVELS = 5, USER_CAMP_DIVISOR_MAX = 9999 };
+enum : int { USER_CAMP_DIVISOR_MAX = 9999 };
 
 // 3 x decisive victories + 2 x marginal victories + draws of side 0, and in a user campaign
 // (gCampNum 3) the campaign points left over per divisor; the divisor is first limited to 9999
 // and written back into the user campaign record.
 uint16_t ComputeCampaignScore();
-// The user campaign's verdict on a score by its four victory levels ("below" is strict).
-const char* UserCampaignVerdict(uint16_t score);
 // Returns when the player presses CONTINUE; clears the map requests the last battle left.
 void ShowCampaignSummary(uint8_t final);

@@ -35,7 +35,7 @@ class CampaignSetupTest : public screen_test::ScreenTest {
         gScenario.locationPreset = 3;
         gCoreStartPurchase = 1;
         gComputerSide = 2;
-        gUserCamp.bytes[100] = 7;
+        gUserCamp.nodeYear[3] = 7;
         gUsrCampNum = 4;
         std::memset(&gEmail, 0, sizeof gEmail);
     }
@@ -94,7 +94,7 @@ TEST_F(CampaignSetupTest, ContinueAtOnceStoresTheDefaultCampaign) {
     EXPECT_EQ(gEmail.savedValid, 1);
     EXPECT_EQ(gEmail.savedComputerSide, 1);
     EXPECT_EQ(gEmail.savedSideIsComputer[1], 1);
-    EXPECT_EQ(gUserCamp.bytes[100], 0);
+    EXPECT_EQ(+gUserCamp.nodeYear[3], 0);
     EXPECT_EQ(gUsrCampNum, 0);
 
     // What the fresh screen showed.
@@ -217,7 +217,7 @@ TEST_F(CampaignSetupTest, TimedObjectivesAndMapStyleAreWrittenAtOnceAndExitKeeps
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(+gScenario.campNation[k], 50 + k);
     EXPECT_EQ(+gScenario.difficulty, -2);
-    EXPECT_EQ(gUserCamp.bytes[100], 0) << "leaving clears the user campaign";
+    EXPECT_EQ(+gUserCamp.nodeYear[3], 0) << "leaving clears the user campaign";
     EXPECT_EQ(gUsrCampNum, 0);
     EXPECT_EQ(gEmail.savedValid, 1);
     EXPECT_EQ(gEmail.savedComputerSide, 1);
@@ -292,6 +292,24 @@ TEST_F(CampaignSetupTest, DifficultyStaysInsideItsRange) {
     EXPECT_EQ(+gScenario.difficulty, -3);
     EXPECT_TRUE(EverPrinted("Easiest=repair+20%"));
     EXPECT_EQ(static_cast<uint8_t>(gScenario.difficulty), 253);
+}
+
+TEST_F(CampaignSetupTest, PreferencesReturnToTheRedrawnScreenWithItsValuesKept) {
+    const Point prefs{497, 355};
+    ASSERT_TRUE(Run(Arrow(220, 386) + Arrow(257, 326) + Click(prefs) + ClickAt(520, 423) + "wait 60\n" +
+                    MoveTo(600, 470) + "shot SHOT(back)\n" + Click(kContinue)));
+    EXPECT_EQ(+gScenario.campSettings[0], 11);
+    EXPECT_EQ(+gScenario.difficulty, 1);
+    EXPECT_TRUE(Shown("CAMPAIGN SET UP")) << "the set-up screen is drawn again after the preferences";
+    EXPECT_TRUE(Shown("Hard=repair-5%"));
+    EXPECT_TRUE(EverPrinted("EXIT")) << "the preferences screen was shown";
+    const screen_test::ShotFrame shot = LoadShot("back");
+    ASSERT_EQ(shot.width, 640);
+    const screen_test::TextRec* title = FindShown("CAMPAIGN SET UP");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(shot.CountOther(title->x1, title->y1, title->x2 + 1, title->y2 + 1,
+                              shot.At(title->x1 - 2, title->y1)),
+              10);
 }
 
 TEST(CampaignSetupControls, TheDifficultyTextsAndABadLevel) {
