@@ -5,17 +5,16 @@
 
 #include <cstring>
 
-#include "battle/emblems.h"
 #include "battle/flowstate.h"
-#include "campaign/pbemcamp_standins.h"
+#include "campaign/campsetup.h"
+#include "campaign/nationdates.h"
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "data/units.h"
 #include "frontend/battlesetup.h"
+#include "frontend/flaggrid.h"
 #include "frontend/preferencesscreen.h"
 #include "frontend/purchasestate.h"
 #include "frontend/screenloop.h"
-#include "mapgen/locationtables.h"
 #include "media/pictures.h"
 #include "media/resources.h"
 #include "rules/fire/firewords.h"
@@ -30,26 +29,13 @@ namespace {
 
 constexpr int kFirstYear = 46, kLastYear = 125;
 constexpr int kMinBattles = 3, kMaxBattles = 21;
-constexpr int kDefaultMapStyle = 999;
-constexpr int kFirstStyleLocation = 126; // map styles 0..4 are the locations 126..130
-constexpr int kTextButtonFrame = 8;
-constexpr int kUpFrame = 275, kDownFrame = 280;
-constexpr int kDateBackdrop = 292, kNumberBackdrop = 285;
-constexpr int kTimedFrame = 40;
-
-constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
-                                         "May",       "June",     "July",     "August",
-                                         "September", "October",  "November", "December"};
-constexpr const char* kDifficultyTexts[7] = {
-    "Easiest=repair+20%", "Easier=repair+10%", "Easy=repair+5%",    "Normal",
-    "Hard=repair-5%",     "Harder=repair-10%", "Hardest=repair-20%"};
+constexpr int kPlayers = 2;
 
 struct SetupState {
     PbemCampaignDates dates{5, 74, 6, 74};
     int player = 0;
     int battles = 3;
     int difficulty = 0;
-    int timed = 0;
 };
 
 int WrapMonth(int month) {
@@ -60,58 +46,10 @@ int WrapYear(int year) {
     return year > kLastYear ? kFirstYear : (year < kFirstYear ? kLastYear : year);
 }
 
-const char* MonthName(int month) {
-    return month >= 1 && month <= 12 ? kMonthNames[month - 1] : "";
-}
-
-void PrintDate(int x, int y, int month, int year) {
-    if (year < 100)
-        PrintTextCentred(x - 60, y - 5, x + 60, y + 5, "%s 19%d", MonthName(month), year);
-    else
-        PrintTextCentred(x - 60, y - 5, x + 60, y + 5, "%s 20%.2d", MonthName(month), year - 100);
-}
-
-void AddArrowButton(int id, int x, int y, int frame, const char* tooltip) {
-    AddButton(&gMenu, id, x, y, gCurrentShape, frame, "%s", "");
-    SetTooltip(id, "%s", tooltip);
-}
-
-void AddTextButton(int id, int x, int y, const char* label, const char* tooltip) {
-    AddButton(&gMenu, id, x, y, gCurrentShape, kTextButtonFrame, "%s", label);
-    SetButtonDrawHook(&gMenu, id, SetColourScheme4);
-    SetTooltip(id, "%s", tooltip);
-}
-
-const char* MapStyleName() {
-    const int style = gScenario.locationPreset;
-    if (style < 0 || style > 4) return nullptr;
-    return gLocationName[kFirstStyleLocation + style];
-}
-
-// The six buttons of one date: month, decade and year, each up and down.
-void AddDateButtons(int y, int monthDown, int decadeDown, int yearDown) {
-    AddArrowButton(monthDown + 1, 299, y, kUpFrame, "Next Month");
-    AddArrowButton(monthDown, 299, y + 11, kDownFrame, "Previous Month");
-    AddArrowButton(decadeDown + 1, 418, y, kUpFrame, "Next Decade");
-    AddArrowButton(decadeDown, 418, y + 11, kDownFrame, "Previous Decade");
-    AddArrowButton(yearDown + 1, 430, y, kUpFrame, "Next Year");
-    AddArrowButton(yearDown, 430, y + 11, kDownFrame, "Previous Year");
-}
-
-void DrawPlayerButton(const SetupState& st, int player) {
-    const int id = PBEM_SETUP_PLAYER_ID + player;
-    const int nation = gCampaignNation[player];
-    SelectShapeFile("Icon0095.shp");
-    AddButton(&gMenu, id, player == 0 ? 40 : 90, 320, gCurrentShape, GetNationEmblemFrame(nation, 1), "%s",
-              "");
-    SetTooltip(id, "Set player %d nationality (%s)", player + 1, NationName(nation));
-    if (st.player == player) {
-        SetButtonState(&gMenu, id, 1);
-        SetButtonLocked(&gMenu, id, 1);
-    }
-    SelectShapeFile("battle.shp");
-    gTextColour = 10;
-    PrintTextAt(player == 0 ? 40 : 90, 310, "PLAYER %d", player + 1);
+CampaignSetupValues Values(const SetupState& st) {
+    const PbemCampaignDates& d = st.dates;
+    return CampaignSetupValues{d.startMonth, d.startYear,   d.endMonth, d.endYear,
+                               st.battles,   st.difficulty, st.player};
 }
 
 void DrawSetupScreen(SetupState& st) {
@@ -125,139 +63,77 @@ void DrawSetupScreen(SetupState& st) {
     s.year = static_cast<uint8_t>(st.dates.startYear);
     int dx = 0, dy = 0;
     SetStandardRegions(&dx, &dy);
-    CloseMenu(&gMenu);
-    SelectShapeFile("battle.shp");
-    DrawScreenShape("BIGLCD2.SHP");
+    ClearActiveMenus();
+    ClearTooltips();
     gCurrentPane = PANE_SCREEN;
     gTextBackground = -1;
+    DrawScreenShape("BIGLCD2.SHP");
+    SelectShapeFile("battle.shp");
     SetHelpLinePane(dx + 66, dy + 4, dx + 572, dy + 20);
-    SetActiveMenu(&gMenu);
-    ClearTooltips();
     OpenMenu(&gMenu, 110, 330, -1, "");
-    SelectFont(gZkFont1);
+    SetActiveMenu(&gMenu);
+    const uint8_t* kept = SelectFont(gZkFont1);
     gTextColour = 14;
-    PrintTextAt(237, 280, "PBEM CAMPAIGN SET UP");
+    PrintTextAt(237, 280, "%s", "PBEM CAMPAIGN SET UP");
     SelectFont(gTextFont);
     // Words 2 and 3 mirror player 2, so every rule over the four nations sees the two players only.
     gCampaignNation[2] = gCampaignNation[3] = gCampaignNation[1];
-
-    AddCampaignFlagGrid(st.dates.startMonth, st.dates.startYear, st.dates.endMonth, st.dates.endYear, 1);
-    SelectShapeFile("battle.shp");
-    DrawPlayerButton(st, 0);
-    DrawPlayerButton(st, 1);
-
-    const char* style = MapStyleName();
-    AddTextButton(PBEM_SETUP_MAP_STYLE_ID, 477, 310, style != nullptr ? style : "DEFAULT MAP", "");
-    SetTooltip(PBEM_SETUP_MAP_STYLE_ID, "Battle location is : %s", style != nullptr ? style : "Default Map");
-    AddTextButton(PBEM_SETUP_PREFERENCES_ID, 477, 345, "PREFERENCES", "Go to the Preference Menu");
-    AddTextButton(PBEM_SETUP_EXIT_ID, 477, 380, "EXIT", "Cancel this campaign");
-    AddTextButton(PBEM_SETUP_CONTINUE_ID, 477, 415, "CONTINUE", "Start this campaign");
-
-    PaneRec* screen = PaneAt(PANE_SCREEN);
-    DrawShapeFrame(screen, gCurrentShape, kDateBackdrop, 310, 324);
-    DrawShapeFrame(screen, gCurrentShape, kDateBackdrop, 310, 384);
-    DrawShapeFrame(screen, gCurrentShape, kNumberBackdrop, 170, 384);
-    DrawShapeFrame(screen, gCurrentShape, kDateBackdrop, 150, 324);
-    AddDateButtons(326, 211, 227, 229);
-    AddDateButtons(386, 201, 237, 239);
-    AddArrowButton(PBEM_SETUP_BATTLES_UP_ID, 220, 386, kUpFrame, "Increase number of battles.");
-    AddArrowButton(PBEM_SETUP_BATTLES_DOWN_ID, 220, 397, kDownFrame, "Decrease number of battles.");
-    AddArrowButton(PBEM_SETUP_DIFFICULTY_UP_ID, 257, 326, kUpFrame, "Increase campaign difficulty level");
-    AddArrowButton(PBEM_SETUP_DIFFICULTY_DOWN_ID, 257, 337, kDownFrame, "Decrease campaign difficulty level");
-    if (st.timed == 0) {
-        AddButton(&gMenu, PBEM_SETUP_TIMED_ID, 220, 430, gCurrentShape, kTimedFrame, "Timed Objectives OFF");
-        SetTooltip(PBEM_SETUP_TIMED_ID, "Timed Objectives are OFF.  Press to change settings.");
-    } else {
-        AddButton(&gMenu, PBEM_SETUP_TIMED_ID, 220, 430, gCurrentShape, kTimedFrame, "Timed Objectives - %d",
-                  st.timed);
-        SetTooltip(PBEM_SETUP_TIMED_ID, "Timed Objectives are worth %d points.  Press to change settings.",
-                   st.timed);
-    }
-
-    gTextColour = 242;
-    PrintTextAt(335, 310, "START DATE");
-    PrintTextAt(337, 370, "END DATE");
-    PrintTextAt(175, 370, "BATTLES");
-    PrintTextAt(164, 310, "DIFFICULTY LEVEL");
-    gTextColour = 13;
-    PrintDate(362, 337, st.dates.startMonth, st.dates.startYear);
-    PrintDate(362, 397, st.dates.endMonth, st.dates.endYear);
-    PrintTextCentred(183, 392, 203, 402, "%d", st.battles);
-    if (st.difficulty < -3 || st.difficulty > 3) st.difficulty = 0;
-    PrintTextCentred(142, 332, 262, 342, "%s", kDifficultyTexts[st.difficulty + 3]);
+    const CampaignSetupValues v = Values(st);
+    AddCampaignFlagGrid(&gMenu, v, 1);
+    AddCampaignPlayerButtons(&gMenu, kPlayers, st.player);
+    AddCampaignMapStyle(&gMenu);
+    AddCampaignCommands(&gMenu);
+    AddCampaignDateBlock(&gMenu, 0, st.dates.startMonth, st.dates.startYear);
+    AddCampaignDateBlock(&gMenu, 1, st.dates.endMonth, st.dates.endYear);
+    AddCampaignBattles(&gMenu, st.battles, 0);
+    AddCampaignDifficulty(&gMenu, &st.difficulty);
+    AddCampaignTimedObjectives(&gMenu);
+    SelectFont(kept);
+    gTextColour = 10;
     RefreshScreenForPane(PANE_SCREEN);
-}
-
-void StoreSettings(const SetupState& st) {
-    ScenarioRec& s = gScenario;
-    const PbemCampaignDates& d = st.dates;
-    s.campSettings[0] = static_cast<int16_t>(st.battles);
-    s.difficulty = static_cast<int8_t>(st.difficulty);
-    for (int k = 0; k < 4; ++k)
-        s.campNation[k] = gCampaignNation[k];
-    s.campSettings[1] = static_cast<int16_t>(d.startMonth);
-    s.campSettings[2] = static_cast<int16_t>(d.startYear);
-    s.month = static_cast<uint8_t>(d.startMonth);
-    s.year = static_cast<uint8_t>(d.startYear);
-    s.campSettings[3] = static_cast<int16_t>(d.endMonth);
-    s.campSettings[4] = static_cast<int16_t>(d.endYear);
-    const int months = (d.endYear - d.startYear) * 12 + (d.endMonth - d.startMonth);
-    s.campSettings[5] = static_cast<int16_t>(months > 0 ? months * 100 / st.battles : 0);
-    s.campSettings[6] = 0;
-    s.campStarted = 5;
-}
-
-void CycleMapStyle() {
-    const int style = gScenario.locationPreset;
-    int next = kDefaultMapStyle;
-    if (style == kDefaultMapStyle)
-        next = 0;
-    else if (style >= 0 && style < 4)
-        next = style + 1;
-    gScenario.locationPreset = static_cast<int16_t>(next);
 }
 
 // The button's effect; 1 CONTINUE, 0 EXIT, -1 the screen goes on.
 int HandleButton(SetupState& st, int id) {
-    if (id >= 2 && id <= 94) {
-        gCampaignNation[st.player] = static_cast<int16_t>(id);
+    if (id >= FLAG_ID_FIRST && id <= FLAG_ID_LAST) {
+        const int nation = NationOfFlagClick(id, 0);
+        if (nation >= 0) gCampaignNation[st.player] = static_cast<int16_t>(nation);
         return -1;
     }
     if (ApplyPbemDateButton(id, st.dates)) return -1;
     switch (id) {
-    case PBEM_SETUP_PLAYER_ID:
-    case PBEM_SETUP_PLAYER_ID + 1:
-        st.player = id - PBEM_SETUP_PLAYER_ID;
+    case CAMP_PLAYER_BUTTON:
+    case CAMP_PLAYER_BUTTON + 1:
+        st.player = id - CAMP_PLAYER_BUTTON;
         break;
-    case PBEM_SETUP_MAP_STYLE_ID:
-        CycleMapStyle();
+    case CAMP_MAP_STYLE_ID:
+        StepCampaignMapStyle();
         break;
-    case PBEM_SETUP_PREFERENCES_ID:
+    case CAMP_PREFERENCES_ID:
         RunPreferencesScreen(1, 1);
         DrawBackground(0);
         break;
-    case PBEM_SETUP_EXIT_ID:
+    case CAMP_EXIT_ID:
         gGameQuit = 1;
         return 0;
-    case PBEM_SETUP_CONTINUE_ID:
-        StoreSettings(st);
+    case CAMP_CONTINUE_ID:
+        StoreCampaignSettings(Values(st));
+        gScenario.campStarted = 5;
         return 1;
-    case PBEM_SETUP_BATTLES_UP_ID:
+    case CAMP_BATTLES_UP:
         if (st.battles < kMaxBattles) ++st.battles;
         break;
-    case PBEM_SETUP_BATTLES_DOWN_ID:
+    case CAMP_BATTLES_DOWN:
         if (st.battles > kMinBattles) --st.battles;
         break;
-    case PBEM_SETUP_DIFFICULTY_UP_ID:
+    case CAMP_DIFFICULTY_UP:
         if (st.difficulty < 3) ++st.difficulty;
         break;
-    case PBEM_SETUP_DIFFICULTY_DOWN_ID:
+    case CAMP_DIFFICULTY_DOWN:
         if (st.difficulty > -3) --st.difficulty;
         break;
-    case PBEM_SETUP_TIMED_ID:
-        st.timed += 3;
-        if (st.timed > 30) st.timed = 0;
-        gScenario.timedObjValue = static_cast<uint8_t>(st.timed);
+    case CAMP_TIMED_OBJECTIVES_ID:
+        StepCampaignTimedObjectives();
         break;
     default:
         break;
@@ -319,7 +195,7 @@ int PbemCampaignSetupScreen() {
     gNoAmmoUse = 0;
     gHumanBuyMode = 1;
     gCoreStartPurchase = 0;
-    gScenario.locationPreset = kDefaultMapStyle;
+    gScenario.locationPreset = CAMP_MAP_STYLE_DEFAULT;
     gScenario.timedObjValue = 0;
     gScenario.timedObjPoints[0] = gScenario.timedObjPoints[1] = 0;
 
@@ -337,10 +213,7 @@ int PbemCampaignSetupScreen() {
     CloseMenu(&gMenu);
     ClearActiveMenus();
     gCurrentPane = PANE_SCREEN;
-    gEmail.savedComputerSide = gComputerSide;
-    gEmail.savedSideIsComputer[0] = gSideIsComputer[0];
-    gEmail.savedSideIsComputer[1] = gSideIsComputer[1];
-    gEmail.savedValid = 1;
+    StoreCampaignControl();
     DrawBackground(0);
     return result;
 }

@@ -3,19 +3,8 @@
 #pragma once
 #include <cstdint>
 
-enum : int {
-    PBEM_SETUP_PLAYER_ID = 1000, // + player 0 or 1
-    PBEM_SETUP_MAP_STYLE_ID = 2000,
-    PBEM_SETUP_PREFERENCES_ID = 197,
-    PBEM_SETUP_EXIT_ID = 198,
-    PBEM_SETUP_CONTINUE_ID = 199,
-    PBEM_SETUP_BATTLES_UP_ID = 300,
-    PBEM_SETUP_BATTLES_DOWN_ID = 301,
-    PBEM_SETUP_DIFFICULTY_UP_ID = 400,
-    PBEM_SETUP_DIFFICULTY_DOWN_ID = 401,
-    PBEM_SETUP_TIMED_ID = 1404,
-};
-
+// Its controls are the campaign set-up's (campaign/campsetup.h): players 1000 and 1001 only,
+// battles +1/-1 only.
 // 1 after CONTINUE (the campaign settings stored, campStarted 5), 0 after EXIT.
 int PbemCampaignSetupScreen();
 

@@ -2,6 +2,7 @@
 // both players, the advance of the date, the campaign scores and the date buttons of the set-up.
 #include <gtest/gtest.h>
 
+#include "campaign/nationdates.h"
 #include "campaign/pbemcamp.h"
 #include "campaign/pbemscreens.h"
 #include "campaign/pbemsetup.h"
@@ -126,24 +127,28 @@ TEST_F(PbemRules, ScoresWeighTheCountsOneToFive) {
     EXPECT_STREQ(PbemResultName(3), "-");
 }
 
-TEST_F(PbemRules, DateButtonsWrapTheirValueAndKeepTheEndMonthAfterTheStart) {
+TEST_F(PbemRules, DateButtonsWrapTheirValueThenClampToThePlayersPeriod) {
+    // GB against Russia may fight in any month of 1946..2025; nation 57 only from March 1992.
     const struct {
         const char* name;
-        int id;
+        int id, nation2;
         PbemCampaignDates before, after;
     } cases[] = {
-        {"start year + 1 at 2025", 230, {5, 125, 6, 125}, {5, 46, 6, 125}},
-        {"start year - 1 at 1946", 229, {5, 46, 6, 80}, {5, 125, 6, 80}},
-        {"start decade + 10 at 2020", 228, {5, 120, 6, 125}, {5, 46, 6, 125}},
-        {"end decade - 10 at 1950", 237, {5, 46, 6, 50}, {5, 46, 6, 125}},
-        {"start month + at December", 212, {12, 74, 12, 75}, {1, 74, 12, 75}},
-        {"end month - at January", 201, {1, 74, 1, 75}, {1, 74, 12, 75}},
-        {"start month + past the end month", 212, {6, 74, 6, 74}, {6, 74, 6, 74}},
-        {"start month - keeps the end", 211, {6, 74, 6, 74}, {5, 74, 6, 74}},
-        {"end month - before the start month", 201, {6, 74, 6, 74}, {6, 74, 6, 74}},
-        {"end month + wraps before the start", 202, {6, 74, 12, 74}, {6, 74, 6, 74}},
+        {"start year + 1 at 2025 wraps", 230, 11, {5, 125, 6, 125}, {5, 46, 6, 125}},
+        {"... and clamps to a later nation", 230, 57, {5, 125, 6, 125}, {3, 92, 6, 125}},
+        {"start year - 1 at 1946 passes the end", 229, 11, {5, 46, 6, 80}, {5, 125, 5, 125}},
+        {"start decade + 10 at 2020", 228, 11, {5, 120, 6, 125}, {5, 46, 6, 125}},
+        {"end decade - 10 at 1950", 237, 11, {5, 46, 6, 50}, {5, 46, 6, 125}},
+        {"start month + at December", 212, 11, {12, 74, 12, 75}, {1, 74, 12, 75}},
+        {"end month - at January", 201, 11, {1, 74, 1, 75}, {1, 74, 12, 75}},
+        {"start month + past the end month", 212, 11, {6, 74, 6, 74}, {6, 74, 6, 74}},
+        {"start month - keeps the end", 211, 11, {6, 74, 6, 74}, {5, 74, 6, 74}},
+        {"end month - before the start month, unclamped", 201, 11, {6, 74, 6, 74}, {6, 74, 6, 74}},
+        {"end month + wraps before the start", 202, 11, {6, 74, 12, 74}, {1, 74, 1, 74}},
     };
     for (const auto& c : cases) {
+        gCampaignNation[0] = 7;
+        gCampaignNation[1] = gCampaignNation[2] = gCampaignNation[3] = static_cast<int16_t>(c.nation2);
         PbemCampaignDates d = c.before;
         EXPECT_TRUE(ApplyPbemDateButton(c.id, d)) << c.name;
         EXPECT_EQ(d.startMonth, c.after.startMonth) << c.name;
@@ -153,6 +158,8 @@ TEST_F(PbemRules, DateButtonsWrapTheirValueAndKeepTheEndMonthAfterTheStart) {
     }
     PbemCampaignDates d{5, 74, 6, 74};
     EXPECT_FALSE(ApplyPbemDateButton(300, d));
+    for (int16_t& n : gCampaignNation)
+        n = 0;
 }
 
 } // namespace
