@@ -169,7 +169,7 @@ void Redraw(ScreenState& st) {
     AddCampaignDateBlock(&gMenu, 1, st.v.endMonth, st.v.endYear);
     AddCampaignBattles(&gMenu, st.v.battles, 1);
     AddCampaignDifficulty(&gMenu, &st.v.difficulty);
-    AddCampaignTimedObjectives();
+    AddCampaignTimedObjectives(&gMenu);
     SelectFont(kept);
     gTextColour = 10;
     RefreshScreenForPane(PANE_SCREEN);
@@ -344,8 +344,9 @@ void AddCampaignBattles(MenuRec* menu, int battles, int tens) {
     AddArrow(menu, CAMP_BATTLES_DOWN_TEN, 232, 397, false, "Decrease number of battles by 10.");
 }
 
-void AddCampaignTimedObjectives() {
-    AddTimedObjectivesButton(CAMP_TIMED_OBJECTIVES_ID, 220, 430);
+void AddCampaignTimedObjectives(MenuRec* menu) {
+    // The shared button is drawn on gMenu, the menu of every set-up screen.
+    if (menu == &gMenu) AddTimedObjectivesButton(CAMP_TIMED_OBJECTIVES_ID, 220, 430);
 }
 
 void StepCampaignTimedObjectives() {

@@ -69,9 +69,9 @@ const char* CampaignDifficultyText(int* level);
 void AddCampaignDifficulty(MenuRec* menu, int* level);
 // The number of battles with +1/-1 and, when tens is set, +10/-10 arrows.
 void AddCampaignBattles(MenuRec* menu, int battles, int tens);
-// The timed objectives button of gMenu from ScenarioRec.timedObjValue, and its press: +3, above
-// 30 -> 0.
-void AddCampaignTimedObjectives();
+// The timed objectives button from ScenarioRec.timedObjValue (on gMenu, the set-up screens' menu),
+// and its press: +3, above 30 -> 0.
+void AddCampaignTimedObjectives(MenuRec* menu);
 void StepCampaignTimedObjectives();
 // The map style's name ("Plains" .. "Desert" from the location names; null for the default map),
 // its button, and its press: 999 -> 0 -> 1 -> 2 -> 3 -> 4 -> 999 in ScenarioRec.locationPreset.
