@@ -4,5 +4,4 @@
 __attribute__((weak)) void RunGeneratedCampaign() {}
 __attribute__((weak)) void RunLongCampaign() {}
 __attribute__((weak)) void RunUserCampaign(int) {}
-__attribute__((weak)) void RunPbemCampaign() {}
 __attribute__((weak)) void CampaignEditorScreen(int) {}

@@ -7,5 +7,4 @@
 void RunGeneratedCampaign();
 void RunLongCampaign();
 void RunUserCampaign(int slot);
-void RunPbemCampaign();
 void CampaignEditorScreen(int slot);

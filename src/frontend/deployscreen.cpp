@@ -442,7 +442,8 @@ void HandleDeployClicks(DeployRec& d) {
     if (right && IsDeployUnit(unit) && !StandsOnCursor(unit)) {
         if (IsFixedAuxiliaryAtStart(unit))
             ShowAuxiliaryMessage(4);
-        else if (!IsViewer(d) && !IsOffMapHex(gLoc[unit].x, gLoc[unit].y))
+        else if (!IsViewer(d) && gLoc[unit].x >= 0 && gLoc[unit].x < gMaxX && gLoc[unit].y >= 0 &&
+                 gLoc[unit].y < gMaxY)
             TurnCurrentUnit(unit);
         return;
     }

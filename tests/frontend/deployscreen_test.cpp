@@ -199,7 +199,7 @@ TEST_F(DeployScreenTest, OutsideTheEditorTheDotKeyTurnsHexSidesAndDAsksToLoadAll
     EXPECT_TRUE(PrintedContains("[L]oad all or [U]nload all? L/U      Press Esc to cancel"));
     ClearPrinted();
     gInEditor = 1;
-    Deploy(0, "key d\nwait 30\n");
+    Deploy(0, "key d\nwait 30\nkey Esc\nwait 30\n"); // Esc leaves the unit editor
     EXPECT_FALSE(PrintedContains("[L]oad all")) << "in the editor d edits the unit's data";
 }
 
