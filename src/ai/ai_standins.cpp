@@ -1,36 +1,15 @@
-// Computer-opponent stand-ins, the trace checkpoint and the key catch of all-computer battles.
+// Computer-opponent stand-ins: the artillery, reserves, opening plan, mission panel and way-point
+// services that the computer's turn and the drivers call, until they are built.
 #include "ai/ai_standins.h"
-#include "ai/focalpoint.h"
 #include "data/gamestate.h"
 #include "orders/waypoints.h"
-#include "battle/flowstate.h"
-#include "battle/recorder.h"
-#include "battle/reinforcements.h"
-#include "platform/sys.h"
-#include "ui/input.h"
 
-__attribute__((weak)) uint8_t gKeyInterrupt = 0;
-// The execution step with no computer orders: the side's recording starts; a side the computer
-// plays gets its due reinforcements here (a human side gets them in its orders phase).
-__attribute__((weak)) void RunComputerTurn(int side) {
-    StartTurnRecording(side);
-    if (gScenario.turn > 98) return;
-    gKeyInterrupt = 0;
-    gViewSide = static_cast<int16_t>(side);
-    if (gComputerSide == side || gComputerSide == 3) ArriveReinforcements(side);
-}
 __attribute__((weak)) void PlanReserveArrivals(int) {}
 __attribute__((weak)) void PlanOpeningFire(int, int, int, int) {}
 __attribute__((weak)) void PlanOpeningBombardment(int) {
     gScenario.recordedSide = -1;
 }
 __attribute__((weak)) void CallFireOnHex(int16_t, int16_t, int16_t, int16_t) {}
-__attribute__((weak)) void RefreshEveryTenUnits(int, int, int) {}
-__attribute__((weak)) void ComputeFocalPoint(int side) {
-    if (!IsSide(side)) return;
-    gFocalX[side] = static_cast<int16_t>(gMaxX / 2);
-    gFocalY[side] = static_cast<int16_t>(gMaxY / 2);
-}
 __attribute__((weak)) void AdvanceWayPoints(int formation) {
     if (!IsFormSlot(formation)) return;
     WayPoint* p = gWay[formation].point;
@@ -38,13 +17,8 @@ __attribute__((weak)) void AdvanceWayPoints(int formation) {
         p[i] = p[i + 1];
     p[WAY_LAST_PAIR] = WayPoint{-1, -1};
 }
-
-void PumpAndCatchKey() {
-    PumpMessages();
-    if (gKey > 0) {
-        gKey = 0;
-        gKeyInterrupt = 1;
-    }
-}
-
-void TraceCheckpoint(int16_t) {}
+__attribute__((weak)) void PlanMortarSmoke(int) {}
+__attribute__((weak)) void PlanArtilleryFire(int) {}
+__attribute__((weak)) void ShiftBombardments(int) {}
+__attribute__((weak)) void PlanObserverFire(int) {}
+__attribute__((weak)) void DrawMissionPanel(int, int) {}
