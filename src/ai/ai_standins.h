@@ -12,13 +12,5 @@ void PlanOpeningBombardment(int side);
 void PlanReserveArrivals(int side);
 void PlanOpeningFire(int side, int objectiveRow, int firstRow, int lastRow);
 void CallFireOnHex(int16_t x, int16_t y, int16_t chance, int16_t side);
-// The formation's way-points move on by one (stand-in: the first is dropped, the list closes up).
+// The formation's way-points move on by one.
 void AdvanceWayPoints(int formation);
-// The computer's artillery and observers (stand-ins: nothing): early mortar smoke of the side,
-// an observer's or headquarters' fire calls, the shifting of the side's bombardments, and the
-// mission panel shown while the computer acts.
-void PlanMortarSmoke(int side);
-void PlanArtilleryFire(int unit);
-void ShiftBombardments(int side);
-void PlanObserverFire(int unit);
-void DrawMissionPanel(int side, int mission);

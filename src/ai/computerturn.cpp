@@ -7,9 +7,11 @@
 
 #include "ai/ai_standins.h"
 #include "ai/aiunits.h"
+#include "ai/artilleryorders.h"
 #include "ai/deploycommon.h"
 #include "ai/focalpoint.h"
 #include "ai/movesweeps.h"
+#include "ai/observerfire.h"
 #include "ai/smokemissions.h"
 #include "ai/transportmoves.h"
 #include "ai/turnunits.h"

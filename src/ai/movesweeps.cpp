@@ -14,6 +14,7 @@
 #include "ai/computerturn.h"
 #include "ai/deploycommon.h"
 #include "ai/enemyawareness.h"
+#include "ai/observerfire.h"
 #include "ai/targetchoice.h"
 #include "ai/transportmoves.h"
 #include "ai/turnunits.h"
