@@ -5,7 +5,6 @@
 // rally. Every action goes through the rules a player's orders use.
 #include "ai/computerturn.h"
 
-#include "ai/ai_standins.h"
 #include "ai/aiunits.h"
 #include "ai/artilleryorders.h"
 #include "ai/deploycommon.h"

@@ -7,7 +7,6 @@
 
 #include <cstdio>
 
-#include "ai/ai_standins.h"
 #include "ai/aiunits.h"
 #include "ai/battleprep.h"
 #include "ai/computermove.h"
