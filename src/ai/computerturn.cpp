@@ -165,6 +165,7 @@ int ComputeReleaseChance(int side) {
     const ScenarioRec& s = gScenario;
     int held = 0, total = 0;
     for (int i = 0; i < MAX_VICTORY_HEXES; ++i) {
+        if (s.vhX[i] == NO_VICTORY_HEX) continue; // an unused slot is no objective
         total += s.vhValue[i];
         if (s.vhOwner[i] != side) held += s.vhValue[i];
     }

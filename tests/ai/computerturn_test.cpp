@@ -151,6 +151,14 @@ TEST_F(ComputerTurn, TheReleaseChanceComesFromTheObjectivesTheEnemyHolds) {
         EXPECT_EQ(ComputeReleaseChance(0), c.expected);
         EXPECT_EQ(RandomScriptValuesLeft(), 0);
     }
+    // Unused objective slots (no hex, value 50, owned by nobody) are no objectives.
+    for (int i = 10; i < MAX_VICTORY_HEXES; ++i)
+        Objective(i, NO_VICTORY_HEX, NO_VICTORY_HEX, 2, 50);
+    for (int i = 0; i < 10; ++i)
+        Objective(i, 5 + i, 5, 0, 10);
+    Dice({50});
+    EXPECT_EQ(ComputeReleaseChance(0), 0);
+    ExpectDiceUsed();
     StopDice();
 }
 
