@@ -8,9 +8,7 @@
 
 __attribute__((weak)) void RunGeneratedCampaign() {}
 __attribute__((weak)) void RunLongCampaign() {}
-__attribute__((weak)) void RunUserCampaign(int) {}
 __attribute__((weak)) void RunPbemCampaign() {}
-__attribute__((weak)) void CampaignEditorScreen(int) {}
 __attribute__((weak)) void ShowAuxiliaryMessage(int n) {
     static constexpr const char* kMessages[] = {
         "This option is not available for 'Fixed Auxiliary' units in deployment",
