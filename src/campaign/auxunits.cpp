@@ -29,7 +29,8 @@ void RemoveCrewsAndWrecks(int side) {
     for (int u = 0; u < MAX_UNITS; ++u) {
         UnitRec& unit = gUnit[u];
         if (!unit.inUse || unit.side != side) continue;
-        if (unit.unitClass != kCrewClass && unit.status != UNIT_DESTROYED && unit.status != UNIT_BURNING) continue;
+        if (unit.unitClass != kCrewClass && unit.status != UNIT_DESTROYED && unit.status != UNIT_BURNING)
+            continue;
         RemoveLoc(u);
         gLoc[u].x = -1;
         gLoc[u].y = -1;

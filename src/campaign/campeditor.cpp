@@ -55,7 +55,14 @@ enum : int {
 };
 
 // Columns of a node's row.
-enum : int { COL_NODE = 0, COL_SCENARIO = 1, COL_BRANCH = 2, COL_BUILD = 7, COL_SUPPORT = 8, COL_FLIGHTS = 9 };
+enum : int {
+    COL_NODE = 0,
+    COL_SCENARIO = 1,
+    COL_BRANCH = 2,
+    COL_BUILD = 7,
+    COL_SUPPORT = 8,
+    COL_FLIGHTS = 9
+};
 
 struct EditorState {
     int slot = 0;
@@ -81,8 +88,10 @@ const char* const kBranchHelp[5] = {
     "Change the scenario link for a decisive victory result",
 };
 const char* const kBranchPrompt[5] = {
-    "Node to branch to if decisively beaten : ", "Node to branch to on a marginal loss : ",
-    "Node to branch to if a draw : ",            "Node to branch to if a marginal victory : ",
+    "Node to branch to if decisively beaten : ",
+    "Node to branch to on a marginal loss : ",
+    "Node to branch to if a draw : ",
+    "Node to branch to if a marginal victory : ",
     "Node to branch to if a decisive victory: ",
 };
 constexpr int kBranchX[5] = {300, 336, 372, 408, 444};
@@ -104,7 +113,7 @@ void DrawNodeRows(const EditorState& e) {
     const struct {
         int x;
         const char* text;
-    } heads[] = {{300, " DL"}, {336, " ML"}, {366, "<-==+>"}, {408, " MV"},
+    } heads[] = {{300, " DL"}, {336, " ML"},   {366, "<-==+>"},  {408, " MV"},
                  {444, " DV"}, {480, "Build"}, {526, "Support"}, {584, "Flights"}};
     for (const auto& h : heads)
         PrintTextAt(h.x + Dx, 88 + Dy, "%s", h.text);
@@ -116,7 +125,8 @@ void DrawNodeRows(const EditorState& e) {
         std::snprintf(text, sizeof text, "%.3d", n);
         AddText(id + COL_NODE, 20, y, text, "Select this number, then click on a scenario link to change it");
         const bool linked = c.scenarioName[n][0] != 0;
-        std::snprintf(text, sizeof text, "%.31s", linked ? c.scenarioName[n] : "-------------- No Scenario --------------");
+        std::snprintf(text, sizeof text, "%.31s",
+                      linked ? c.scenarioName[n] : "-------------- No Scenario --------------");
         AddText(id + COL_SCENARIO, 50, y, text,
                 "Link a scenario to this spot in the campaign. Press again to delete link.");
         for (int b = 0; b < 5; ++b) {
@@ -126,9 +136,11 @@ void DrawNodeRows(const EditorState& e) {
         std::snprintf(text, sizeof text, "%.5d", static_cast<int>(c.buildPoints[n]));
         AddText(id + COL_BUILD, 480, y, text, "Select this to change buy points for this scenario node");
         std::snprintf(text, sizeof text, "%.5d", static_cast<int>(c.supportPoints[n]));
-        AddText(id + COL_SUPPORT, 530, y, text, "Select this to change battle support points for this scenario node");
+        AddText(id + COL_SUPPORT, 530, y, text,
+                "Select this to change battle support points for this scenario node");
         std::snprintf(text, sizeof text, "%.2d", c.flights[n]);
-        AddText(id + COL_FLIGHTS, 594, y, text, "Select this to change the air strike number for this scenario node");
+        AddText(id + COL_FLIGHTS, 594, y, text,
+                "Select this to change the air strike number for this scenario node");
     }
     AddText(ID_END_CAMPAIGN, 20, 380, "1000 -> End Campaign",
             "Select this number, then click on a scenario link to end the campaign at that point");
@@ -137,7 +149,8 @@ void DrawNodeRows(const EditorState& e) {
         AddText(ID_CLEAR_SELECTION, 180, 380, text, "Clear selection ");
     }
     AddText(ID_NEXT_NODES, 540, 380, "NEXT", "-> To next page of scenario nodes");
-    if (e.firstNode > 0) AddText(ID_PREVIOUS_NODES, 460, 380, "PREVIOUS", "<- To previous page of scenario nodes");
+    if (e.firstNode > 0)
+        AddText(ID_PREVIOUS_NODES, 460, 380, "PREVIOUS", "<- To previous page of scenario nodes");
 }
 
 void DrawEditor(void* context) {
@@ -147,7 +160,8 @@ void DrawEditor(void* context) {
     c.nodeCount = static_cast<int16_t>(CountLinkedNodes(c));
     SetStandardRegions(&Dx, &Dy);
     OpenFullScreenMenu("BIGLCD7.SHP");
-    AddButton(&gMenu, ID_NATION, 590 + Dx, 22 + Dy, gCurrentShape, GetNationEmblemFrame(c.nation, 1), "%s", "");
+    AddButton(&gMenu, ID_NATION, 590 + Dx, 22 + Dy, gCurrentShape, GetNationEmblemFrame(c.nation, 1), "%s",
+              "");
     SetTooltip(ID_NATION, "Pick a nation for this campaign, currently %s", NationName(c.nation));
     if (e.choosingFor < 0) {
         AddText(ID_NAME, 20, 26, c.name, "Name the campaign");
@@ -169,7 +183,8 @@ void DrawEditor(void* context) {
         DrawNodeRows(e);
     } else {
         DrawScenarioListPage(e.firstScenario);
-        AddText(ID_CANCEL_SELECTION, 240, 380, "CANCEL scenario selection", "<- To previous page of scenario nodes");
+        AddText(ID_CANCEL_SELECTION, 240, 380, "CANCEL scenario selection",
+                "<- To previous page of scenario nodes");
     }
     gTextColour = 10;
     RefreshScreen();
@@ -280,8 +295,8 @@ void RowPressed(EditorState& e, int id) {
         const char* prompt = col == COL_BUILD ? "Amount of buy points (0-> game default) : "
                                               : "Amount of support troop buy points (0-> game default) : ";
         if (TypeNumber(prompt, &v)) {
-            const auto points = static_cast<int32_t>(std::clamp(v, -static_cast<long>(UCAMP_MAX_POINTS),
-                                                                static_cast<long>(UCAMP_MAX_POINTS)));
+            const auto points = static_cast<int32_t>(
+                std::clamp(v, -static_cast<long>(UCAMP_MAX_POINTS), static_cast<long>(UCAMP_MAX_POINTS)));
             (col == COL_BUILD ? c.buildPoints : c.supportPoints)[n] = points;
         }
     } else if (col == COL_FLIGHTS) {
@@ -307,7 +322,8 @@ bool HandleControl(EditorState& e, int id) {
         const int k = id - ID_LEVEL;
         const char* prompt = k < 4 ? "Enter new victory score : "
                                    : "Enter new divisor (1000-> 1 VP added per 1000 buy points left) : ";
-        if (TypeNumber(prompt, &v)) c.levels[k] = UnsignedAtMost(v, k < 4 ? UCAMP_MAX_LEVEL : UCAMP_MAX_DIVISOR);
+        if (TypeNumber(prompt, &v))
+            c.levels[k] = UnsignedAtMost(v, k < 4 ? UCAMP_MAX_LEVEL : UCAMP_MAX_DIVISOR);
     } else if (id == ID_CORE_TYPE) {
         c.coreType = static_cast<int16_t>(c.coreType == UCAMP_FIXED_CORE ? 0 : UCAMP_FIXED_CORE);
     } else if (id == ID_END_CAMPAIGN) {

@@ -18,14 +18,15 @@
 namespace {
 
 constexpr const char* kLetters[6] = {"a", "b", "c", "d", "e", "i"};
-constexpr const char* kFallbacks[5] = {"scenarios/scendd.txt", "scenarios/scenmd.txt", "scenarios/scendrw.txt",
-                                       "scenarios/scenmv.txt", "scenarios/scendv.txt"};
+constexpr const char* kFallbacks[5] = {"scenarios/scendd.txt", "scenarios/scenmd.txt",
+                                       "scenarios/scendrw.txt", "scenarios/scenmv.txt",
+                                       "scenarios/scendv.txt"};
 
 } // namespace
 
 void UserCampaignTextPath(char* out, int size, int slot, int node, int kind) {
-    std::snprintf(out, static_cast<size_t>(size), "campaigns/U%.3d%s%.3d.txt", slot, kLetters[std::clamp(kind, 0, 5)],
-                  node);
+    std::snprintf(out, static_cast<size_t>(size), "campaigns/U%.3d%s%.3d.txt", slot,
+                  kLetters[std::clamp(kind, 0, 5)], node);
 }
 
 int ShowUserCampaignText(int slot, int node, int kind, const char* label, int exitAllowed) {
@@ -41,7 +42,8 @@ int ShowUserCampaignText(int slot, int node, int kind, const char* label, int ex
     }
     SetMouseCursor(nullptr, CURSOR_ARROW);
     uint8_t* buttons = LoadGraphicsFile("mbtopen.shp");
-    TextPages t{path, 11, {40, 40, 580, 400}, 294, 422, label != nullptr ? label : "", exitAllowed != 0, false};
+    TextPages t{path, 11, {40, 40, 580, 400}, 294, 422, label != nullptr ? label : "", exitAllowed != 0,
+                false};
     t.buttonShape = buttons;
     t.arrowX = 540;
     t.arrowY = 415;

@@ -56,9 +56,10 @@ struct WorkAreas {
         return oldUnit && oldLeader && oldForm && oldLoc && newUnit && newLeader && newForm && newLoc;
     }
     void Free() {
-        for (void* p : {static_cast<void*>(oldUnit), static_cast<void*>(oldLeader), static_cast<void*>(oldForm),
-                        static_cast<void*>(oldLoc), static_cast<void*>(newUnit), static_cast<void*>(newLeader),
-                        static_cast<void*>(newForm), static_cast<void*>(newLoc)})
+        for (void* p :
+             {static_cast<void*>(oldUnit), static_cast<void*>(oldLeader), static_cast<void*>(oldForm),
+              static_cast<void*>(oldLoc), static_cast<void*>(newUnit), static_cast<void*>(newLeader),
+              static_cast<void*>(newForm), static_cast<void*>(newLoc)})
             if (p != nullptr) FreeToArena(static_cast<uint8_t*>(p));
         *this = WorkAreas{};
     }
@@ -148,8 +149,9 @@ void RestoreCampaignHeader(const ScenarioRec& kept) {
 
 void ShowTablesFullMessage(int slot, int node) {
     char text[120];
-    std::snprintf(text, sizeof text, "Campaign battle C%.3ds%.3d.dat needs more than %d units or %d formations", slot,
-                  node, static_cast<int>(MAX_UNITS), static_cast<int>(MAX_FORMS));
+    std::snprintf(text, sizeof text,
+                  "Campaign battle C%.3ds%.3d.dat needs more than %d units or %d formations", slot, node,
+                  static_cast<int>(MAX_UNITS), static_cast<int>(MAX_FORMS));
     ClearMessagePanel();
     PrintTextAt(16, 12, "%s", text);
     RefreshScreenForPane(PANE_MESSAGE);
@@ -223,9 +225,11 @@ bool CarryOverUserCampaignForce(int slot, int node, uint8_t takeCoreFromFile) {
             unit.reinforceTurn = 0;
             unit.reinforceX = 0;
             unit.reinforceY = 0;
-            unit.formation = static_cast<int16_t>(b.MapFormation(fileForms, gForm, source.formation, 0, false));
+            unit.formation =
+                static_cast<int16_t>(b.MapFormation(fileForms, gForm, source.formation, 0, false));
         } else {
-            unit.formation = static_cast<int16_t>(b.MapFormation(oldForms, w.oldForm, source.formation, 0, false));
+            unit.formation =
+                static_cast<int16_t>(b.MapFormation(oldForms, w.oldForm, source.formation, 0, false));
         }
         map[u] = static_cast<int16_t>(n);
     }
@@ -240,7 +244,8 @@ bool CarryOverUserCampaignForce(int slot, int node, uint8_t takeCoreFromFile) {
             const int n = b.TakeUnit();
             if (n < 0) break;
             b.PutUnit(n, source, gLeader[u], gLoc[u]);
-            w.newUnit[n].formation = static_cast<int16_t>(b.MapFormation(fileForms, gForm, source.formation, 0, true));
+            w.newUnit[n].formation =
+                static_cast<int16_t>(b.MapFormation(fileForms, gForm, source.formation, 0, true));
             map[u] = static_cast<int16_t>(n);
         }
         TranslatePassLinks(b, map);
@@ -255,7 +260,8 @@ bool CarryOverUserCampaignForce(int slot, int node, uint8_t takeCoreFromFile) {
         if (n < 0) break;
         b.PutUnit(n, source, gLeader[u], gLoc[u]);
         w.newLoc[LOC_DUGIN_BASE + n] = gLoc[LOC_DUGIN_BASE + u];
-        w.newUnit[n].formation = static_cast<int16_t>(b.MapFormation(side1Forms, gForm, source.formation, 1, false));
+        w.newUnit[n].formation =
+            static_cast<int16_t>(b.MapFormation(side1Forms, gForm, source.formation, 1, false));
         map[u] = static_cast<int16_t>(n);
     }
     TranslatePassLinks(b, map);

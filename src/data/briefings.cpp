@@ -82,7 +82,8 @@ int RunTextPages(const TextPages& t) {
             }
             gTextColour = 10;
             AddButton(&gMenu, 3, t.goOnX + dx, t.goOnY + dy, buttons, 20, "%s", t.goOnLabel);
-            if (t.offerExit) AddButton(&gMenu, ID_ESCAPE, t.goOnX + dx, t.goOnY + 14 + dy, buttons, 20, "Exit");
+            if (t.offerExit)
+                AddButton(&gMenu, ID_ESCAPE, t.goOnX + dx, t.goOnY + 14 + dy, buttons, 20, "Exit");
             RefreshScreenForPane(PANE_SCREEN);
             redraw = false;
         }

@@ -19,7 +19,7 @@ struct TextPages {
     bool campaignBackdrop;
     const uint8_t* buttonShape = nullptr; // null: gMenuButtonShape1
     int arrowX = 590, arrowY = 430;
-    bool arrowMarks = true; // the arrows' frames 45 and 46 drawn beside them
+    bool arrowMarks = true;  // the arrows' frames 45 and 46 drawn beside them
     bool escapeEnds = false; // Esc ends the pages (as Exit when it is offered, else as go on)
 };
 // Runs the page loop; -1 when the text could not be read on the first page, else 1 after the

@@ -67,9 +67,7 @@ class UserCarryTest : public toolkit_test::ToolkitTest {
         gUnitCount = 0;
     }
     // Writes the present tables as the node's battle file of campaign slot 2.
-    static void WriteNode(int node) {
-        ASSERT_EQ(WriteGameFile(GAMEFILE_CAMPAIGN, 2, node, nullptr), 1);
-    }
+    static void WriteNode(int node) { ASSERT_EQ(WriteGameFile(GAMEFILE_CAMPAIGN, 2, node, nullptr), 1); }
     // The node's file: side 1 in slots 5 and 700 (700 carries 5, and 5 is the crew of 700), a
     // side-0 unit of the scenario and two auxiliaries, a header of its own.
     static void WriteEnemyNode(int node) {
@@ -104,7 +102,7 @@ class UserCarryTest : public toolkit_test::ToolkitTest {
             std::snprintf(tag, sizeof tag, "C%d", k);
             PutUnit(3 + 3 * k, 0, tag, 10 + k / 10, 2, 2 + k % 20);
         }
-        gUnit[6].passenger = 9;   // core unit 1 carries core unit 2
+        gUnit[6].passenger = 9; // core unit 1 carries core unit 2
         gUnit[9].carrier = 6;
         gUnit[12].carrier = 600; // a unit that is not carried
         gScenario = ScenarioRec{};
@@ -248,8 +246,8 @@ TEST_F(UserCarryTest, AuxiliariesArePlacedByTheirMark) {
     PlaceAuxiliaryUnits(1);
     const struct {
         int unit, x, y, hidden;
-    } shown[] = {{0, 2, 2, 0}, {1, -1, -1, 0}, {2, 17, 9, 0}, {3, 20, 21, 0}, {4, -1, -1, 0}, {5, -1, -1, 0},
-                 {6, 6, 6, 0}};
+    } shown[] = {{0, 2, 2, 0},   {1, -1, -1, 0}, {2, 17, 9, 0}, {3, 20, 21, 0},
+                 {4, -1, -1, 0}, {5, -1, -1, 0}, {6, 6, 6, 0}};
     for (const auto& c : shown) {
         SCOPED_TRACE(gUnit[c.unit].name);
         EXPECT_EQ(+gLoc[c.unit].x, c.x);
@@ -274,8 +272,7 @@ TEST_F(UserCarryTest, CrewsAndWrecksLeaveTheMap) {
         {0, 54, UNIT_ROUTED, true, UNIT_READY},       //
         {0, 1, UNIT_DESTROYED, true, UNIT_DESTROYED}, // a destroyed tank stays destroyed
         {0, 1, UNIT_BURNING, true, UNIT_BURNING},     //
-        {0, 1, UNIT_ABANDONED, false, UNIT_ABANDONED},
-        {0, 1, UNIT_PINNED, false, UNIT_PINNED},
+        {0, 1, UNIT_ABANDONED, false, UNIT_ABANDONED}, {0, 1, UNIT_PINNED, false, UNIT_PINNED},
         {1, 54, UNIT_PINNED, false, UNIT_PINNED}, // the other side's crew
     };
     int u = 0;
