@@ -89,6 +89,18 @@ bool IsSortieClass(int c) {
 
 } // namespace
 
+void BeginUnitPanelPage(int side) {
+    int dx = 0, dy = 0;
+    SetStandardRegions(&dx, &dy);
+    SetHelpLinePane(66 + dx, 4 + dy, 572 + dx, 20 + dy);
+    gCurrentPane = PANE_SCREEN;
+    gTextBackground = -1;
+    SetActiveMenu(&gMenu);
+    ClearTooltips();
+    OpenMenu(&gMenu, 0, 0, -1, "");
+    gOrdersSide = static_cast<int16_t>(side);
+}
+
 int FirstListedUnit(int side) {
     const int u = NextUnit(-1, side, 1);
     return IsSideUnit(u, side) ? u : -1;
