@@ -94,7 +94,7 @@ const char* const kBranchPrompt[5] = {
     "Node to branch to if a marginal victory : ",
     "Node to branch to if a decisive victory: ",
 };
-constexpr int kBranchX[5] = {300, 336, 372, 408, 444};
+constexpr int kBranchX[5] = {358, 392, 426, 460, 494};
 constexpr int kRowY0 = 100;
 constexpr int kRowStep = 11;
 
@@ -108,45 +108,51 @@ void AddText(int id, int x, int y, const char* text, const char* help) {
 void DrawNodeRows(const EditorState& e) {
     const UserCampRec& c = gUserCamp;
     gTextColour = 14;
-    PrintTextAt(20 + Dx, 74 + Dy, "Linked Scenario Array for Campaign #%.4d", e.slot);
-    PrintTextAt(20 + Dx, 88 + Dy, "%s", "Node                Scenario Name");
+    PrintTextAt(20 + Dx, 70 + Dy, "Linked Scenario Array for Campaign #%.4d", e.slot);
+    // The column heads in two staggered lines, so that the wide ones fit over narrow columns.
     const struct {
-        int x;
+        int x, y;
         const char* text;
-    } heads[] = {{300, " DL"}, {336, " ML"},   {366, "<-==+>"},  {408, " MV"},
-                 {444, " DV"}, {480, "Build"}, {526, "Support"}, {584, "Flights"}};
+    } heads[] = {{2, 89, "Node                Scenario Name"},
+                 {358, 80, " DL"},
+                 {392, 89, " ML"},
+                 {418, 80, "<-==+>"},
+                 {460, 89, " MV"},
+                 {494, 80, " DV"},
+                 {528, 89, "Build"},
+                 {562, 80, "Support"},
+                 {584, 89, "Flights"}};
     for (const auto& h : heads)
-        PrintTextAt(h.x + Dx, 88 + Dy, "%s", h.text);
+        PrintTextAt(h.x + Dx, h.y + Dy, "%s", h.text);
     char text[64];
     for (int row = 0; row < kRows; ++row) {
         const int n = e.firstNode + row;
         const int y = kRowY0 + kRowStep * row;
         const int id = ID_ROW + 10 * row;
         std::snprintf(text, sizeof text, "%.3d", n);
-        AddText(id + COL_NODE, 20, y, text, "Select this number, then click on a scenario link to change it");
+        AddText(id + COL_NODE, 2, y, text, "Select this number, then click on a scenario link to change it");
         const bool linked = c.scenarioName[n][0] != 0;
-        std::snprintf(text, sizeof text, "%.31s",
-                      linked ? c.scenarioName[n] : "-------------- No Scenario --------------");
-        AddText(id + COL_SCENARIO, 50, y, text,
+        std::snprintf(text, sizeof text, "%.31s", c.scenarioName[n]);
+        AddText(id + COL_SCENARIO, 28, y, linked ? text : "-------------- No Scenario --------------",
                 "Link a scenario to this spot in the campaign. Press again to delete link.");
         for (int b = 0; b < 5; ++b) {
             std::snprintf(text, sizeof text, "%.4d", c.branch[n][b]);
             AddText(id + COL_BRANCH + b, kBranchX[b], y, text, kBranchHelp[b]);
         }
         std::snprintf(text, sizeof text, "%.5d", static_cast<int>(c.buildPoints[n]));
-        AddText(id + COL_BUILD, 480, y, text, "Select this to change buy points for this scenario node");
+        AddText(id + COL_BUILD, 528, y, text, "Select this to change buy points for this scenario node");
         std::snprintf(text, sizeof text, "%.5d", static_cast<int>(c.supportPoints[n]));
-        AddText(id + COL_SUPPORT, 530, y, text,
+        AddText(id + COL_SUPPORT, 570, y, text,
                 "Select this to change battle support points for this scenario node");
         std::snprintf(text, sizeof text, "%.2d", c.flights[n]);
-        AddText(id + COL_FLIGHTS, 594, y, text,
+        AddText(id + COL_FLIGHTS, 614, y, text,
                 "Select this to change the air strike number for this scenario node");
     }
     AddText(ID_END_CAMPAIGN, 20, 380, "1000 -> End Campaign",
             "Select this number, then click on a scenario link to end the campaign at that point");
     if (e.selected != kNoSelection) {
         std::snprintf(text, sizeof text, "Clear Selection (%d)", e.selected);
-        AddText(ID_CLEAR_SELECTION, 180, 380, text, "Clear selection ");
+        AddText(ID_CLEAR_SELECTION, 200, 380, text, "Clear selection ");
     }
     AddText(ID_NEXT_NODES, 540, 380, "NEXT", "-> To next page of scenario nodes");
     if (e.firstNode > 0)
@@ -160,7 +166,7 @@ void DrawEditor(void* context) {
     c.nodeCount = static_cast<int16_t>(CountLinkedNodes(c));
     SetStandardRegions(&Dx, &Dy);
     OpenFullScreenMenu("BIGLCD7.SHP");
-    AddButton(&gMenu, ID_NATION, 590 + Dx, 22 + Dy, gCurrentShape, GetNationEmblemFrame(c.nation, 1), "%s",
+    AddButton(&gMenu, ID_NATION, 596 + Dx, 2 + Dy, gCurrentShape, GetNationEmblemFrame(c.nation, 1), "%s",
               "");
     SetTooltip(ID_NATION, "Pick a nation for this campaign, currently %s", NationName(c.nation));
     if (e.choosingFor < 0) {
@@ -168,17 +174,17 @@ void DrawEditor(void* context) {
         AddText(ID_SAVE, 470, 26, "SAVE", "Save the campaign data");
         AddText(ID_EXIT, 530, 26, "EXIT", "Exit the campaign editor");
         gTextColour = 14;
-        PrintTextAt(20 + Dx, 42 + Dy, "%s", "Victory Conditions:");
+        PrintTextAt(20 + Dx, 40 + Dy, "%s", "Victory Conditions:");
         char text[16];
         for (int k = 0; k < 5; ++k) {
             gTextColour = 14;
-            PrintTextAt(130 + 100 * k + Dx, 42 + Dy, "%s", kLevelLabels[k]);
+            PrintTextAt(120 + 100 * k + Dx, 50 + Dy, "%s", kLevelLabels[k]);
             std::snprintf(text, sizeof text, "%.4d", c.levels[k]);
-            AddText(ID_LEVEL + k, 190 + 100 * k, 42, text, kLevelHelp[k]);
+            AddText(ID_LEVEL + k, 188 + 100 * k, 50, text, kLevelHelp[k]);
         }
         gTextColour = 14;
-        PrintTextAt(20 + Dx, 58 + Dy, "%s", "Campaign Type:");
-        AddText(ID_CORE_TYPE, 130, 58, c.coreType == UCAMP_FIXED_CORE ? "FIXED Core" : "OPEN Core",
+        PrintTextAt(20 + Dx, 62 + Dy, "%s", "Campaign Type:");
+        AddText(ID_CORE_TYPE, 136, 62, c.coreType == UCAMP_FIXED_CORE ? "FIXED Core" : "OPEN Core",
                 "Change the Campaign to a 'Fixed Core' or 'Open Core' Campaign");
         DrawNodeRows(e);
     } else {
@@ -369,6 +375,9 @@ void CampaignEditorScreen(int slot) {
     // A file the reader refuses (its message shown) opens as a new campaign.
     if (!ReadUserCampaign(e.slot, 1)) gUserCamp = UserCampRec{};
     gMinButtonWidth = 0;
+    // Plain proportional text buttons without bevels: 25 rows of ten cells fit the screen.
+    const ButtonStyleRec keptStyle = gButtonStyle;
+    gButtonStyle = ButtonStyleRec{1, 0, 0, 0, 0, 0, nullptr};
     ReadGameSettings();
     UserCampRec& c = gUserCamp;
     if (c.name[0] == 0) {
@@ -394,5 +403,6 @@ void CampaignEditorScreen(int slot) {
     ClearClicks();
     ClearActiveMenus();
     gMinButtonWidth = 120;
+    gButtonStyle = keptStyle;
     gCurrentPane = PANE_SCREEN;
 }

@@ -5,7 +5,3 @@
 __attribute__((weak)) void RefitCoreForce() {}
 __attribute__((weak)) void RunRebuildScreen(int) {}
 __attribute__((weak)) void UpdateCoreForceAfterBattle() {}
-__attribute__((weak)) void ShowCampaignSummary(int) {}
-__attribute__((weak)) int ShowSpecialBattleScreen(int) {
-    return 1;
-}

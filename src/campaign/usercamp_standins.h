@@ -8,7 +8,3 @@ void RefitCoreForce();
 void RunRebuildScreen(int side);
 // Turns the last battle into lasting change for side 0's core force.
 void UpdateCoreForceAfterBattle();
-// The CAMPAIGN SUMMARY page (final: the campaign is over and its verdict is shown).
-void ShowCampaignSummary(int final);
-// The SPECIAL BATTLE screen of the kind; 1 go on / attack, 2 do not attack.
-int ShowSpecialBattleScreen(int kind);

@@ -15,6 +15,8 @@
 #include "battle/tally.h"
 #include "battle/turnmenus.h"
 #include "campaign/campaign_standins.h"
+#include "campaign/campsummary.h"
+#include "campaign/specialbattle.h"
 #include "campaign/usercamp.h"
 #include "campaign/usercamp_standins.h"
 #include "campaign/usercampfile.h"
@@ -210,7 +212,6 @@ bool RunNodeDeployment(int n) {
     PlaceUnitsAtStart(-1);
     PrepareReinforcements();
     RunDeployPhaseMenu(0);
-    Trace("RunDeployPhaseMenu", 0);
     if (s.turn > kLastTurn) return false;
     s.phase = 2;
     return true;
@@ -296,8 +297,13 @@ bool BranchOnResult(int slot, int n) {
 } // namespace
 
 void RunUserCampaign(int slot) {
-    slot = ClampUserCampSlot(slot);
     ScenarioRec& s = S();
+    // A saved game names its campaign's slot: one outside 0..1000 is a damaged file.
+    if (s.campStarted != 0 && slot != ClampUserCampSlot(slot)) {
+        ShowLoadFailure();
+        return;
+    }
+    slot = ClampUserCampSlot(slot);
     if (!ReadUserCampaign(slot, 1)) return;
     if (gUserCamp.name[0] == 0) {
         char path[64];
