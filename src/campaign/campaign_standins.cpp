@@ -8,7 +8,6 @@
 
 __attribute__((weak)) void RunGeneratedCampaign() {}
 __attribute__((weak)) void RunLongCampaign() {}
-__attribute__((weak)) void RunPbemCampaign() {}
 __attribute__((weak)) void ShowAuxiliaryMessage(int n) {
     static constexpr const char* kMessages[] = {
         "This option is not available for 'Fixed Auxiliary' units in deployment",
