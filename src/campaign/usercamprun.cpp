@@ -18,6 +18,7 @@
 #include "campaign/campsummary.h"
 #include "campaign/specialbattle.h"
 #include "campaign/usercamp.h"
+#include "campaign/pbemcamp_standins.h"
 #include "campaign/usercamp_standins.h"
 #include "campaign/usercampfile.h"
 #include "data/gamefiles.h"
