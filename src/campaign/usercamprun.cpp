@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ai/ai_standins.h"
+#include "ai/autodeploy.h"
+#include "ai/computerturn.h"
+#include "ai/openingplan.h"
 #include "battle/emblems.h"
 #include "battle/endtest.h"
 #include "battle/flowstate.h"
