@@ -1,11 +1,13 @@
 // The game-file container: writing the chosen blocks of the block table as chunks, and reading
 // a file back through staging buffers so that a damaged or refused file changes nothing.
 #include "data/gamefiles.h"
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 #include "battle/recorderbuffers.h"
+#include "campaign/pbemcamp.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/loadrepair.h"
@@ -355,6 +357,14 @@ bool CheckStaged(Staging& staging, int type) {
     // Every repair after the load is made against the map size the load leaves: the file's own,
     // or the current one when the file carries none. A file that leaves no usable size is refused.
     if (!IsLoadableMapSize(StagedInt32(staging, 38, gMaxX), StagedInt32(staging, 39, gMaxY))) return false;
+    if (type == GAMEFILE_SAVED || type == GAMEFILE_PBEM) {
+        // A campaign game resumes at its phase: a phase its driver lacks refuses the file.
+        int campNum = gCampNum, phase = gScenario.phase;
+        if (StagedChunk* c = staging.Find(21); c != nullptr && !c->bytes.empty()) campNum = c->bytes[0];
+        if (StagedChunk* c = staging.Find(37); c != nullptr && c->bytes.size() > offsetof(ScenarioRec, phase))
+            phase = c->bytes[offsetof(ScenarioRec, phase)];
+        if (!IsPbemCampaignFileLoadable(campNum, phase)) return false;
+    }
     if (type == GAMEFILE_SCENARIO) {
         EmailRec email = gEmail;
         if (StagedChunk* c = staging.Find(33)) std::memcpy(&email, c->bytes.data(), sizeof email);
@@ -459,6 +469,7 @@ static void AfterLoad(int type, int slot, const int16_t* playerPrefs) {
         break;
     }
     if (type == GAMEFILE_PBEM && IsPbemGame()) RestorePbemBlock(slot);
+    if (type == GAMEFILE_SAVED || type == GAMEFILE_PBEM) RepairPbemCampaignAfterLoad();
 }
 
 int ReadGameFile(int type, int slot, int battle, const int32_t* list) {
