@@ -3,5 +3,3 @@
 
 __attribute__((weak)) void RunGeneratedCampaign() {}
 __attribute__((weak)) void RunLongCampaign() {}
-__attribute__((weak)) void RunUserCampaign(int) {}
-__attribute__((weak)) void CampaignEditorScreen(int) {}
