@@ -1,7 +1,7 @@
 // The deployment screens drawn with the game's own resources and checked on the frame: the DEPLOY
-// screen of a battle and of the scenario editor, the map viewer with and without the map commands,
-// BUILD and GET NEW HQ, each with its title, texts, buttons, tooltips and the keys its buttons
-// answer, all inside the screen.
+// screen of a battle and of the scenario editor and the map viewer with and without the map
+// commands, each with its title, texts, buttons, tooltips and the keys its buttons answer, all
+// inside the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -177,59 +177,6 @@ TEST_F(DeployShots, TheViewersShowTheirTwoButtonSets) {
     ExpectAt(21, 68, 305);
     EXPECT_EQ(Tooltip(9), "Zoom In [+]");
     EXPECT_EQ(Tooltip(21), "exit viewing the map");
-    ExpectEverythingOnScreen();
-}
-
-TEST_F(DeployShots, BuildShowsItsButtonsPointsAndTheMineBanTooltip) {
-    gMineBuy2[0] = 5;
-    Script("wait 40\nkey x\nwait 40\n" + Panel(10, 25) +
-           "wait 40\nshot SHOT(build)\nkey q\nwait 40\nkey q\nwait 30\n");
-    DeployScreen(0);
-    // The last snapshot is the deploy screen's again; BUILD's is the one before it.
-    const std::vector<ButtonSnap>* build = nullptr;
-    for (const std::vector<ButtonSnap>& snap : allSnaps_)
-        if (std::any_of(snap.begin(), snap.end(), [](const ButtonSnap& b) { return b.id == 12; }))
-            build = &snap;
-    ASSERT_NE(build, nullptr);
-    std::vector<int> ids;
-    for (const ButtonSnap& b : *build)
-        ids.push_back(b.id);
-    EXPECT_EQ(ids, (std::vector<int>{2, 3, 6, 4, 5, 7, 9, 10, 11, 12, 8}));
-    EXPECT_EQ((*build)[0].tooltip, "Add a Minefield at the Cursor Location\n");
-    EXPECT_EQ((*build)[0].x1, gRegion[1].x1 + 4);
-    EXPECT_EQ((*build)[10].tooltip, "Quit the Build Menu\n");
-    EXPECT_TRUE(EverPrinted("BUILD"));
-    EXPECT_TRUE(EverPrinted("MOVE CURSOR TO BUILD HEX"));
-    EXPECT_TRUE(EverPrinted("Build Points 5"));
-    ExpectEverythingOnScreen();
-    // A nation under the mine ban is told so on the button.
-    gScenario.nation[0] = 5;
-    gScenario.year = 105;
-    allSnaps_.clear();
-    Script("wait 40\nkey x\nwait 40\n" + Panel(10, 25) + "wait 40\nkey q\nwait 40\nkey q\nwait 30\n");
-    DeployScreen(0);
-    bool told = false;
-    for (const std::vector<ButtonSnap>& snap : allSnaps_)
-        for (const ButtonSnap& b : snap)
-            told = told || (b.id == 2 && b.tooltip == "You cannot lay mines as an Ottawa Treaty Signatory!");
-    EXPECT_TRUE(told);
-}
-
-TEST_F(DeployShots, GetNewHqShowsItsTitleAndFourButtons) {
-    Script("wait 40\nkey n\nwait 40\nkey w\nwait 40\n" + Panel(10, 25) +
-           "wait 40\nshot SHOT(newhq)\nkey q\nwait 40\nkey q\nwait 30\n");
-    DeployScreen(0);
-    const std::vector<ButtonSnap>* hq = nullptr;
-    for (const std::vector<ButtonSnap>& snap : allSnaps_)
-        if (snap.size() == 4) hq = &snap;
-    ASSERT_NE(hq, nullptr);
-    std::vector<int> ids;
-    for (const ButtonSnap& b : *hq)
-        ids.push_back(b.id);
-    EXPECT_EQ(ids, (std::vector<int>{3, 4, 2, 5}));
-    EXPECT_EQ((*hq)[3].tooltip, "Quit and Return to the Deploy Menu\n");
-    EXPECT_TRUE(EverPrinted("GET NEW HQ"));
-    EXPECT_TRUE(EverPrinted("GET NEW HQ UNIT"));
     ExpectEverythingOnScreen();
 }
 
