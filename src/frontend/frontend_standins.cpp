@@ -7,3 +7,4 @@ __attribute__((weak)) uint8_t gMapChangeAllowed = 0;
 __attribute__((weak)) uint8_t gChangeUnitOpen = 0;
 __attribute__((weak)) void DeployScreen(int) {}
 __attribute__((weak)) void ScenarioEditorScreen() {}
+__attribute__((weak)) void ChangeUnitMenu(int) {}

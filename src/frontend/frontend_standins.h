@@ -31,3 +31,5 @@ void DeployScreen(int side);
 void ScenarioEditorScreen();
 // The data card of unit entry of the nation's order of battle, until a key or a click.
 void ShowUnitTypeCard(int entry, int nation);
+// The change-unit menu of the scenario editor and the campaign rebuild screen.
+void ChangeUnitMenu(int unit);
