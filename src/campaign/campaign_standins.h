@@ -3,9 +3,16 @@
 #pragma once
 #include <cstdint>
 #include "campaign/firstformation.h"
+#include "campaign/gencamp.h"
+#include "campaign/longcamp.h"
 
-void RunGeneratedCampaign();
-void RunLongCampaign();
+// Campaign set-up, missions, special battles and the summary (until they are built).
+bool CampaignSetupScreen();
+void ChooseCampaignMissions();
+bool RollSpecialBattle();
+int ShowSpecialBattleScreen(int kind);
+void ShowCampaignSummary(int final);
+extern uint8_t gAnnounceSpecialBattle; // show the SPECIAL BATTLE screen again before the first turn
 void RunUserCampaign(int slot);
 void RunPbemCampaign();
 void CampaignEditorScreen(int slot);
