@@ -21,22 +21,11 @@ __attribute__((weak)) void RunComputerTurn(int side) {
 }
 __attribute__((weak)) void PlanReserveArrivals(int) {}
 __attribute__((weak)) void PlanOpeningFire(int, int, int, int) {}
-__attribute__((weak)) void PlanOpeningBombardment(int) {
-    gScenario.recordedSide = -1;
-}
-__attribute__((weak)) void CallFireOnHex(int16_t, int16_t, int16_t, int16_t) {}
 __attribute__((weak)) void RefreshEveryTenUnits(int, int, int) {}
 __attribute__((weak)) void ComputeFocalPoint(int side) {
     if (!IsSide(side)) return;
     gFocalX[side] = static_cast<int16_t>(gMaxX / 2);
     gFocalY[side] = static_cast<int16_t>(gMaxY / 2);
-}
-__attribute__((weak)) void AdvanceWayPoints(int formation) {
-    if (!IsFormSlot(formation)) return;
-    WayPoint* p = gWay[formation].point;
-    for (int i = 0; i < WAY_LAST_PAIR; ++i)
-        p[i] = p[i + 1];
-    p[WAY_LAST_PAIR] = WayPoint{-1, -1};
 }
 
 void PumpAndCatchKey() {

@@ -61,6 +61,10 @@ inline int SideFacing(int side) {
 inline int SideMission(int side) {
     return IsSide(side) ? static_cast<int>(gScenario.mission[side]) : static_cast<int>(MISSION_DEFEND);
 }
+// The battle is a designed scenario (not a generated battle).
+inline bool IsDesignedScenario() {
+    return gScenario.isScenario != 0;
+}
 // Assault and Advance attack; Delay and Defend defend.
 inline bool SideAttacks(int side) {
     return SideMission(side) < MISSION_DELAY;

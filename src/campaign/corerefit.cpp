@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "campaign/usercampfile.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "frontend/unitcost.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr int kCrewEntry = 249;
 constexpr int kUserCampaign = 3;
 constexpr int32_t kMoneyCap = 20000;
-constexpr int kUserCampNodes = 999;
-constexpr int kUserCampBuildPoints = 112933; // int32 per node in the user campaign record
 
 bool InList(int c, std::initializer_list<int> list) {
     return std::find(list.begin(), list.end(), c) != list.end();
@@ -110,12 +109,6 @@ void RefillAmmunition(UnitRec& unit, const OobUnitRec& o) {
 
 const OobUnitRec* TypeOf(const UnitRec& unit) {
     return IsOobUnitSlot(unit.unitType) ? &gOobUnit[unit.unitType] : nullptr;
-}
-
-int32_t UserCampBuildPoints(int node) {
-    const uint8_t* p = gUserCamp.bytes + kUserCampBuildPoints + 4 * node;
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
 }
 
 // The campaign difficulty scales the award base as the set-up screen's labels say, in whole
@@ -232,15 +225,11 @@ int32_t ComputeRebuildAward(int side, int32_t forceValue) {
 
 void AwardRebuildPoints(int side) {
     int32_t p = ComputeRebuildAward(side, ComputeForceValue(side, 0));
-    const int node = gScenario.results[2];
-    if (gCampNum == kUserCampaign && node >= 0 && node < kUserCampNodes) {
-        const int32_t v = UserCampBuildPoints(node);
-        const int64_t magnitude = v < 0 ? -static_cast<int64_t>(v) : v;
-        if (v != 0) {
-            if (magnitude < p || v < 0) p = static_cast<int32_t>(std::min<int64_t>(magnitude, INT32_MAX));
-            gMoney = AddPoints(gMoney, p, INT32_MAX);
-            return;
-        }
+    // A user campaign node's own value is awarded as it stands (a node outside 0..998 has none).
+    const int32_t rule = gCampNum == kUserCampaign ? UserCampaignBuildPoints(gUserCamp, gScenario.results[2]) : 0;
+    if (rule != 0) {
+        gMoney = AddPoints(gMoney, ApplyUserCampaignPoints(rule, p), INT32_MAX);
+        return;
     }
     const int r = IsSide(side) ? gScenario.results[side] : 0;
     p = std::max(p, 150);

@@ -483,14 +483,6 @@ struct PbemBlockRec {
 };
 static_assert(sizeof(PbemBlockRec) == 552);
 
-// A user campaign definition, stored in its own file; the name is the zero-terminated text
-// from byte 1. Its inner layout belongs to the campaign code.
-enum : int { USER_CAMP_BYTES = 140905 };
-struct UserCampRec {
-    uint8_t bytes[USER_CAMP_BYTES];
-};
-static_assert(sizeof(UserCampRec) == 140905);
-
 // A unit type in play (memory only).
 struct OobUnitRec {
     int32_t key; // nation * 1000 + unit entry
@@ -555,6 +547,34 @@ struct WeaponRec {
 static_assert(sizeof(WeaponRec) == 36);
 
 #pragma pack(pop)
+
+// A user campaign definition (the one record gUserCamp). It never travels inside a game file:
+// it is stored whole in a file of its own, USER_CAMP_BYTES packed little-endian bytes written and
+// read field by field at fixed offsets by the campaign code's serializer, so this in-memory form
+// is laid out naturally and is not itself the file format.
+enum : int { USER_CAMP_BYTES = 140905, USER_CAMP_NODES = 999, USER_CAMP_END = 1000 };
+struct UserCampRec {
+    char name[32]; // at most 31 characters; empty = an unused slot
+    int16_t nodeCount;
+    uint8_t nation;
+    uint16_t levels[5]; // ML, ==, MV and DV levels, then the remaining-points divisor
+    int16_t nodeYear[USER_CAMP_NODES];
+    int16_t nodeMonth[USER_CAMP_NODES];
+    int16_t nodeEnemyNation[USER_CAMP_NODES];
+    int16_t nodeMissions[USER_CAMP_NODES][2];
+    int16_t nodeLength[USER_CAMP_NODES];
+    int16_t nodeVisibility[USER_CAMP_NODES];
+    char scenarioName[USER_CAMP_NODES][32];
+    uint8_t linked[USER_CAMP_NODES];
+    uint8_t nodeWideRiver[USER_CAMP_NODES];
+    uint8_t nodeBeach[USER_CAMP_NODES];
+    int16_t branch[USER_CAMP_NODES][5]; // after a decisive loss .. a decisive victory
+    int32_t supportPoints[USER_CAMP_NODES];
+    int32_t buildPoints[USER_CAMP_NODES];
+    int16_t nodeDeployLine[USER_CAMP_NODES][2];
+    int16_t flights[USER_CAMP_NODES];
+    int16_t coreType; // 1 = FIXED core, any other value OPEN core
+};
 
 // One entry of the block table (memory only, so not packed).
 struct ChunkRec {

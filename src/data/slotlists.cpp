@@ -4,7 +4,9 @@
 #include "data/slotlists.h"
 #include <cstdio>
 #include <cstring>
+#include <vector>
 #include "battle/recorder.h"
+#include "campaign/usercampfile.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/pauses.h"
@@ -371,10 +373,6 @@ void RunTournamentSaveList() {
 
 // ---- Loading ----
 
-namespace {
-
-// A pop-up of the file screens at the top of the screen, framed in colour 14 on colour 15, with the
-// text centred; it stays until a key or a click, or for waitMs when that is above 0.
 void ShowFilePopup(int left, int right, const char* text, uint32_t waitMs) {
     int dx = 0, dy = 0;
     GetCentringOffsets(&dx, &dy);
@@ -398,8 +396,6 @@ void ShowFilePopup(int left, int right, const char* text, uint32_t waitMs) {
     ClosePopupPane(pane);
     gCurrentPane = savedPane;
 }
-
-} // namespace
 
 void ShowLoadFailure() {
     ShowFilePopup(190, 450, "Save game failed to load !!!\n", 1000);
@@ -568,12 +564,10 @@ void DrawFileListPage(int kind, int first) {
                           gScenarioComment[0] ? gScenarioComment : "-- Empty Scenario --");
             break;
         case FILE_LIST_CAMPAIGN: {
-            std::memset(&gUserCamp, 0, sizeof gUserCamp);
-            char path[64];
-            std::snprintf(path, sizeof path, "campaigns/ucamp%3.3d.dat", s);
-            ReadFileStart(path, gUserCamp.bytes, sizeof gUserCamp.bytes);
-            const char* name = reinterpret_cast<const char*>(gUserCamp.bytes + 1);
-            const size_t length = strnlen(name, 60);
+            // A file the reader refuses shows as an empty slot; starting it reports the refusal.
+            if (!ReadUserCampaign(s, 0)) gUserCamp = UserCampRec{};
+            const char* name = gUserCamp.name;
+            const size_t length = strnlen(name, sizeof gUserCamp.name);
             if (length > 0)
                 std::snprintf(text, sizeof text, "%.*s", static_cast<int>(length), name);
             else
@@ -613,7 +607,9 @@ void DrawFileListPage(int kind, int first) {
 
 int SaveUserCampaign(int slot) {
     char path[64];
-    std::snprintf(path, sizeof path, "campaigns/ucamp%3.3d.dat", slot);
+    UserCampaignPath(path, sizeof path, slot);
     MakeGameFolder("campaigns");
-    return WriteWholeFileAtomic(path, &gUserCamp, sizeof gUserCamp) == 0;
+    std::vector<uint8_t> image(USER_CAMP_BYTES);
+    EncodeUserCampaign(gUserCamp, image.data());
+    return WriteWholeFileAtomic(path, image.data(), image.size()) == 0;
 }

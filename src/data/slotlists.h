@@ -49,6 +49,10 @@ int RunScenarioList(int* slotOut);
 int LoadSavedGame(int slot, int pbem);
 int LoadScenarioFile(int slot);
 int LoadTournamentFile(int slot);
+// A pop-up of the file screens at the top of the screen (x from left to right of the 640 x 480
+// layout), framed in colour 14 on colour 15, with the text centred; it stays until a key or a
+// click, or for waitMs when that is above 0.
+void ShowFilePopup(int left, int right, const char* text, uint32_t waitMs);
 // The pop-up "Save game failed to load !!!" for up to a second.
 void ShowLoadFailure();
 // The pop-up of a game, map or scenario file that could not be written, for up to two seconds.
@@ -57,4 +61,6 @@ void ShowSaveFailure();
 int AskFileQuestion(const char* question);
 
 void DrawFileListPage(int kind, int first);
+// Writes gUserCamp as "campaigns/ucamp%3.3d.dat" (slot clamped to 0..1000) through a temporary
+// file and a rename: 1 written, 0 failed (the previous file is then untouched).
 int SaveUserCampaign(int slot);

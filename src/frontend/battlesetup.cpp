@@ -15,6 +15,7 @@
 #include "frontend/preferencesscreen.h"
 #include "frontend/purchasestate.h"
 #include "frontend/screenloop.h"
+#include "frontend/setupwidgets.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/mapgenerator.h"
 #include "media/resources.h"
@@ -38,20 +39,16 @@ namespace {
 
 constexpr int ID_MAP_RANDOM = 150;
 constexpr int ID_MAP_CUSTOM = 151;
-constexpr int ID_MISSION_FIRST = 170;
 constexpr int ID_PLAYS_SIDE0 = 180;
 constexpr int ID_PLAYS_SIDE1 = 182;
 constexpr int ID_PREFERENCES = 197;
 constexpr int ID_EXIT = 198;
 constexpr int ID_CONTINUE = 199;
-constexpr int ID_MAP_SIZE = 209;
 constexpr int ID_BUYS_SIDE0 = 380;
 constexpr int ID_BUYS_SIDE1 = 382;
 constexpr int ID_DEPLOYS_SIDE0 = 480;
 constexpr int ID_DEPLOYS_SIDE1 = 482;
 constexpr int ID_TIMED_OBJECTIVES = 1401;
-constexpr int ID_VISIBILITY_UP = 1900;
-constexpr int ID_VISIBILITY_DOWN = 1901;
 constexpr int ID_WATER_UP = 1902;
 constexpr int ID_WATER_DOWN = 1903;
 constexpr int LIGHT_NOON = 5;
@@ -60,32 +57,6 @@ constexpr int CONTROL_HUMAN_V_COMPUTER = 2;
 
 constexpr const char* kWaterNames[SETUP_WATER_NAMES] = {"NO MAJOR WATER", "WIDE RIVER (N to S)", "BEACH",
                                                         "WIDE RIVER (Random)"};
-constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
-                                         "May",       "June",     "July",     "August",
-                                         "September", "October",  "November", "December"};
-
-struct MissionPairRec {
-    uint8_t side0, side1;
-    const char* heading;
-    const char* verb; // "Assaults", "Advances vs", or null for the meeting engagement
-    bool player2Acts; // the tooltip names side 1's nation first
-};
-
-constexpr MissionPairRec kMissionPairs[SETUP_MISSION_STATES] = {
-    {MISSION_DEFEND, MISSION_ASSAULT, "PLAYER 2 ASSAULTS PLAYER 1", "Assaults", true},
-    {MISSION_DELAY, MISSION_ADVANCE, "PLAYER 2 ADVANCES", "Advances vs", true},
-    {MISSION_ADVANCE, MISSION_ADVANCE, "MEETING ENGAGEMENT", nullptr, false},
-    {MISSION_ADVANCE, MISSION_DELAY, "PLAYER 1 ADVANCES", "Advances vs", false},
-    {MISSION_ASSAULT, MISSION_DEFEND, "PLAYER 1 ASSAULTS PLAYER 2", "Assaults", false},
-};
-
-// The hot spots across the mission picture, left to right.
-struct SpanRec {
-    int16_t x1, x2;
-};
-constexpr SpanRec kMissionSpots[SETUP_MISSION_STATES] = {
-    {233, 267}, {268, 301}, {302, 335}, {336, 371}, {372, 403}};
-
 // One row of the control block: who plays, buys or deploys each side.
 struct ControlRowRec {
     const char* label;
@@ -132,8 +103,7 @@ void ApplyControl(const SetupState& st) {
 
 void SetMissionState(SetupState& st, int state) {
     st.mission = state;
-    gScenario.mission[0] = kMissionPairs[state].side0;
-    gScenario.mission[1] = kMissionPairs[state].side1;
+    SetSetupMission(state);
 }
 
 void ResetAtEntry(SetupState& st) {
@@ -160,11 +130,6 @@ void ResetAtEntry(SetupState& st) {
     SetStandardRegions(&st.dx, &st.dy);
 }
 
-void PrintLabel(int x, int y, int colour, const char* text) {
-    gTextColour = static_cast<uint8_t>(colour);
-    PrintTextAt(x, y, "%s", text);
-}
-
 void AddSideFlags(const SetupState& st) {
     for (int side = 0; side < 2; ++side) {
         const int x = side == 0 ? 233 : 361;
@@ -183,7 +148,7 @@ void AddControlRows(const SetupState& st) {
                 gTextColour = 240;
                 PrintTextAt(r.labelX[side], r.labelY, "PLAYER %d", side + 1);
             } else {
-                PrintLabel(r.labelX[side], r.labelY, 240, r.label);
+                PrintSetupLabel(r.labelX[side], r.labelY, 240, r.label);
             }
             const bool computer = ((st.control[row] >> side) & 1) != 0;
             DrawShapeFrame(PaneAt(PANE_SCREEN), gCurrentShape, computer ? 7 : 6, kControlLeft[side], r.top);
@@ -198,7 +163,7 @@ void AddControlRows(const SetupState& st) {
 }
 
 void AddMapChoice() {
-    PrintLabel(103, 331, 11, "MAP TYPE");
+    PrintSetupLabel(103, 331, 11, "MAP TYPE");
     AddButton(&gMenu, ID_MAP_CUSTOM, 52, 341, gCurrentShape, 258, "%s", "Custom");
     SetButtonDrawHook(&gMenu, ID_MAP_CUSTOM, SetColourScheme1);
     AddButton(&gMenu, ID_MAP_RANDOM, 132, 341, gCurrentShape, 258, "%s", "Random");
@@ -210,46 +175,9 @@ void AddMapChoice() {
     SetButtonLocked(&gMenu, chosen, 1);
     RedrawButton(&gMenu, chosen, 0);
 
-    PrintLabel(473, 288, 11, "BATTLE DATE");
-    PrintLabel(109, 280, 11, "MAP SIZE");
-    AddButton(&gMenu, ID_MAP_SIZE, 94, 290, gCurrentShape, 258, "%dx%d", static_cast<int>(gMaxY),
-              static_cast<int>(gMaxX));
-    SetButtonDrawHook(&gMenu, ID_MAP_SIZE, SetColourScheme1);
-    SetTooltip(ID_MAP_SIZE, "MAP SIZE = %d High by %d Wide.  Press to change these numbers in Preferences.",
-               static_cast<int>(gMaxY), static_cast<int>(gMaxX));
-}
-
-void AddTimedObjectives() {
-    const int points = gScenario.timedObjValue;
-    if (points == 0) {
-        AddButton(&gMenu, ID_TIMED_OBJECTIVES, 422, 330, gMenuButtonShape1, 40, "%s", "Timed Objectives OFF");
-        SetTooltip(ID_TIMED_OBJECTIVES, "%s", "Timed Objectives are OFF.  Press to change settings.");
-    } else {
-        AddButton(&gMenu, ID_TIMED_OBJECTIVES, 422, 330, gMenuButtonShape1, 40, "Timed Objectives - %d",
-                  points);
-        SetTooltip(ID_TIMED_OBJECTIVES, "Timed Objectives are worth %d points.  Press to change settings.",
-                   points);
-    }
-}
-
-// A value in its box with an up and a down arrow beside it (water conditions, visibility).
-struct StepperBlockRec {
-    int labelX, labelY;
-    const char* label;
-    int boxFrame, boxX, boxY;
-    int textLeft, textTop, textRight, textBottom;
-    int upId, downId, arrowX, arrowY;
-};
-
-void AddStepperBlock(const StepperBlockRec& b, const char* value, const char* upTip, const char* downTip) {
-    PrintLabel(b.labelX, b.labelY, 11, b.label);
-    DrawShapeFrame(PaneAt(PANE_SCREEN), gCurrentShape, b.boxFrame, b.boxX, b.boxY);
-    gTextColour = 13;
-    PrintTextCentred(b.textLeft, b.textTop, b.textRight, b.textBottom, "%s", value);
-    AddButton(&gMenu, b.upId, b.arrowX, b.arrowY, gCurrentShape, 275, "%s", "");
-    AddButton(&gMenu, b.downId, b.arrowX, b.arrowY + 12, gCurrentShape, 280, "%s", "");
-    SetTooltip(b.upId, "%s", upTip);
-    SetTooltip(b.downId, "%s", downTip);
+    PrintSetupLabel(473, 288, 11, "BATTLE DATE");
+    PrintSetupLabel(109, 280, 11, "MAP SIZE");
+    AddMapSizeButton(94, 290);
 }
 
 void AddWaterConditions(const SetupState& st) {
@@ -261,17 +189,6 @@ void AddWaterConditions(const SetupState& st) {
     AddStepperBlock(
         {85, 385, "WATER CONDITIONS", 292, 73, 400, 28, 315, 228, 510, ID_WATER_UP, ID_WATER_DOWN, 181, 402},
         name, up, down);
-}
-
-void AddVisibility() {
-    const int v = gScenario.visibility;
-    char value[8], up[TOOLTIP_TEXT_SIZE], down[TOOLTIP_TEXT_SIZE];
-    snprintf(value, sizeof value, "%d", v);
-    snprintf(up, sizeof up, "visibility is %d, press to increase", v);
-    snprintf(down, sizeof down, "visibility is %d, press to decrease", v);
-    AddStepperBlock({292, 300, "VISIBILITY", 274, 293, 310, 292, 319, 322, 328, ID_VISIBILITY_UP,
-                     ID_VISIBILITY_DOWN, 324, 312},
-                    value, up, down);
 }
 
 void AddCommandButtons() {
@@ -291,32 +208,10 @@ void AddCommandButtons() {
     }
 }
 
-void AddBattleDate() {
-    DrawShapeFrame(PaneAt(PANE_SCREEN), gCurrentShape, 292, 443, 300);
-    gTextColour = 13;
-    const int month = gScenario.month >= 1 && gScenario.month <= 12 ? gScenario.month : 1;
-    const int year = gScenario.year;
-    if (year < 100)
-        PrintTextCentred(443, 305, 545, 323, "%s 19%d", kMonthNames[month - 1], year);
-    else
-        PrintTextCentred(443, 305, 548, 323, "%s 20%.2d", kMonthNames[month - 1], year - 100);
-    AddDateSteppers(&gMenu);
-}
-
 void AddMission(SetupState& st) {
-    const MissionPairRec& m = kMissionPairs[st.mission];
-    gTextColour = 11;
-    PrintTextCentred(225, 251, 411, 261, "%s", m.heading);
-    DrawShapeFrame(PaneAt(PANE_SCREEN), gCurrentShape, st.mission + 1, 233, 268);
-    for (int k = 0; k < SETUP_MISSION_STATES; ++k) {
-        const int id = ID_MISSION_FIRST + k;
-        AddHotSpot(&gMenu, id, kMissionSpots[k].x1, 268, kMissionSpots[k].x2, 298);
-        const MissionPairRec& p = kMissionPairs[k];
-        if (p.verb == nullptr)
-            SetTooltip(id, "Meeting Engagement between %s and %s", Nation(0), Nation(1));
-        else
-            SetTooltip(id, "%s %s %s", Nation(p.player2Acts ? 1 : 0), p.verb, Nation(p.player2Acts ? 0 : 1));
-    }
+    static constexpr MissionSpotsRec kSpots = {
+        {233, 268, 302, 336, 372}, {267, 301, 335, 371, 403}, 268, 298};
+    AddSetupMission(st.mission, kSpots);
     if (st.mission >= 1 && st.mission <= 3) {
         st.water = 0;
         gWaterCondition = 0;
@@ -338,11 +233,11 @@ void Redraw(SetupState& st) {
     AddSideFlags(st);
     AddControlRows(st);
     AddMapChoice();
-    AddTimedObjectives();
+    AddTimedObjectivesButton(ID_TIMED_OBJECTIVES, 422, 330);
     AddWaterConditions(st);
-    AddVisibility();
+    AddSetupVisibility();
     AddCommandButtons();
-    AddBattleDate();
+    AddSetupBattleDate();
     AddMission(st);
     gTextColour = 10;
     RefreshScreenForPane(PANE_SCREEN);
@@ -364,8 +259,8 @@ void Act(SetupState& st, int id) {
         st.redraw = true;
         return;
     }
-    if (id >= ID_MISSION_FIRST && id < ID_MISSION_FIRST + SETUP_MISSION_STATES) {
-        SetMissionState(st, id - ID_MISSION_FIRST);
+    if (id >= SETUP_MISSION_FIRST_ID && id < SETUP_MISSION_FIRST_ID + SETUP_MISSION_STATES) {
+        SetMissionState(st, id - SETUP_MISSION_FIRST_ID);
         st.redraw = true;
         return;
     }
@@ -395,7 +290,7 @@ void Act(SetupState& st, int id) {
         gUseCustomMap = static_cast<uint8_t>(id - ID_MAP_RANDOM);
         break;
     case ID_PREFERENCES:
-    case ID_MAP_SIZE:
+    case SETUP_MAP_SIZE_ID:
         OpenPreferences();
         break;
     case ID_EXIT:
@@ -405,18 +300,12 @@ void Act(SetupState& st, int id) {
     case ID_CONTINUE:
         st.quit = true;
         return;
-    case ID_TIMED_OBJECTIVES: {
-        const int points = s.timedObjValue + SETUP_TIMED_OBJ_STEP;
-        s.timedObjValue = static_cast<uint8_t>(points > SETUP_TIMED_OBJ_MAX ? 0 : points);
+    case ID_TIMED_OBJECTIVES:
+        s.timedObjValue = NextTimedObjectivePoints(s.timedObjValue);
         break;
-    }
-    case ID_VISIBILITY_UP:
-        if (s.visibility >= SETUP_VISIBILITY_MAX) return;
-        ++s.visibility;
-        break;
-    case ID_VISIBILITY_DOWN:
-        if (s.visibility <= 1) return;
-        --s.visibility;
+    case SETUP_VISIBILITY_UP_ID:
+    case SETUP_VISIBILITY_DOWN_ID:
+        if (!StepSetupVisibility(id, SETUP_VISIBILITY_MAX)) return; // redrawn only when it changed
         break;
     case ID_WATER_UP:
         if (st.water < SETUP_WATER_NAMES - 1) ++st.water;

@@ -3,6 +3,7 @@
 // visibility and the mission pair. Every choice goes straight into the shared tables.
 #pragma once
 #include <cstdint>
+#include "frontend/setupwidgets.h"
 
 extern uint8_t gHumanBuyMode;   // 1 as the set-up screens leave it, 2 = side 0 buys by hand
 extern uint8_t gUseCustomMap;   // 0 a generated map, 1 a stored map
@@ -10,11 +11,7 @@ extern uint8_t gLightCondition; // 5 = noon, as the set-up screen leaves it
 
 enum : int {
     SETUP_WATER_NAMES = 4,
-    SETUP_MISSION_STATES = 5,
-    SETUP_MISSION_MEETING = 2, // the state at entry
     SETUP_VISIBILITY_MAX = 99,
-    SETUP_TIMED_OBJ_STEP = 3,
-    SETUP_TIMED_OBJ_MAX = 30,
 };
 
 // The names of the water conditions 0..3 ("" outside).

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kUserCampaign = 3;
 constexpr int kPbemCampaign = 5;
-constexpr int kUserCampSupportPointsAt = 108937;
 constexpr int kUserCampNodes = 999;
 constexpr int32_t kPointsLimit = 65000;
 
@@ -49,9 +48,7 @@ int32_t UserCampaignBattlePoints() {
     if (gCampNum != kUserCampaign) return 0;
     const int node = gScenario.results[2];
     if (node < 0 || node >= kUserCampNodes) return 0;
-    const uint8_t* b = gUserCamp.bytes + kUserCampSupportPointsAt + 4 * node;
-    int32_t p = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-                                     static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+    int32_t p = gUserCamp.supportPoints[node];
     if (p > kPointsLimit) p = kPointsLimit;
     if (p < -kPointsLimit) p = -kPointsLimit;
     return p;

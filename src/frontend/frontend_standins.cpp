@@ -1,10 +1,7 @@
 // Front-end stand-ins: each does the least its callers rely on.
 #include "frontend/frontend_standins.h"
 
-__attribute__((weak)) uint8_t gTimedObjSetting = 0;
-__attribute__((weak)) uint8_t gScenarioEditorChoice = 0;
 __attribute__((weak)) uint8_t gMapChangeAllowed = 0;
-__attribute__((weak)) uint8_t gChangeUnitOpen = 0;
 __attribute__((weak)) void DeployScreen(int) {}
-__attribute__((weak)) void ScenarioEditorScreen() {}
+__attribute__((weak)) uint8_t gChangeUnitOpen = 0;
 __attribute__((weak)) void ChangeUnitMenu(int) {}

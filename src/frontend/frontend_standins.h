@@ -17,18 +17,16 @@
 #include "frontend/purchasescreen.h"
 #include "frontend/purchasestate.h"
 #include "frontend/reinforcementsetup.h"
+#include "frontend/scenarioeditor.h"
 #include "frontend/securitymenu.h"
 #include "frontend/startplacement.h"
 #include "frontend/tournamentpassword.h"
 #include "frontend/unitcreation.h"
 #include "frontend/unitlistpanel.h"
 
-extern uint8_t gTimedObjSetting; // the timed-objective points byte of the set-up screens
-extern uint8_t gScenarioEditorChoice;
 extern uint8_t gMapChangeAllowed; // 1: the map viewer opened from the purchase may change the map
 
 void DeployScreen(int side);
-void ScenarioEditorScreen();
 // The data card of unit entry of the nation's order of battle, until a key or a click.
 void ShowUnitTypeCard(int entry, int nation);
 // The change-unit menu of the scenario editor and the campaign rebuild screen.

@@ -195,15 +195,9 @@ void AddScreenButton(int id, int x, int y, int frame, const char* label, int hot
 
 // Draws the screen; false when nothing can be bought (the screen then closes).
 bool DrawPurchaseList(PurchaseListRec& s) {
+    BeginUnitPanelPage(s.side);
     int dx = 0, dy = 0;
-    SetStandardRegions(&dx, &dy);
-    SetHelpLinePane(66 + dx, 4 + dy, 572 + dx, 20 + dy);
-    gCurrentPane = PANE_SCREEN;
-    gTextBackground = -1;
-    SetActiveMenu(&gMenu);
-    ClearTooltips();
-    OpenMenu(&gMenu, 0, 0, -1, "");
-    gOrdersSide = static_cast<int16_t>(s.side);
+    GetCentringOffsets(&dx, &dy);
     gUnitListOnly = 1;
     s.pager.lastShown = DrawUnitListPanel(1, s.pager.first, 1, 1, -1);
     gUnitListOnly = 0;

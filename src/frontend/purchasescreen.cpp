@@ -259,15 +259,7 @@ void PrintStatus(const PurchaseScreenRec& p) {
 
 void DrawPurchaseScreen(void* context) {
     PurchaseScreenRec& p = *static_cast<PurchaseScreenRec*>(context);
-    int dx = 0, dy = 0;
-    SetStandardRegions(&dx, &dy);
-    SetHelpLinePane(66 + dx, 4 + dy, 572 + dx, 20 + dy);
-    gCurrentPane = PANE_SCREEN;
-    gTextBackground = -1;
-    SetActiveMenu(&gMenu);
-    ClearTooltips();
-    OpenMenu(&gMenu, 0, 0, -1, "");
-    gOrdersSide = static_cast<int16_t>(p.side);
+    BeginUnitPanelPage(p.side);
     p.pager.lastShown = DrawUnitListPanel(1, p.pager.first, 1, 1, -1);
     SelectShapeFile("batbut.shp");
     SelectFont(gTextFont);

@@ -30,7 +30,6 @@ constexpr int kLineX = 478;
 constexpr int kFirstLineY = 47;
 constexpr int kLastLineY = 430;
 constexpr int kUserCampaign = 3;
-constexpr int kUserCampCoreTypeAt = 122923;
 constexpr int kFixedCore = 1;
 
 bool IsSideUnit(int u, int side) {
@@ -47,8 +46,7 @@ int BattlesFought() {
 
 bool IsUserCampaignCoreFixed() {
     if (gCampNum != kUserCampaign) return false;
-    const uint8_t* b = gUserCamp.bytes + kUserCampCoreTypeAt;
-    return static_cast<int16_t>(b[0] | b[1] << 8) == kFixedCore;
+    return gUserCamp.coreType == kFixedCore;
 }
 
 // The formation letters of the unit's line, with 'c' for a core unit that existed when the core
@@ -90,6 +88,18 @@ bool IsSortieClass(int c) {
 }
 
 } // namespace
+
+void BeginUnitPanelPage(int side) {
+    int dx = 0, dy = 0;
+    SetStandardRegions(&dx, &dy);
+    SetHelpLinePane(66 + dx, 4 + dy, 572 + dx, 20 + dy);
+    gCurrentPane = PANE_SCREEN;
+    gTextBackground = -1;
+    SetActiveMenu(&gMenu);
+    ClearTooltips();
+    OpenMenu(&gMenu, 0, 0, -1, "");
+    gOrdersSide = static_cast<int16_t>(side);
+}
 
 int FirstListedUnit(int side) {
     const int u = NextUnit(-1, side, 1);

@@ -15,6 +15,9 @@ enum : int {
 extern uint8_t gUnitListOnly;   // 1 while the formation purchase list draws the panel
 extern uint8_t gChangeUnitOpen; // 1 while the CHANGE UNIT MENU draws the panel
 
+// The start of every drawing of a screen with the panel: the standard regions, the help line at
+// the top, the screen pane, an open menu without tooltips yet, and gOrdersSide the side.
+void BeginUnitPanelPage(int side);
 // Lists gOrdersSide's units from firstUnit on, in the unit navigation order. asButtons 1 makes
 // each line a button 5000 + unit; selectedUnit -1 is delete mode (formation 0 stays plain text),
 // another unit is select mode with that unit pressed. The last unit listed, -1 when none.
@@ -31,7 +34,7 @@ int AdjustUnitListPage(int a, int b, int u);
 
 // The page starts of the panel as a purchase screen keeps them.
 struct UnitListPager {
-    int first = -1;    // the unit the panel starts with
+    int first = -1;     // the unit the panel starts with
     int lastShown = -1; // the last unit of the last drawing
     int stack[UNIT_LIST_PAGE_STACK];
     int depth = 0;

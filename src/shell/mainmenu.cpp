@@ -64,8 +64,7 @@ bool IsSide0PasswordSet() {
 // Resets what a previous game left, so that every game starts clean.
 void ResetBeforeRedraw() {
     memset(&gExtraBlock, 0, sizeof gExtraBlock);
-    ClearScenarioBytes(484, 492);
-    gTimedObjSetting = 0;
+    ClearScenarioBytes(484, 492); // the timed-objective points byte and both sides' points
     ResetFireRanges();
     SetStandardRegions(nullptr, nullptr);
     gGameQuit = 0;
@@ -80,7 +79,6 @@ void ResetBeforeRedraw() {
     gCamp = 0;
     ClearScenarioBytes(467, 470);
     memset(gEmail.password, 0, sizeof gEmail.password);
-    gScenarioEditorChoice = 0;
     ClearMap();
     RemoveSideUnits(0);
     RemoveSideUnits(1);

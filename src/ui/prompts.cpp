@@ -79,13 +79,15 @@ void StartNumberPane(int pane) {
     FillCurrentPane(kPromptColour);
 }
 
-long EditNumberText(int pane, const char* prompt, const char* start) {
+// The number typed after the prompt, starting from the text start; ended is 1 after Enter.
+long EditNumberText(int pane, const char* prompt, const char* start, int* ended = nullptr) {
     StartNumberPane(pane);
     PrintTextAt(3, 3, "%s", prompt ? prompt : "");
     RefreshScreen();
     char buffer[kBufferSize];
     snprintf(buffer, sizeof buffer, "%s", start);
-    EditTextAtCursor(pane, buffer, 0, 120);
+    const int enter = EditTextAtCursorEnded(pane, buffer, 0, 120);
+    if (ended != nullptr) *ended = enter;
     return ParseNumber(buffer);
 }
 
@@ -104,6 +106,21 @@ char* EditText(int pane, char* buffer, int clearFirst, int limit, int x, int y, 
 
 char* EditTextAtCursor(int pane, char* buffer, int clearFirst, int limit, int mask) {
     return EditText(pane, buffer, clearFirst, limit, gTextX, gTextY, mask);
+}
+
+int EditTextAtCursorEnded(int pane, char* buffer, int clearFirst, int limit) {
+    if (buffer == nullptr) return 0;
+    return RunEditLoop(pane, buffer, nullptr, clearFirst, limit, gTextX, gTextY, 0) == 13 ? 1 : 0;
+}
+
+int EditNumberInRange(int pane, const char* prompt, long current, long low, long high, long* out) {
+    char start[24];
+    snprintf(start, sizeof start, "%ld", current);
+    int ended = 0;
+    const long typed = EditNumberText(pane, prompt, start, &ended);
+    if (!ended) return 0;
+    if (out != nullptr) *out = Clamp(typed, low, high);
+    return 1;
 }
 
 long ParseNumber(const char* text) {

@@ -178,7 +178,8 @@ TEST_F(ComputerMove, AWayPointWalkAimsAtTheNextHexOnEvenTurnsAndTheHexAfterNextO
 }
 
 TEST_F(ComputerMove, AtAWayPointTheUnitTurnsToTheNextOneAndTheListMovesOn) {
-    const int hq = MakeUnit({.side = 0, .x = 5, .y = 20});
+    // A slow headquarters (5 hexes a turn) is not waited for at the way-point.
+    const int hq = MakeUnit({.side = 0, .x = 5, .y = 20, .speed = 5});
     gForm[0].firstUnit = static_cast<int16_t>(hq);
     const int u = MakeUnit({.side = 0, .x = 10, .y = 10});
     gWay[0].point[0] = WayPoint{13, 10};

@@ -66,11 +66,7 @@ class CoreRefit : public rules_test::RulesTest {
         o.smokeDischargers = 4;
         return u;
     }
-    static void SetUserNode(int node, int32_t value) {
-        uint8_t* p = gUserCamp.bytes + 112933 + 4 * node;
-        for (int b = 0; b < 4; ++b)
-            p[b] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * b));
-    }
+    static void SetUserNode(int node, int32_t value) { gUserCamp.buildPoints[node] = value; }
 };
 
 TEST_F(CoreRefit, SmokeRoundsByClassAndMission) {

@@ -42,7 +42,7 @@ TEST_F(RecordLayout, SizesOfEveryStoredRecord) {
     EXPECT_EQ(sizeof(PriRec), 6u);
     EXPECT_EQ(sizeof(RecChannelRec), 18u);
     EXPECT_EQ(sizeof(PbemBlockRec), 552u);
-    EXPECT_EQ(sizeof(UserCampRec), 140905u);
+    EXPECT_EQ(USER_CAMP_BYTES, 140905); // the stored size; the record is written field by field
     EXPECT_EQ(sizeof(OobUnitRec), 101u);
     EXPECT_EQ(sizeof(WeaponRec), 36u);
 }

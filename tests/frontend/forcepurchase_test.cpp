@@ -271,7 +271,7 @@ class CampaignPointsTest : public PurchaseTest {
         gBeach = gWideRiver = 0;
         gPref[PREF_POINT1] = 0;
         gAIAdjustPercent = 0;
-        std::memset(&gUserCamp, 0, sizeof gUserCamp);
+        gUserCamp = UserCampRec{};
     }
     void TearDown() override {
         gCampNum = 0;
@@ -280,11 +280,7 @@ class CampaignPointsTest : public PurchaseTest {
         gPref[PREF_POINT1] = 0;
         PurchaseTest::TearDown();
     }
-    static void SetNodePoints(int node, int32_t points) {
-        uint8_t* b = gUserCamp.bytes + 108937 + 4 * node;
-        for (int k = 0; k < 4; ++k)
-            b[k] = static_cast<uint8_t>(static_cast<uint32_t>(points) >> (8 * k));
-    }
+    static void SetNodePoints(int node, int32_t points) { gUserCamp.supportPoints[node] = points; }
     // Side 0's points for a force of the value, the two draws answering r1000 and r150.
     int32_t Points(int32_t value, int r1000, int r150) {
         Dice({r1000, r150});
