@@ -19,8 +19,6 @@ __attribute__((weak)) void RunComputerTurn(int side) {
     gViewSide = static_cast<int16_t>(side);
     if (gComputerSide == side || gComputerSide == 3) ArriveReinforcements(side);
 }
-__attribute__((weak)) void PlanReserveArrivals(int) {}
-__attribute__((weak)) void PlanOpeningFire(int, int, int, int) {}
 __attribute__((weak)) void RefreshEveryTenUnits(int, int, int) {}
 __attribute__((weak)) void ComputeFocalPoint(int side) {
     if (!IsSide(side)) return;

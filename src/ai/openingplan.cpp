@@ -256,7 +256,8 @@ void SetUnitGoals(int side) {
         const int less = Draw(3);
         const int more = Draw(3);
         // A short battle gives no goal rather than a turn below 0.
-        const int turn = static_cast<int>(static_cast<long double>(gScenario.length) * 0.6L - less + more);
+        const int turn =
+            TruncSum(static_cast<long double>(gScenario.length) * static_cast<long double>(0.6), more - less);
         r.aiMark = static_cast<uint8_t>(Clamp(turn, 0, 255));
         int x = 0, y = 0;
         ai::UnitHex(k, &x, &y);

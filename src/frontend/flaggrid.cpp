@@ -206,12 +206,28 @@ const char* FlagButtonName(int nation) {
     return f != nullptr ? f->name : "";
 }
 
+bool GetFlagButtonWindow(int nation, int* firstMonth, int* firstYear, int* lastMonth, int* lastYear) {
+    const FlagRec* f = FindFlag(nation);
+    if (f == nullptr || f->firstYear == 0) return false;
+    *firstMonth = f->firstMonth;
+    *firstYear = f->firstYear;
+    *lastMonth = f->lastMonth;
+    *lastYear = f->lastYear;
+    return true;
+}
+
+bool AddFlagButton(MenuRec* menu, int nation) {
+    const FlagRec* f = FindFlag(nation);
+    if (f == nullptr) return false;
+    AddButton(menu, FlagButtonId(f->nation), f->x, f->y, gCurrentShape, GetNationEmblemFrame(f->nation, 1),
+              "%s", "");
+    return true;
+}
+
 void AddFlagGridButtons(MenuRec* menu) {
     for (const FlagRec& f : kFlags) {
-        const int id = FlagButtonId(f.nation);
-        if (IsShown(f))
-            AddButton(menu, id, f.x, f.y, gCurrentShape, GetNationEmblemFrame(f.nation, 1), "%s", "");
-        SetTooltip(id, "%s", f.name);
+        if (IsShown(f)) AddFlagButton(menu, f.nation);
+        SetTooltip(FlagButtonId(f.nation), "%s", f.name);
     }
 }
 

@@ -31,6 +31,13 @@ bool IsFlagButtonShown(int nation);
 // The country name the grid's tooltip gives the nation's button; "" for a nation without one.
 const char* FlagButtonName(int nation);
 
+// The window (month/year - 1900) in which the grid shows the nation's button; false for a
+// nation shown at every date and for a nation without a button.
+bool GetFlagButtonWindow(int nation, int* firstMonth, int* firstYear, int* lastMonth, int* lastYear);
+// Adds the nation's flag button at its place in the grid from the current shape file, without a
+// tooltip; false for a nation without a button.
+bool AddFlagButton(MenuRec* menu, int nation);
+
 // Adds the buttons of every nation shown at the battle date from the current shape file, and
 // sets the tooltips of all ids 2..94, shown or not.
 void AddFlagGridButtons(MenuRec* menu);

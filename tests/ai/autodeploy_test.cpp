@@ -162,8 +162,9 @@ TEST_F(AutoDeploy, TheStoredBandIgnoresTheObjectiveFocus) {
     gComputerSide = 0;
     gScenario.vhX[5] = 50;
     gScenario.vhY[5] = 30;
-    // Band 51..76; focus: 50 > 33, objective 5, reach 10 + 5 + 5.
-    Dice({1, 50, 50, 5, 40, 60});
+    // Band 51..76; focus: 50 > 33, objective 5, reach 10 + 5 + 5; then the fire programme's
+    // opening rolls (turns, air turn, objective strikes twice for 1985), with no battery to plan.
+    Dice({1, 50, 50, 5, 40, 60, 0, 0, 0, 0, 0});
     AutoDeploySide(0);
     ExpectDiceUsed();
     EXPECT_EQ(gDeployRowMin[0], 51);

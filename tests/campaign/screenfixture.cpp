@@ -1,0 +1,3 @@
+// The set-up screens' fixture serves the campaign screens too: one definition, built into this
+// test program as well.
+#include "frontend/screenfixture.cpp"
