@@ -6,18 +6,6 @@
 #include "ui/screen.h"
 #include "ui/text.h"
 
-__attribute__((weak)) bool CampaignSetupScreen() {
-    return true;
-}
-__attribute__((weak)) void ChooseCampaignMissions() {}
-__attribute__((weak)) bool RollSpecialBattle() {
-    return false;
-}
-__attribute__((weak)) int ShowSpecialBattleScreen(int) {
-    return 1;
-}
-__attribute__((weak)) void ShowCampaignSummary(int) {}
-__attribute__((weak)) uint8_t gAnnounceSpecialBattle = 0;
 __attribute__((weak)) void RunUserCampaign(int) {}
 __attribute__((weak)) void RunPbemCampaign() {}
 __attribute__((weak)) void CampaignEditorScreen(int) {}

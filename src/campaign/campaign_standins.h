@@ -6,13 +6,6 @@
 #include "campaign/gencamp.h"
 #include "campaign/longcamp.h"
 
-// Campaign set-up, missions, special battles and the summary (until they are built).
-bool CampaignSetupScreen();
-void ChooseCampaignMissions();
-bool RollSpecialBattle();
-int ShowSpecialBattleScreen(int kind);
-void ShowCampaignSummary(int final);
-extern uint8_t gAnnounceSpecialBattle; // show the SPECIAL BATTLE screen again before the first turn
 void RunUserCampaign(int slot);
 void RunPbemCampaign();
 void CampaignEditorScreen(int slot);

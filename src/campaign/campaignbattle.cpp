@@ -9,7 +9,7 @@
 #include "battle/overlays.h"
 #include "battle/tally.h"
 #include "battle/turnmenus.h"
-#include "campaign/campaign_standins.h"
+#include "campaign/specialbattle.h"
 #include "campaign/corerefit.h"
 #include "campaign/coreforce.h"
 #include "data/gamestate.h"
@@ -171,8 +171,8 @@ CampaignBattleEnd ScoreCampaignBattle() {
     TraceFlowCall("TallyBattleResult");
     if (IsForceCommanderLost(0)) {
         TraceFlowCall("IsForceCommanderLost", 1);
-        ShowSpecialBattleScreen(99);
-        TraceFlowCall("ShowSpecialBattleScreen", 99);
+        TraceFlowCall("ShowSpecialBattleScreen", SPECIAL_COMMANDER_LOST);
+        ShowSpecialBattleScreen(SPECIAL_COMMANDER_LOST);
         return CampaignBattleEnd::CommanderLost;
     }
     CloseMenu(&gMenu);

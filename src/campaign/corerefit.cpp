@@ -226,7 +226,8 @@ int32_t ComputeRebuildAward(int side, int32_t forceValue) {
 void AwardRebuildPoints(int side) {
     int32_t p = ComputeRebuildAward(side, ComputeForceValue(side, 0));
     // A user campaign node's own value is awarded as it stands (a node outside 0..998 has none).
-    const int32_t rule = gCampNum == kUserCampaign ? UserCampaignBuildPoints(gUserCamp, gScenario.results[2]) : 0;
+    const int32_t rule =
+        gCampNum == kUserCampaign ? UserCampaignBuildPoints(gUserCamp, gScenario.results[2]) : 0;
     if (rule != 0) {
         gMoney = AddPoints(gMoney, ApplyUserCampaignPoints(rule, p), INT32_MAX);
         return;

@@ -7,6 +7,10 @@
 
 #include "battle/flowstate.h"
 #include "campaign/campaign_standins.h"
+#include "campaign/campmissions.h"
+#include "campaign/campsetup.h"
+#include "campaign/campsummary.h"
+#include "campaign/specialbattle.h"
 #include "campaign/campaignbattle.h"
 #include "campaign/corerefit.h"
 #include "campaign/longcamp.h"
@@ -62,8 +66,8 @@ void ShowSummary(int final) {
         s.month = gReached.month;
         s.year = gReached.year;
     }
-    ShowCampaignSummary(final);
     TraceFlowCall("ShowCampaignSummary", final);
+    ShowCampaignSummary(static_cast<uint8_t>(final));
     s.month = month;
     s.year = year;
 }
@@ -91,8 +95,8 @@ bool StartNewCampaign() {
     gMineBuy = 0;
     gMoney = 0;
     s.results[3] = 0;
+    TraceFlowCall("CampaignSetupScreen");
     const bool go = CampaignSetupScreen();
-    TraceFlowCall("CampaignSetupScreen", go ? 1 : 0);
     if (!go) {
         restoreAir();
         return false;
@@ -123,8 +127,8 @@ void ChooseNextBattle() {
     RefitCoreForce();
     TraceFlowCall("RefitCoreForce");
     if (gSpecialBattle != 0) {
-        const int answer = ShowSpecialBattleScreen(gSpecialBattle);
         TraceFlowCall("ShowSpecialBattleScreen", gSpecialBattle);
+        const int answer = ShowSpecialBattleScreen(gSpecialBattle);
         if (answer != 2) return;
         gSpecialBattle = 0;
         gAnnounceSpecialBattle = 0;
@@ -156,8 +160,8 @@ bool RunCampaignPass() {
     if (s.phase == 1 || s.phase == 2) {
         if (!DeployCampaignForces()) return false;
         if (gAnnounceSpecialBattle != 0) {
-            ShowSpecialBattleScreen(gSpecialBattle);
             TraceFlowCall("ShowSpecialBattleScreen", gSpecialBattle);
+            ShowSpecialBattleScreen(gSpecialBattle);
         }
     }
     RunCampaignTurns(false);

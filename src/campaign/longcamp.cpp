@@ -7,7 +7,9 @@
 #include "battle/flowstate.h"
 #include "battle/mapdraw.h"
 #include "battle/tally.h"
-#include "campaign/campaign_standins.h"
+#include "campaign/campmissions.h"
+#include "campaign/campsummary.h"
+#include "campaign/specialbattle.h"
 #include "campaign/campaignbattle.h"
 #include "campaign/corerefit.h"
 #include "campaign/rebuildscreen.h"
@@ -51,8 +53,8 @@ bool PrepareLongCampaignBattle() {
         TraceFlowCall("RefitCoreForce");
         if (gSpecialBattle == 0) Rebuild();
     } else {
-        const int answer = ShowSpecialBattleScreen(gSpecialBattle);
         TraceFlowCall("ShowSpecialBattleScreen", gSpecialBattle);
+        const int answer = ShowSpecialBattleScreen(gSpecialBattle);
         if (answer == 2) {
             DropSpecialBattle();
             Rebuild();
@@ -100,10 +102,10 @@ void RunLongCampaign() {
         }
         RedrawBackdrop();
         RunBetweenBattleSteps();
-        ShowCampaignSummary(0);
         TraceFlowCall("ShowCampaignSummary", 0);
+        ShowCampaignSummary(0);
     }
-    ShowCampaignSummary(1);
     TraceFlowCall("ShowCampaignSummary", 1);
+    ShowCampaignSummary(1);
     ShowBattleReport();
 }

@@ -144,7 +144,9 @@ void DrawRebuildScreen(RebuildRec& r) {
     gCurrentPane = PANE_SCREEN;
     gTextBackground = -1;
     PrintHeader(r);
-    OpenMenu(&gMenu, 298, 90, -1, "");
+    // The unit lines run down the right-hand column from the line below the title.
+    gLeftMargin = 298;
+    OpenMenu(&gMenu, 298, 71, -1, "\n");
     SetActiveMenu(&gMenu);
     AddUnitLines(r);
     AddScreenButton(REBUILD_FIX_ALL_ID, 88, 90, "Fix All", "Repair All Damaged Units");
@@ -173,6 +175,7 @@ void ExpandCore(int side) {
     gAllowed = gSpent + gMoney;
     gHidePurchaseExit = 1;
     SelectFormationScreen(side);
+    TraceFlowCall("SelectFormationScreen", side);
     gHidePurchaseExit = 0;
     gMoney = gAllowed - gSpent;
     gCamp = camp;
@@ -187,6 +190,7 @@ void ActOnUnit(const RebuildRec& r, int u) {
         break;
     case MODE_CHANGE:
         ChangeUnitMenu(u);
+        TraceFlowCall("ChangeUnitMenu", u);
         break;
     default:
         RunUnitInfoScreen(u);
@@ -196,6 +200,7 @@ void ActOnUnit(const RebuildRec& r, int u) {
 
 // Acts on a button; false when the screen is left.
 bool Act(RebuildRec& r, int id) {
+    TraceFlowCall("RebuildScreen", id);
     if (id >= 1 && id <= r.count) {
         ActOnUnit(r, r.listed[id - 1]);
         return true;

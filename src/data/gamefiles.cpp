@@ -1,11 +1,13 @@
 // The game-file container: writing the chosen blocks of the block table as chunks, and reading
 // a file back through staging buffers so that a damaged or refused file changes nothing.
 #include "data/gamefiles.h"
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 #include "battle/recorderbuffers.h"
+#include "data/campaignfields.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/loadrepair.h"
@@ -351,10 +353,22 @@ int32_t StagedInt32(Staging& staging, int32_t id, int32_t current) {
     return GetInt32(c->bytes.data());
 }
 
+// A byte of a block as it will be after the load.
+int StagedByte(Staging& staging, int32_t id, size_t offset, int current) {
+    StagedChunk* c = staging.Find(id);
+    if (c == nullptr || c->bytes.size() <= offset) return current;
+    return c->bytes[offset];
+}
+
 bool CheckStaged(Staging& staging, int type) {
     // Every repair after the load is made against the map size the load leaves: the file's own,
     // or the current one when the file carries none. A file that leaves no usable size is refused.
     if (!IsLoadableMapSize(StagedInt32(staging, 38, gMaxX), StagedInt32(staging, 39, gMaxY))) return false;
+    // A game resumes in the driver of its kind at its phase: a kind or phase no driver has is
+    // refused before anything is replaced.
+    const int campNum = StagedByte(staging, 21, 0, gCampNum);
+    const int phase = StagedByte(staging, 37, offsetof(ScenarioRec, phase), gScenario.phase);
+    if (!IsResumableGameKind(campNum, phase)) return false;
     if (type == GAMEFILE_SCENARIO) {
         EmailRec email = gEmail;
         if (StagedChunk* c = staging.Find(33)) std::memcpy(&email, c->bytes.data(), sizeof email);

@@ -8,7 +8,7 @@
 
 #include "battle/flowstate.h"
 #include "battle_flow/flowfixture.h"
-#include "campaign/campaign_standins.h"
+#include "campaign/specialbattle.h"
 #include "campaign/gencamp.h"
 #include "campaign/longcamp.h"
 #include "data/gamestate.h"
@@ -27,6 +27,12 @@ constexpr const char* kRebuildContinue = "wait 30\nclick 130 366\nwait 30\n";
 // DONE and EXIT on a purchase screen once it has opened.
 constexpr const char* kCoreDone = "wait 30\nclick 380 230\nwait 30\n";
 constexpr const char* kPurchaseLeft = "wait 30\nkey Esc\nwait 30\n";
+// CONTINUE on the campaign set-up screen and on the summary; Continue (or Attack) on the special
+// battle's page.
+constexpr const char* kSetupContinue = "wait 30\nclick 527 425\nwait 30\n";
+constexpr const char* kSummaryContinue = "wait 30\nclick 320 410\nwait 30\n";
+constexpr const char* kSpecialContinue = "wait 30\nclick 320 430\nwait 30\n";
+constexpr const char* kAttack = "wait 30\nclick 320 400\nwait 30\n";
 
 class CampaignDriver : public FlowTest {
   protected:
@@ -79,12 +85,12 @@ class CampaignDriver : public FlowTest {
              calls_[n - 2].name == "GenerateBattleConditions"))
             Script(kRebuildContinue);
         if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
+        if (c.name == "CampaignSetupScreen") Script(kSetupContinue);
+        if (c.name == "ShowCampaignSummary") Script(kSummaryContinue);
+        if (c.name == "ShowSpecialBattleScreen")
+            Script(c.arg == SPECIAL_PLAYER_ATTACKS ? kAttack : kSpecialContinue);
     }
-    void LeaveReports() {
-        onCall_ = [this](const CallRec& c) {
-            if (c.name == "ShowBattleReport") Script("wait 30\nkey Esc\n");
-        };
-    }
+    void LeaveReports() { AnswerScreens(false); }
 };
 
 TEST_F(CampaignDriver, ResumedAfterItsBattleItScoresNoSecondTimeAndEndsByCountWithBothSummaries) {
@@ -92,6 +98,7 @@ TEST_F(CampaignDriver, ResumedAfterItsBattleItScoresNoSecondTimeAndEndsByCountWi
     gScenario.results[0] = 2;
     std::vector<std::pair<int, int>> shown; // the date each summary shows
     onCall_ = [&](const CallRec& c) {
+        Answer(c, false);
         if (c.name == "ShowCampaignSummary") shown.emplace_back(gScenario.month, gScenario.year);
     };
     RunGeneratedCampaign();
@@ -175,7 +182,7 @@ TEST_F(CampaignDriver, TheOpeningBuysTheCoreForceWithTheOverridePointsThenClears
         }
     };
     RunGeneratedCampaign();
-    ExpectInOrder({"CampaignSetupScreen(1)", "ChooseCampaignMissions(-1)", "GenerateBattleConditions(-1)",
+    ExpectInOrder({"CampaignSetupScreen(-1)", "ChooseCampaignMissions(-1)", "GenerateBattleConditions(-1)",
                    "BuyFirstFormation(0)", "SelectFormationScreen(0)", "AllotAirStrikes(-1)",
                    "GenerateRandomMap(-1)", "BuyCampaignBattleForces(0)"});
     EXPECT_EQ(allowed, 3000) << "the override gives exactly its points";
@@ -267,8 +274,10 @@ TEST_F(CampaignDriver, ALongCampaignAfter1999GoesOnAfterItsBattle) {
     RunLongCampaign();
     EXPECT_EQ(IndexOf("TallyBattleResult(-1)"), -1);
     ExpectInOrder({"UpdateCoreForceAfterBattle(0)", "RefitCoreForce(-1)", "ShowCampaignSummary(0)",
-                   "ChooseCampaignMissions(-1)", "RefitCoreForce(-1)", "RunRebuildScreen(0)",
-                   "GenerateBattleConditions(-1)", "AllotAirStrikes(-1)", "BuyCampaignBattleForces(0)"});
+                   "ChooseCampaignMissions(-1)", "RefitCoreForce(-1)", "GenerateBattleConditions(-1)",
+                   "AllotAirStrikes(-1)", "BuyCampaignBattleForces(0)"});
+    // The rebuild screen opens unless the mission chooser armed a special battle.
+    EXPECT_EQ(IndexOf("RunRebuildScreen(0)") >= 0, gSpecialBattle == 0);
     EXPECT_EQ(IndexOf("ShowCampaignSummary(1)"), -1) << "it goes on";
     EXPECT_EQ(+gScenario.year, 103) << "the year keeps the battle date";
     EXPECT_EQ(gScenario.results[3] + 0, 2);
