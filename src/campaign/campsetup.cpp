@@ -15,6 +15,7 @@
 #include "frontend/preferencesscreen.h"
 #include "frontend/purchasestate.h"
 #include "frontend/screenloop.h"
+#include "frontend/setupwidgets.h"
 #include "mapgen/locationtables.h"
 #include "media/resources.h"
 #include "media/pictures.h"
@@ -62,11 +63,6 @@ struct ScreenState {
     int result = -1; // 0 EXIT, 1 CONTINUE
     int dx = 0, dy = 0;
 };
-
-void PrintLabel(int x, int y, int colour, const char* text) {
-    gTextColour = static_cast<uint8_t>(colour);
-    PrintTextAt(x, y, "%s", text);
-}
 
 void AddArrow(MenuRec* menu, int id, int x, int y, bool up, const char* tooltip) {
     AddButton(menu, id, x, y, gCurrentShape, up ? 275 : 280, "%s", "");
@@ -163,7 +159,7 @@ void Redraw(ScreenState& st) {
     OpenMenu(&gMenu, 110, 330, -1, "");
     SetActiveMenu(&gMenu);
     const uint8_t* kept = SelectFont(gZkFont1);
-    PrintLabel(257, 280, 14, "CAMPAIGN SET UP");
+    PrintSetupLabel(257, 280, 14, "CAMPAIGN SET UP");
     SelectFont(gTextFont);
     AddCampaignFlagGrid(&gMenu, st.v, 0);
     AddCampaignPlayerButtons(&gMenu, 4, st.v.selected);
@@ -305,7 +301,7 @@ void FormatCampaignDate(char* out, int size, int month, int year) {
 void AddCampaignDateBlock(MenuRec* menu, int end, int month, int year) {
     const int y = end ? 384 : 324; // the backdrop's top
     const DateIdsRec& ids = kDateIds[end ? 1 : 0];
-    PrintLabel(end ? 337 : 335, y - 14, 242, end ? "END DATE" : "START DATE");
+    PrintSetupLabel(end ? 337 : 335, y - 14, 242, end ? "END DATE" : "START DATE");
     DrawShapeFrame(PaneAt(PANE_SCREEN), gCurrentShape, 292, 310, y);
     char text[40];
     FormatCampaignDate(text, sizeof text, month, year);
@@ -325,7 +321,7 @@ const char* CampaignDifficultyText(int* level) {
 }
 
 void AddCampaignDifficulty(MenuRec* menu, int* level) {
-    PrintLabel(164, 310, 242, "DIFFICULTY LEVEL");
+    PrintSetupLabel(164, 310, 242, "DIFFICULTY LEVEL");
     DrawShapeFrame(PaneAt(PANE_SCREEN), gCurrentShape, 292, 150, 324);
     gTextColour = 13;
     const char* text = CampaignDifficultyText(level);
@@ -335,7 +331,7 @@ void AddCampaignDifficulty(MenuRec* menu, int* level) {
 }
 
 void AddCampaignBattles(MenuRec* menu, int battles, int tens) {
-    PrintLabel(175, 370, 242, "BATTLES");
+    PrintSetupLabel(175, 370, 242, "BATTLES");
     DrawShapeFrame(PaneAt(PANE_SCREEN), gCurrentShape, 285, 170, 384);
     gTextColour = 13;
     PrintTextCentred(193, 397, 193, 397, "%d", battles);
@@ -349,22 +345,12 @@ void AddCampaignBattles(MenuRec* menu, int battles, int tens) {
 }
 
 void AddCampaignTimedObjectives(MenuRec* menu) {
-    const int points = gScenario.timedObjValue;
-    if (points == 0) {
-        AddButton(menu, CAMP_TIMED_OBJECTIVES_ID, 220, 430, gMenuButtonShape1, 40, "%s",
-                  "Timed Objectives OFF");
-        SetTooltip(CAMP_TIMED_OBJECTIVES_ID, "%s", "Timed Objectives are OFF.  Press to change settings.");
-    } else {
-        AddButton(menu, CAMP_TIMED_OBJECTIVES_ID, 220, 430, gMenuButtonShape1, 40, "Timed Objectives - %d",
-                  points);
-        SetTooltip(CAMP_TIMED_OBJECTIVES_ID,
-                   "Timed Objectives are worth %d points.  Press to change settings.", points);
-    }
+    // The shared button is drawn on gMenu, the menu of every set-up screen.
+    if (menu == &gMenu) AddTimedObjectivesButton(CAMP_TIMED_OBJECTIVES_ID, 220, 430);
 }
 
 void StepCampaignTimedObjectives() {
-    const int points = gScenario.timedObjValue + CAMP_TIMED_OBJECTIVE_STEP;
-    gScenario.timedObjValue = static_cast<uint8_t>(points > CAMP_TIMED_OBJECTIVE_MAX ? 0 : points);
+    gScenario.timedObjValue = NextTimedObjectivePoints(gScenario.timedObjValue);
 }
 
 const char* CampaignMapStyleName(int style) {

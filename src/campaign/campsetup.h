@@ -36,8 +36,6 @@ enum : int {
     CAMP_MAP_STYLE_DEFAULT = 999, // battle locations chosen from the nations and the date
     CAMP_MAP_STYLE_FIRST_LOCATION = 126,
     CAMP_MAP_STYLES = 5, // 0..4: Plains, Forest, Mountains, Jungle, Desert
-    CAMP_TIMED_OBJECTIVE_STEP = 3,
-    CAMP_TIMED_OBJECTIVE_MAX = 30,
 };
 
 // What a campaign set-up screen holds of its own while it runs; years as year - 1900.
@@ -71,7 +69,8 @@ const char* CampaignDifficultyText(int* level);
 void AddCampaignDifficulty(MenuRec* menu, int* level);
 // The number of battles with +1/-1 and, when tens is set, +10/-10 arrows.
 void AddCampaignBattles(MenuRec* menu, int battles, int tens);
-// The timed objectives button from ScenarioRec.timedObjValue, and its press: +3, above 30 -> 0.
+// The timed objectives button from ScenarioRec.timedObjValue (on gMenu, the set-up screens' menu),
+// and its press: +3, above 30 -> 0.
 void AddCampaignTimedObjectives(MenuRec* menu);
 void StepCampaignTimedObjectives();
 // The map style's name ("Plains" .. "Desert" from the location names; null for the default map),

@@ -28,7 +28,7 @@ constexpr const char* kResultTexts[5] = {"Decisive defeat", "Marginal defeat", "
                                          "Decisive victory"};
 
 struct SummaryState {
-    uint8_t final;
+    int final;
     uint16_t score;
     int leftRow, rightRow; // rows of the picture table, drawn once per screen
 };
@@ -119,7 +119,7 @@ uint16_t ComputeCampaignScore() {
     return score;
 }
 
-void ShowCampaignSummary(uint8_t final) {
+void ShowCampaignSummary(int final) {
     StopPaletteCycling();
     SetStandardRegions(nullptr, nullptr);
     CloseMenu(&gMenu);

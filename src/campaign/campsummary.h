@@ -10,4 +10,4 @@ enum : int { USER_CAMP_DIVISOR_MAX = 9999 };
 // and written back into the user campaign record.
 uint16_t ComputeCampaignScore();
 // Returns when the player presses CONTINUE; clears the map requests the last battle left.
-void ShowCampaignSummary(uint8_t final);
+void ShowCampaignSummary(int final);

@@ -10,6 +10,7 @@
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "data/oob.h"
+#include "frontend/changeunit.h"
 #include "frontend/encyclopaedia.h"
 #include "frontend/frontend_standins.h"
 #include "frontend/preferencesscreen.h"

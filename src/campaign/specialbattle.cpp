@@ -67,7 +67,7 @@ void DrawSpecialBattle(void* context) {
 
 } // namespace
 
-int16_t ShowSpecialBattleScreen(int16_t kind) {
+int ShowSpecialBattleScreen(int kind) {
     if (!IsScreenKind(kind)) {
         gAnnounceSpecialBattle = 0;
         gSpecialBattle = 0;
@@ -86,7 +86,7 @@ int16_t ShowSpecialBattleScreen(int16_t kind) {
     ClearActiveMenus();
     ClearClicks();
     gCurrentPane = PANE_SCREEN;
-    return static_cast<int16_t>(id);
+    return id;
 }
 
 bool RollSpecialBattle() {
@@ -103,7 +103,7 @@ bool RollSpecialBattle() {
     if (RandomBelow(100) >= 10 + bonus) return false;
     const int kind = RandomBelow(100) < 40 ? SPECIAL_ENEMY_ATTACKS : SPECIAL_PLAYER_ATTACKS;
     gSpecialBattle = static_cast<int16_t>(kind);
-    if (ShowSpecialBattleScreen(static_cast<int16_t>(kind)) == SPECIAL_DECLINE_ID) {
+    if (ShowSpecialBattleScreen(kind) == SPECIAL_DECLINE_ID) {
         gSpecialBattle = 0;
         return false;
     }

@@ -20,4 +20,4 @@ extern uint8_t gAnnounceSpecialBattle;
 bool RollSpecialBattle();
 // The SPECIAL BATTLE screen of a kind 1..9 or 99: the button pressed (1, or 2 for "Do not
 // attack"). Any other kind clears the pending special battle and answers 1 showing nothing.
-int16_t ShowSpecialBattleScreen(int16_t kind);
+int ShowSpecialBattleScreen(int kind);

@@ -3,5 +3,3 @@
 
 __attribute__((weak)) uint8_t gMapChangeAllowed = 0;
 __attribute__((weak)) void DeployScreen(int) {}
-__attribute__((weak)) uint8_t gChangeUnitOpen = 0;
-__attribute__((weak)) void ChangeUnitMenu(int) {}

@@ -29,5 +29,3 @@ extern uint8_t gMapChangeAllowed; // 1: the map viewer opened from the purchase 
 void DeployScreen(int side);
 // The data card of unit entry of the nation's order of battle, until a key or a click.
 void ShowUnitTypeCard(int entry, int nation);
-// The change-unit menu of the scenario editor and the campaign rebuild screen.
-void ChangeUnitMenu(int unit);

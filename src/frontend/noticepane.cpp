@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "battle/recorder.h"
 #include "data/pauses.h"
 #include "platform/gfx.h"
 #include "shell/intro.h"
@@ -55,4 +56,17 @@ int AskNoticePane(const char* text) {
     ClearClicks();
     if (slot >= 0) ClosePopupPane(slot);
     return key > 0 && std::tolower(key & 0xFF) == 'y' ? 1 : 0;
+}
+
+int AskOnPane(int pane, int colour, int x, int y, const char* text) {
+    gCurrentPane = pane;
+    ClearPane(PaneAt(pane), colour);
+    PrintTextAt(x, y, "%s", text);
+    RefreshScreen();
+    gKey = 0;
+    WaitForKeyOrClick();
+    const int key = gKey & 0xFF;
+    gKey = 0;
+    gCurrentPane = PANE_SCREEN;
+    return key == 'y' || key == 'Y' ? 1 : 0;
 }

@@ -11,3 +11,6 @@ void WriteNoticePane(int slot, bool centred, const char* text);
 void ShowNoticePane(const char* text, uint32_t ms);
 // The question until a key or a click; 1 when the key was y or Y.
 int AskNoticePane(const char* text);
+// The question printed at (x, y) of a pane cleared to the colour (the help line, the message
+// pane), until a key or a click; 1 when the key was y or Y. The screen pane is current after it.
+int AskOnPane(int pane, int colour, int x, int y, const char* text);

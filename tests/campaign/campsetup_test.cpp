@@ -15,6 +15,9 @@
 #include "frontend/flaggrid.h"
 #include "frontend/purchasestate.h"
 #include "frontend/screenfixture.h"
+#include "media/resources.h"
+#include "ui/hoverhelp.h"
+#include "ui/menus.h"
 
 namespace {
 
@@ -310,6 +313,38 @@ TEST_F(CampaignSetupTest, PreferencesReturnToTheRedrawnScreenWithItsValuesKept) 
     EXPECT_GT(shot.CountOther(title->x1, title->y1, title->x2 + 1, title->y2 + 1,
                               shot.At(title->x1 - 2, title->y1)),
               10);
+}
+
+// The grid's own windows differ from the nations' periods for 60, 70 and 93; Georgia can be judged
+// on the start date alone (the PBEM set-up does so); no flag outside 1946..2025.
+TEST_F(CampaignSetupTest, TheGridJudgesTheWholePeriodWithItsOwnWindows) {
+    struct Case {
+        CampaignSetupValues period;
+        int georgiaByStart;
+        std::vector<std::pair<int, bool>> flags;
+    } const cases[] = {
+        {{4, 91, 4, 96, 10, 0, 0},
+         0,
+         {{60, false}, {70, true}, {93, false}, {79, false}, {86, false}, {11, true}}},
+        {{6, 91, 4, 96, 10, 0, 0}, 0, {{60, true}, {70, true}, {93, true}, {79, false}}},
+        {{6, 91, 4, 106, 10, 0, 0}, 0, {{60, true}, {70, false}, {93, true}, {51, false}}},
+        {{4, 91, 4, 96, 10, 0, 0}, 1, {{93, false}, {60, false}}},
+        {{5, 91, 4, 96, 10, 0, 0}, 1, {{93, true}}},
+        {{6, 90, 4, 96, 10, 0, 0}, 1, {{93, false}, {86, false}}},
+        {{1, 48, 4, 75, 10, 0, 0}, 0, {{24, true}, {72, true}, {23, true}, {86, true}, {4, false}}},
+        {{4, 76, 1, 126, 10, 0, 0}, 0, {{11, false}, {12, false}}}, // past 2025: no grid at all
+    };
+    SelectShapeFile("battle.shp");
+    for (const Case& c : cases) {
+        OpenMenu(&gMenu, 110, 330, -1, "");
+        AddCampaignFlagGrid(&gMenu, c.period, c.georgiaByStart);
+        for (const auto& [nation, shown] : c.flags)
+            EXPECT_EQ(FindButton(&gMenu, FlagButtonId(nation)) != nullptr, shown)
+                << nation << " in " << c.period.startMonth << "/" << c.period.startYear << ".."
+                << c.period.endMonth << "/" << c.period.endYear << (c.georgiaByStart ? " by start" : "");
+        EXPECT_STREQ(FindTooltip(FlagButtonId(36)), "East Germany");
+        CloseMenu(&gMenu);
+    }
 }
 
 TEST(CampaignSetupControls, TheDifficultyTextsAndABadLevel) {

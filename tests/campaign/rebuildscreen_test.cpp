@@ -107,7 +107,8 @@ TEST_F(RebuildScreen, TwoPagesAndEveryButtonActs) {
             if (steps.size() == 2) Script(ClickOn(REBUILD_NEXT_UNIT_ID).c_str());
             // The reviewed unit's screen opens now: Esc leaves it.
             if (steps.size() == 5) Script(("wait 100\nkey Esc\n" + ClickOn(REBUILD_CHANGE_ID)).c_str());
-            if (steps.size() == 7) Script(ClickOn(REBUILD_EXPAND_ID).c_str());
+            // The change-unit menu opens now: its Exit leaves it.
+            if (steps.size() == 7) Script(("wait 60\nclick 100 410\n" + ClickOn(REBUILD_EXPAND_ID)).c_str());
             break;
         case REBUILD_NEXT_UNIT_ID:
             Script("wait 30\nclick 130 186\n"); // Review

@@ -162,7 +162,7 @@ TEST_F(SpecialBattleTest, KindOneAndTheLostCommanderShowOnlyContinue) {
         const size_t before = allSnaps_.size();
         const size_t printed = printed_.size();
         Script("wait 30\n" + MoveTo(600, 470) + Press(420));
-        EXPECT_EQ(ShowSpecialBattleScreen(static_cast<int16_t>(kind)), SPECIAL_ATTACK_ID);
+        EXPECT_EQ(ShowSpecialBattleScreen(kind), SPECIAL_ATTACK_ID);
         const screen_test::ButtonSnap* go = SnapButton(before, SPECIAL_ATTACK_ID);
         ASSERT_NE(go, nullptr) << kind;
         EXPECT_EQ(go->label, "Continue");
@@ -183,7 +183,7 @@ TEST_F(SpecialBattleTest, AnInvalidKindShowsNothingAndClearsThePendingBattle) {
         gAnnounceSpecialBattle = 1;
         Script("");
         const size_t printed = printed_.size();
-        EXPECT_EQ(ShowSpecialBattleScreen(static_cast<int16_t>(kind)), SPECIAL_ATTACK_ID) << kind;
+        EXPECT_EQ(ShowSpecialBattleScreen(kind), SPECIAL_ATTACK_ID) << kind;
         EXPECT_EQ(gSpecialBattle, 0) << kind;
         EXPECT_EQ(gAnnounceSpecialBattle, 0) << kind;
         EXPECT_EQ(printed_.size(), printed) << "nothing drawn for kind " << kind;
