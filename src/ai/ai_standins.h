@@ -11,7 +11,7 @@ extern uint8_t gKeyInterrupt; // a key was pressed: an all-computer battle stops
 void RunComputerTurn(int side);
 void PlanOpeningBombardment(int side);
 // The side's reserves held back to arrive from its own edge, and its opening fire programme on
-// the rows about one objective (do-nothing stand-ins until the computer's artillery is built).
+// the rows about one objective (ai/reserveplan.h).
 void PlanReserveArrivals(int side);
 void PlanOpeningFire(int side, int objectiveRow, int firstRow, int lastRow);
 void CallFireOnHex(int16_t x, int16_t y, int16_t chance, int16_t side);

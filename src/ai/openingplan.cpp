@@ -242,7 +242,7 @@ void PlanOpeningBombardment(int side) {
         if (Die(6) == 6) return;
     }
     PlanComputerAirStrikes(side);
-    ClearPlanningScreen();
+    if (PaneAt(PANE_SCREEN) != nullptr) FillPane(PaneAt(PANE_SCREEN), 0);
     PlanPreparatoryFire(side);
 }
 

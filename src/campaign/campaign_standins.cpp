@@ -7,7 +7,6 @@
 #include "ui/text.h"
 
 __attribute__((weak)) void RunUserCampaign(int) {}
-__attribute__((weak)) void RunPbemCampaign() {}
 __attribute__((weak)) void CampaignEditorScreen(int) {}
 __attribute__((weak)) void ShowAuxiliaryMessage(int n) {
     static constexpr const char* kMessages[] = {

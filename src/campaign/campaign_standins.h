@@ -7,7 +7,6 @@
 #include "campaign/longcamp.h"
 
 void RunUserCampaign(int slot);
-void RunPbemCampaign();
 void CampaignEditorScreen(int slot);
 // The message n about auxiliary units in the message panel for 1000 ms.
 void ShowAuxiliaryMessage(int n);

@@ -9,6 +9,7 @@
 #include "battle/battle.h"
 #include "battle/recorder.h"
 #include "campaign/campaign_standins.h"
+#include "campaign/pbemcamp.h"
 #include "data/pbemsecurity.h"
 #include "data/slotlists.h"
 #include "data/units.h"

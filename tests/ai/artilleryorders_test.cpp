@@ -178,6 +178,21 @@ TEST_F(ArtilleryOrders, OnlyStillEnemiesInGoodOrderInsideTheBorderAreCandidates)
     EXPECT_GT(ArtilleryTargetScore(u, e), 0);
 }
 
+TEST_F(ArtilleryOrders, TheForceCountsFollowAUnitThatMovesBetweenCalls) {
+    const int u = Observer();
+    const int e = MakeUnit({.side = 1, .x = 30, .y = 10, .unitClass = 1});
+    const int friendly = MakeUnit({.side = 0, .x = 50, .y = 20, .unitClass = 1});
+    const int before = ArtilleryTargetScore(u, e);
+    ASSERT_GT(before, 0);
+    PlaceLoc(friendly, 31, 10); // beside the target: as strong as the enemy there
+    EXPECT_EQ(ArtilleryTargetScore(u, e), -1);
+    PlaceLoc(friendly, 50, 20);
+    EXPECT_EQ(ArtilleryTargetScore(u, e), before);
+    gUnit[friendly].status = UNIT_ABANDONED; // no longer counted once it stands beside the target
+    PlaceLoc(friendly, 31, 10);
+    EXPECT_EQ(ArtilleryTargetScore(u, e), before);
+}
+
 // ---- PlanArtilleryFire ----
 
 TEST_F(ArtilleryOrders, TheBestTargetGetsTwoMarksItsBombardmentOneAndIsNotPickedAgain) {
