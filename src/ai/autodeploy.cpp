@@ -4,7 +4,7 @@
 // condition needs them.
 #include "ai/autodeploy.h"
 
-#include "ai/ai_standins.h"
+#include "ai/reserveplan.h"
 #include "ai/battleprep.h"
 #include "ai/defenderobstacles.h"
 #include "ai/deploycommon.h"

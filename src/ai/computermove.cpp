@@ -6,7 +6,7 @@
 // path lays way-points for its formation.
 #include "ai/computermove.h"
 
-#include "ai/ai_standins.h"
+#include "ai/observerfire.h"
 #include "ai/aiunits.h"
 #include "ai/deploycommon.h"
 #include "ai/enemyawareness.h"

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include "ai/ai_standins.h"
 #include "ai/aiunits.h"
 #include "ai/deploycommon.h"
 #include "ai/focalpoint.h"

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "ai/ai_standins.h"
+#include "ai/computerturn.h"
 #include "ai/aiunits.h"
 #include "ai/deploycommon.h"
 #include "ai/enemyawareness.h"

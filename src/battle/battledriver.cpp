@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include "ai/ai_standins.h"
+#include "ai/autodeploy.h"
+#include "ai/computerturn.h"
+#include "ai/openingplan.h"
 #include "ai/focalpoint.h"
 #include "battle/emblems.h"
 #include "battle/endtest.h"

@@ -3,7 +3,7 @@
 // emblem, decoration pictures and PBEM password check.
 #include "battle/turnmenus.h"
 #include <cctype>
-#include "ai/ai_standins.h"
+#include "ai/autodeploy.h"
 #include "battle/emblems.h"
 #include "battle/flowstate.h"
 #include "data/slotlists.h"

@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ai/ai_standins.h"
+#include "ai/computerturn.h"
+#include "ai/openingplan.h"
 #include "battle/endtest.h"
 #include "battle/flowstate.h"
 #include "battle/tally.h"

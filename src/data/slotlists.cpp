@@ -229,6 +229,7 @@ int SaveMapRow(int slot) {
 
 int LoadMapRow(int slot) {
     sScreenResult = ReadGameFile(GAMEFILE_MAP, slot, 0, gChunkListMapLoad);
+    if (!sScreenResult) ShowFileLoadFailure(GAMEFILE_MAP, slot);
     return 1;
 }
 
@@ -401,6 +402,14 @@ void ShowLoadFailure() {
     ShowFilePopup(190, 450, "Save game failed to load !!!\n", 1000);
 }
 
+void ShowFileLoadFailure(int type, int slot) {
+    char name[64] = "";
+    GameFileName(name, sizeof name, type, slot, 0);
+    char text[96];
+    std::snprintf(text, sizeof text, "%s failed to load !!!\n", name);
+    ShowFilePopup(120, 520, text, 1000);
+}
+
 void ShowSaveFailure() {
     ShowFilePopup(190, 450, "File save failed !!!\n", 2000);
 }
@@ -523,7 +532,8 @@ int RunScenarioList(int* slotOut) {
                 result = 1;
                 break;
             }
-            ShowLoadFailure();
+            ShowFileLoadFailure(GAMEFILE_SCENARIO, slot);
+            selected = -1; // else EXIT, which loads the selected row, could never leave the list
         }
     }
     ClearClicks();

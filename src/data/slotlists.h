@@ -55,6 +55,8 @@ int LoadTournamentFile(int slot);
 void ShowFilePopup(int left, int right, const char* text, uint32_t waitMs);
 // The pop-up "Save game failed to load !!!" for up to a second.
 void ShowLoadFailure();
+// The same naming the file of the type's slot that failed ("maps/zkmap04.dat failed to load !!!").
+void ShowFileLoadFailure(int type, int slot);
 // The pop-up of a game, map or scenario file that could not be written, for up to two seconds.
 void ShowSaveFailure();
 // Asks the question in a pop-up and waits for a key or a click; 1 when the answer is 'y'.

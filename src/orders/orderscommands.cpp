@@ -2,7 +2,8 @@
 // table, in the order of steps each one takes.
 #include <cstdio>
 
-#include "ai/ai_standins.h"
+#include "ai/artilleryorders.h"
+#include "ai/enemyawareness.h"
 #include "battle/flowstate.h"
 #include "battle/helpscreens.h"
 #include "battle/mapdraw.h"

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ai/ai_standins.h"
 #include "battle/battle.h"
 #include "data/pbemsecurity.h"
 #include "data/slotlists.h"

@@ -3,7 +3,7 @@
 // effect on the units where it bursts.
 #include "support/bombardment.h"
 
-#include "ai/ai_standins.h"
+#include "ai/computerturn.h"
 #include "ai/enemyawareness.h"
 #include "battle/fireanimation.h"
 #include "battle/mapinput.h"

@@ -506,6 +506,28 @@ TEST_F(ArtilleryOrders, ABombardmentOnFriendsIsCancelledWhileItsDelayIsBelowSix)
     EXPECT_EQ(gUnit[a].targetX, 20);
 }
 
+TEST_F(ArtilleryOrders, AStrikeOnABridgeStaysAndAnAntiRadiationMissionNeitherShiftsNorStops) {
+    SetHex(20, 10, HEX_STONE_BRIDGE);
+    const int jet = Battery(44, -1, -1);
+    const int arm = Battery(5, 10, 12);
+    GiveWeapon(arm, 0, MakeWeapon({.name = "ARM", .weaponClass = 16, .maxRange = 40}), 4, 0);
+    MakeUnit({.side = 1, .x = 23, .y = 10, .unitClass = 1}); // a better target 3 hexes on
+    for (int i = 0; i < 3; ++i)
+        MakeUnit({.side = 0, .x = 20, .y = 9 + i, .unitClass = 1}); // friends on the target hex
+    for (int a : {jet, arm}) {
+        gUnit[a].target = ORDER_BOMBARD;
+        gUnit[a].targetX = 20;
+        gUnit[a].targetY = 10;
+        gUnit[a].missionState = 2;
+    }
+    ShiftBombardments(0);
+    for (int a : {jet, arm}) {
+        EXPECT_EQ(int(gUnit[a].target), ORDER_BOMBARD) << a;
+        EXPECT_EQ(gUnit[a].targetX, 20) << a;
+        EXPECT_EQ(gUnit[a].missionState, 2) << a;
+    }
+}
+
 // ---- PlanMortarSmoke, FireOnObjectiveThreats ----
 
 TEST_F(ArtilleryOrders, MortarSmokeOnlyOnOddTurnsOneToNine) {

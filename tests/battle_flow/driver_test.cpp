@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
-#include "ai/ai_standins.h"
+#include "ai/autodeploy.h"
+#include "ai/computerturn.h"
+#include "ai/openingplan.h"
 #include "battle/battledriver.h"
 #include "battle/flowstate.h"
 #include "data/gamefiles.h"

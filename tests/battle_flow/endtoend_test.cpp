@@ -14,7 +14,8 @@
 #include <string>
 #include <utility>
 
-#include "ai/ai_standins.h"
+#include "ai/autodeploy.h"
+#include "ai/computerturn.h"
 #include "battle/battledriver.h"
 #include "battle/flowstate.h"
 #include "battle/mapdraw.h"

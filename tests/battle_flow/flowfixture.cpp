@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ai/ai_standins.h"
+#include "ai/computerturn.h"
 #include "battle/flowstate.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"

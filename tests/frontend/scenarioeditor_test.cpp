@@ -4,6 +4,7 @@
 // EXIT writes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "data/units.h"
 #include "frontend/battlesetup.h"
 #include "frontend/flaggrid.h"
+#include "frontend/loadedbattle.h"
 #include "frontend/mapsides.h"
 #include "frontend/purchasestate.h"
 #include "frontend/scenarioeditor.h"
@@ -308,6 +310,72 @@ TEST_F(ScenarioEditorTest, NameSetsTheLocationAndEscKeepsIt) {
     EXPECT_STREQ(gScenario.locationName, "Hill 112 by the long river ro") << "29 characters";
     EXPECT_EQ(Tooltip(199), "Name battle location (= Hill 112 by the long river ro)\n");
     EXPECT_TRUE(EverPrinted("Location Name >"));
+}
+
+TEST_F(ScenarioEditorTest, BothForcesBoughtNamedSavedAndLoadedBackAsDesigned) {
+    constexpr Point kBuy[2] = {{270, 360}, {369, 360}};
+    constexpr Point kDone = {381, 237};
+    constexpr Point kSave = {170, 430};
+    std::string script = "wait 30\n";
+    for (int side = 0; side < 2; ++side)
+        script +=
+            Click(kBuy[side]) + "wait 200\n" + MoveTo(600, 470) + "wait 50\n" + Click(kDone) + "wait 100\n";
+    script += Click(kDeploy[0]) + Click(kDeploy[1]);
+    script += Click(kName) + TypedKeysScript("Hill<Space>112<Enter>") + Settle();
+    script += Click(kSave) + "wait 100\n" + ClickAt(340, 75) + TypedKeysScript("Ridge<Enter>") + "wait 100\n";
+    script += Settle() + Exit();
+    Script(script);
+    ScenarioEditorScreen();
+    const int units0 = CountUnits(0), units1 = CountUnits(1);
+    ASSERT_GT(units0, 0) << "side 0 bought its headquarters";
+    ASSERT_GT(units1, 0);
+    EXPECT_EQ(gScenario.nation[0], 7);
+    ASSERT_TRUE(fs::exists("scenarios/zkscn000.dat"));
+    ReadScenarioComment(0);
+    EXPECT_STREQ(gScenarioComment, "Ridge");
+
+    // The file gives back the forces and the name, hidden, at turn 0 with side 0 to move.
+    RemoveSideUnits(0);
+    RemoveSideUnits(1);
+    std::memset(gScenario.locationName, 0, sizeof gScenario.locationName);
+    gScenario.phase = 9;
+    ASSERT_EQ(LoadScenarioFile(0), 1);
+    EXPECT_EQ(CountUnits(0), units0);
+    EXPECT_EQ(CountUnits(1), units1);
+    EXPECT_STREQ(gScenario.locationName, "Hill 112");
+    EXPECT_EQ(gScenario.isScenario, 1);
+    EXPECT_EQ(gScenario.turn, 0);
+    EXPECT_EQ(gScenario.phase, 3);
+    const int u = FirstSideUnit(1);
+    ASSERT_GE(u, 0);
+    EXPECT_EQ(+gLoc[u].hidden, 1) << "a saved scenario hides the units from the other player";
+    EXPECT_LT(+gLoc[u].x, +gMaxX) << "placed on the map at the start";
+}
+
+TEST_F(ScenarioEditorTest, AScenarioThatFailsToLoadChangesNothingAndIsNamed) {
+    fs::create_directories("scenarios");
+    toolkit_test::WriteText("scenarios/zkscn003.dat", "ZKCTS_SAVE_V100 but nothing after it");
+    toolkit_test::WriteText("scenarios/zkscn003.cmt", "Broken");
+    constexpr Point kLoad = {170, 395};
+    // The list: row 3, LOAD, then EXIT.
+    Script("wait 30\n" + Click(kLoad) + "wait 100\n" + ClickAt(343, 65 + 14 * 3) + ClickAt(50, 418) +
+           "wait 1200\n" + ClickAt(480, 418) + "wait 100\n" + Settle() + Exit());
+    const uint8_t visibility = 70;
+    ScenarioEditorScreen();
+    EXPECT_TRUE(EverPrinted("scenarios/zkscn003.dat failed to load !!!"));
+    EXPECT_EQ(gScenario.visibility, visibility);
+    EXPECT_FALSE(Shown("Scenario Loaded: 003"));
+    EXPECT_EQ(gScenario.isScenario, 0) << "left as the exit leaves it, not as a load would";
+
+    // A map slot without a good file: named, and the map stays as it was.
+    fs::create_directories("maps");
+    toolkit_test::WriteText("maps/zkmap04.dat", "ZKCTS_SAVE_V100");
+    printed_.clear();
+    Script("wait 30\n" + ClickAt(100, 287) + "wait 100\n" + ClickAt(343, 75 + 14 * 4) + "wait 1200\n" +
+           Settle() + Exit());
+    ScenarioEditorScreen();
+    EXPECT_TRUE(EverPrinted("maps/zkmap04.dat failed to load !!!"));
+    EXPECT_EQ(gMaxX, 100) << "the map keeps its size";
 }
 
 } // namespace

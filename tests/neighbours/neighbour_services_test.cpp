@@ -2,7 +2,7 @@
 // and the key catch (the unit on a hex and the placing pause are tested with the orders phase).
 #include <gtest/gtest.h>
 
-#include "ai/ai_standins.h"
+#include "ai/computerturn.h"
 #include "battle/battle.h"
 #include "data/statefixture.h"
 #include "orders/orders.h"

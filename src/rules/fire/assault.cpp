@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "ai/ai_standins.h"
+#include "ai/artilleryorders.h"
 #include "battle/battlestate.h"
 #include "battle/emblems.h"
 #include "battle/fireanimation.h"

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "ai/ai_standins.h"
+#include "ai/artilleryorders.h"
 #include "battle/battlestate.h"
 #include "battle/fireanimation.h"
 #include "battle/mapdraw.h"

@@ -4,7 +4,7 @@
 // shown while it is visible; the computer may call fire on the hex whenever work was done.
 #include <cstdio>
 
-#include "ai/ai_standins.h"
+#include "ai/artilleryorders.h"
 #include "battle/battlestate.h"
 #include "battle/mapdraw.h"
 #include "battle/mapview.h"

@@ -4,7 +4,7 @@
 // crew's names the vehicle) and is kept so at every change.
 #include "rules/movement/crews.h"
 
-#include "ai/ai_standins.h"
+#include "ai/enemyawareness.h"
 #include "battle/battlestate.h"
 #include "battle/emblems.h"
 #include "battle/flowstate.h"

@@ -4,7 +4,7 @@
 // turn end, and engineers clearing enemy demolition charges.
 #include "rules/movement/engineers.h"
 
-#include "ai/ai_standins.h"
+#include "ai/artilleryorders.h"
 #include "battle/battlestate.h"
 #include "battle/mapdraw.h"
 #include "data/gamestate.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "ai/ai_standins.h"
+#include "ai/artilleryorders.h"
 #include "battle/battlestate.h"
 #include "battle/emblems.h"
 #include "battle/fireanimation.h"

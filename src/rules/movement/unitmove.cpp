@@ -8,7 +8,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "ai/ai_standins.h"
+#include "ai/artilleryorders.h"
 #include "battle/battlestate.h"
 #include "battle/emblems.h"
 #include "battle/fireanimation.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "ai/ai_standins.h"
+#include "ai/enemyawareness.h"
 #include "battle/battlestate.h"
 #include "battle/flowstate.h"
 #include "battle/mapview.h"
