@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-#include "ai/ai_standins.h"
+#include "ai/autodeploy.h"
+#include "ai/computerturn.h"
+#include "ai/openingplan.h"
 #include "battle/endtest.h"
 #include "battle/flowstate.h"
 #include "battle/overlays.h"

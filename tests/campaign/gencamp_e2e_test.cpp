@@ -125,9 +125,14 @@ TEST_F(GeneratedCampaignEndToEnd, TwoBattlesFromTheMainMenuAndASavedGameGoesOn) 
     ExpectInOrder({"CampaignSetupScreen(-1)", "BuyFirstFormation(0)", "SelectFormationScreen(0)",
                    "BuyCampaignBattleForces(1)", "AutoDeploySide(1)", "PrepareUnitsForBattle(-1)",
                    "RunComputerTurn(0)", "RunComputerTurn(1)", "TallyBattleResult(-1)", "RunSaveGameList(0)",
-                   "ShowCampaignSummary(0)", "RunRebuildScreen(0)", "BuyCampaignBattleForces(1)",
-                   "PrepareUnitsForBattle(-1)", "TallyBattleResult(-1)", "ShowCampaignSummary(1)"});
+                   "ShowCampaignSummary(0)", "BuyCampaignBattleForces(1)", "PrepareUnitsForBattle(-1)",
+                   "TallyBattleResult(-1)", "ShowCampaignSummary(1)"});
     EXPECT_EQ(battle_, 2);
+    // Between the battles the rebuild screen opens, unless the missions armed a special battle.
+    const int summary = IndexOf("ShowCampaignSummary(0)");
+    EXPECT_TRUE(IndexOf("RunRebuildScreen(0)", summary) >= 0 ||
+                IndexOf("ShowSpecialBattleScreen(1)", summary) >= 0 ||
+                IndexOf("ShowSpecialBattleScreen(2)", summary) >= 0);
     EXPECT_EQ(Count("TallyBattleResult(-1)"), 2);
     EXPECT_EQ(+gScenario.year, CAMPAIGN_END_YEAR);
     ASSERT_EQ(experienceAfterFirst_.size(), 3u);
