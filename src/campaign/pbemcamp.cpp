@@ -124,8 +124,8 @@ int BuyFirstCoreForce(int side) {
     gCoreStartPurchase = 1;
     BuyFirstFormation(side);
     TraceFlowCall("BuyFirstFormation", side);
-    const int bought = SelectFormationScreen(side);
     TraceFlowCall("SelectFormationScreen", side);
+    const int bought = SelectFormationScreen(side);
     gCoreStartPurchase = 0;
     return bought;
 }
@@ -270,8 +270,8 @@ bool RunNextBattle(CallState& call) {
     TraceFlowCall("GenerateMapFromPreset", s.location);
     Arrow();
     gMineBuy = 0;
-    const int bought = BuyCampaignBattleForces(1);
     TraceFlowCall("BuyCampaignBattleForces", 1);
+    const int bought = BuyCampaignBattleForces(1);
     if (bought == 0) {
         Arrow();
         return false;
@@ -402,6 +402,14 @@ void RunBattleOver(CallState& call) {
 
 } // namespace
 
+bool IsPbemCampaignFileLoadable(int campNum, int phase) {
+    return campNum != PBEM_CAMPAIGN || IsPbemCampaignPhase(phase);
+}
+
+void RepairPbemCampaignAfterLoad() {
+    if (gCampNum == PBEM_CAMPAIGN) RepairPbemCampaignState();
+}
+
 bool IsPbemCampaignPhase(int phase) {
     return (phase >= 0 && phase <= 4) || phase == 8 || (phase >= 11 && phase <= 13);
 }
@@ -472,8 +480,8 @@ int BuyPbemPlayer2Forces() {
     gSpent = 0;
     gAllowed = PbemPlayer2BattlePoints(a, b, s.mission[0], s.mission[1]);
     gMineBuy = 0;
-    const int bought = SelectFormationScreen(1);
     TraceFlowCall("SelectFormationScreen", 1);
+    const int bought = SelectFormationScreen(1);
     gMineBuy2[1] = gMineBuy;
     return bought;
 }

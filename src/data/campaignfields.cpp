@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "campaign/pbemcamp.h"
 #include "data/gamestate.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool IsResumableGameKind(int campNum, int phase) {
     case 4:
         return phase >= 0 && phase <= 5;
     case 5:
-        return (phase >= 0 && phase <= 4) || phase == 8 || (phase >= 11 && phase <= 13);
+        return IsPbemCampaignPhase(phase);
     default:
         return false;
     }

@@ -473,6 +473,7 @@ static void AfterLoad(int type, int slot, const int16_t* playerPrefs) {
         break;
     }
     if (type == GAMEFILE_PBEM && IsPbemGame()) RestorePbemBlock(slot);
+    if (type == GAMEFILE_SAVED || type == GAMEFILE_PBEM) RepairPbemCampaignAfterLoad();
 }
 
 int ReadGameFile(int type, int slot, int battle, const int32_t* list) {

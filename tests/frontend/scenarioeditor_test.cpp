@@ -378,4 +378,15 @@ TEST_F(ScenarioEditorTest, AScenarioThatFailsToLoadChangesNothingAndIsNamed) {
     EXPECT_EQ(gMaxX, 100) << "the map keeps its size";
 }
 
+TEST_F(ScenarioEditorTest, TheMainMenusEditorButtonRunsTheScreenWithTheEditorFlagSet) {
+    gInEditor = 0;
+    Script("wait 30\n" + Click(kVisibilityUp) + Settle() + Exit());
+    DispatchMainMenu(MENU_ID_EDITOR, 0, 0);
+    EXPECT_EQ(gInEditor, 0) << "cleared again after the screen";
+    EXPECT_EQ(gScenario.visibility, 71);
+    EXPECT_EQ(gScenario.locationName[0], 0) << "inside the editor the conditions name no location";
+    EXPECT_FALSE(EverPrinted("Mission:")) << "and show no battle summary";
+    EXPECT_TRUE(fs::exists("scenarios/zkscn999.dat"));
+}
+
 } // namespace

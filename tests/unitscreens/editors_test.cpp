@@ -94,6 +94,28 @@ TEST_F(UnitEditor, TheCardAndTheMenuShowTheUnit) {
     EXPECT_LT(RightmostTextEndOfPane(PANE_SCREEN), 640);
 }
 
+TEST_F(UnitEditor, TheCardShowsTheUnitsPicture) {
+    const uint16_t picture = gUnit[tank_].picture;
+    ASSERT_GT(picture, 0);
+    auto box = [this] {
+        std::vector<int> out;
+        for (int y = 55; y < 135; y += 2)
+            for (int x = 115; x < 275; x += 2)
+                out.push_back(Pixel(dx_ + x, dy_ + y));
+        return out;
+    };
+    gUnit[tank_].picture = 0;
+    Run("");
+    const std::vector<int> without = box();
+    gUnit[tank_].picture = picture;
+    Run("");
+    const std::vector<int> with = box();
+    int differ = 0;
+    for (size_t i = 0; i < with.size(); ++i)
+        differ += with[i] != without[i];
+    EXPECT_GT(differ, static_cast<int>(with.size()) / 2) << "the picture fills its box at (115, 55)";
+}
+
 TEST_F(UnitEditor, PromptsClampToTheFieldAndEscKeepsIt) {
     UnitRec& u = gUnit[tank_];
     u.armour[0][3] = 9;
