@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 #include "battle/recorderbuffers.h"
+#include "campaign/pbemcamp.h"
 #include "data/campaignfields.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
