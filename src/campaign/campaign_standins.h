@@ -8,5 +8,3 @@
 
 void RunUserCampaign(int slot);
 void CampaignEditorScreen(int slot);
-// The message n about auxiliary units in the message panel for 1000 ms.
-void ShowAuxiliaryMessage(int n);

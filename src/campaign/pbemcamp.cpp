@@ -532,10 +532,11 @@ void RepairPbemCampaignState() {
     for (int k = 0; k < 7; ++k)
         s.campSettings[k] = Clamped(s.campSettings[k], kLow[k], kHigh[k]);
     if (s.campSettings[4] < s.campSettings[2]) s.campSettings[4] = s.campSettings[2];
+    // A nation outside the table becomes nation 0, as for every campaign.
     for (int k = 0; k < 4; ++k)
-        s.campNation[k] = Clamped(s.campNation[k], 0, kNationCodes - 1);
-    s.nation[0] = static_cast<uint8_t>(std::min<int>(s.nation[0], kNationCodes - 1));
-    s.nation[1] = static_cast<uint8_t>(std::min<int>(s.nation[1], kNationCodes - 1));
+        if (s.campNation[k] < 0 || s.campNation[k] >= kNationCodes) s.campNation[k] = 0;
+    for (int side = 0; side < 2; ++side)
+        if (s.nation[side] >= kNationCodes) s.nation[side] = 0;
     for (int side = 0; side < 2; ++side)
         if (s.mission[side] > MISSION_DEFEND) s.mission[side] = MISSION_ADVANCE;
     if (s.month < 1 || s.month > 12) s.month = static_cast<uint8_t>(s.campSettings[1]);
@@ -549,7 +550,7 @@ void RepairPbemCampaignState() {
     for (int32_t& points : gMoney2)
         points = std::clamp(points, 0, kPointsLimit);
     gMoney = std::clamp(gMoney, 0, kPointsLimit);
-    s.difficulty = static_cast<int8_t>(std::clamp<int>(s.difficulty, -3, 3));
+    if (s.difficulty < -3 || s.difficulty > 3) s.difficulty = 0; // shown as "Normal"
     if (s.timedObjValue > 30) s.timedObjValue = 0;
     if (s.locationPreset != 999 && (s.locationPreset < 0 || s.locationPreset > 4)) s.locationPreset = 999;
     s.pbemResult = 0;

@@ -2,4 +2,3 @@
 #include "frontend/frontend_standins.h"
 
 __attribute__((weak)) uint8_t gMapChangeAllowed = 0;
-__attribute__((weak)) void DeployScreen(int) {}

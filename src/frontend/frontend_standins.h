@@ -6,6 +6,7 @@
 #include "frontend/airstrikes.h"
 #include "frontend/battleconditions.h"
 #include "frontend/battlesetup.h"
+#include "frontend/deployscreen.h"
 #include "frontend/encyclopaedia.h"
 #include "frontend/extraturns.h"
 #include "frontend/figurestyles.h"
@@ -26,6 +27,5 @@
 
 extern uint8_t gMapChangeAllowed; // 1: the map viewer opened from the purchase may change the map
 
-void DeployScreen(int side);
 // The data card of unit entry of the nation's order of battle, until a key or a click.
 void ShowUnitTypeCard(int entry, int nation);

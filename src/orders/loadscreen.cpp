@@ -6,7 +6,7 @@
 #include "battle/mapinput.h"
 #include "battle/mapview.h"
 #include "battle/overview.h"
-#include "campaign/campaign_standins.h"
+#include "campaign/auxstatus.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "media/resources.h"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -30,8 +31,25 @@ namespace {
 
 int32_t gSpriteScaleSeen = -1;
 
+class MenuTest;
+MenuTest* gMovedTest = nullptr;
+
 class MenuTest : public FlowTest {
   protected:
+    void TearDown() override {
+        gMovedTest = nullptr;
+        FlowTest::TearDown();
+    }
+    // Every mouse move of the script runs onMove_ before the move is recorded: the deploy screen
+    // takes the menu's place while it is open, so what a test wants of the menu it takes there.
+    static intptr_t MoveWindowProc(MainWindowHandle window, uint32_t message, uintptr_t wparam,
+                                   intptr_t lparam);
+    void WatchMoves(std::function<void()> onMove) {
+        onMove_ = std::move(onMove);
+        gMovedTest = this;
+        SetMainWindowProc(MoveWindowProc);
+    }
+    std::function<void()> onMove_;
     std::vector<int> shown_;
     // The menu's buttons as the orders phase starts (its first auto-save, or the PBEM save
     // before it), before the phase builds its own bar.
@@ -46,6 +64,13 @@ class MenuTest : public FlowTest {
             if (FindButton(&gMenu, id) != nullptr) shown_.push_back(id);
     }
 };
+
+intptr_t MenuTest::MoveWindowProc(MainWindowHandle window, uint32_t message, uintptr_t wparam,
+                                  intptr_t lparam) {
+    if (message == MSG_MOUSEMOVE && gMovedTest != nullptr && gMovedTest->onMove_) gMovedTest->onMove_();
+    if (RecordInputMessage(message, wparam, lparam)) return 0;
+    return DefaultWindowProc(window, message, wparam, lparam);
+}
 
 TEST_F(MenuTest, TheTurnMenuOfAGameWithoutPasswordsShowsEveryButtonAndStartsTheOrdersPhase) {
     gComputerSide = 2;
@@ -113,10 +138,10 @@ TEST_F(MenuTest, QuitOrdersLeavesWithoutAnOrdersPhase) {
 
 TEST_F(MenuTest, AUserCampaignDeploymentMenuHasNoAutoDeploy) {
     gCampNum = 3;
-    onCall_ = [this](const CallRec& c) {
-        if (c.name == "DeployScreen") RememberButtons();
-    };
-    Script("wait 30\nclick 300 155\nwait 60\nclick 300 198\n");
+    WatchMoves([this] {
+        if (!remembered_) RememberButtons();
+    });
+    Script("wait 30\nmove 300 160\nwait 10\nclick 300 155\nwait 60\nkey q\nwait 60\nclick 300 198\n");
     RunDeployPhaseMenu(1);
     EXPECT_EQ(shown_, (std::vector<int>{3, 5, 6, 7, 11}));
     EXPECT_EQ(Count("DeployScreen(1)"), 1);
@@ -128,7 +153,8 @@ TEST_F(MenuTest, APbemDeploymentMenuShowsEveryButtonButSaveGame) {
     onCall_ = [this](const CallRec& c) {
         if (c.name == "AutoDeploySide") RememberButtons();
     };
-    Script(TypedPasswordScript(0, "wait 30\nclick 300 113\nwait 60\nclick 300 198\n").c_str());
+    Script(
+        TypedPasswordScript(0, "wait 30\nclick 300 113\nwait 60\nkey q\nwait 60\nclick 300 198\n").c_str());
     RunDeployPhaseMenu(0);
     EXPECT_EQ(shown_, (std::vector<int>{2, 3, 6, 7, 11}));
     ExpectInOrder({"AskPlayerPassword(0)", "AutoDeploySide(0)", "DeployScreen(0)"});
@@ -154,8 +180,6 @@ TEST_F(MenuTest, SideOnesMenusShowTheSharedEmblemAndThePicturesMoveWithTheMenu) 
                 emblem = Pixel(dx + 324, dy + 99);
                 lastPicture = gPaneRect[PANE_PICTURE];
             }
-            if (c.name == "DeployScreen") emblemDeploy = Pixel(dx + 324, dy + 89);
-            if (c.name == "DeployScreen") lastPicture = gPaneRect[PANE_PICTURE];
         };
         Script(("wait 30\nclick " + std::to_string(300 + dx) + " " + std::to_string(150 + dy) + "\n" +
                 kEndOrdersPhase)
@@ -164,10 +188,18 @@ TEST_F(MenuTest, SideOnesMenusShowTheSharedEmblemAndThePicturesMoveWithTheMenu) 
         EXPECT_EQ(emblem, 100 + GetNationEmblemFrame(SHARED_NATION_EMBLEM, 3)) << size[0];
         EXPECT_EQ(lastPicture.x1, dx + 430) << "the right row's last picture";
         EXPECT_EQ(lastPicture.y1, dy + 295);
-        Script(("wait 30\nclick " + std::to_string(300 + dx) + " " + std::to_string(155 + dy) +
-                "\nwait 60\nclick " + std::to_string(300 + dx) + " " + std::to_string(198 + dy) + "\n")
+        WatchMoves([&] {
+            if (emblemDeploy >= 0) return;
+            emblemDeploy = Pixel(dx + 324, dy + 89);
+            lastPicture = gPaneRect[PANE_PICTURE];
+        });
+        Script(("wait 30\nmove " + std::to_string(300 + dx) + " " + std::to_string(160 + dy) +
+                "\nwait 10\nclick " + std::to_string(300 + dx) + " " + std::to_string(155 + dy) +
+                "\nwait 60\nkey q\nwait 60\nclick " + std::to_string(300 + dx) + " " +
+                std::to_string(198 + dy) + "\n")
                    .c_str());
         RunDeployPhaseMenu(1);
+        onMove_ = nullptr;
         EXPECT_EQ(emblemDeploy, 100 + GetNationEmblemFrame(SHARED_NATION_EMBLEM, 3)) << size[0];
         EXPECT_EQ(lastPicture.x1, dx + 430);
     }

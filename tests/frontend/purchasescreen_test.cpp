@@ -10,6 +10,7 @@
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
+#include "data/random.h"
 #include "data/units.h"
 #include "frontend/artilleryshare.h"
 #include "frontend/availability.h"
@@ -46,6 +47,7 @@ class PurchaseScreenTest : public screen_test::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        SeedRandom(1); // the default entry of a class is drawn: every test starts from one seed
         namespace fs = std::filesystem;
         fs::remove("game data/oobs"); // the generated folder is linked: the test writes its own
         fs::create_directory("game data/oobs");

@@ -320,7 +320,9 @@ TEST_F(ScenarioEditorTest, BothForcesBoughtNamedSavedAndLoadedBackAsDesigned) {
     for (int side = 0; side < 2; ++side)
         script +=
             Click(kBuy[side]) + "wait 200\n" + MoveTo(600, 470) + "wait 50\n" + Click(kDone) + "wait 100\n";
-    script += Click(kDeploy[0]) + Click(kDeploy[1]);
+    // Each side's deploy screen is left at once with its quit key.
+    script +=
+        Click(kDeploy[0]) + "wait 60\nkey q\nwait 60\n" + Click(kDeploy[1]) + "wait 60\nkey q\nwait 60\n";
     script += Click(kName) + TypedKeysScript("Hill<Space>112<Enter>") + Settle();
     script += Click(kSave) + "wait 100\n" + ClickAt(340, 75) + TypedKeysScript("Ridge<Enter>") + "wait 100\n";
     script += Settle() + Exit();

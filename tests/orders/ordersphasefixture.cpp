@@ -19,6 +19,7 @@
 #include "platform/sys.h"
 #include "shell/config.h"
 #include "shell/preferences.h"
+#include "support/mapscreenfixture.h"
 #include "support/toolkitfixture.h"
 #include "ui/hoverhelp.h"
 #include "ui/menus.h"
@@ -42,33 +43,9 @@ int16_t NoteFireOrder(int unit, int shotsPerSlot) {
 
 void OrdersPhaseTest::SetUp() {
     RulesTest::SetUp();
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    previous_ = cwd;
-    char pattern[] = "/tmp/zkordersXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    ASSERT_EQ(0, chdir(folder_.c_str()));
-    toolkit_test::WriteFile("game data/graphics/newbut.shp", toolkit_test::MakeShapeFile(1086, 16, 16, 20));
-    toolkit_test::WriteFile("game data/graphics/menubut1.shp", toolkit_test::MakeShapeFile(30, 90, 14, 60));
+    map_screen_test::EnterMapScreenFolder("/tmp/zkordersXXXXXX", &folder_, &previous_);
+    if (HasFatalFailure()) return;
     toolkit_test::WriteFile("game data/graphics/Icon0095.shp", toolkit_test::MakeShapeFile(140, 8, 8, 100));
-    ASSERT_TRUE(InitArena(8000000));
-    gMenuButtonShape1 = LoadGraphicsFile("menubut1.shp");
-    gFont = nullptr;
-    gFullScreen = 0;
-    gBigScreenMode = 0;
-    gWorkAreaWidth = gWorkAreaHeight = 0;
-    gRequestedWidth = 640;
-    gRequestedHeight = 480;
-    LayOutScreen();
-    CreateScreenWindows();
-    SetZoomLevel(ZOOM_DEFAULT);
-    gOverviewDisabled = 0;
-    gScreenUpdateHook = nullptr;
-    ClearActiveMenus();
-    gMenu = MenuRec{};
-    ClearTooltips();
-    ResetOrdersState();
     gCheatOn = 0;
     gRecorderAllowed = 0;
     gPref[PREF_MOVE_RADIUS] = 1;
@@ -81,22 +58,8 @@ void OrdersPhaseTest::SetUp() {
 
 void OrdersPhaseTest::TearDown() {
     SetFireOrderHandler(nullptr);
-    ClearActiveMenus();
-    gMenu = MenuRec{};
-    ClearTooltips();
-    ResetOrdersState();
     gCheatOn = 0;
-    gMenuButtonShape1 = nullptr;
-    gCurrentShape = nullptr;
-    gCurrentShapeName[0] = 0;
-    FreeScreenWindows();
-    ReleaseVxrCache();
-    ReleaseArena();
-    if (!previous_.empty()) {
-        EXPECT_EQ(0, chdir(previous_.c_str()));
-    }
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    map_screen_test::LeaveMapScreenFolder(folder_, previous_);
     RulesTest::TearDown();
 }
 

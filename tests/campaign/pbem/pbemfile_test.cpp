@@ -106,15 +106,15 @@ TEST_F(PbemFileTest, OutOfRangeCampaignFieldsAreBroughtIntoRange) {
     EXPECT_EQ(+s.campSettings[4], 46) << "not before the start year";
     EXPECT_EQ(+s.campSettings[5], 0);
     EXPECT_EQ(+s.campSettings[6], 99);
-    EXPECT_EQ(+s.campNation[1], 93);
-    EXPECT_EQ(+s.nation[1], 93);
+    EXPECT_EQ(+s.campNation[1], 0);
+    EXPECT_EQ(+s.nation[1], 0);
     EXPECT_EQ(+s.mission[0], MISSION_ADVANCE);
     EXPECT_EQ(+s.month, 1);
     EXPECT_EQ(+s.year, 126) << "a year past 2025 ends the campaign";
     EXPECT_EQ(+s.results[0], 2);
     EXPECT_EQ(+s.results[1], -2);
     EXPECT_EQ(+s.results[7], 0);
-    EXPECT_EQ(+s.difficulty, -3);
+    EXPECT_EQ(+s.difficulty, 0) << "Normal";
     EXPECT_EQ(+s.timedObjValue, 0);
     EXPECT_EQ(+s.locationPreset, 999);
     EXPECT_EQ(+s.pbemResult, 0);
