@@ -38,19 +38,6 @@ bool BriefingTextFor(int n, char* path, int pathSize, int* colour) {
     return false;
 }
 
-namespace {
-
-struct TextPages {
-    const char* path;
-    int colour;
-    int16_t box[4];
-    int goOnX, goOnY;
-    const char* goOnLabel;
-    bool offerExit;
-    bool campaignBackdrop;
-};
-
-// Runs the page loop; -1 when the text could not be read on the first page, else the result.
 int RunTextPages(const TextPages& t) {
     long stack[BRIEFING_PAGES] = {};
     int page = 0;
@@ -58,6 +45,7 @@ int RunTextPages(const TextPages& t) {
     bool redraw = true, first = true;
     int result = t.offerExit ? 0 : 1;
     uint8_t* battleShape = LoadGraphicsFile("battle.shp");
+    const uint8_t* buttons = t.buttonShape != nullptr ? t.buttonShape : gMenuButtonShape1;
     SetCursorShape(gArrowCursor);
     gTextBackground = -1;
     int dx = 0, dy = 0;
@@ -85,16 +73,17 @@ int RunTextPages(const TextPages& t) {
             SetActiveMenu(&gMenu);
             OpenMenu(&gMenu, 110 + dx, 330 + dy, 0, "");
             if (offset >= 0) {
-                if (page > 0 && AddButton(&gMenu, 1, 590 + dx, 430 + dy, gMenuButtonShape1, 25, "%s", ""))
-                    DrawShapeFrame(PaneAt(PANE_SCREEN), gMenuButtonShape1, 45, 590 + dx, 430 + dy);
-                if (offset < TEXT_PAGE_END &&
-                    AddButton(&gMenu, 2, 590 + dx, 450 + dy, gMenuButtonShape1, 30, "%s", ""))
-                    DrawShapeFrame(PaneAt(PANE_SCREEN), gMenuButtonShape1, 46, 590 + dx, 450 + dy);
+                const int ax = t.arrowX + dx, ay = t.arrowY + dy;
+                if (page > 0 && AddButton(&gMenu, 1, ax, ay, buttons, 25, "%s", "") && t.arrowMarks)
+                    DrawShapeFrame(PaneAt(PANE_SCREEN), buttons, 45, ax, ay);
+                if (offset < TEXT_PAGE_END && AddButton(&gMenu, 2, ax, ay + 20, buttons, 30, "%s", "") &&
+                    t.arrowMarks)
+                    DrawShapeFrame(PaneAt(PANE_SCREEN), buttons, 46, ax, ay + 20);
             }
             gTextColour = 10;
-            AddButton(&gMenu, 3, t.goOnX + dx, t.goOnY + dy, gMenuButtonShape1, 20, "%s", t.goOnLabel);
+            AddButton(&gMenu, 3, t.goOnX + dx, t.goOnY + dy, buttons, 20, "%s", t.goOnLabel);
             if (t.offerExit)
-                AddButton(&gMenu, ID_ESCAPE, t.goOnX + dx, t.goOnY + 14 + dy, gMenuButtonShape1, 20, "Exit");
+                AddButton(&gMenu, ID_ESCAPE, t.goOnX + dx, t.goOnY + 14 + dy, buttons, 20, "Exit");
             RefreshScreenForPane(PANE_SCREEN);
             redraw = false;
         }
@@ -111,8 +100,8 @@ int RunTextPages(const TextPages& t) {
         } else if (id == 3) {
             result = 1;
             break;
-        } else if (id == ID_ESCAPE && t.offerExit) {
-            result = 0;
+        } else if (id == ID_ESCAPE && (t.offerExit || t.escapeEnds)) {
+            result = t.offerExit ? 0 : 1;
             break;
         }
     }
@@ -120,15 +109,12 @@ int RunTextPages(const TextPages& t) {
     return result;
 }
 
-} // namespace
-
 int RunBriefingScreen(int16_t n) {
     char path[64];
     int colour = 11;
     if (!BriefingTextFor(n, path, sizeof path, &colour)) return 1;
     const bool scenario = n < 1000;
-    const TextPages t{path,     colour, {40, 80, 600, 450}, 150, 422, scenario ? "Start" : "Go On",
-                      scenario, false};
+    TextPages t{path, colour, {40, 80, 600, 450}, 150, 422, scenario ? "Start" : "Go On", scenario, false};
     const int result = RunTextPages(t);
     ClearClicks();
     CloseMenu(&gMenu);
@@ -160,8 +146,7 @@ int RunCampaignBriefing(int campaign, int battle, int part, const char* goOnLabe
     char path[64];
     if (!CampaignBriefingPath(campaign, battle, part, path, sizeof path)) return empty;
     if (GetDataFileSize(path) <= 0) return empty;
-    const TextPages t{path,           11,  {480, 40, 600, 450}, 294, 422, goOnLabel ? goOnLabel : "",
-                      offerExit != 0, true};
+    TextPages t{path, 11, {480, 40, 600, 450}, 294, 422, goOnLabel ? goOnLabel : "", offerExit != 0, true};
     const int result = RunTextPages(t);
     PresentFrame();
     CloseMenu(&gMenu);
