@@ -57,7 +57,7 @@ void TakeSnapshot() {
             if (b->id <= 0) continue;
             const char* tip = FindTooltip(b->id);
             snap.push_back({b->id, b->label, pane->x1 + b->x1, pane->y1 + b->y1, pane->x1 + b->x2,
-                            pane->y1 + b->y2, b->state, tip != nullptr ? tip : ""});
+                            pane->y1 + b->y2, b->state, tip != nullptr ? tip : "", b->hotkey});
         }
     gActive->buttons_ = snap;
     gActive->allSnaps_.push_back(snap);

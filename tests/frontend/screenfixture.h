@@ -24,6 +24,7 @@ struct ButtonSnap {
     int x1, y1, x2, y2; // screen pixels, right and bottom exclusive
     int state;
     std::string tooltip;
+    int hotkey = 0; // the key the button answers, 0 none
 };
 
 // The decoded frame of a screenshot: palette indices of the game palette.
