@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 #include "campaign/firstformation.h"
+#include "campaign/gencamp.h"
+#include "campaign/longcamp.h"
 
-void RunGeneratedCampaign();
-void RunLongCampaign();
 void RunUserCampaign(int slot);
 void CampaignEditorScreen(int slot);

@@ -8,6 +8,7 @@
 #include <vector>
 #include "battle/recorderbuffers.h"
 #include "campaign/pbemcamp.h"
+#include "data/campaignfields.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/loadrepair.h"
@@ -353,18 +354,22 @@ int32_t StagedInt32(Staging& staging, int32_t id, int32_t current) {
     return GetInt32(c->bytes.data());
 }
 
+// A byte of a block as it will be after the load.
+int StagedByte(Staging& staging, int32_t id, size_t offset, int current) {
+    StagedChunk* c = staging.Find(id);
+    if (c == nullptr || c->bytes.size() <= offset) return current;
+    return c->bytes[offset];
+}
+
 bool CheckStaged(Staging& staging, int type) {
     // Every repair after the load is made against the map size the load leaves: the file's own,
     // or the current one when the file carries none. A file that leaves no usable size is refused.
     if (!IsLoadableMapSize(StagedInt32(staging, 38, gMaxX), StagedInt32(staging, 39, gMaxY))) return false;
-    if (type == GAMEFILE_SAVED || type == GAMEFILE_PBEM) {
-        // A campaign game resumes at its phase: a phase its driver lacks refuses the file.
-        int campNum = gCampNum, phase = gScenario.phase;
-        if (StagedChunk* c = staging.Find(21); c != nullptr && !c->bytes.empty()) campNum = c->bytes[0];
-        if (StagedChunk* c = staging.Find(37); c != nullptr && c->bytes.size() > offsetof(ScenarioRec, phase))
-            phase = c->bytes[offsetof(ScenarioRec, phase)];
-        if (!IsPbemCampaignFileLoadable(campNum, phase)) return false;
-    }
+    // A game resumes in the driver of its kind at its phase: a kind or phase no driver has is
+    // refused before anything is replaced.
+    const int campNum = StagedByte(staging, 21, 0, gCampNum);
+    const int phase = StagedByte(staging, 37, offsetof(ScenarioRec, phase), gScenario.phase);
+    if (!IsResumableGameKind(campNum, phase)) return false;
     if (type == GAMEFILE_SCENARIO) {
         EmailRec email = gEmail;
         if (StagedChunk* c = staging.Find(33)) std::memcpy(&email, c->bytes.data(), sizeof email);

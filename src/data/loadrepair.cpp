@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 #include <vector>
+#include "data/campaignfields.h"
 #include "data/chunks.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
@@ -82,6 +83,7 @@ void RepairLoadedState(const LoadedBlocks& loaded) {
         Terminate(gPbemBlock.folderP2, sizeof gPbemBlock.folderP2);
     }
     if (loaded.Has(48) || loaded.Has(49) || loaded.Has(50)) RepairRecorder(loaded);
+    if (loaded.Has(26) || loaded.Has(27) || loaded.Has(37) || loaded.Has(60)) RepairCampaignFields();
     // A PBEM game never carries a forced result.
     if (IsPbemGame()) gScenario.pbemResult = 0;
 }

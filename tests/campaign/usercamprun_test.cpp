@@ -101,6 +101,10 @@ class UserCampaignRunTest : public FlowTest {
                 Script((std::string("wait 50\n") + kClickPurchaseDone).c_str()); // the support purchase
             if (c.name == "RunDeployPhaseMenu") Script(kClickQuitDeploy);
             if (c.name == "RunOrdersPhaseMenu") Script(kClickStartTurn);
+            // The refit before a node's battle leads into the rebuild screen: its Continue.
+            const size_t n = calls_.size();
+            if (c.name == "RefitCoreForce" && (n < 2 || calls_[n - 2].name != "UpdateCoreForceAfterBattle"))
+                Script("wait 30\nclick 130 366\nwait 30\n");
             // The battle report, the result page, the save list left without saving, then
             // CONTINUE on the campaign summary.
             if (c.name == "ShowBattleReport")

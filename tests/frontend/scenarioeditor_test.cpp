@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "data/gamefiles.h"
@@ -25,6 +26,7 @@
 #include "shell/mainmenu.h"
 #include "support/toolkitfixture.h"
 #include "support/typedkeys.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -60,12 +62,15 @@ class ScenarioEditorTest : public screen_test::ScreenTest {
         gCapturedMode = 1;
         gComputerSide = 2;
         fs::remove_all("scenarios");
+        keptMainMenu_ = gMainMenu;
     }
     void TearDown() override {
         gInEditor = 0;
         gMapSidesLocked = 0;
+        gMainMenu = keptMainMenu_;
         ScreenTest::TearDown();
     }
+    MainMenuStateRec keptMainMenu_{};
     std::string Click(Point p) const { return ClickAt(p.x, p.y); }
     std::string Exit() const { return Click(kExit); }
     std::string Flag(int column, int row) const { return ClickAt(50 + 45 * column + 20, 36 + 29 * row + 13); }
@@ -389,6 +394,124 @@ TEST_F(ScenarioEditorTest, TheMainMenusEditorButtonRunsTheScreenWithTheEditorFla
     EXPECT_EQ(gScenario.locationName[0], 0) << "inside the editor the conditions name no location";
     EXPECT_FALSE(EverPrinted("Mission:")) << "and show no battle summary";
     EXPECT_TRUE(fs::exists("scenarios/zkscn999.dat"));
+}
+
+// The designer's whole path: EDITOR on the main menu; Israel against Egypt a year on; a random
+// map; both forces bought; each side's first unit moved on the DEPLOY screen and objective 0
+// placed, raised and given to player 1 there; NAME, Save, EXIT. The scenario then starts from
+// the main menu's list with side 1 played by the computer, is saved from side 0's turn menu and
+// left; the saved game loads back with the units, objectives and name the designer made.
+TEST_F(ScenarioEditorTest, ADesignedScenarioPlayedFromTheMainMenuSavesAndLoadsAsDesigned) {
+    constexpr Point kBuy[2] = {{270, 360}, {369, 360}};
+    constexpr Point kDone = {381, 237};
+    constexpr Point kSave = {170, 430};
+    constexpr Point kRandom = {100, 302};
+    // The deploy screen's map pane at this layout: a click on its middle moves the current unit.
+    LayOutScreen();
+    const PaneRec* map = PaneAt(PANE_MAP);
+    ASSERT_NE(map, nullptr);
+    const std::string mapClick = "click " + std::to_string((map->x1 + map->x2) / 2) + " " +
+                                 std::to_string((map->y1 + map->y2) / 2) + "\nwait 60\n";
+    std::string script = "wait 30\n" + Flag(9, 4) + Click(kSideButton[1]) + Flag(10, 5) + Settle() +
+                         Click(kNextYear) + Settle() + Click(kRandom) + "wait 200\n" + Settle();
+    for (int side = 0; side < 2; ++side)
+        script +=
+            Click(kBuy[side]) + "wait 200\n" + MoveTo(600, 470) + "wait 50\n" + Click(kDone) + "wait 100\n";
+    // Side 0: the first unit to the middle of the view, then SET OBJ: objective 0 one hex east of
+    // where the cursor starts, +10 points, owner player 1.
+    script += Click(kDeploy[0]) + "wait 60\n" + mapClick + "key z\nwait 30\n" +
+              TypedKeysScript("6<Enter>aav") + "wait 30\nkey q\nwait 60\nkey q\nwait 60\n";
+    script += Click(kDeploy[1]) + "wait 60\n" + mapClick + "key q\nwait 60\n";
+    script += Click(kName) + TypedKeysScript("Hill<Space>112<Enter>") + Settle();
+    script += Click(kSave) + "wait 100\n" + ClickAt(340, 75) + TypedKeysScript("Ridge<Enter>") + "wait 100\n";
+    script += Settle() + Exit();
+    Script(script);
+    gInEditor = 0;
+    DispatchMainMenu(MENU_ID_EDITOR, 0, 0);
+    ASSERT_TRUE(fs::exists("scenarios/zkscn000.dat"));
+
+    // What the designer made.
+    struct Placed {
+        int side, unitClass, x, y;
+        bool operator==(const Placed&) const = default;
+    };
+    auto unitsNow = [] {
+        std::vector<Placed> units;
+        for (int side = 0; side < 2; ++side)
+            for (int u = FirstSideUnit(side); u >= 0; u = NextSideUnit(side, u, 0))
+                units.push_back({side, +gUnit[u].unitClass, +gLoc[u].x, +gLoc[u].y});
+        return units;
+    };
+    const std::vector<Placed> designed = unitsNow();
+    const ScenarioRec design = gScenario;
+    EXPECT_EQ(design.nation[0], 4);
+    EXPECT_EQ(design.nation[1], 1);
+    EXPECT_EQ(design.year, 71);
+    ASSERT_GT(CountUnits(0), 0);
+    ASSERT_GT(CountUnits(1), 0);
+    for (int side = 0; side < 2; ++side) {
+        const int u = FirstSideUnit(side);
+        const int startColumn = design.mapEdge[side] == 0 ? 1 : gMaxX - 2;
+        EXPECT_NE(+gLoc[u].x, startColumn) << "DEPLOY moved side " << side << "'s first unit";
+    }
+    EXPECT_LT(design.vhX[0], gMaxX) << "objective 0 placed on the map";
+    EXPECT_LT(design.vhY[0], gMaxY);
+    EXPECT_EQ(design.vhValue[0], 10);
+    EXPECT_EQ(design.vhOwner[0], 0);
+    EXPECT_EQ(design.vhX[1], NO_VICTORY_HEX) << "the others left unplaced";
+    EXPECT_STREQ(design.locationName, "Hill 112");
+    std::set<int> terrain;
+    for (int y = 0; y < gMaxY; ++y)
+        for (int x = 0; x < gMaxX; ++x)
+            terrain.insert(TerIdAt(x, y));
+    EXPECT_GT(terrain.size(), 3u) << "RANDOM made a map";
+
+    // The main menu's scenario list, entry 0, START; Continue keeps side 1 the computer's; on side
+    // 0's turn menu SAVE GAME into slot 2, then EXIT GAME.
+    constexpr Point kContinue = {497, 407};
+    constexpr Point kSaveGame = {316, 198};
+    constexpr Point kExitGame = {316, 348};
+    DispatchMainMenu(MENU_ID_SCENARIOS, 0, 0);
+    gMainMenu.selection = MENU_ID_ENTRY_FIRST;
+    gMainMenu.firstSlot = 0;
+    Script("wait 50\n" + Click(kContinue) + "wait 300\n" + Settle() + "shot SHOT(turnmenu)\n" +
+           Click(kSaveGame) + "wait 100\n" + ClickAt(340, 75 + 14 * 2) + TypedKeysScript("Played<Enter>") +
+           "wait 100\n" + Click(kExitGame) + "wait 30\nkey y\nwait 100\n");
+    DispatchMainMenu(MENU_ID_START, 0, 0);
+    EXPECT_EQ(gComputerSide, 1) << "side 1 played by the computer";
+    EXPECT_EQ(gScenario.turn, 99) << "left by EXIT GAME";
+    // The battle's replay recorder takes the text hook, so the turn menu is checked on its frame:
+    // the side's title and the SAVE GAME button drawn on the menu's background.
+    const screen_test::ShotFrame turnMenu = LoadShot("turnmenu");
+    ASSERT_EQ(turnMenu.width, 640);
+    const int background = turnMenu.At(230 + dx_, 120 + dy_);
+    EXPECT_GT(turnMenu.CountOther(260 + dx_, 58 + dy_, 380 + dx_, 72 + dy_, background), 30) << "the title";
+    EXPECT_GT(turnMenu.CountOther(258 + dx_, 188 + dy_, 380 + dx_, 212 + dy_, background), 500)
+        << "SAVE GAME";
+    EXPECT_EQ(turnMenu.CountOther(258 + dx_, 270 + dy_, 380 + dx_, 330 + dy_, background), 0)
+        << "nothing between QUIT ORDERS and EXIT GAME";
+    ReadSaveComment(2, 0);
+    EXPECT_STREQ(gSaveComment, "T1, Isr vs Egy, 5/1971\x01Played")
+        << "the list's own line, then the typed one";
+
+    // The game saved there loads with the designer's units, objectives and name.
+    RemoveSideUnits(0);
+    RemoveSideUnits(1);
+    std::memset(gScenario.locationName, 0, sizeof gScenario.locationName);
+    std::memset(gScenario.vhX, 0, sizeof gScenario.vhX);
+    int32_t list[CHUNK_LIST_LEN];
+    MakeSavedGameList(list, 0);
+    ASSERT_EQ(ReadGameFile(GAMEFILE_SAVED, 2, 0, list), 1);
+    EXPECT_EQ(unitsNow(), designed);
+    EXPECT_STREQ(gScenario.locationName, "Hill 112");
+    EXPECT_EQ(0, std::memcmp(gScenario.vhX, design.vhX, sizeof design.vhX));
+    EXPECT_EQ(0, std::memcmp(gScenario.vhY, design.vhY, sizeof design.vhY));
+    EXPECT_EQ(0, std::memcmp(gScenario.vhValue, design.vhValue, sizeof design.vhValue));
+    EXPECT_EQ(0, std::memcmp(gScenario.vhOwner, design.vhOwner, sizeof design.vhOwner));
+    EXPECT_EQ(gScenario.nation[0], 4);
+    EXPECT_EQ(gScenario.nation[1], 1);
+    EXPECT_EQ(gScenario.turn, 1) << "saved before side 0's first orders";
+    EXPECT_EQ(gScenario.phase, 3);
 }
 
 } // namespace

@@ -267,12 +267,12 @@ TEST_F(ContainerTest, ChunkLengthsOtherThanTheBlockFillOnlyTheBlock) {
     // A 2-byte chunk for the 4-byte block 10 fills its front; a 6-byte chunk for block 12
     // (2 bytes) fills it and the rest is skipped, so chunk 26 after it is read correctly.
     ImageBuilder image;
-    image.Chunk(10, Bytes({5, 0})).Chunk(12, Bytes({7, 0, 99, 99, 99, 99})).Int32(26, 123456);
+    image.Chunk(10, Bytes({5, 0})).Chunk(12, Bytes({7, 0, 99, 99, 99, 99})).Int32(26, 54321);
     ASSERT_EQ(LoadGameFileImage(GAMEFILE_CAMPAIGN_PLAIN, image.bytes.data(), image.bytes.size(), nullptr), 1);
     EXPECT_EQ(gMineBuy2[0], 5);
     EXPECT_EQ(gMineBuy2[1], 22);
     EXPECT_EQ(gMineBuy, 7);
-    EXPECT_EQ(gMoney, 123456);
+    EXPECT_EQ(gMoney, 54321);
 }
 
 TEST_F(ContainerTest, OldHeadersChunksNotAskedForAndExtraChunks) {

@@ -87,6 +87,9 @@ inline void FillValidState(uint32_t seed) {
     OldgSpent = 0;
     for (auto& b : gRecBuffer)
         b = nullptr;
+    // A kind of game and a phase that a driver has: a load refuses any other.
+    gCampNum = 1;
+    gScenario.phase = static_cast<uint8_t>(gScenario.phase % 6);
     LoadedBlocks all;
     for (int id = 0; id < 64; ++id)
         all.Mark(id);
@@ -142,11 +145,13 @@ class GameFilesTest : public ::testing::Test {
         ASSERT_TRUE(InitArena(16000000));
         // The file messages wait for a key: a steady supply of Space presses answers them.
         std::string keys;
-        for (int i = 0; i < 200; ++i) keys += "wait 20\nkey Space\n";
+        for (int i = 0; i < 200; ++i)
+            keys += "wait 20\nkey Space\n";
         SetMainWindowProc(RecordKeysProc);
         LoadInputScriptText(keys.c_str());
     }
-    static intptr_t RecordKeysProc(MainWindowHandle window, uint32_t message, uintptr_t wparam, intptr_t lparam) {
+    static intptr_t RecordKeysProc(MainWindowHandle window, uint32_t message, uintptr_t wparam,
+                                   intptr_t lparam) {
         RecordInputMessage(message, wparam, lparam);
         return DefaultWindowProc(window, message, wparam, lparam);
     }
@@ -155,7 +160,8 @@ class GameFilesTest : public ::testing::Test {
         SetMainWindowProc(nullptr);
         for (int c = 0; c < REC_ALL_CHANNELS; ++c)
             CloseRecChannel(c);
-        for (auto& b : gRecBuffer) b = nullptr;
+        for (auto& b : gRecBuffer)
+            b = nullptr;
         ReleaseArena();
         fs::current_path(previous_);
         std::error_code ignored;

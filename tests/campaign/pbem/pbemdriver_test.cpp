@@ -63,6 +63,8 @@ class PbemCampaignTest : public FlowTest {
             Script(("wait 30\n" + TypedKeysScript(typed + "<Enter>")).c_str());
         } else if (c.name == "ShowBattleReport") {
             Script("wait 30\nkey Esc\n");
+        } else if (c.name == "RunRebuildScreen") {
+            Script("wait 30\nclick 130 366\nwait 30\n"); // Continue on the rebuild screen
         } else if (c.name == "RunOrdersPhaseMenu") {
             Script(TypedPasswordScript(c.arg).c_str());
         } else if (c.name == "RunOrdersPhase" && pauseTurn_) {

@@ -78,6 +78,8 @@ class PbemWalkTest : public FlowTest {
             Script(TypedPasswordScript(c.arg).c_str());
         } else if (n == "ShowBattleReport") {
             Script("wait 30\nkey Esc\n");
+        } else if (n == "RunRebuildScreen") {
+            Script("wait 30\nclick 130 366\nwait 30\n"); // Continue on the rebuild screen
         }
     }
 
