@@ -15,7 +15,7 @@
 #include "data/oob.h"
 #include "data/oobformat.h"
 #include "data/units.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "frontend/battleconditions.h"
 #include "frontend/reinforcementsetup.h"
 #include "orders/orders.h"

@@ -12,7 +12,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "rules/movement/pathsearch.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "media/palette.h"
 #include "media/resources.h"
 #include "orders/orders.h"

@@ -11,7 +11,7 @@
 #include "data/pbemsecurity.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "media/palette.h"
 #include "media/pictures.h"
 #include "media/resources.h"

@@ -17,7 +17,7 @@
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/slotlists.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/locationpreset.h"
 #include "mapgen/mapgenerator.h"

@@ -8,7 +8,7 @@
 
 #include "battle/emblems.h"
 #include "battle/flowstate.h"
-#include "campaign/campaign_standins.h"
+#include "campaign/campaign.h"
 #include "campaign/nationpicker.h"
 #include "campaign/usercamp.h"
 #include "campaign/usercampfile.h"

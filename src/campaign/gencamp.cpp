@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "battle/flowstate.h"
-#include "campaign/campaign_standins.h"
+#include "campaign/campaign.h"
 #include "campaign/campmissions.h"
 #include "campaign/campsetup.h"
 #include "campaign/campsummary.h"
@@ -17,7 +17,7 @@
 #include "campaign/rebuildscreen.h"
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "mapgen/locationsettings.h"
 #include "platform/clock.h"
 #include "platform/sys.h"

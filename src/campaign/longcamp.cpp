@@ -15,7 +15,7 @@
 #include "campaign/rebuildscreen.h"
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/mapsettings.h"
 #include "platform/gfx.h"

@@ -12,7 +12,7 @@
 #include "data/oob.h"
 #include "frontend/changeunit.h"
 #include "frontend/encyclopaedia.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "frontend/preferencesscreen.h"
 #include "frontend/purchasescreen.h"
 #include "frontend/purchasestate.h"

@@ -1,7 +1,7 @@
 // User campaigns between and around their battles: the carry-over of the core force into a
 // node's battle, the auxiliary units, crews and wrecks, the text pages and the editor's scenario
 // list. RunUserCampaign and CampaignEditorScreen, which the main menu calls, are declared with
-// the other campaign entries in campaign/campaign_standins.h.
+// the other campaign entries in campaign/campaign.h.
 #pragma once
 #include <cstdint>
 

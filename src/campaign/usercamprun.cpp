@@ -16,7 +16,7 @@
 #include "battle/overlays.h"
 #include "battle/tally.h"
 #include "battle/turnmenus.h"
-#include "campaign/campaign_standins.h"
+#include "campaign/campaign.h"
 #include "campaign/campsummary.h"
 #include "campaign/specialbattle.h"
 #include "campaign/usercamp.h"

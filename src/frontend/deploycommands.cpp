@@ -25,7 +25,7 @@
 #include "frontend/changeunit.h"
 #include "frontend/objectiveeditor.h"
 #include "frontend/uniteditor.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "frontend/landingcraft.h"
 #include "frontend/newhq.h"
 #include "mapgen/locationpreset.h"

@@ -16,7 +16,7 @@
 #include "data/locations.h"
 #include "data/units.h"
 #include "frontend/deployloop.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/mapgenerator.h"
 #include "media/palette.h"
@@ -511,6 +511,8 @@ void GetDeployZone(int side, int* firstColumn, int* lastColumn) {
     if (firstColumn != nullptr) *firstColumn = first;
     if (lastColumn != nullptr) *lastColumn = last;
 }
+
+uint8_t gMapChangeAllowed = 0;
 
 void DeployScreen(int side) {
     DeployRec d;

@@ -2,6 +2,9 @@
 // of the map before the first turn; the scenario editor's unit set-up on the same screen; and
 // the map viewer of the purchase and set-up screens, with or without the map commands.
 #pragma once
+#include <cstdint>
+
+extern uint8_t gMapChangeAllowed; // 1: the map viewer opened from the purchase may change the map
 
 // Side 0 or 1 deploys that side (the editor's set-up while gInEditor is 1); side 2 is the map
 // viewer, which may change the map when gMapChangeAllowed is 1.

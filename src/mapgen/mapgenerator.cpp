@@ -4,7 +4,7 @@
 #include "data/gamestate.h"
 #include "data/pauses.h"
 #include "data/random.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "mapgen/beach.h"
 #include "mapgen/fieldswoods.h"
 #include "mapgen/finishingpasses.h"

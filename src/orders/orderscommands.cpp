@@ -17,7 +17,7 @@
 #include "data/random.h"
 #include "data/slotlists.h"
 #include "data/units.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "media/palette.h"
 #include "media/pictures.h"
 #include "orders/ordersloop.h"

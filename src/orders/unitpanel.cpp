@@ -13,7 +13,7 @@
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/units.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "media/clicksound.h"
 #include "media/pictures.h"
 #include "media/resources.h"

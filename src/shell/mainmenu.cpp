@@ -8,7 +8,7 @@
 
 #include "battle/battle.h"
 #include "battle/recorder.h"
-#include "campaign/campaign_standins.h"
+#include "campaign/campaign.h"
 #include "campaign/pbemcamp.h"
 #include "data/pbemsecurity.h"
 #include "data/slotlists.h"
@@ -16,7 +16,7 @@
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "mapgen/hexmap.h"
 #include "media/palette.h"
 #include "media/pictures.h"

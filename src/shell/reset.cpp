@@ -11,7 +11,7 @@
 #include "data/units.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/terraintypes.h"
 #include "media/palette.h"

@@ -13,7 +13,7 @@
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "flowfixture.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "orders/orders.h"
 #include "rules/fire/fireorder.h"
 #include "platform/sys.h"

@@ -29,7 +29,7 @@
 #include "flowfixture.h"
 #include "frontend/availability.h"
 #include "frontend/formationlist.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "frontend/oobcells.h"
 #include "orders/orders.h"
 #include "rules/movement/movementcosts.h"

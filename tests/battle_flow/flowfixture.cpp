@@ -13,7 +13,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "data/oob.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "orders/orders.h"
 #include "rules/fire/fireorder.h"
 #include "shell/config.h"

@@ -18,7 +18,7 @@
 #include "battle/sprites.h"
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "media/arena.h"
 #include "media/datafiles.h"
 #include "media/resources.h"

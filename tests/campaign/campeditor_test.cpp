@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/campaign_standins.h"
+#include "campaign/campaign.h"
 #include "campaign/usercamp.h"
 #include "campaign/usercampfile.h"
 #include "data/gamefiles.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "battle_flow/flowfixture.h"
-#include "campaign/campaign_standins.h"
+#include "campaign/campaign.h"
 #include "campaign/campsummary.h"
 #include "campaign/usercamp.h"
 #include "campaign/usercampfile.h"

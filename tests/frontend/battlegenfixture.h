@@ -9,7 +9,7 @@
 
 #include "battle/mapview.h"
 #include "data/random.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "mapgen/locationsettings.h"
 #include "platform/sys.h"
 #include "ui/input.h"

@@ -9,7 +9,7 @@
 #include "data/units.h"
 #include "frontend/battlesetup.h"
 #include "frontend/flaggrid.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "frontend/purchasestate.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/mapgenerator.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/gamestate.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "mapgen/locationtables.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"

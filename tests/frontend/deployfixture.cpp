@@ -10,7 +10,7 @@
 #include "battle/overview.h"
 #include "data/gamestate.h"
 #include "frontend/deployscreen.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "media/arena.h"
 #include "media/datafiles.h"
 #include "media/resources.h"

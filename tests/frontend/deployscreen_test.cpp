@@ -13,7 +13,7 @@
 #include "data/units.h"
 #include "deployfixture.h"
 #include "frontend/deployscreen.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "orders/orderstate.h"
 #include "platform/sys.h"
 #include "platform/sysinternal.h"

@@ -11,7 +11,7 @@
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "frontend/deployscreen.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "orders/orderstate.h"
 #include "screenfixture.h"
 #include "shell/config.h"

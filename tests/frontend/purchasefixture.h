@@ -18,7 +18,7 @@
 #include "support/rulesfixture.h"
 #include "data/units.h"
 #include "battle/flowstate.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "frontend/purchasestate.h"
 #include "media/resources.h"
 #include "shell/mainmenu.h"

@@ -21,7 +21,7 @@
 #include "data/pauses.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "media/arena.h"
 #include "media/pictures.h"
 #include "orders/orders.h"

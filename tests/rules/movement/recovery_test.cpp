@@ -1,6 +1,6 @@
 // Suppression recovery and command links on scripted dice.
 #include "battle/flowstate.h"
-#include "frontend/frontend_standins.h"
+#include "frontend/frontend.h"
 #include "rules/movement/recovery.h"
 #include "rules/movement/transport.h"
 #include "unittablefixture.h"

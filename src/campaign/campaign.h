@@ -1,5 +1,5 @@
-// Services of the campaigns and PBEM campaigns called by the main menu and the battle code
-// (stand-ins until that subsystem is built, weak so the real ones replace them).
+// The campaign entries the main menu and the battle code call: the generated, long, user and
+// PBEM campaigns and the campaign editor.
 #pragma once
 #include <cstdint>
 #include "campaign/firstformation.h"

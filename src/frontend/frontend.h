@@ -1,6 +1,6 @@
-// Services of the front end (battle set-up, purchase, PBEM security, deployment, scenario
-// editor, encyclopaedia, preferences screen) called by the main menu, the battle driver and
-// the rules. Stand-ins until the front end is built, weak so the real ones replace them.
+// Gathers the services of the front end (battle set-up, purchase, PBEM security, deployment,
+// scenario editor, encyclopaedia, preferences screen) that the main menu, the battle driver and
+// the rules call.
 #pragma once
 #include <cstdint>
 #include "frontend/airstrikes.h"
@@ -24,8 +24,5 @@
 #include "frontend/tournamentpassword.h"
 #include "frontend/unitcreation.h"
 #include "frontend/unitlistpanel.h"
+#include "frontend/unittypecard.h"
 
-extern uint8_t gMapChangeAllowed; // 1: the map viewer opened from the purchase may change the map
-
-// The data card of unit entry of the nation's order of battle, until a key or a click.
-void ShowUnitTypeCard(int entry, int nation);
