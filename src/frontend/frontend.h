@@ -25,4 +25,3 @@
 #include "frontend/unitcreation.h"
 #include "frontend/unitlistpanel.h"
 #include "frontend/unittypecard.h"
-
