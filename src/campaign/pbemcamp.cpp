@@ -402,10 +402,6 @@ void RunBattleOver(CallState& call) {
 
 } // namespace
 
-bool IsPbemCampaignFileLoadable(int campNum, int phase) {
-    return campNum != PBEM_CAMPAIGN || IsPbemCampaignPhase(phase);
-}
-
 void RepairPbemCampaignAfterLoad() {
     if (gCampNum == PBEM_CAMPAIGN) RepairPbemCampaignState();
 }

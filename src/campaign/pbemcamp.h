@@ -22,9 +22,6 @@ void UpdatePbemSideAfterBattle(int16_t side);
 
 // The phases a PBEM campaign file may hold.
 bool IsPbemCampaignPhase(int phase);
-// Whether a game file of the kind (gCampNum) and phase may be loaded: a PBEM campaign only at a
-// phase its driver has. The load asks before it changes anything.
-bool IsPbemCampaignFileLoadable(int campNum, int phase);
 // After a load: a PBEM campaign's fields brought into range (RepairPbemCampaignState).
 void RepairPbemCampaignAfterLoad();
 // Brings the campaign fields of a loaded PBEM campaign into range (battles 3..21, dates,
