@@ -43,7 +43,7 @@ void DrawSpecialBattle(void* context) {
     const uint8_t* kept = SelectFont(gTextFont);
     gTextColour = 40;
     char path[40];
-    std::snprintf(path, sizeof path, "scenarios/spec%.2d.txt", kind);
+    std::snprintf(path, sizeof path, "scenarios/sbattle%.2d.txt", kind);
     ShowTextFilePage(path, static_cast<int16_t>(120 + dx), static_cast<int16_t>(90 + dy),
                      static_cast<int16_t>(520 + dx), static_cast<int16_t>(340 + dy), 0, 0);
     gCurrentPane = PANE_SCREEN;

@@ -1,7 +1,7 @@
 // The fire range screen: how far a unit (or every unit of its formation) reacts with
 // opportunity fire, as a fixed range, a share of its longest usable weapon range or a typed
 // number; a preset also clears the op-fire filter, which is the other way of limiting it.
-#include "orders/standingorders.h"
+#include "orders/standorders.h"
 
 #include "battle/overlays.h"
 #include "data/gamestate.h"

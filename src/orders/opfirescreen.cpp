@@ -2,7 +2,7 @@
 // copy beside the live map (overwatch hex and circle, circle target kinds, ranges per target
 // kind, front-armour band, anti-aircraft hold), applied to the unit or its platoon, and the three
 // standard schemes loaded and saved.
-#include "orders/standingorders.h"
+#include "orders/standorders.h"
 
 #include <cstdio>
 

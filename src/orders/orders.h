@@ -11,7 +11,7 @@
 #include "orders/opfirefilters.h"
 #include "orders/ordersphase.h"
 #include "orders/orderstate.h"
-#include "orders/standingorders.h"
+#include "orders/standorders.h"
 #include "orders/undo.h"
 #include "orders/unitlist.h"
 #include "orders/waypoints.h"

@@ -1,6 +1,6 @@
 // The SET RALLY POINT screen: walks the side's formations, sets, clears and copies their rally
 // hexes on the map, with a marker that only the formation's side sees.
-#include "orders/standingorders.h"
+#include "orders/standorders.h"
 
 #include <cstdio>
 

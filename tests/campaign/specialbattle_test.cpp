@@ -29,9 +29,9 @@ class SpecialBattleTest : public screen_test::ScreenTest {
         gScenario.mission[0] = MISSION_ASSAULT;
         gScenario.mission[1] = MISSION_DEFEND;
         std::filesystem::create_directories("scenarios");
-        std::ofstream("scenarios/spec02.txt")
+        std::ofstream("scenarios/sbattle02.txt")
             << "The enemy is off balance. Strike now, before your force is refitted.\n";
-        std::ofstream("scenarios/spec01.txt") << "The enemy attacks before you can refit.\n";
+        std::ofstream("scenarios/sbattle01.txt") << "The enemy attacks before you can refit.\n";
     }
     void TearDown() override {
         ClearRandomScript();

@@ -58,8 +58,9 @@ TEST(GeneratedTexts, HelpQuotesOutcomesAndExtraBattlePagesExist) {
     }
     for (const char* outcome : {"scendd.txt", "scenmd.txt", "scendrw.txt", "scenmv.txt", "scendv.txt"})
         ExpectPage(std::string("scenarios/") + outcome);
-    for (const char* page : {"spec01.txt", "spec02.txt", "spec03.txt", "spec04.txt", "spec05.txt", "spec06.txt",
-                             "spec07.txt", "spec08.txt", "spec09.txt", "spec99.txt"})
+    for (const char* page :
+         {"sbattle01.txt", "sbattle02.txt", "sbattle03.txt", "sbattle04.txt", "sbattle05.txt",
+          "sbattle06.txt", "sbattle07.txt", "sbattle08.txt", "sbattle09.txt", "sbattle99.txt"})
         ExpectPage(std::string("scenarios/") + page);
 }
 

@@ -7,7 +7,7 @@
 
 #include "data/gamestate.h"
 #include "orders/opfirefilters.h"
-#include "orders/standingorders.h"
+#include "orders/standorders.h"
 #include "battle/mapview.h"
 #include "orders/orders.h"
 #include "platform/sys.h"

@@ -14,7 +14,7 @@
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "orders/orders.h"
-#include "orders/standingorders.h"
+#include "orders/standorders.h"
 #include "platform/gfx.h"
 #include "battle/mapview.h"
 #include "orders/orders.h"

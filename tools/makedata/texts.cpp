@@ -290,9 +290,9 @@ int GenerateTexts(const char* outDir) {
         result |= WriteDataText(outDir, rel, std::string(outcome[1]) + "\n");
     }
     // The special-battle pages, kinds 1..9 and 99.
-    static const char* const kExtraBattleFiles[10] = {"spec01.txt", "spec02.txt", "spec03.txt", "spec04.txt",
-                                                      "spec05.txt", "spec06.txt", "spec07.txt", "spec08.txt",
-                                                      "spec09.txt", "spec99.txt"};
+    static const char* const kExtraBattleFiles[10] = {
+        "sbattle01.txt", "sbattle02.txt", "sbattle03.txt", "sbattle04.txt", "sbattle05.txt",
+        "sbattle06.txt", "sbattle07.txt", "sbattle08.txt", "sbattle09.txt", "sbattle99.txt"};
     for (int k = 0; k < 10; k++) {
         std::snprintf(rel, sizeof rel, "../scenarios/%s", kExtraBattleFiles[k]);
         result |= WriteDataText(outDir, rel, std::string(kExtraBattlePages[k]) + "\n");
