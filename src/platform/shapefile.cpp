@@ -2,6 +2,7 @@
 // and building shape files for the data generator. Rows are runs of opaque pixels separated by
 // transparent skips, so a plain draw is a memcpy per visible run after clipping the row.
 #include "platform/shapefile.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -84,6 +85,57 @@ inline void CopyRun(uint8_t* dst, const uint8_t* src, size_t n) {
     } else {
         for (size_t i = 0; i < n; ++i)
             dst[i] = src[i];
+    }
+}
+
+// Spans by length: 0 for 16 pixels or more, 1 for 8..15, 2 for 4..7, 3 for 1..3.
+inline int SpanClass(int count) {
+    return count >= 16 ? 0 : (count >= 8 ? 1 : (count >= 4 ? 2 : 3));
+}
+
+// Moves n pixels (Size <= n <= 2 * Size) as two possibly overlapping blocks of Size.
+template <bool Translate, int Size>
+inline void MoveTwoBlocks(uint8_t* dst, const uint8_t* src, size_t n, const uint8_t* table) {
+    uint8_t head[Size], tail[Size];
+    std::memcpy(head, src, Size);
+    std::memcpy(tail, src + n - Size, Size);
+    if (Translate) {
+        for (int k = 0; k < Size; ++k) {
+            head[k] = table[head[k]];
+            tail[k] = table[tail[k]];
+        }
+    }
+    std::memcpy(dst, head, Size);
+    std::memcpy(dst + n - Size, tail, Size);
+}
+
+// Draws spans sorted by SpanClass: each class with one fixed sequence of moves.
+template <bool Translate>
+void DrawSpanClasses(uint8_t* base, const uint8_t* shape, const ShapeSpan* spans, int count,
+                     const uint8_t* table) {
+    int i = 0;
+    for (; i < count && spans[i].count >= 16; ++i) {
+        uint8_t* dst = base + spans[i].offset;
+        const uint8_t* src = shape + spans[i].source;
+        if (Translate) {
+            for (int k = 0; k < spans[i].count; ++k)
+                dst[k] = table[src[k]];
+        } else {
+            std::memcpy(dst, src, spans[i].count);
+        }
+    }
+    for (; i < count && spans[i].count >= 8; ++i)
+        MoveTwoBlocks<Translate, 8>(base + spans[i].offset, shape + spans[i].source, spans[i].count, table);
+    for (; i < count && spans[i].count >= 4; ++i)
+        MoveTwoBlocks<Translate, 4>(base + spans[i].offset, shape + spans[i].source, spans[i].count, table);
+    for (; i < count; ++i) { // 1..3 pixels: the first, the middle and the last
+        uint8_t* dst = base + spans[i].offset;
+        const uint8_t* src = shape + spans[i].source;
+        const size_t n = spans[i].count;
+        const uint8_t a = src[0], b = src[n / 2], c = src[n - 1];
+        dst[0] = Translate ? table[a] : a;
+        dst[n / 2] = Translate ? table[b] : b;
+        dst[n - 1] = Translate ? table[c] : c;
     }
 }
 
@@ -284,23 +336,22 @@ int CompileShapeFrame(const uint8_t* shape, int frame, int64_t stride, ShapeSpan
         if (fits) spans[n++] = {int32_t(offset), uint32_t(pixels - shape), uint16_t(count)};
         return fits;
     });
-    return fits ? n : -1;
+    if (!fits) return -1;
+    // Longest first, so that the draw copies each length class with the same moves one after
+    // another instead of choosing the moves span by span (a choice the processor mispredicts).
+    std::stable_sort(spans, spans + n, [](const ShapeSpan& a, const ShapeSpan& b) {
+        return SpanClass(a.count) < SpanClass(b.count);
+    });
+    return n;
 }
 
 void DrawShapeSpans(const GfxTarget& t, const uint8_t* shape, const ShapeSpan* spans, int count, int x, int y,
                     const uint8_t* table) {
     uint8_t* base = t.pixels + (t.originY + y) * t.stride + t.originX + x;
-    if (table) {
-        for (int i = 0; i < count; ++i) {
-            uint8_t* dst = base + spans[i].offset;
-            const uint8_t* src = shape + spans[i].source;
-            for (int k = 0; k < spans[i].count; ++k)
-                dst[k] = table[src[k]];
-        }
-        return;
-    }
-    for (int i = 0; i < count; ++i)
-        CopyRun(base + spans[i].offset, shape + spans[i].source, spans[i].count);
+    if (table)
+        DrawSpanClasses<true>(base, shape, spans, count, table);
+    else
+        DrawSpanClasses<false>(base, shape, spans, count, nullptr);
 }
 
 void SelectTranslationTable(const uint8_t* table) {
