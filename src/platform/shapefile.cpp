@@ -392,6 +392,37 @@ void TurnCosSin(int angle, double* c, double* s) {
     *s = table[k][1];
 }
 
+// Floor and ceiling of a / b for b > 0.
+inline int64_t FloorDiv(int64_t a, int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+inline int64_t CeilDiv(int64_t a, int64_t b) {
+    return -FloorDiv(-a, b);
+}
+
+// Narrows [*lo, *hi] to the steps k at which start + k * step lies in [0, limit).
+inline void NarrowSteps(int64_t start, int64_t step, int64_t limit, int64_t* lo, int64_t* hi) {
+    int64_t a, b;
+    if (step > 0) {
+        a = CeilDiv(-start, step);
+        b = FloorDiv(limit - 1 - start, step);
+    } else if (step < 0) {
+        a = CeilDiv(start - (limit - 1), -step);
+        b = FloorDiv(start, -step);
+    } else {
+        a = start >= 0 && start < limit ? *lo : *hi + 1;
+        b = *hi;
+    }
+    *lo = a > *lo ? a : *lo;
+    *hi = b < *hi ? b : *hi;
+}
+
+// The target pixel for an unpacked value: its colour through map where opaque, else old.
+inline uint8_t SelectPixel(uint16_t value, const uint8_t* map, uint8_t old) {
+    const uint8_t opaque = uint8_t(0 - (value >> 8));
+    return uint8_t((map[uint8_t(value)] & opaque) | (old & ~opaque));
+}
+
 // std::llround without the library call: half away from zero, exact for every |x| below 2^63.
 inline int64_t RoundHalfAway(double x) {
     const int64_t t = int64_t(x);
@@ -467,18 +498,26 @@ void TransformFrame(const PaneRec* pane, const uint8_t* shape, int frame, const 
         narrow(srcY0, vx, hgt);
         if (lo > hi) continue;
         int i0 = int(std::ceil(lo)), i1 = int(std::floor(hi));
-        // 16.16 fixed point from here on; the bounds test stays as the last word on safety.
+        // 16.16 fixed point from here on. The columns whose fixed-point source lies inside the
+        // frame on both axes are found exactly, so the pixel loop tests no bounds.
         int64_t fx = RoundHalfAway((srcX0 + ux * i0) * 65536.0),
                 fy = RoundHalfAway((srcY0 + vx * i0) * 65536.0);
+        int64_t kLo = 0, kHi = int64_t(i1) - i0;
+        NarrowSteps(fx, stepX, limitX, &kLo, &kHi);
+        NarrowSteps(fy, stepY, limitY, &kLo, &kHi);
+        if (kLo > kHi) continue;
+        fx += kLo * stepX;
+        fy += kLo * stepY;
         uint8_t* dst = t.pixels + int64_t(wy) * t.stride + x1;
         // A transparent pixel writes back what is there: no branch on the frame's contents.
         const uint8_t* map = table ? table : gIdentityTable;
-        for (int i = i0; i <= i1; ++i, fx += stepX, fy += stepY) {
-            if (fx < 0 || fy < 0 || fx >= limitX || fy >= limitY) continue;
-            const uint16_t v = direct ? SampleFrame(f, int(fy >> 16), int(fx >> 16))
-                                      : unpacked[size_t(fy >> 16) * h.width + size_t(fx >> 16)];
-            const uint8_t colour = map[uint8_t(v)];
-            dst[i] = v ? colour : dst[i];
+        const int first = i0 + int(kLo), last = i0 + int(kHi);
+        if (direct) {
+            for (int i = first; i <= last; ++i, fx += stepX, fy += stepY)
+                dst[i] = SelectPixel(SampleFrame(f, int(fy >> 16), int(fx >> 16)), map, dst[i]);
+        } else {
+            for (int i = first; i <= last; ++i, fx += stepX, fy += stepY)
+                dst[i] = SelectPixel(unpacked[size_t(fy >> 16) * h.width + size_t(fx >> 16)], map, dst[i]);
         }
     }
 }
