@@ -392,31 +392,6 @@ void TurnCosSin(int angle, double* c, double* s) {
     *s = table[k][1];
 }
 
-// Floor and ceiling of a / b for b > 0.
-inline int64_t FloorDiv(int64_t a, int64_t b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-inline int64_t CeilDiv(int64_t a, int64_t b) {
-    return -FloorDiv(-a, b);
-}
-
-// Narrows [*lo, *hi] to the steps k at which start + k * step lies in [0, limit).
-inline void NarrowSteps(int64_t start, int64_t step, int64_t limit, int64_t* lo, int64_t* hi) {
-    int64_t a, b;
-    if (step > 0) {
-        a = CeilDiv(-start, step);
-        b = FloorDiv(limit - 1 - start, step);
-    } else if (step < 0) {
-        a = CeilDiv(start - (limit - 1), -step);
-        b = FloorDiv(start, -step);
-    } else {
-        a = start >= 0 && start < limit ? *lo : *hi + 1;
-        b = *hi;
-    }
-    *lo = a > *lo ? a : *lo;
-    *hi = b < *hi ? b : *hi;
-}
-
 // The target pixel for an unpacked value: its colour through map where opaque, else old.
 inline uint8_t SelectPixel(uint16_t value, const uint8_t* map, uint8_t old) {
     const uint8_t opaque = uint8_t(0 - (value >> 8));
@@ -499,12 +474,20 @@ void TransformFrame(const PaneRec* pane, const uint8_t* shape, int frame, const 
         if (lo > hi) continue;
         int i0 = int(std::ceil(lo)), i1 = int(std::floor(hi));
         // 16.16 fixed point from here on. The columns whose fixed-point source lies inside the
-        // frame on both axes are found exactly, so the pixel loop tests no bounds.
+        // frame on both axes form one run (the source moves in a straight line), which the
+        // estimate above misses by at most a column or two: its ends are trimmed to it, so the
+        // pixel loop tests no bounds.
         int64_t fx = RoundHalfAway((srcX0 + ux * i0) * 65536.0),
                 fy = RoundHalfAway((srcY0 + vx * i0) * 65536.0);
+        auto outside = [&](int64_t k) {
+            const int64_t sx = fx + k * stepX, sy = fy + k * stepY;
+            return sx < 0 || sy < 0 || sx >= limitX || sy >= limitY;
+        };
         int64_t kLo = 0, kHi = int64_t(i1) - i0;
-        NarrowSteps(fx, stepX, limitX, &kLo, &kHi);
-        NarrowSteps(fy, stepY, limitY, &kLo, &kHi);
+        while (kLo <= kHi && outside(kLo))
+            ++kLo;
+        while (kHi >= kLo && outside(kHi))
+            --kHi;
         if (kLo > kHi) continue;
         fx += kLo * stepX;
         fy += kLo * stepY;
