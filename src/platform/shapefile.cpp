@@ -96,15 +96,16 @@ inline int SpanClass(int count) {
 // Moves n pixels (Size <= n <= 2 * Size) as two possibly overlapping blocks of Size.
 template <bool Translate, int Size>
 inline void MoveTwoBlocks(uint8_t* dst, const uint8_t* src, size_t n, const uint8_t* table) {
+    if (Translate) { // byte by byte from the source: the overlap is written twice alike
+        for (int k = 0; k < Size; ++k)
+            dst[k] = table[src[k]];
+        for (int k = 0; k < Size; ++k)
+            dst[n - Size + k] = table[src[n - Size + k]];
+        return;
+    }
     uint8_t head[Size], tail[Size];
     std::memcpy(head, src, Size);
     std::memcpy(tail, src + n - Size, Size);
-    if (Translate) {
-        for (int k = 0; k < Size; ++k) {
-            head[k] = table[head[k]];
-            tail[k] = table[tail[k]];
-        }
-    }
     std::memcpy(dst, head, Size);
     std::memcpy(dst + n - Size, tail, Size);
 }
