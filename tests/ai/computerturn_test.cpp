@@ -370,6 +370,24 @@ TEST_F(ComputerTurn, DemolitionChanceGrowsWithTheEnemiesNextToTheCharge) {
     EXPECT_EQ(gFires.size(), 1u);
 }
 
+TEST_F(ComputerTurn, OnlyTheSideInItsTurnMovesItsWayPointsOn) {
+    StopDice();
+    SeedRandom(5);
+    Unit(1, 5, 10); // the other side's unit far from its formation's way-point
+    for (int f = 0; f < 2; ++f) {
+        gWay[f].point[0] = WayPoint{30, 10};
+        gWay[f].point[1] = WayPoint{35, 10};
+        gWay[f].point[2] = WayPoint{40, 10};
+    }
+    RunComputerTurn(0);
+    RunComputerTurn(0);
+    EXPECT_EQ(+gWay[1].point[0].x, 30) << "the other side's formation keeps its way-points";
+    EXPECT_EQ(+gWay[1].point[1].x, 35);
+    EXPECT_EQ(+gWay[1].point[2].x, 40);
+    EXPECT_EQ(+gWay[0].point[0].x, 40) << "the side's own formation, with no unit to wait for, moves on";
+    EXPECT_EQ(+gWay[0].point[1].x, -1);
+}
+
 TEST_F(ComputerTurn, TransportsPairWithTheNearestFreeInfantry) {
     gComputerSide = 0;
     gScenario.mission[0] = MISSION_ASSAULT;
