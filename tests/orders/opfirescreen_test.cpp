@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "data/formations.h"
 #include "data/gamestate.h"
@@ -53,6 +54,17 @@ class OpFireFilterScreen : public StandingScreenTest {
 
     int tank = -1, platoon[3] = {-1, -1, -1}, enemy = -1;
 };
+
+TEST_F(OpFireFilterScreen, TheMapShowsOverTheBackdropAtEverySize) {
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        UseScreenSize(width, height);
+        Run(Leave(Keys({"key d"}))); // a button redraws the whole screen
+        SetZoomLevel(gZoom);
+        EXPECT_GT(MapPaneLikeness(0), 0.99);
+    }
+    UseScreenSize(640, 480);
+}
 
 TEST_F(OpFireFilterScreen, TitleUnitLineOverwatchLineAndValuesFitThePanel) {
     ClearOpFireFilter(tank);
