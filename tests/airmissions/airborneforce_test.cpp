@@ -1,6 +1,7 @@
 // An airborne force bought from the generated orders of battle: every nation with airborne forces
 // offers transport aircraft with the paratroops they carry, the squads fit aboard, and a force
-// bought in 1985 flies its drop and comes down on the map (seeded dice).
+// bought in 1985 flies its drop, one of 1948 its glider landing, and they come down on the map
+// (seeded dice).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ namespace {
 using namespace air_test;
 
 constexpr int kTransportAircraft = 61;
+
+bool IsLiftClass(int cls, bool glider) {
+    return glider ? cls == kGlider : cls == kParaTransport || cls == kTransportAircraft;
+}
 
 class AirborneForce : public AirTest {
   protected:
@@ -45,9 +50,9 @@ class AirborneForce : public AirTest {
         std::filesystem::current_path(oldDir_);
         AirTest::TearDown();
     }
-    // A template of the nation's file on the battle's date that brings transport aircraft with
-    // paratroops; 0 when there is none.
-    static int AirborneTemplate(int nation) {
+    // A template of the nation's file on the battle's date that brings transport aircraft (or
+    // gliders) with paratroops; 0 when there is none.
+    static int AirborneTemplate(int nation, bool glider = false) {
         const uint8_t* f = LoadOobFile(nation);
         if (f == nullptr) return 0;
         const int date = gScenario.year * 12 + gScenario.month;
@@ -60,7 +65,7 @@ class AirborneForce : public AirTest {
                 const int e = OobWord(f, OobTemplateMemberAt(t, m));
                 if (e <= 0 || e >= OOB_ENTRIES) continue;
                 const int cls = f[OOB_UNIT_CLASS + e];
-                aircraft |= cls == kParaTransport || cls == kTransportAircraft;
+                aircraft |= IsLiftClass(cls, glider);
                 paras |= cls == kParatroops;
             }
             if (aircraft && paras) return t;
@@ -69,14 +74,14 @@ class AirborneForce : public AirTest {
     }
     // Buys the template for side 0 and boards the squads in turn on the aircraft (on the next
     // with room when one is full); the aircraft in slot order.
-    std::vector<int> BuyAndBoard(int t) {
+    std::vector<int> BuyAndBoard(int t, bool glider = false) {
         EXPECT_GT(ChooseFormationUnits(t, 0), 0);
         BuyFormation(0, t);
         std::vector<int> aircraft, squads;
         for (int u = 0; u < MAX_UNITS; ++u) {
             if (!gUnit[u].inUse || gUnit[u].side != 0) continue;
             const int cls = gUnit[u].unitClass;
-            if (cls == kParaTransport || cls == kTransportAircraft) aircraft.push_back(u);
+            if (IsLiftClass(cls, glider)) aircraft.push_back(u);
             if (cls == kParatroops) squads.push_back(u);
         }
         EXPECT_FALSE(squads.empty());
@@ -97,10 +102,7 @@ TEST_F(AirborneForce, NationsWithAirborneForcesSellTransportsWithTheirParatroops
     // United States, Russia, Britain, France, China, India, Israel, Poland, Germany.
     for (const int nation : {12, 11, 7, 6, 14, 18, 4, 2, 0}) {
         SCOPED_TRACE(nation);
-        ResetGameState();
-        ResetPurchaseState();
-        gSpent = 0;
-        gAllowed = 30000;
+        Fresh();
         gScenario.nation[0] = static_cast<uint8_t>(nation);
         gScenario.year = 85;
         gScenario.month = 6;
@@ -117,48 +119,57 @@ TEST_F(AirborneForce, NationsWithAirborneForcesSellTransportsWithTheirParatroops
     }
 }
 
-TEST_F(AirborneForce, ABoughtForceDropsAndLandsOnTheMap) {
-    gScenario.nation[0] = 12;
-    gScenario.year = 85;
-    gScenario.month = 6;
-    gScenario.turn = 3;
-    gScenario.visibility = 20;
-    const int t = AirborneTemplate(12);
-    ASSERT_GT(t, 0);
-    const std::vector<int> aircraft = BuyAndBoard(t);
-    ASSERT_FALSE(aircraft.empty());
-    std::vector<int> paras;
-    for (int u = 0; u < MAX_UNITS; ++u)
-        if (gUnit[u].inUse && gUnit[u].unitClass == kParatroops) paras.push_back(u);
-    ASSERT_FALSE(paras.empty());
-    for (const int a : aircraft) {
-        UnitRec& c = gUnit[a];
-        c.offMapNow = 1;
-        c.target = ORDER_BOMBARD;
-        c.targetX = 30;
-        c.targetY = 30;
-        c.missionState = 0;
-        c.airInDir = 2;
-        c.airOutDir = 2;
+// A drop of U.S. paratroops in 1985 and a British glider landing in 1948.
+TEST_F(AirborneForce, ABoughtForceFliesInAndComesDownOnTheMap) {
+    const struct {
+        int nation, year;
+        bool glider;
+    } cases[] = {{12, 85, false}, {7, 48, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nation);
+        Fresh();
+        gScenario.nation[0] = static_cast<uint8_t>(c.nation);
+        gScenario.year = static_cast<uint8_t>(c.year);
+        gScenario.month = 6;
+        gScenario.turn = 3;
+        gScenario.visibility = 20;
+        const int t = AirborneTemplate(c.nation, c.glider);
+        ASSERT_GT(t, 0);
+        const std::vector<int> aircraft = BuyAndBoard(t, c.glider);
+        ASSERT_FALSE(aircraft.empty());
+        std::vector<int> paras;
+        for (int u = 0; u < MAX_UNITS; ++u)
+            if (gUnit[u].inUse && gUnit[u].unitClass == kParatroops) paras.push_back(u);
+        ASSERT_FALSE(paras.empty());
+        for (const int a : aircraft) {
+            UnitRec& r = gUnit[a];
+            r.offMapNow = 1;
+            r.target = ORDER_BOMBARD;
+            r.targetX = 30;
+            r.targetY = 30;
+            r.missionState = 0;
+            r.airInDir = 2;
+            r.airOutDir = 2;
+        }
+        StopDice();
+        SeedRandom(7);
+        RunAirborneLandings(0);
+        LandAirborneUnits(0);
+        int down = 0;
+        for (const int p : paras) {
+            const UnitRec& u = gUnit[p];
+            SCOPED_TRACE(p);
+            EXPECT_EQ(+u.airState, 0) << "no squad is left hanging";
+            EXPECT_EQ(+u.carrier, -1) << "every squad is out";
+            if (u.status >= UNIT_DESTROYED) continue;
+            EXPECT_GE(+gLoc[p].x, 1);
+            EXPECT_LE(+gLoc[p].x, 58);
+            EXPECT_GE(+gLoc[p].y, 1);
+            EXPECT_LE(+gLoc[p].y, 58);
+            ++down;
+        }
+        EXPECT_GT(down, 0) << "some come down alive";
     }
-    StopDice();
-    SeedRandom(7);
-    RunAirborneLandings(0);
-    LandAirborneUnits(0);
-    int down = 0;
-    for (const int p : paras) {
-        const UnitRec& u = gUnit[p];
-        SCOPED_TRACE(p);
-        EXPECT_EQ(+u.airState, 0) << "no squad is left hanging";
-        EXPECT_EQ(+u.carrier, -1) << "every squad jumped";
-        if (u.status >= UNIT_DESTROYED) continue;
-        EXPECT_GE(+gLoc[p].x, 1);
-        EXPECT_LE(+gLoc[p].x, 58);
-        EXPECT_GE(+gLoc[p].y, 1);
-        EXPECT_LE(+gLoc[p].y, 58);
-        ++down;
-    }
-    EXPECT_GT(down, 0) << "some come down alive";
 }
 
 } // namespace
