@@ -1,6 +1,6 @@
 // The computer's turn on small fixtures: the turn past 98, reaction turns and the release chance
-// with scripted dice, the fire passes, the focal point, the look-around, demolition charges and
-// transport pairing.
+// with scripted dice, the fire passes, the focal point, the look-around, demolition charges,
+// transport pairing and whose way-points the turn moves on.
 #include <gtest/gtest.h>
 
 #include <cstring>

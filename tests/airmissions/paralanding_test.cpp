@@ -1,5 +1,6 @@
 // Paratroopers land at the end of the turn: the landing risk of a trained squad, the limit of an
-// infantry unit's risk, water, the lone survivor, and the state a landed unit is left in.
+// infantry unit's risk, water, the lone survivor, the state a landed unit is left in, and a unit
+// coming down beyond the interior (brought in) or with no hex at all (lost).
 #include "airfixture.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"

@@ -1,8 +1,8 @@
 // The OP FIRE FILTER screen run headless with a scripted player on the test battlefield: the
 // title, the unit line before and after APPLY, the overwatch line and the value column; clicks
 // inside the map border and in column 0; the radius prompt; the armour band's clamps; Esc at a
-// prompt and on the screen; the platoon button; the scheme keys; and a filter made on the screen
-// deciding what opportunity fire engages.
+// prompt and on the screen; the platoon button; the scheme keys; the map drawn over the backdrop
+// at every screen size; and a filter made on the screen deciding what opportunity fire engages.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,7 +1,8 @@
 // The SET RALLY POINT screen run headless with a scripted player on the test battlefield: the
 // title and the rally line, clicks inside the border and on the outer ring, clearing, the copies
 // to the company and the force, walking the formations with p and g, what leaving hands back,
-// the marker seen only by its own side, and the backward walk of PreviousFormationHQ.
+// the marker seen only by its own side, the map drawn over the backdrop at every screen size, and
+// the backward walk of PreviousFormationHQ.
 #include <gtest/gtest.h>
 
 #include <algorithm>

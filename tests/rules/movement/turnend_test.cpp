@@ -1,5 +1,6 @@
 // The turn end of a side: the order of its passes, the reinforcements taken off before the first
-// turn, the start-of-turn refresh and the trimming of the shot counters.
+// turn, the start-of-turn refresh and the trimming of the shot counters; no environment setting
+// skips a pass.
 #include <cstdlib>
 #include <string>
 #include <vector>
