@@ -115,6 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_NE(Said("-ALL> Leopard"), nullptr);
                 }}));
 
+// The tank and its formation's rifles with ranges apart, and the check that leaving the fire
+// range screen without a choice kept both.
+void SetDistinctRanges() {
+    gUnit[kTank].fireRange = 7;
+    gUnit[kRifles].fireRange = 3;
+}
+void ExpectRangesKept() {
+    EXPECT_EQ((int)gUnit[kTank].fireRange, 7);
+    EXPECT_EQ((int)gUnit[kRifles].fireRange, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Units, KeyTable,
     ::testing::Values(
@@ -139,15 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ((int)gUnit[kEnemy].fireRange, 3);
                 }},
         KeyCase{"y in formation move left with QUIT changes no range",
-                "key a\nwait 30\nkey y\nwait 60\nkey x",
-                [] {
-                    gUnit[kTank].fireRange = 7;
-                    gUnit[kRifles].fireRange = 3;
-                },
-                [] {
-                    EXPECT_EQ((int)gUnit[kTank].fireRange, 7);
-                    EXPECT_EQ((int)gUnit[kRifles].fireRange, 3);
-                }},
+                "key a\nwait 30\nkey y\nwait 60\nkey x", SetDistinctRanges, ExpectRangesKept},
+        KeyCase{"y in formation move left with Esc changes no range",
+                "key a\nwait 30\nkey y\nwait 60\nkey Esc", SetDistinctRanges, ExpectRangesKept},
         KeyCase{"y alone changes only the unit", "key y\nwait 60\nkey x",
                 [] { gUnit[kRifles].fireRange = 3; }, [] { EXPECT_EQ((int)gUnit[kRifles].fireRange, 3); }},
         KeyCase{"b: a unit that cannot call artillery says so", "key b", nullptr,
