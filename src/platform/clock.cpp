@@ -6,9 +6,11 @@
 #include <cerrno>
 
 #include "platform/sys.h"
+#include "platform/sysinternal.h"
 
 static uint64_t gVirtualMs;
 static int64_t gRealStartNs = -1;
+static uint32_t gClockReads, gSleeps;
 
 static int64_t MonotonicNs() {
     timespec now{};
@@ -21,9 +23,22 @@ static int64_t RealElapsedNs() {
     return MonotonicNs() - gRealStartNs;
 }
 
-uint32_t ClockMs() {
+uint32_t LayerClockMs() {
     if (IsHeadlessMode()) return (uint32_t)gVirtualMs;
     return (uint32_t)(RealElapsedNs() / 1000000);
+}
+
+uint32_t ClockMs() {
+    ++gClockReads;
+    return LayerClockMs();
+}
+
+uint32_t ClockReadCount() {
+    return gClockReads;
+}
+
+uint32_t SleepCount() {
+    return gSleeps;
 }
 
 int64_t HighResFrequency() {
@@ -31,11 +46,13 @@ int64_t HighResFrequency() {
 }
 
 int64_t HighResCounter() {
+    ++gClockReads;
     if (IsHeadlessMode()) return (int64_t)gVirtualMs * 1000;
     return RealElapsedNs() / 1000;
 }
 
 void SleepMs(uint32_t ms) {
+    ++gSleeps;
     if (IsHeadlessMode()) {
         gVirtualMs += ms;
         return;
