@@ -51,16 +51,31 @@ int64_t HighResCounter() {
     return RealElapsedNs() / 1000;
 }
 
+static void SleepRealMs(uint32_t ms) {
+    timespec wanted{(time_t)(ms / 1000), (long)(ms % 1000) * 1000000L};
+    timespec left{};
+    while (nanosleep(&wanted, &left) != 0 && errno == EINTR)
+        wanted = left;
+}
+
 void SleepMs(uint32_t ms) {
     ++gSleeps;
     if (IsHeadlessMode()) {
         gVirtualMs += ms;
         return;
     }
-    timespec wanted{(time_t)(ms / 1000), (long)(ms % 1000) * 1000000L};
-    timespec left{};
-    while (nanosleep(&wanted, &left) != 0 && errno == EINTR)
-        wanted = left;
+    // A frame held back for the display's refresh has its turn during the sleep, not after it;
+    // the sleep still ends when it was to.
+    uint32_t turn = MsUntilPendingFrame();
+    if (turn < ms) {
+        uint32_t start = LayerClockMs();
+        SleepRealMs(turn);
+        ShowPendingFrame();
+        uint32_t spent = LayerClockMs() - start;
+        if (spent >= ms) return;
+        ms -= spent;
+    }
+    SleepRealMs(ms);
 }
 
 void AdvanceVirtualClock(uint32_t ms) {

@@ -280,6 +280,10 @@ void ShowPendingFrame() {
     if (MsUntilPendingFrame() == 0) ShowFrameOnDisplay();
 }
 
+void ShowPendingFrameNow() {
+    if (MsUntilPendingFrame() != UINT32_MAX) ShowFrameOnDisplay();
+}
+
 void RepresentLastFrame() {
     gShowPending = 1;
     ShowPendingFrame();

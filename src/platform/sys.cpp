@@ -613,6 +613,7 @@ int ShowMessageBox(const char* text, const char* caption, int flags) {
                 AnswerLabel(answer));
         return answer;
     }
+    ShowPendingFrameNow(); // the box stands over what the game last presented
     SDL_MessageBoxButtonData buttons[3];
     for (int i = 0; i < count; ++i) {
         buttons[i].flags = 0;

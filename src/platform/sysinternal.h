@@ -30,6 +30,7 @@ SDL_Window* DisplayWindowHandle();
 void DisplayWindowSize(int* width, int* height); // 0 x 0 with no window
 void RepresentLastFrame();                       // shows the last frame again (window exposed or resized)
 void ShowPendingFrame();        // shows a frame that waits for its turn, once its turn has come
+void ShowPendingFrameNow();     // before the program stops drawing (a message box)
 uint32_t MsUntilPendingFrame(); // UINT32_MAX when no frame waits
 uint32_t FrameChangeCount();    // counts the presents that changed the frame
 void MapWindowPointToFrame(int windowX, int windowY, int* frameX, int* frameY);

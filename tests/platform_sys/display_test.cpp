@@ -235,3 +235,21 @@ TEST_F(DisplayedWindow, MousePositionsMapBackToFramePixelsAtEveryScale) {
                                << c.windowY;
     }
 }
+
+TEST_F(DisplayedWindow, AHeldBackFrameIsShownDuringASleepAndBeforeAMessageBox) {
+    WaitAtScreen(50);
+    frame_[0] = 1;
+    PresentPixels(frame_.data(), width_, height_);
+    frame_[0] = 2; // comes within the refresh: held back
+    PresentPixels(frame_.data(), width_, height_);
+    PresentCountsRec before = PresentCounts();
+    SleepMs(40);
+    EXPECT_EQ(PresentCounts().shown - before.shown, 1u);
+    frame_[0] = 3;
+    PresentPixels(frame_.data(), width_, height_);
+    frame_[0] = 4;
+    PresentPixels(frame_.data(), width_, height_);
+    before = PresentCounts();
+    ShowMessageBox("text", "caption", BOX_OK); // no box on the dummy driver: the text goes to stderr
+    EXPECT_EQ(PresentCounts().shown - before.shown, 1u);
+}
