@@ -380,9 +380,9 @@ static void DeliverMessage(const QueuedMessage& queued) {
         DefaultWindowProc(gMainWindow, queued.message, queued.wparam, queued.lparam);
 }
 
-// The longest rest of a pump while the game waits for input (a bound for what no timer announces),
-// and the shorter one while a sound plays, whose end the pump must notice.
-static const uint32_t kIdleRestMs = 100, kSoundWatchMs = 10;
+// The longest rest of a pump while the game waits for input: a bound for what neither a timer, a
+// held-back frame nor a sound announces.
+static const uint32_t kIdleRestMs = 100;
 // What the game had done by the end of the last pump, to tell a screen that waits for input.
 static uint32_t gSleepsAtPump, gClockReadsAtPump, gFrameChangesAtPump;
 static int gQuietPumps;
@@ -398,23 +398,16 @@ static uint32_t MsUntilNextTimer() {
     return soonest;
 }
 
-static int AnySoundPlaying() {
-    for (int slot = 0; slot < SOUND_SLOTS; ++slot)
-        if (IsSoundPlaying(slot)) return 1;
-    return 0;
-}
-
 // A screen that waits for input pauses between its pumps and does nothing else: it reads no clock
 // (a loop that times something does), changes no frame and has no message to handle. After two such
 // pumps in a row the pump rests in the event wait until input comes, a timer falls due, a held-back
-// frame's turn comes or a sound may have ended, instead of the loop running some 200 times a second.
+// frame's turn comes or a sound ends, instead of the loop running some 200 times a second.
 static void RestWhileIdle() {
     int quiet = gQueueCount == 0 && SleepCount() != gSleepsAtPump && ClockReadCount() == gClockReadsAtPump &&
                 FrameChangeCount() == gFrameChangesAtPump;
     gQuietPumps = quiet ? gQuietPumps + 1 : 0;
     if (gQuietPumps < 2) return;
-    uint32_t wait = std::min({kIdleRestMs, MsUntilNextTimer(), MsUntilPendingFrame()});
-    if (AnySoundPlaying()) wait = std::min(wait, kSoundWatchMs);
+    uint32_t wait = std::min({kIdleRestMs, MsUntilNextTimer(), MsUntilPendingFrame(), MsUntilSoundNotice()});
     if (wait > 0) SDL_WaitEventTimeout(nullptr, (int)wait);
 }
 

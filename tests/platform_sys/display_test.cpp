@@ -2,10 +2,14 @@
 // pump runs, so the display code is exercised under the sanitizers without a screen. Also what a
 // waiting screen costs (frames converted and shown, passes of its loop) and the window's size.
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/present.h"
+#include "platform/sound.h"
 #include "platform/sysinternal.h"
+#include "support/wavfile.h"
 #include "sysfixture.h"
 
 TEST(DisplayedLayer, StartsPresentsPumpsAndShutsDown) {
@@ -252,4 +256,50 @@ TEST_F(DisplayedWindow, AHeldBackFrameIsShownDuringASleepAndBeforeAMessageBox) {
     before = PresentCounts();
     ShowMessageBox("text", "caption", BOX_OK); // no box on the dummy driver: the text goes to stderr
     EXPECT_EQ(PresentCounts().shown - before.shown, 1u);
+}
+
+// Waits at the screen until the sound's completion notice comes; returns when it came after the
+// start (ms), with the passes made meanwhile.
+static uint32_t WaitForSoundNotice(int slot, const char* file, uint32_t length, int* passes) {
+    std::string path = ::testing::TempDir() + file;
+    std::ofstream(path, std::ios::binary) << MakeWav(length);
+    gSeen.clear();
+    uint32_t start = LayerClockMs();
+    EXPECT_EQ(StartSound(slot, path.c_str(), 0, MSG_SOUND_FIRST + slot), 1);
+    *passes = 0;
+    while (LayerClockMs() - start < 2000) {
+        PumpMessages();
+        for (const SeenMessage& seen : gSeen)
+            if (seen.message == MSG_SOUND_FIRST + (uint32_t)slot) return LayerClockMs() - start;
+        SleepMs(5);
+        ++*passes;
+    }
+    return UINT32_MAX;
+}
+
+TEST_F(DisplayedWindow, ThePumpRestsWhileASoundPlaysAndWakesForItsEnd) {
+    ASSERT_EQ(OpenAudio(), 0); // the dummy driver: the silent device, ending on the clock
+    int passes = 0;
+    uint32_t came = WaitForSoundNotice(2, "rest.wav", 350, &passes);
+    CloseAudio();
+    EXPECT_GE(came, 350u);
+    EXPECT_LE(came, 385u); // not at the end of a longest rest, some 50 ms later
+    EXPECT_LT(passes, 25);
+}
+
+// SDL's disk driver mixes for real, a buffer every millisecond: a 300 ms sound ends after some
+// 15 ms, long before the pump's longest rest would end.
+TEST_F(DisplayedWindow, TheMixerWakesTheRestingPumpWhenASoundEnds) {
+    std::string output = ::testing::TempDir() + "rest.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    int opened = OpenAudio();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(opened, 1);
+    WaitAtScreen(30); // resting
+    int passes = 0;
+    uint32_t came = WaitForSoundNotice(3, "mixed.wav", 300, &passes);
+    CloseAudio();
+    EXPECT_LT(came, 80u);
 }
