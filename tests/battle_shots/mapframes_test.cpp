@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "battle/battlestate.h"
@@ -67,6 +68,10 @@ TEST(MapFrames, TheBenchmarkMapAtEveryZoomLevel) {
             SCOPED_TRACE("zoom " + std::to_string(z) + " view " + std::to_string(v));
             EXPECT_EQ(DrawAt(z, kViews[v].x, kViews[v].y, 0), kFrames[z][v]);
         }
+    // The map's pages and sprites live here, not in the shape cache: the next test must not
+    // draw with them.
+    std::memset(gTerrainShape, 0, sizeof gTerrainShape);
+    std::memset(gIconShape, 0, sizeof gIconShape);
     FreeScreenWindows();
     ResetGameState();
 }
@@ -93,12 +98,12 @@ TEST_F(GeneratedMapFrames, AGeneratedBattleAtEveryZoomLevel) {
     // The forces stand along the west and east edges.
     constexpr View kViews[] = {{0, 40}, {100, 40}};
     constexpr uint64_t kFrames[ZOOM_LEVELS][2] = {
-        {1036602986253211415ull, 1499908717350730972ull},
-        {17392386267488016107ull, 132219228163982443ull},
-        {10668564546091236502ull, 16756722393381216556ull},
-        {11545196790559202601ull, 10281462381689746985ull},
-        {113653272685718717ull, 7201522684778744462ull},
-        {7160170365106293050ull, 11373174744161043554ull},
+        {3230622715941238412ull, 3154782785170380411ull},
+        {17392386267488016107ull, 4491512287003287967ull},
+        {10668564546091236502ull, 11513167536254121747ull},
+        {11545196790559202601ull, 13460965050947171283ull},
+        {113653272685718717ull, 10817162038741297140ull},
+        {7160170365106293050ull, 2238576424442855437ull},
     };
     for (int z = 0; z < ZOOM_LEVELS; ++z)
         for (int v = 0; v < 2; ++v) {
