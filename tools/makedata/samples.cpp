@@ -146,9 +146,11 @@ int GenerateSamples(const char* outDir) {
     // The game's writers name their files from the game folder, the folder of "game data".
     std::error_code ec;
     const std::filesystem::path kept = std::filesystem::current_path(ec);
-    const std::filesystem::path gameFolder = std::filesystem::absolute(outDir, ec).parent_path();
+    std::filesystem::path dataFolder = std::filesystem::absolute(outDir, ec).lexically_normal();
+    if (!dataFolder.has_filename()) dataFolder = dataFolder.parent_path(); // "game data/" as given
+    const std::filesystem::path gameFolder = dataFolder.parent_path();
     if (MakeDataFolder(outDir, "../scenarios") != 0 || MakeDataFolder(outDir, "../maps") != 0) return -1;
-    const std::string data = std::filesystem::absolute(outDir, ec).string();
+    const std::string data = dataFolder.string();
     std::filesystem::current_path(gameFolder, ec);
     if (ec) {
         std::fprintf(stderr, "makedata: cannot enter %s\n", gameFolder.c_str());
