@@ -438,6 +438,11 @@ void NameLocation(EditorState& st) {
     gCurrentPane = PANE_SCREEN;
 }
 
+void EditMap(const EditorState& st) {
+    if (st.terrain == CLIMATE_WINTER) ClearLocationOptions(false);
+    MapEditScreen();
+}
+
 void BackUpAndLeave() {
     int dx = 0, dy = 0;
     GetCentringOffsets(&dx, &dy);
@@ -532,8 +537,7 @@ void Act(EditorState& st, int id) {
         LoadMap();
         break;
     case ID_EDIT:
-        if (st.terrain == CLIMATE_WINTER) ClearLocationOptions(false);
-        MapEditScreen();
+        EditMap(st);
         break;
     case ID_LOAD:
         LoadScenario(st);
@@ -598,5 +602,12 @@ void ScenarioEditorScreen() {
         if (id != -1) Act(st, id);
         PresentFrame();
     }
+    LeaveScreen(st);
+}
+
+void MapEditorScreen() {
+    EditorState st;
+    ResetAtEntry(st);
+    EditMap(st);
     LeaveScreen(st);
 }
