@@ -154,6 +154,34 @@ TEST_F(SecurityMenuTest, NoGameFileNorRecorderStreamHoldsTheTypedText) {
     EXPECT_GE(files, 1);
 }
 
+// A password typed one character to a pump, or all at once with its Enter in one pump, is set
+// whole, and the prompt then refuses one that differs only in its last character.
+TEST_F(SecurityMenuTest, APasswordTypedAtAnyPaceIsSetWholeAndAWrongOneIsRefused) {
+    for (const bool onePump : {false, true}) {
+        const std::string leave = "wait 30\n" + MoveTo(600, 460) + Click(kContinue);
+        if (onePump) {
+            Script("wait 50\n" + Click(kPassword) + "wait 300\n" + leave);
+            TypeInOnePump("Secret9\r", 150);
+        } else {
+            Script("wait 50\n" + Click(kPassword) + "text Secret9\nkey Enter\n" + leave);
+        }
+        SecurityMenu(0);
+        const char* pace = onePump ? "in one pump" : "one per pump";
+        EXPECT_EQ(CheckPbemPassword(0, "SECRET9"), 1) << pace;
+        EXPECT_EQ(CheckPbemPassword(0, "Secret8"), 0) << pace;
+
+        for (const char* typed : {"Secret8", "secret9"}) {
+            if (onePump) {
+                Script("wait 3000\n");
+                TypeInOnePump(std::string(typed) + "\r", 20);
+            } else {
+                Script("wait 20\ntext " + std::string(typed) + "\nkey Enter\nwait 2100\n");
+            }
+            EXPECT_EQ(AskPlayerPassword(0), typed[6] == '9' ? 1 : 0) << typed << " " << pace;
+        }
+    }
+}
+
 TEST_F(SecurityMenuTest, TheTenthCharacterIsNotAccepted) {
     Script("wait 50\n" + TypePassword("abcdefghij") + Click(kContinue));
     SecurityMenu(1);
