@@ -2,6 +2,8 @@
 // and the latched click are handed to the screen loops without locks.
 #include "ui/input.h"
 
+#include <cstring>
+
 #include "platform/sys.h"
 
 int16_t gKey;
@@ -31,12 +33,14 @@ static void QueueTypedCharacter(int character) {
 int TakeTypedCharacter() {
     if (gTypedCount == 0) return 0;
     const int character = gTyped[gTypedHead];
+    gTyped[gTypedHead] = 0; // a password typed leaves nothing behind here
     gTypedHead = (gTypedHead + 1) % TYPED_QUEUE_SIZE;
     --gTypedCount;
     return character;
 }
 
 void ClearTypedCharacters() {
+    memset(gTyped, 0, sizeof gTyped);
     gTypedHead = gTypedCount = 0;
 }
 
