@@ -19,13 +19,19 @@
 static const uint32_t kHeadlessPumpStepMs = 1;
 // A headless run whose input is used up and that still waits for input would wait for ever: after
 // this much real time of pumping with no input left, it ends with a message instead of hanging.
-static const int kHeadlessIdleLimitSeconds = 120;
+// A program that drives the layer itself (a fuzz target, which pumps with no script between its
+// inputs and has a hang timeout of its own) sets no limit.
+static int gIdleLimitSeconds = 120;
+
+void SetHeadlessIdleLimit(int seconds) {
+    gIdleLimitSeconds = seconds > 0 ? seconds : 0;
+}
 
 static void CheckHeadlessIdle() {
     using Clock = std::chrono::steady_clock;
     static Clock::time_point idleSince;
     static bool idle = false;
-    if (!InputScriptFinished()) {
+    if (gIdleLimitSeconds == 0 || !InputScriptFinished()) {
         idle = false;
         return;
     }
@@ -33,9 +39,9 @@ static void CheckHeadlessIdle() {
     if (!idle) {
         idle = true;
         idleSince = now;
-    } else if (now - idleSince > std::chrono::seconds(kHeadlessIdleLimitSeconds)) {
+    } else if (now - idleSince > std::chrono::seconds(gIdleLimitSeconds)) {
         std::fprintf(stderr, "headless: still waiting for input %d s after the input ran out; ending\n",
-                     kHeadlessIdleLimitSeconds);
+                     gIdleLimitSeconds);
         std::_Exit(124);
     }
 }

@@ -132,3 +132,6 @@ const char* LastMessageBoxText();   // the text of the last box shown ("" before
 int LoadInputScriptFile(const char* path);     // 0 = loaded
 void LoadInputScriptText(const char* text);
 int InputScriptFinished();                      // 1 once every command has been consumed
+// A headless run still pumping this many seconds after its input is used up ends with exit code
+// 124 (120 unless set; 0 = never).
+void SetHeadlessIdleLimit(int seconds);
