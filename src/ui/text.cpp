@@ -220,6 +220,14 @@ int TextWidth(const char* text) {
     return width;
 }
 
+int CutTextToWidth(char* text, int width) {
+    if (text == nullptr) return 0;
+    size_t n = strlen(text);
+    while (n > 0 && TextWidth(text) > width)
+        text[--n] = 0;
+    return TextWidth(text);
+}
+
 const uint8_t* SelectFont(const uint8_t* font) {
     const uint8_t* previous = gFont;
     gFont = font;
