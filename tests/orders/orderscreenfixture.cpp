@@ -45,7 +45,10 @@ void KeepLine(const PaneRec*, int x, int y, const uint8_t* colourTable, const ch
     size_t start = 0;
     for (;;) {
         const size_t end = body.find('\n', start);
-        line.width = std::max(line.width, TextWidth(body.substr(start, end - start).c_str()));
+        // Blanks at a line's end draw nothing on these screens (no text background).
+        std::string part = body.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        part.erase(part.find_last_not_of(' ') + 1);
+        line.width = std::max(line.width, TextWidth(part.c_str()));
         line.height += FontCharHeight(gFont);
         if (end == std::string::npos) break;
         start = end + 1;
