@@ -29,6 +29,9 @@ extern int16_t gFixedPitchCell;
 extern int16_t gTextBackground; // -1 = no background under the glyphs
 extern char gPrintBuffer[PRINT_BUFFER_SIZE];
 extern TextDrawHook gTextDrawHook;
+// The layout tests' view of every text as it is drawn (beside gTextDrawHook, which other tests
+// use to read what is printed); null in the game.
+extern TextDrawHook gLayoutTextHook;
 
 void DrawTextOnPane(const PaneRec* pane, int x, int y, const uint8_t* colourTable, const char* text);
 void DrawTextWithTable(int x, int y, const uint8_t* colourTable, const char* text);
