@@ -117,7 +117,9 @@ TEST_F(OpFireFilterScreen, TheWideButtonsLabelsLieOnTheirButtonsInsideThePanel) 
             << label->height << " on button " << b->x1 << "," << b->y1 << "-" << b->x2 << "," << b->y2;
         EXPECT_TRUE(b->x1 >= 0 && b->x2 <= panelWidth) << c.label;
         // The value column at x 200 stays clear of the label.
-        if ((c.id >= 13 && c.id <= 21) || c.id == 32) EXPECT_LT(label->x + label->width, 200) << c.label;
+        if ((c.id >= 13 && c.id <= 21) || c.id == 32) {
+            EXPECT_LT(label->x + label->width, 200) << c.label;
+        }
     }
 }
 

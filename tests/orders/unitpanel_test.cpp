@@ -334,10 +334,11 @@ TEST_F(UnitPanelOnScreen, ALongNameKeepsClearOfTheContactWord) {
         std::sort(lines.begin(), lines.end(),
                   [](const auto& a, const auto& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
         for (size_t i = 0; i + 1 < lines.size(); ++i)
-            if (lines[i].y == lines[i + 1].y)
+            if (lines[i].y == lines[i + 1].y) {
                 EXPECT_LT(lines[i].x + lines[i].width, lines[i + 1].x)
                     << "\"" << lines[i].text << "\" " << lines[i].x << "+" << lines[i].width << " touches \""
                     << lines[i + 1].text << "\" at " << lines[i + 1].x << " (link " << link << ")";
+            }
     }
 }
 
