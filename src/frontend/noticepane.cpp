@@ -1,7 +1,6 @@
 // The notice pane of the set-up and purchase screens.
 #include "frontend/noticepane.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -23,14 +22,11 @@ constexpr int kNoticeMargin = 3; // pixels between the frame and a text from the
 int OpenNoticePane(const char* widest, const char* other) {
     int dx = 0, dy = 0;
     GetCentringOffsets(&dx, &dy);
-    // A text longer than the 260-pixel pane widens it about the middle of the layout, up to the
-    // whole 640 pixels; a text wider still is cut when it is written.
-    int width = 260;
-    for (const char* text : {widest, other})
-        if (text != nullptr) width = std::max(width, TextWidth(text) + 2 * kNoticeMargin);
-    width = std::min(width, 640);
-    const int left = 320 - width / 2;
-    return OpenPopupPane(dx + left, dy + 41, dx + left + width, dy + 55);
+    // A text longer than the 260-pixel pane widens it; a text wider still is cut when written.
+    int left = 190, right = 450;
+    WidenSpanForText(widest, kNoticeMargin, &left, &right);
+    WidenSpanForText(other, kNoticeMargin, &left, &right);
+    return OpenPopupPane(dx + left, dy + 41, dx + right, dy + 55);
 }
 
 void WriteNoticePane(int slot, bool centred, const char* text) {
