@@ -29,7 +29,7 @@ struct Recorder {
     Box buttonBox;
     int buttonId = 0;
     int buttonDepth = 0;
-    std::map<const uint8_t*, std::pair<int, int>> bands; // font -> first and last row with ink
+    std::map<const uint8_t*, std::vector<std::pair<int, int>>> inkRows; // font -> per character
     LayoutFrameHook frameHook = nullptr;
     TextDrawHook previousText = nullptr;
     GfxCoverHook previousCover = nullptr;
@@ -42,9 +42,10 @@ bool Intersects(const Box& a, const Box& b) {
     return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
 }
 
-// Closer than one clear pixel: overlapping or touching, edge or corner.
+// Texts sharing an inked row with less than one clear pixel between their glyph cells. Rows are
+// apart when their inked rows are: the font's own line height keeps lines of it apart.
 bool Touches(const Box& a, const Box& b) {
-    return a.x1 <= b.x2 + 1 && b.x1 <= a.x2 + 1 && a.y1 <= b.y2 + 1 && b.y1 <= a.y2 + 1;
+    return a.x1 <= b.x2 + 1 && b.x1 <= a.x2 + 1 && a.y1 <= b.y2 && b.y1 <= a.y2;
 }
 
 bool Contains(const Box& outer, const Box& inner) {
@@ -59,25 +60,40 @@ uint32_t ReadU32(const uint8_t* p) {
     return uint32_t(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24);
 }
 
-// The rows of the font that any glyph inks: the height a text of the font takes on the screen.
-std::pair<int, int> InkRows(const uint8_t* font) {
-    auto found = gRec.bands.find(font);
-    if (found != gRec.bands.end()) return found->second;
-    const int height = FontHeight(font), count = ReadU16(font + 6);
-    int first = height, last = -1;
-    for (int g = 0; g < count; ++g) {
-        const uint8_t* entry = font + 16 + 6 * g;
-        const int width = ReadU16(entry);
-        const uint8_t* pixels = font + ReadU32(entry + 2);
-        for (int row = 0; row < height; ++row)
-            for (int col = 0; col < width; ++col)
-                if (pixels[row * width + col] != 0) {
-                    if (row < first) first = row;
-                    if (row > last) last = row;
-                }
+// The first and last rows that the glyph of the character inks (first > last for none).
+std::pair<int, int> InkRows(const uint8_t* font, unsigned char c) {
+    std::vector<std::pair<int, int>>& rows = gRec.inkRows[font];
+    if (rows.empty()) {
+        rows.assign(256, {1, 0});
+        const int height = FontHeight(font), firstChar = ReadU16(font + 4), count = ReadU16(font + 6);
+        for (int g = 0; g < count && firstChar + g < 256; ++g) {
+            const uint8_t* entry = font + 16 + 6 * g;
+            const int width = ReadU16(entry);
+            const uint8_t* pixels = font + ReadU32(entry + 2);
+            int first = height, last = -1;
+            for (int row = 0; row < height; ++row)
+                for (int col = 0; col < width; ++col)
+                    if (pixels[row * width + col] != 0) {
+                        if (row < first) first = row;
+                        last = row;
+                    }
+            rows[size_t(firstChar + g)] = {first, last};
+        }
     }
-    if (last < 0) first = 0, last = height - 1;
-    return gRec.bands[font] = {first, last};
+    return rows[c];
+}
+
+// The rows the text's glyphs ink: the height the text takes on the screen.
+std::pair<int, int> InkRows(const uint8_t* font, const std::string& text) {
+    int first = FontHeight(font), last = -1;
+    for (unsigned char c : text) {
+        const std::pair<int, int> r = InkRows(font, c);
+        if (r.first > r.second) continue;
+        if (r.first < first) first = r.first;
+        if (r.second > last) last = r.second;
+    }
+    if (last < 0) first = 0, last = FontHeight(font) - 1;
+    return {first, last};
 }
 
 std::string Quote(const std::string& s) {
@@ -160,7 +176,7 @@ void AddText(const PaneRec* pane, int x, int y, const char* line, size_t length)
         return;
     }
     t.text = text.substr(first, last - first + 1);
-    const std::pair<int, int> rows = InkRows(gFont);
+    const std::pair<int, int> rows = InkRows(gFont, t.text);
     t.box = {t.cells.x1 + TextWidth(text.substr(0, first).c_str()), t.cells.y1 + rows.first,
              t.cells.x1 + TextWidth(text.substr(0, last + 1).c_str()) - 1, t.cells.y1 + rows.second};
     if (gRec.button != nullptr) {
@@ -231,6 +247,7 @@ void OnButton(const PaneRec* pane, const ButtonRec* b, int finished) {
     while (!item.text.empty() && item.text.back() == '\n')
         item.text.pop_back();
     item.box = {pane->x1 + b->x1, pane->y1 + b->y1, pane->x1 + b->x2 - 1, pane->y1 + b->y2 - 1};
+    item.paints = b->shape != nullptr || b->bevel;
     Log(item);
     gRec.changed = true;
     for (size_t i = 0; i < gRec.live.size();) {
@@ -239,6 +256,9 @@ void OnButton(const PaneRec* pane, const ButtonRec* b, int finished) {
             old.kind == ITEM_BUTTON && old.buttonId == b->id && Contains(item.box, old.box);
         const bool ownLabel =
             old.kind == ITEM_TEXT && old.label && old.buttonId == b->id && Contains(item.box, old.button);
+        // A label that ran out of its button stays in part where the button does not paint.
+        if (ownLabel && item.paints && !Contains(item.box, old.box))
+            AddFault(Describe(old) + " is partly covered by its button drawn again " + DescribeBox(item.box));
         // A bevelled button paints its whole box.
         const bool erased = b->bevel && b->shape == nullptr && Contains(item.box, old.box);
         if (sameButton || ownLabel || erased)
@@ -258,6 +278,7 @@ void OnCover(int kind, GfxWindow window, int x1, int y1, int x2, int y2) {
     if (gRec.previousCover != nullptr) gRec.previousCover(kind, window, x1, y1, x2, y2);
     if (kind == GFX_COVER_COPY && window == gScreenWindow && window != 0) {
         if (gRec.changed) CheckFrame();
+        if (gRec.frameHook != nullptr) gRec.frameHook(gRec.live);
         return;
     }
     if (window != gDrawWindow || window == 0) return;
@@ -291,14 +312,13 @@ void CheckFrame() {
             if (o.kind == ITEM_TEXT) {
                 if (j > i && o.run != t.run && Touches(t.box, o.box))
                     AddFault(Describe(t) + " touches " + Describe(o) + " (less than one clear pixel)");
-            } else if (Intersects(t.box, o.box)) {
+            } else if (Intersects(t.box, o.box) && (o.kind != ITEM_BUTTON || o.paints)) {
                 const bool own = o.kind == ITEM_BUTTON && t.label && t.buttonId == o.buttonId &&
                                  Contains(o.box, t.button) && Contains(t.button, o.box);
                 if (!own) AddFault(Describe(t) + " lies on " + Describe(o));
             }
         }
     }
-    if (gRec.frameHook != nullptr) gRec.frameHook(live);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The layout check of the screen tests: while it records, every text run, button, picture and
 // covering draw that lands in the drawing window is kept in drawing order, and each presented frame
-// is checked: a text lies inside its pane and the frame, keeps a pixel from every other text, lies
-// on no button or picture but its own button, and a label fits its button; a text that a later
+// is checked: a text lies inside its pane and the frame, keeps a pixel from every other text on its
+// rows and shares no inked row with a text above or below, lies on no painted button or picture but
+// its own button, and a label fits its button; a text that a later
 // fill, text, button or picture covers without erasing its whole box first is hidden.
 #pragma once
 #include <cstdint>
@@ -21,7 +22,7 @@ struct DrawItem {
     int order = 0;    // place in the drawing order since recording started
     std::string text; // a text run (one line), or a button's label
     Box box;          // text: the glyph cells from the first to the last non-blank character, over the
-                      // rows the font's glyphs use; others: the box painted
+                      // rows its glyphs ink; others: the box painted
     Box cells;        // text: the cells of the whole line with its blanks (what a background erases)
     Box pane;         // text: the pane it was drawn in
     const uint8_t* font = nullptr;
@@ -30,6 +31,7 @@ struct DrawItem {
     int buttonId = 0;    // button: its id; label: the id of its button
     Box button;          // label: the box of its button
     bool erases = false; // text drawn on a background (it clears its cells first)
+    bool paints = false; // button: painted (a shape or a bevel), not only its label
 };
 
 // Starts recording with the hooks of the drawing calls on, forgetting what was recorded before;
@@ -42,7 +44,7 @@ bool IsLayoutRecording();
 const std::vector<DrawItem>& LayoutLog();
 // What is on the frame now: the texts, buttons and pictures drawn and not covered since.
 std::vector<DrawItem> LayoutSnapshot();
-// Called with the snapshot at every presented frame that changed (null: none).
+// Called with the snapshot at every presented frame, after its check (null: none).
 using LayoutFrameHook = void (*)(const std::vector<DrawItem>& frame);
 void SetLayoutFrameHook(LayoutFrameHook hook);
 

@@ -80,10 +80,15 @@ TEST_F(LayoutCheckTest, TextsNeedOneClearPixelBetweenThem) {
     }
 }
 
-TEST_F(LayoutCheckTest, RowsTouchingAboveAndBelowAreFound) {
+TEST_F(LayoutCheckTest, RowsSharingAnInkedRowAreFound) {
     PrintTextAt(10, 10, "Upper");
-    PrintTextAt(10, 18, "Lower"); // the font is 8 rows high
+    PrintTextAt(40, 17, "Lower"); // the font is 8 rows high
     EXPECT_NE(Faults().find("touches"), std::string::npos);
+    StartLayoutRecording();
+    FillPane(PaneAt(PANE_SCREEN), 0);
+    PrintTextAt(10, 10, "Upper");
+    PrintTextAt(10, 18, "Lower"); // at the font's own line height
+    EXPECT_EQ(Faults(), "");
     StartLayoutRecording();
     FillPane(PaneAt(PANE_SCREEN), 0);
     PrintTextAt(10, 10, "Upper\nLower"); // lines of one text are its own business
