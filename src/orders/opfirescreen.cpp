@@ -179,7 +179,12 @@ void AddFilterButtons() {
         const uint8_t* shape = b.menuShape ? gMenuButtonShape1 : newbut;
         const uint8_t* kept =
             b.menuShape && shape != nullptr ? SelectFont(LabelFont(shape, b.frame, b.label)) : gFont;
-        AddButtonWithKey(&gMenu, b.id, b.x, b.y, shape, b.frame, b.key, "%s", b.label);
+        // The small tick boxes cannot hold their words even so: the word stands right of its box.
+        const uint32_t size = shape != nullptr ? ShapeFrameSize(shape, b.frame) : 0;
+        const int width = static_cast<int>(size >> 16), height = static_cast<int>(size & 0xFFFF);
+        const bool beside = b.label[0] != 0 && TextWidth(b.label) > width - 2;
+        AddButtonWithKey(&gMenu, b.id, b.x, b.y, shape, b.frame, b.key, "%s", beside ? "" : b.label);
+        if (beside) PrintTextAt(b.x + width + 2, b.y + (height - FontCharHeight(gFont)) / 2, "%s", b.label);
         SelectFont(kept);
         SetTooltip(b.id, "%s", b.tip);
     }
