@@ -77,9 +77,19 @@ class ScreenLayout : public OrdersScreenTest {
 const std::vector<TourStep> kOrdersPhase = {
     {"orders phase", "move 300 200 | wait 300"},
     {"unit information", "key Space"},
-    {"orders phase after unit information", "key Esc"},
+    {"unit type data", "button Information"},
+    {"unit information after the type data", "key Esc"},
+    {"orders phase after unit information", "button Continue"},
     {"op-fire filter", "key 0"},
     {"orders phase after the op-fire filter", "key Esc"},
+    {"unit list", "key j"},
+    {"orders phase after the unit list", "button EXIT"},
+    {"fire range", "key y"},
+    {"orders phase after the fire range", "key Esc"},
+    {"rally point", "key ^"},
+    {"orders phase after the rally point", "key Esc"},
+    {"Bombard menu", "key b"},
+    {"orders phase after the Bombard menu", "key Esc"},
     {"end of the orders phase", "key q | wait 30 | key y", false},
 };
 
