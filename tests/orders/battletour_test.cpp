@@ -90,6 +90,14 @@ const std::vector<TourStep> kOrdersPhase = {
     {"orders phase after the rally point", "key Esc"},
     {"Bombard menu", "key b"},
     {"orders phase after the Bombard menu", "key Esc"},
+    {"target list", "key t"},
+    {"orders phase after the target list", "key Esc"},
+    {"single weapon", "key w"},
+    {"orders phase after the single weapon", "key Esc"},
+    {"NLOS", "key i"},
+    {"orders phase after NLOS", "key Esc"},
+    {"loading", "key l"},
+    {"orders phase after loading", "key Esc"},
     {"end of the orders phase", "key q | wait 30 | key y", false},
 };
 
