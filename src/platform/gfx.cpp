@@ -86,6 +86,8 @@ bool ClipLongSegment(const GfxTarget& t, int64_t& x1, int64_t& y1, int64_t& x2, 
 
 } // namespace
 
+GfxCoverHook gGfxCoverHook;
+
 int ResolvePaneTarget(const PaneRec* pane, GfxTarget* target) {
     if (!pane || !target) return -1;
     WindowSlot* w = FindWindow(pane->window);
@@ -177,6 +179,8 @@ void CopyPane(const PaneRec* source, int sx, int sy, const PaneRec* target, int 
     if (x2 + dx > t.clipX2) x2 = t.clipX2 - dx;
     if (y2 + dy > t.clipY2) y2 = t.clipY2 - dy;
     if (x1 > x2 || y1 > y2) return;
+    if (gGfxCoverHook)
+        gGfxCoverHook(GFX_COVER_COPY, target->window, int(x1 + dx), int(y1 + dy), int(x2 + dx), int(y2 + dy));
     size_t n = size_t(x2 - x1 + 1);
     bool sameBuffer = s.pixels == t.pixels;
     if (sameBuffer && dy > 0) {
@@ -191,6 +195,7 @@ void CopyPane(const PaneRec* source, int sx, int sy, const PaneRec* target, int 
 void FillPane(const PaneRec* pane, int colour) {
     GfxTarget t;
     if (ResolvePaneTarget(pane, &t) != 0) return;
+    if (gGfxCoverHook) gGfxCoverHook(GFX_COVER_FILL, pane->window, t.clipX1, t.clipY1, t.clipX2, t.clipY2);
     for (int y = t.clipY1; y <= t.clipY2; ++y)
         FillSpan(t, y, t.clipX1, t.clipX2, uint8_t(colour));
 }

@@ -116,6 +116,12 @@ int PictureHeight(const uint8_t* picture);
 void DrawPicture(const PaneRec* pane, const uint8_t* picture);    // at the pane's origin
 int ReadPicturePalette(const uint8_t* picture, uint8_t rgb[768]); // 0 = copied, -1 = no palette
 
+// What the covering calls painted, for the tests that check where things land on a screen: the
+// window and the box painted (window coordinates, inclusive, already clipped). Null in the game.
+enum { GFX_COVER_FILL, GFX_COVER_COPY, GFX_COVER_SHAPE, GFX_COVER_PICTURE };
+using GfxCoverHook = void (*)(int kind, GfxWindow window, int x1, int y1, int x2, int y2);
+extern GfxCoverHook gGfxCoverHook;
+
 // Display mode and the palette that presenting uses.
 void SetDisplayMode(int width, int height, int bitsPerPixel, int windowed, int flag);
 void SetPaletteEntry(int index, const uint8_t rgb[3]);

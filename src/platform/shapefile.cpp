@@ -314,6 +314,17 @@ int ShapeFrameHotY(const uint8_t* shape, int frame) {
 }
 
 void DrawShape(const PaneRec* pane, const uint8_t* shape, int frame, int x, int y) {
+    GfxTarget t;
+    const uint8_t* f = FindFrame(shape, frame);
+    if (gGfxCoverHook && f && ResolvePaneTarget(pane, &t) == 0) {
+        const ShapeFrameHeader h = FrameHeader(f);
+        const int64_t left = t.originX + x, top = t.originY + y;
+        const int64_t x1 = left > t.clipX1 ? left : t.clipX1, y1 = top > t.clipY1 ? top : t.clipY1;
+        const int64_t x2 = left + h.width - 1 < t.clipX2 ? left + h.width - 1 : t.clipX2;
+        const int64_t y2 = top + h.height - 1 < t.clipY2 ? top + h.height - 1 : t.clipY2;
+        if (x1 <= x2 && y1 <= y2)
+            gGfxCoverHook(GFX_COVER_SHAPE, pane->window, int(x1), int(y1), int(x2), int(y2));
+    }
     DrawFrameRows<false>(pane, shape, frame, x, y, nullptr);
 }
 

@@ -97,7 +97,11 @@ void ResetBeforeRedraw() {
 }
 
 void AddMenuButton(int id, int x, int y, const char* label, const char* tooltip) {
+    // A label wider than the button's face takes the screen's smaller text font.
+    const int face = (int)(ShapeFrameSize(gCurrentShape, 0) >> 16);
+    const uint8_t* font = TextWidth(label) > face - 4 ? SelectFont(gTextFont) : gFont;
     AddButton(&gMenu, id, x, y, gCurrentShape, 0, "%s", label);
+    SelectFont(font);
     SetButtonDrawHook(&gMenu, id, SetColourScheme4);
     SetTooltip(id, "%s", tooltip);
 }

@@ -24,6 +24,7 @@ int16_t gMinButtonWidth;
 int16_t gButtonTextEndX, gButtonTextEndY;
 ButtonDrawHook gAfterDrawHook = SetDefaultColours;
 ButtonPressHook gButtonPressHook;
+ButtonLayoutHook gButtonLayoutHook;
 
 namespace {
 
@@ -405,6 +406,7 @@ int16_t DrawButton(const MenuRec* menu, ButtonRec* b) {
     const uint8_t* table = gStateColours[state];
     gTextBackground = -1;
     gFixedPitch = b->fixedPitch;
+    if (gButtonLayoutHook != nullptr) gButtonLayoutHook(pane, b, 0);
     const bool hookRan = b->drawHook != nullptr;
     if (hookRan) b->drawHook();
     auto drawLabel = [&](int inset, int offsetX, int offsetY) {
@@ -429,6 +431,7 @@ int16_t DrawButton(const MenuRec* menu, ButtonRec* b) {
         if (b->label[0] != 0) drawLabel(0, b->labelX, b->labelY);
     }
     if (hookRan && gAfterDrawHook != nullptr) gAfterDrawHook();
+    if (gButtonLayoutHook != nullptr) gButtonLayoutHook(pane, b, 1);
     gFixedPitch = savedPitch;
     gTextX = savedX;
     gTextY = savedY;

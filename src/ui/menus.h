@@ -16,6 +16,7 @@ enum {
 };
 
 struct MenuRec;
+struct PaneRec;
 using ButtonDrawHook = void (*)();
 
 struct ButtonRec {
@@ -57,6 +58,9 @@ struct MenuSlotRec {
 };
 
 using ButtonPressHook = void (*)();
+// The layout tests' view of buttons: called as a button starts drawing (finished 0) and when it is
+// done (finished 1), so that the texts in between are known as its label. Null in the game.
+using ButtonLayoutHook = void (*)(const PaneRec* pane, const ButtonRec* button, int finished);
 
 extern MenuRec gMenu;
 extern ButtonStyleRec gButtonStyle;
@@ -69,6 +73,7 @@ extern int16_t gMinButtonWidth;
 extern int16_t gButtonTextEndX, gButtonTextEndY;
 extern ButtonDrawHook gAfterDrawHook;
 extern ButtonPressHook gButtonPressHook;
+extern ButtonLayoutHook gButtonLayoutHook;
 
 void OpenMenu(MenuRec* menu, int x, int y, int titleId, const char* title);
 void CloseMenu(MenuRec* menu);

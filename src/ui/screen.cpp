@@ -200,6 +200,13 @@ PaneRec* SetStandardRegions(int* dx, int* dy) {
 void ClearPaneRect(int k, int x1, int y1, int x2, int y2) {
     PaneRec* pane = PaneAt(k);
     if (pane == nullptr) return;
+    if (gGfxCoverHook != nullptr) {
+        const int left = x1 > 0 ? pane->x1 + x1 : pane->x1, top = y1 > 0 ? pane->y1 + y1 : pane->y1;
+        const int right = pane->x1 + x2 < pane->x2 ? pane->x1 + x2 : pane->x2;
+        const int bottom = pane->y1 + y2 < pane->y2 ? pane->y1 + y2 : pane->y2;
+        if (left <= right && top <= bottom)
+            gGfxCoverHook(GFX_COVER_FILL, pane->window, left, top, right, bottom);
+    }
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)
             if (ReadPixel(pane, x, y) > 0) WritePixel(pane, x, y, 0);

@@ -22,6 +22,7 @@ int16_t gFixedPitchCell;
 int16_t gTextBackground = -1;
 char gPrintBuffer[PRINT_BUFFER_SIZE];
 TextDrawHook gTextDrawHook;
+TextDrawHook gLayoutTextHook;
 
 namespace {
 
@@ -110,6 +111,7 @@ int FontCharHeight(const uint8_t* font) {
 
 void DrawTextOnPane(const PaneRec* pane, int x, int y, const uint8_t* colourTable, const char* text) {
     if (gTextDrawHook != nullptr) gTextDrawHook(pane, x, y, colourTable, text);
+    if (gLayoutTextHook != nullptr) gLayoutTextHook(pane, x, y, colourTable, text);
     gTextY = (int16_t)y;
     if (text == nullptr) return;
     const uint8_t* font = gFont;
@@ -218,6 +220,14 @@ int TextWidth(const char* text) {
     for (const char* p = text; *p != 0; ++p)
         if (IsDrawable((signed char)*p)) width += GlyphWidth(gFont, (signed char)*p);
     return width;
+}
+
+int CutTextToWidth(char* text, int width) {
+    if (text == nullptr) return 0;
+    size_t n = strlen(text);
+    while (n > 0 && TextWidth(text) > width)
+        text[--n] = 0;
+    return TextWidth(text);
 }
 
 const uint8_t* SelectFont(const uint8_t* font) {

@@ -29,6 +29,9 @@ extern int16_t gFixedPitchCell;
 extern int16_t gTextBackground; // -1 = no background under the glyphs
 extern char gPrintBuffer[PRINT_BUFFER_SIZE];
 extern TextDrawHook gTextDrawHook;
+// The layout tests' view of every text as it is drawn (beside gTextDrawHook, which other tests
+// use to read what is printed); null in the game.
+extern TextDrawHook gLayoutTextHook;
 
 void DrawTextOnPane(const PaneRec* pane, int x, int y, const uint8_t* colourTable, const char* text);
 void DrawTextWithTable(int x, int y, const uint8_t* colourTable, const char* text);
@@ -40,6 +43,9 @@ void PrintTextCentred(int left, int top, int right, int bottom, const char* form
     __attribute__((format(printf, 5, 6)));
 void PrintTextAtCursor(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int TextWidth(const char* text);
+// Cuts the text at a whole character so that it takes at most the width in the current font;
+// returns the width left.
+int CutTextToWidth(char* text, int width);
 int FontCharHeight(const uint8_t* font);         // 0 for no font
 const uint8_t* SelectFont(const uint8_t* font);  // returns the previous font
 TextDrawHook SetTextDrawHook(TextDrawHook hook); // returns the previous hook

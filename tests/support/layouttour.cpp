@@ -1,0 +1,144 @@
+// The layout tour's driver: steps scripted one at a time from the frame-present hook.
+#include "support/layouttour.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/sys.h"
+#include "support/layoutcheck.h"
+#include "ui/screen.h"
+
+namespace layout_tour {
+
+namespace {
+
+using layout_check::DrawItem;
+
+// Presents a step may take before the tour counts it as stuck.
+constexpr long kMaxPresentsPerStep = 20000;
+
+struct TourAbort {};
+
+struct TourState {
+    const std::vector<TourStep>* steps = nullptr;
+    int pending = -1; // the step whose action is scripted, -1 before the first
+    long presents = 0;
+    std::string prefix;
+};
+
+TourState* gTour = nullptr;
+
+std::string Trim(const std::string& s) {
+    const size_t first = s.find_first_not_of(' '), last = s.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+}
+
+// The script of one action on the frame as it stands; "" with the reason in error when it cannot be done.
+std::string ScriptFor(const std::string& action, const std::vector<DrawItem>& frame, std::string* error) {
+    int dx = 0, dy = 0;
+    GetCentringOffsets(&dx, &dy);
+    std::string script;
+    std::string rest = action;
+    while (!rest.empty()) {
+        const size_t bar = rest.find(" | ");
+        const std::string one = Trim(rest.substr(0, bar));
+        rest = bar == std::string::npos ? std::string() : rest.substr(bar + 3);
+        const size_t space = one.find(' ');
+        const std::string verb = one.substr(0, space),
+                          arg = space == std::string::npos ? "" : one.substr(space + 1);
+        if (verb.rfind("button", 0) == 0) {
+            int nth = 1;
+            if (verb.size() > 7 && verb[6] == '#') nth = std::atoi(verb.c_str() + 7);
+            const DrawItem* found = nullptr;
+            for (const DrawItem& item : frame)
+                if (item.kind == layout_check::ITEM_BUTTON && item.text == arg && --nth == 0) {
+                    found = &item;
+                    break;
+                }
+            if (found == nullptr) {
+                *error = "no button \"" + arg + "\" on the frame";
+                return "";
+            }
+            script += "click " + std::to_string((found->box.x1 + found->box.x2) / 2) + " " +
+                      std::to_string((found->box.y1 + found->box.y2) / 2) + "\nwait 40\n";
+        } else if (verb == "click" || verb == "rclick" || verb == "move") {
+            int x = 0, y = 0;
+            if (std::sscanf(arg.c_str(), "%d %d", &x, &y) != 2) {
+                *error = "bad action \"" + one + "\"";
+                return "";
+            }
+            script += verb + " " + std::to_string(x + dx) + " " + std::to_string(y + dy) + "\nwait 40\n";
+        } else if (verb == "key" || verb == "text" || verb == "wait") {
+            script += one + "\n";
+        } else {
+            *error = "bad action \"" + one + "\"";
+            return "";
+        }
+    }
+    return script + "wait 150\n";
+}
+
+std::string ShotName(int index, const std::string& screen) {
+    std::string name = screen;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d", index);
+    return std::string(number) + "-" + name;
+}
+
+void OnFrame(const std::vector<DrawItem>& frame) {
+    TourState& t = *gTour;
+    const std::vector<TourStep>& steps = *t.steps;
+    if (t.pending >= int(steps.size())) return;
+    const std::string where = t.pending < 0 ? std::string("the start") : steps[size_t(t.pending)].screen;
+    if (++t.presents > kMaxPresentsPerStep) {
+        ADD_FAILURE() << "the tour is stuck on " << where << " at " << gScreenWidth << " x " << gScreenHeight;
+        throw TourAbort{};
+    }
+    if (!InputScriptFinished()) return;
+    if (t.pending >= 0) {
+        const TourStep& step = steps[size_t(t.pending)];
+        layout_check::ExpectLayoutHolds(step.screen);
+        if (step.shot && !t.prefix.empty() && gScreenWidth == 640 && gScreenHeight == 480) {
+            const std::string folder = std::string(ZK_TEST_BIN_DIR) + "/shots/layout";
+            std::filesystem::create_directories(folder);
+            SaveFramePng((folder + "/" + t.prefix + "-" + ShotName(t.pending, step.screen) + ".png").c_str());
+        }
+    }
+    ++t.pending;
+    t.presents = 0;
+    if (t.pending >= int(steps.size())) return;
+    std::string error;
+    const std::string script = ScriptFor(steps[size_t(t.pending)].action, frame, &error);
+    if (script.empty()) {
+        ADD_FAILURE() << "tour step " << t.pending << " (to " << steps[size_t(t.pending)].screen << ") from "
+                      << where << " at " << gScreenWidth << " x " << gScreenHeight << ": " << error;
+        throw TourAbort{};
+    }
+    LoadInputScriptText(script.c_str());
+}
+
+} // namespace
+
+void RunTour(const std::vector<TourStep>& steps, void (*run)(), const std::string& shotPrefix) {
+    TourState state;
+    state.steps = &steps;
+    state.prefix = shotPrefix;
+    gTour = &state;
+    layout_check::StartLayoutRecording();
+    layout_check::SetLayoutFrameHook(OnFrame);
+    LoadInputScriptText("");
+    try {
+        run();
+    } catch (const TourAbort&) {
+    }
+    EXPECT_GE(state.pending, int(steps.size()) - 1) << "the run ended before the tour did";
+    layout_check::StopLayoutRecording();
+    gTour = nullptr;
+}
+
+} // namespace layout_tour
