@@ -1,12 +1,20 @@
-// Path search over the hex map. The open list hands out entries by points left (most first) and
-// then by insertion order (earliest first), the same order as a list sorted by InsertOpenEntry and
-// taken from its end, without that list's entry limit. All working storage is static, so a search
-// allocates nothing, and what a search knows of a hex lies in one 8-byte record stamped with the
-// search's number, so nothing is cleared between searches. With no overlay stepping (gReachFrom
-// inactive) a hex costs the same from every side, so each hex is costed once per search.
+// Path search over the hex map, in two passes. The first searches back from the goal, ordered by
+// the cost so far plus the least the way to the start can cost (a step costs at least the
+// mover's least entry cost), and ends at the start with the cost of the cheapest route and the
+// exact cost to the goal of every hex it settled. The second is the search from the start that
+// decides the route: its open list hands out entries by points left (most first) and then by
+// insertion order (earliest first), the same order as a list sorted by InsertOpenEntry and taken
+// from its end, without that list's entry limit. Which of several cheapest routes it takes
+// depends only on the hexes that lie on cheapest routes, so it enters no hex that the first pass
+// shows to lie on none, and gives the same route as a search that entered every hex within reach.
+// All working storage is static, so a search allocates nothing, and what a search knows of a hex
+// lies in one record stamped with the search's number, so nothing is cleared between searches.
+// With no overlay stepping (gReachFrom inactive) a hex costs the same from every side, so each
+// hex is costed once per search.
 #include "rules/movement/pathsearch.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "battle/helpscreens.h"
@@ -22,40 +30,44 @@ namespace {
 // Expansions after which a search gives up (every hex of the largest map is expanded at most once).
 constexpr int kMaxExpansions = 32000;
 
-// The open list: one first-in first-out chain per value of points left, taken from the highest
-// value down. Within a value entries leave in the order they came, so equal routes go to the one
-// inserted first, exactly as with a sorted list taken from its end. A value never exceeds the one
-// being expanded (costs are never negative), so the highest chain is found by stepping down.
+// The open list: one first-in first-out chain per key, taken from the highest key down. Within a
+// key entries leave in the order they came, so equal routes go to the one inserted first, exactly
+// as with a sorted list taken from its end. A key never exceeds the one being expanded (costs are
+// never negative and the estimate below never falls by more than the cost of a step), so the
+// highest chain is found by stepping down.
 struct OpenNode {
     int32_t next;
     uint16_t hex;
     uint8_t dir;
 };
-constexpr int kValueOffset = 32768; // chain index = value + 32768
+constexpr int kKeyOffset = 32768; // chain index = key + 32768
 constexpr int kChains = 65536;
 // Each expanded hex inserts at most six entries, and each hex is expanded at most once.
 constexpr int kNodeCapacity = 6 * MAP_HEXES + 1;
 
 OpenNode gNodes[kNodeCapacity];
 int32_t gChainHead[kChains], gChainTail[kChains];
+uint16_t gChainStamp[kChains]; // a chain whose stamp is not the list's is empty
+uint16_t gListStamp = 0;
+
 // A hex as the current search knows it; a record whose stamp is not the search's is unknown
 // (no route yet, not costed).
 struct HexWork {
     uint16_t stamp;
-    int16_t best; // most points left on arrival so far, -1 none
-    int16_t cost; // entry cost, -1 not yet costed
-    uint8_t dir;  // direction in which the best route entered
-    uint8_t spare;
+    int16_t best;      // most points left on arrival so far, -1 none
+    int16_t cost;      // entry cost, -1 not yet costed
+    int16_t rest;      // least cost from here to the goal found so far, -1 none
+    uint8_t dir;       // direction in which the best route entered
+    uint8_t restKnown; // rest is the least cost of any route from here to the goal
 };
-static_assert(sizeof(HexWork) == 8);
+static_assert(sizeof(HexWork) == 10);
 HexWork gWork[MAP_HEXES];
-uint16_t gChainStamp[kChains]; // a chain whose stamp is not the search's is empty
 uint16_t gSearchStamp = 0;
 uint8_t gChargeLayer[MAP_HEXES];
 
 inline HexWork& Work(int hex, uint16_t stamp = gSearchStamp) {
     HexWork& w = gWork[hex];
-    if (w.stamp != stamp) w = {stamp, -1, -1, 0, 0};
+    if (w.stamp != stamp) w = {stamp, -1, -1, -1, 0, 0};
     return w;
 }
 
@@ -68,6 +80,13 @@ inline void Neighbour(int d, int x, int y, int& nx, int& ny) {
     ny = y + kDy[d];
 }
 
+// Steps between two hexes of the layout Neighbour walks: a route from one to the other has at
+// least this many.
+inline int StepsBetween(int x0, int y0, int x1, int y1) {
+    const int q = (x0 - (y0 >> 1)) - (x1 - (y1 >> 1)), r = y0 - y1;
+    return (std::abs(q) + std::abs(r) + std::abs(q + r)) >> 1;
+}
+
 int TraceRoute(int x0, int y0, int x1, int y1) {
     int x = x1, y = y1, n = 0;
     while ((x != x0 || y != y0) && n < PATH_CAPACITY) {
@@ -78,6 +97,121 @@ int TraceRoute(int x0, int y0, int x1, int y1) {
         if (IsOffMapHex(x, y)) return -1;
     }
     return (x == x0 && y == y0) ? n : -1;
+}
+
+// What both passes of a search share.
+struct Search {
+    MoverTraits m;
+    bool cacheCosts, roadsCostMore;
+    uint16_t stamp;
+    int lastX, lastY;
+    int goal, goalX, goalY;
+    int leastCost; // no hex costs the mover less
+    int budget;
+    // The open list of the pass under way.
+    int nodes, live, top;
+    uint16_t listStamp;
+};
+
+inline void StartList(Search& s) {
+    if (++gListStamp == 0) {
+        std::memset(gChainStamp, 0, sizeof gChainStamp);
+        gListStamp = 1;
+    }
+    s.listStamp = gListStamp;
+    s.nodes = s.live = s.top = 0;
+}
+
+inline void Insert(Search& s, int key, int hex, int dir) {
+    const int c = key + kKeyOffset;
+    if (c > s.top) s.top = c;
+    OpenNode& node = gNodes[s.nodes];
+    node.next = -1;
+    node.hex = (uint16_t)hex;
+    node.dir = (uint8_t)dir;
+    if (gChainStamp[c] != s.listStamp || gChainHead[c] < 0) {
+        gChainStamp[c] = s.listStamp;
+        gChainHead[c] = s.nodes;
+    } else {
+        gNodes[gChainTail[c]].next = s.nodes;
+    }
+    gChainTail[c] = s.nodes;
+    ++s.nodes;
+    ++s.live;
+}
+
+// Takes the entry of the highest key (the earliest of that key); its key is s.top - kKeyOffset.
+inline OpenNode TakeFirst(Search& s) {
+    while (gChainStamp[s.top] != s.listStamp || gChainHead[s.top] < 0)
+        --s.top;
+    const OpenNode entry = gNodes[gChainHead[s.top]];
+    gChainHead[s.top] = entry.next;
+    --s.live;
+    if (entry.next >= 0) {
+        // The hex after this one is known: start fetching what its neighbours will need.
+        const int ahead = gNodes[entry.next].hex;
+        for (int col = -MAP_STORE_Y; col <= MAP_STORE_Y; col += MAP_STORE_Y) {
+            const int h = ahead + col;
+            if (h < 0 || h >= MAP_HEXES) continue;
+            __builtin_prefetch(&gBlock[h]);
+            __builtin_prefetch(&gWork[h]);
+            __builtin_prefetch(&gTerrain[h]);
+            __builtin_prefetch(&gWire[h]);
+        }
+    }
+    return entry;
+}
+
+// Points a step onto hex n at (nx, ny) costs, the road rule included.
+inline int StepCost(Search& s, int n, int nx, int ny) {
+    int cost;
+    if (!s.cacheCosts) {
+        cost = HexEntryCostFor(s.m, nx, ny, 0);
+    } else {
+        HexWork& there = Work(n, s.stamp);
+        if (there.cost < 0) there.cost = HexEntryCostFor(s.m, nx, ny, 0);
+        cost = there.cost;
+    }
+    if (s.roadsCostMore && (gBlock[n].flags & (HEX_SECONDARY_ROAD | HEX_PAVED_ROAD))) cost += 1;
+    return cost;
+}
+
+// The least cost of a route from the goal back to the start, -1 when none fits the budget: a
+// search from the goal that enters the hexes in reverse, ordered by the cost so far plus the
+// least the way to the start can cost. Every hex it settles knows the least cost from it to the
+// goal (rest, restKnown).
+int LeastRouteCost(Search& s, int x0, int y0) {
+    StartList(s);
+    const int start = HexIndex(x0, y0);
+    auto least = [&](int x, int y) { return s.leastCost * StepsBetween(x, y, x0, y0); };
+    Work(s.goal, s.stamp).rest = 0;
+    Insert(s, s.budget - least(s.goalX, s.goalY), s.goal, 0);
+    int expansions = 0;
+    while (s.live > 0 && expansions < kMaxExpansions) {
+        const OpenNode entry = TakeFirst(s);
+        const int hex = entry.hex;
+        const int x = hex / MAP_STORE_Y, y = hex % MAP_STORE_Y;
+        const int rest = s.budget - (s.top - kKeyOffset) - least(x, y);
+        HexWork& here = gWork[hex];
+        if (here.restKnown || here.rest < rest) continue;
+        here.restKnown = 1;
+        ++expansions;
+        if (hex == start) return rest;
+        const int onward = rest + StepCost(s, hex, x, y);
+        for (int d = 0; d < 6; ++d) {
+            int nx, ny;
+            Neighbour(d, x, y, nx, ny);
+            if (nx < 1 || nx > s.lastX || ny < 1 || ny > s.lastY) continue;
+            const int n = HexIndex(nx, ny);
+            const int key = s.budget - onward - least(nx, ny);
+            if (key < 0) continue; // no route through here fits the budget
+            HexWork& there = Work(n, s.stamp);
+            if (there.rest >= 0 && there.rest <= onward) continue;
+            there.rest = (int16_t)onward;
+            Insert(s, key, n, d);
+        }
+    }
+    return -1;
 }
 
 int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool preferRoads) {
@@ -93,71 +227,48 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
     if (budget < -32768) budget = -32768;
     CountUnitsPerHex(gOrdersSide);
 
-    MoverTraits m;
-    FillMoverTraits(unit, &m);
-    if (m.valid && m.computer && !m.engineer) {
-        BuildDemolitionLayer(m.side, gChargeLayer);
-        m.charges = gChargeLayer;
+    Search s;
+    FillMoverTraits(unit, &s.m);
+    if (s.m.valid && s.m.computer && !s.m.engineer) {
+        BuildDemolitionLayer(s.m.side, gChargeLayer);
+        s.m.charges = gChargeLayer;
     }
-    const bool cacheCosts = gReachFrom.active == 0;
+    s.cacheCosts = gReachFrom.active == 0;
     if (++gSearchStamp == 0) {
         std::memset(gWork, 0, sizeof gWork);
-        std::memset(gChainStamp, 0, sizeof gChainStamp);
         gSearchStamp = 1;
     }
-    const bool roadsCostMore = preferRoads && IsSide(gOrdersSide) && gMech[gOrdersSide] != 0;
-    // Kept in locals: the byte writes below could otherwise alias them for the compiler.
-    const uint16_t stamp = gSearchStamp;
-    const int lastX = gMaxX - 2, lastY = gMaxY - 2;
+    s.roadsCostMore = preferRoads && IsSide(gOrdersSide) && gMech[gOrdersSide] != 0;
+    s.stamp = gSearchStamp;
+    s.lastX = gMaxX - 2;
+    s.lastY = gMaxY - 2;
+    s.goal = HexIndex(x1, y1);
+    s.goalX = x1;
+    s.goalY = y1;
+    s.leastCost = LeastEntryCost(s.m);
+    s.budget = budget;
 
-    int nodes = 0, live = 0, top = 0;
-    auto insert = [&](int value, int hex, int dir) {
-        const int c = value + kValueOffset;
-        if (c > top) top = c;
-        OpenNode& node = gNodes[nodes];
-        node.next = -1;
-        node.hex = (uint16_t)hex;
-        node.dir = (uint8_t)dir;
-        if (gChainStamp[c] != stamp || gChainHead[c] < 0) {
-            gChainStamp[c] = stamp;
-            gChainHead[c] = nodes;
-        } else {
-            gNodes[gChainTail[c]].next = nodes;
-        }
-        gChainTail[c] = nodes;
-        ++nodes;
-        ++live;
-    };
-    insert(budget, HexIndex(x0, y0), 0);
-    const int goal = HexIndex(x1, y1);
+    const int routeCost = budget < 0 ? -1 : LeastRouteCost(s, x0, y0);
+    if (routeCost < 0) return -1;
+
+    // The route. A hex is entered only while the goal may still be reached from it at routeCost:
+    // a hex the first pass settled by its exact cost to the goal; one it left open costs at
+    // least routeCost less the least cost of the way back to the start (else it would have been
+    // settled), so it can only lie on a cheapest route when it was reached at that least cost.
+    StartList(s);
+    Insert(s, budget, HexIndex(x0, y0), 0);
     int expansions = 0;
     bool reached = false;
-    while (live > 0 && expansions < kMaxExpansions) {
-        while (gChainStamp[top] != stamp || gChainHead[top] < 0)
-            --top;
-        const OpenNode entry = gNodes[gChainHead[top]];
-        gChainHead[top] = entry.next;
-        --live;
-        if (entry.next >= 0) {
-            // The hex after this one is known: start fetching what its neighbours will need.
-            const int ahead = gNodes[entry.next].hex;
-            for (int col = -MAP_STORE_Y; col <= MAP_STORE_Y; col += MAP_STORE_Y) {
-                const int h = ahead + col;
-                if (h < 0 || h >= MAP_HEXES) continue;
-                __builtin_prefetch(&gBlock[h]);
-                __builtin_prefetch(&gWork[h]);
-                __builtin_prefetch(&gTerrain[h]);
-                __builtin_prefetch(&gWire[h]);
-            }
-        }
-        const int value = top - kValueOffset;
+    while (s.live > 0 && expansions < kMaxExpansions) {
+        const OpenNode entry = TakeFirst(s);
+        const int value = s.top - kKeyOffset;
         const int hex = entry.hex;
-        HexWork& here = Work(hex, stamp);
+        HexWork& here = Work(hex, s.stamp);
         if (here.best > value) continue;
         here.best = (int16_t)value;
         here.dir = entry.dir;
         ++expansions;
-        if (hex == goal) {
+        if (hex == s.goal) {
             reached = true;
             break;
         }
@@ -165,25 +276,24 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
         for (int d = 0; d < 6; ++d) {
             int nx, ny;
             Neighbour(d, x, y, nx, ny);
-            if (nx < 1 || nx > lastX || ny < 1 || ny > lastY) continue;
+            if (nx < 1 || nx > s.lastX || ny < 1 || ny > s.lastY) continue;
             const int n = HexIndex(nx, ny);
-            HexWork& there = Work(n, stamp);
-            int cost;
-            if (!cacheCosts) {
-                cost = HexEntryCostFor(m, nx, ny, 0);
-            } else {
-                if (there.cost < 0) there.cost = HexEntryCostFor(m, nx, ny, 0);
-                cost = there.cost;
-            }
-            int r = value - cost;
-            if (roadsCostMore && (gBlock[n].flags & (HEX_SECONDARY_ROAD | HEX_PAVED_ROAD))) r -= 1;
+            const int r = value - StepCost(s, n, nx, ny);
+            HexWork& there = Work(n, s.stamp);
             if (r <= there.best) continue;
-            if (nodes >= kNodeCapacity) return -1; // cannot happen: each hex expands once
+            const int spent = budget - r;
+            if (there.restKnown) {
+                if (spent + there.rest > routeCost) continue;
+            } else if (spent + s.leastCost * StepsBetween(nx, ny, x1, y1) > routeCost ||
+                       spent > s.leastCost * StepsBetween(nx, ny, x0, y0)) {
+                continue;
+            }
+            if (s.nodes >= kNodeCapacity) return -1; // cannot happen: each hex expands once
             there.best = (int16_t)r;
-            insert(r, n, d);
+            Insert(s, r, n, d);
         }
     }
-    if (!reached && (expansions >= kMaxExpansions || Work(goal).best < 0)) return -1;
+    if (!reached) return -1;
     return TraceRoute(x0, y0, x1, y1);
 }
 
