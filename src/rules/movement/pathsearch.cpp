@@ -1,16 +1,17 @@
 // Path search over the hex map, in two passes. The first searches back from the goal, ordered by
-// the cost so far plus the least the way to the start can cost (a step costs at least the
-// mover's least entry cost), and ends at the start with the cost of the cheapest route and the
-// exact cost to the goal of every hex it settled. The second is the search from the start that
-// decides the route: its open list hands out entries by points left (most first) and then by
-// insertion order (earliest first), the same order as a list sorted by InsertOpenEntry and taken
-// from its end, without that list's entry limit. Which of several cheapest routes it takes
-// depends only on the hexes that lie on cheapest routes, so it enters no hex that the first pass
-// shows to lie on none, and gives the same route as a search that entered every hex within reach.
-// All working storage is static, so a search allocates nothing, and what a search knows of a hex
-// lies in one record stamped with the search's number, so nothing is cleared between searches.
-// With no overlay stepping (gReachFrom inactive) a hex costs the same from every side, so each
-// hex is costed once per search.
+// the cost so far plus the least the way to the start can cost (each ring round the start costs
+// at least its cheapest hex, each step beyond at least the mover's least entry cost), and ends at
+// the start with the cost of the cheapest route and the exact cost to the goal of every hex it
+// settled. The second is the search from the start that decides the route: its open list hands
+// out entries by points left (most first) and then by insertion order (earliest first), the same
+// order as a list sorted by InsertOpenEntry and taken from its end, without that list's entry
+// limit. Which of several cheapest routes it takes depends only on the hexes that lie on
+// cheapest routes, so it enters no hex that the first pass shows to lie on none, and gives the
+// same route as a search that entered every hex within reach. All working storage is static, so
+// a search allocates nothing, and what a search knows of a hex lies in one 8-byte record stamped
+// with the search's number, so nothing is cleared between searches. With no overlay stepping
+// (gReachFrom inactive) a hex costs the same from every side, so each hex is costed once per
+// search.
 #include "rules/movement/pathsearch.h"
 
 #include <algorithm>
@@ -33,8 +34,9 @@ constexpr int kMaxExpansions = 32000;
 // The open list: one first-in first-out chain per key, taken from the highest key down. Within a
 // key entries leave in the order they came, so equal routes go to the one inserted first, exactly
 // as with a sorted list taken from its end. A key never exceeds the one being expanded (costs are
-// never negative and the estimate below never falls by more than the cost of a step), so the
-// highest chain is found by stepping down.
+// never negative and the estimate of the first pass never falls by more than the cost of a
+// step), so the highest chain is found by stepping down, over a bit a chain that says whether
+// it holds entries, 64 chains a word.
 struct OpenNode {
     int32_t next;
     uint16_t hex;
@@ -47,27 +49,27 @@ constexpr int kNodeCapacity = 6 * MAP_HEXES + 1;
 
 OpenNode gNodes[kNodeCapacity];
 int32_t gChainHead[kChains], gChainTail[kChains];
-uint16_t gChainStamp[kChains]; // a chain whose stamp is not the list's is empty
-uint16_t gListStamp = 0;
+uint64_t gChainBits[kChains / 64];
 
 // A hex as the current search knows it; a record whose stamp is not the search's is unknown
 // (no route yet, not costed).
 struct HexWork {
-    uint16_t stamp;
-    int16_t best;      // most points left on arrival so far, -1 none
-    int16_t cost;      // entry cost, -1 not yet costed
-    int16_t rest;      // least cost from here to the goal found so far, -1 none
-    uint8_t dir;       // direction in which the best route entered
-    uint8_t restKnown; // rest is the least cost of any route from here to the goal
+    uint16_t stamp : 12;
+    uint16_t dir : 3;       // direction in which the best route entered
+    uint16_t restKnown : 1; // rest is the least cost of any route from here to the goal
+    int16_t best;           // most points left on arrival so far, -1 none
+    int16_t cost;           // entry cost, -1 not yet costed
+    int16_t rest;           // least cost from here to the goal found so far, -1 none
 };
-static_assert(sizeof(HexWork) == 10);
+static_assert(sizeof(HexWork) == 8);
+constexpr uint16_t kStampLimit = 4096;
 HexWork gWork[MAP_HEXES];
 uint16_t gSearchStamp = 0;
 uint8_t gChargeLayer[MAP_HEXES];
 
 inline HexWork& Work(int hex, uint16_t stamp = gSearchStamp) {
     HexWork& w = gWork[hex];
-    if (w.stamp != stamp) w = {stamp, -1, -1, -1, 0, 0};
+    if (w.stamp != stamp) w = {stamp, 0, 0, -1, -1, -1};
     return w;
 }
 
@@ -99,6 +101,12 @@ int TraceRoute(int x0, int y0, int x1, int y1) {
     return (x == x0 && y == y0) ? n : -1;
 }
 
+constexpr int kMostSteps = MAP_STORE_X + MAP_STORE_Y; // more than any two hexes lie apart
+// Rings costed round the start for the estimate of the first pass, and round the goal for the
+// bound of the second (which enters few hexes and gains less from more).
+constexpr int kRings = 24;
+constexpr int kGoalRings = 8;
+
 // What both passes of a search share.
 struct Search {
     MoverTraits m;
@@ -107,18 +115,16 @@ struct Search {
     int lastX, lastY;
     int goal, goalX, goalY;
     int leastCost; // no hex costs the mover less
+    // The least a route from the start can cost up to a hex so many steps from it, and the
+    // least a route can cost from a hex so many steps from the goal to the goal.
+    int toStart[kMostSteps + 1], toGoal[kMostSteps + 1];
     int budget;
     // The open list of the pass under way.
     int nodes, live, top;
-    uint16_t listStamp;
 };
 
 inline void StartList(Search& s) {
-    if (++gListStamp == 0) {
-        std::memset(gChainStamp, 0, sizeof gChainStamp);
-        gListStamp = 1;
-    }
-    s.listStamp = gListStamp;
+    std::memset(gChainBits, 0, sizeof gChainBits);
     s.nodes = s.live = s.top = 0;
 }
 
@@ -129,8 +135,10 @@ inline void Insert(Search& s, int key, int hex, int dir) {
     node.next = -1;
     node.hex = (uint16_t)hex;
     node.dir = (uint8_t)dir;
-    if (gChainStamp[c] != s.listStamp || gChainHead[c] < 0) {
-        gChainStamp[c] = s.listStamp;
+    uint64_t& bits = gChainBits[c >> 6];
+    const uint64_t bit = (uint64_t)1 << (c & 63);
+    if (!(bits & bit)) {
+        bits |= bit;
         gChainHead[c] = s.nodes;
     } else {
         gNodes[gChainTail[c]].next = s.nodes;
@@ -140,12 +148,32 @@ inline void Insert(Search& s, int key, int hex, int dir) {
     ++s.live;
 }
 
+// The same, except that the entry leaves before the others of its key.
+inline void InsertInFront(Search& s, int key, int hex, int dir) {
+    const int c = key + kKeyOffset;
+    if (c > s.top) s.top = c;
+    OpenNode& node = gNodes[s.nodes];
+    node.hex = (uint16_t)hex;
+    node.dir = (uint8_t)dir;
+    uint64_t& bits = gChainBits[c >> 6];
+    const uint64_t bit = (uint64_t)1 << (c & 63);
+    node.next = (bits & bit) ? gChainHead[c] : -1;
+    bits |= bit;
+    gChainHead[c] = s.nodes;
+    ++s.nodes;
+    ++s.live;
+}
+
 // Takes the entry of the highest key (the earliest of that key); its key is s.top - kKeyOffset.
 inline OpenNode TakeFirst(Search& s) {
-    while (gChainStamp[s.top] != s.listStamp || gChainHead[s.top] < 0)
-        --s.top;
+    int word = s.top >> 6;
+    uint64_t bits = gChainBits[word] & (~(uint64_t)0 >> (63 - (s.top & 63)));
+    while (bits == 0)
+        bits = gChainBits[--word];
+    s.top = word * 64 + 63 - __builtin_clzll(bits);
     const OpenNode entry = gNodes[gChainHead[s.top]];
     gChainHead[s.top] = entry.next;
+    if (entry.next < 0) gChainBits[word] &= ~((uint64_t)1 << (s.top & 63));
     --s.live;
     if (entry.next >= 0) {
         // The hex after this one is known: start fetching what its neighbours will need.
@@ -176,6 +204,33 @@ inline int StepCost(Search& s, int n, int nx, int ny) {
     return cost;
 }
 
+// Fills a table of the least a route can cost by the steps it goes from or to the hex (x, y),
+// the hex itself not counted when the route leaves it and counted when the route ends on it
+// (first 0). A route enters at least one hex of each ring round (x, y) on its way, so the least
+// entry costs of the rings add up; the rings are costed out to rings steps, and beyond that
+// each step costs at least the mover's least entry cost. A table for the start grows by no more
+// from one entry to the next than any hex of that ring costs.
+void FillRingCosts(Search& s, int x0, int y0, int rings, int first, int* table) {
+    int ringLeast[kRings + 1];
+    for (int j = 0; j <= rings; ++j)
+        ringLeast[j] = IMPASSABLE_COST;
+    for (int x = std::max(1, x0 - rings); x <= std::min(s.lastX, x0 + rings); ++x)
+        for (int y = std::max(1, y0 - rings); y <= std::min(s.lastY, y0 + rings); ++y) {
+            const int j = StepsBetween(x, y, x0, y0);
+            if (j < first || j > rings) continue;
+            const int cost = StepCost(s, HexIndex(x, y), x, y);
+            if (cost < ringLeast[j]) ringLeast[j] = cost;
+        }
+    int sum = 0;
+    table[0] = 0;
+    for (int j = 1; j <= kMostSteps; ++j) {
+        const int ring = j - 1 + first;
+        sum += ring <= rings ? ringLeast[ring] : s.leastCost;
+        if (sum > 32767) sum = 32767;
+        table[j] = sum;
+    }
+}
+
 // The least cost of a route from the goal back to the start, -1 when none fits the budget: a
 // search from the goal that enters the hexes in reverse, ordered by the cost so far plus the
 // least the way to the start can cost. Every hex it settles knows the least cost from it to the
@@ -183,7 +238,7 @@ inline int StepCost(Search& s, int n, int nx, int ny) {
 int LeastRouteCost(Search& s, int x0, int y0) {
     StartList(s);
     const int start = HexIndex(x0, y0);
-    auto least = [&](int x, int y) { return s.leastCost * StepsBetween(x, y, x0, y0); };
+    auto least = [&](int x, int y) { return s.toStart[StepsBetween(x, y, x0, y0)]; };
     Work(s.goal, s.stamp).rest = 0;
     Insert(s, s.budget - least(s.goalX, s.goalY), s.goal, 0);
     int expansions = 0;
@@ -208,7 +263,7 @@ int LeastRouteCost(Search& s, int x0, int y0) {
             HexWork& there = Work(n, s.stamp);
             if (there.rest >= 0 && there.rest <= onward) continue;
             there.rest = (int16_t)onward;
-            Insert(s, key, n, d);
+            InsertInFront(s, key, n, d);
         }
     }
     return -1;
@@ -234,7 +289,7 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
         s.m.charges = gChargeLayer;
     }
     s.cacheCosts = gReachFrom.active == 0;
-    if (++gSearchStamp == 0) {
+    if (++gSearchStamp == kStampLimit) {
         std::memset(gWork, 0, sizeof gWork);
         gSearchStamp = 1;
     }
@@ -248,7 +303,11 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
     s.leastCost = LeastEntryCost(s.m);
     s.budget = budget;
 
-    const int routeCost = budget < 0 ? -1 : LeastRouteCost(s, x0, y0);
+    if (budget < 0) return -1; // not even the start can be entered
+    const int rings = std::min(kRings, StepsBetween(x0, y0, x1, y1) / 2);
+    FillRingCosts(s, x0, y0, rings, 1, s.toStart);
+    FillRingCosts(s, x1, y1, std::min(kGoalRings, rings), 0, s.toGoal);
+    const int routeCost = LeastRouteCost(s, x0, y0);
     if (routeCost < 0) return -1;
 
     // The route. A hex is entered only while the goal may still be reached from it at routeCost:
@@ -284,8 +343,8 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
             const int spent = budget - r;
             if (there.restKnown) {
                 if (spent + there.rest > routeCost) continue;
-            } else if (spent + s.leastCost * StepsBetween(nx, ny, x1, y1) > routeCost ||
-                       spent > s.leastCost * StepsBetween(nx, ny, x0, y0)) {
+            } else if (spent + s.toGoal[StepsBetween(nx, ny, x1, y1)] > routeCost ||
+                       spent > s.toStart[StepsBetween(nx, ny, x0, y0)]) {
                 continue;
             }
             if (s.nodes >= kNodeCapacity) return -1; // cannot happen: each hex expands once
