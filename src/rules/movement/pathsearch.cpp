@@ -212,15 +212,21 @@ inline int StepCost(Search& s, int n, int nx, int ny) {
 // from one entry to the next than any hex of that ring costs.
 void FillRingCosts(Search& s, int x0, int y0, int rings, int first, int* table) {
     int ringLeast[kRings + 1];
-    for (int j = 0; j <= rings; ++j)
-        ringLeast[j] = IMPASSABLE_COST;
-    for (int x = std::max(1, x0 - rings); x <= std::min(s.lastX, x0 + rings); ++x)
-        for (int y = std::max(1, y0 - rings); y <= std::min(s.lastY, y0 + rings); ++y) {
-            const int j = StepsBetween(x, y, x0, y0);
-            if (j < first || j > rings) continue;
-            const int cost = StepCost(s, HexIndex(x, y), x, y);
-            if (cost < ringLeast[j]) ringLeast[j] = cost;
-        }
+    for (int j = first; j <= rings; ++j) {
+        // The ring of j steps: from its north-west corner along its six sides. A ring is done
+        // as soon as a hex in it costs the least any hex can.
+        int least = IMPASSABLE_COST, x = x0, y = y0;
+        if (j == 0) least = StepCost(s, HexIndex(x0, y0), x0, y0); // the hex itself, on the map
+        for (int i = 0; i < j; ++i)
+            Neighbour(4, x, y, x, y);
+        for (int side = 0; side < 6 && j > 0 && least > s.leastCost; ++side)
+            for (int i = 0; i < j && least > s.leastCost; ++i) {
+                if (x >= 1 && x <= s.lastX && y >= 1 && y <= s.lastY)
+                    least = std::min(least, StepCost(s, HexIndex(x, y), x, y));
+                Neighbour(side, x, y, x, y);
+            }
+        ringLeast[j] = least;
+    }
     int sum = 0;
     table[0] = 0;
     for (int j = 1; j <= kMostSteps; ++j) {
@@ -258,10 +264,10 @@ int LeastRouteCost(Search& s, int x0, int y0) {
             Neighbour(d, x, y, nx, ny);
             if (nx < 1 || nx > s.lastX || ny < 1 || ny > s.lastY) continue;
             const int n = HexIndex(nx, ny);
-            const int key = s.budget - onward - least(nx, ny);
-            if (key < 0) continue; // no route through here fits the budget
             HexWork& there = Work(n, s.stamp);
             if (there.rest >= 0 && there.rest <= onward) continue;
+            const int key = s.budget - onward - least(nx, ny);
+            if (key < 0) continue; // no route through here fits the budget
             there.rest = (int16_t)onward;
             InsertInFront(s, key, n, d);
         }
