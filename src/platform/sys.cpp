@@ -3,6 +3,7 @@
 // sizes and message boxes. With SDL2 for play, or headless (no video at all) for tests.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -360,7 +361,7 @@ static void TranslateSdlEvents() {
 }
 
 static void RunDueTimers() {
-    uint32_t now = ClockMs();
+    uint32_t now = LayerClockMs();
     for (int i = 0; i < TIMER_SLOTS; ++i) {
         TimerRec& timer = gTimers[i];
         if (!timer.active || (int32_t)(now - timer.nextDue) < 0) continue;
@@ -379,6 +380,37 @@ static void DeliverMessage(const QueuedMessage& queued) {
         DefaultWindowProc(gMainWindow, queued.message, queued.wparam, queued.lparam);
 }
 
+// The longest rest of a pump while the game waits for input: a bound for what neither a timer, a
+// held-back frame nor a sound announces.
+static const uint32_t kIdleRestMs = 100;
+// What the game had done by the end of the last pump, to tell a screen that waits for input.
+static uint32_t gSleepsAtPump, gClockReadsAtPump, gFrameChangesAtPump;
+static int gQuietPumps;
+
+static uint32_t MsUntilNextTimer() {
+    uint32_t now = LayerClockMs(), soonest = UINT32_MAX;
+    for (const TimerRec& timer : gTimers) {
+        if (!timer.active) continue;
+        int32_t left = (int32_t)(timer.nextDue - now);
+        uint32_t wait = left > 0 ? (uint32_t)left : 0;
+        if (wait < soonest) soonest = wait;
+    }
+    return soonest;
+}
+
+// A screen that waits for input pauses between its pumps and does nothing else: it reads no clock
+// (a loop that times something does), changes no frame and has no message to handle. After two such
+// pumps in a row the pump rests in the event wait until input comes, a timer falls due, a held-back
+// frame's turn comes or a sound ends, instead of the loop running some 200 times a second.
+static void RestWhileIdle() {
+    int quiet = gQueueCount == 0 && SleepCount() != gSleepsAtPump && ClockReadCount() == gClockReadsAtPump &&
+                FrameChangeCount() == gFrameChangesAtPump;
+    gQuietPumps = quiet ? gQuietPumps + 1 : 0;
+    if (gQuietPumps < 2) return;
+    uint32_t wait = std::min({kIdleRestMs, MsUntilNextTimer(), MsUntilPendingFrame(), MsUntilSoundNotice()});
+    if (wait > 0) SDL_WaitEventTimeout(nullptr, (int)wait);
+}
+
 void PumpMessages() {
     for (int i = 0; i < gPendingKeyUpCount; ++i)
         DeliverKeyUp(gPendingKeyUp[i]);
@@ -388,7 +420,9 @@ void PumpMessages() {
         StepInputScript();
         CheckHeadlessIdle();
     } else if (gVideoStarted) {
+        RestWhileIdle();
         TranslateSdlEvents();
+        ShowPendingFrame();
     }
     RunDueTimers();
     PollSounds();
@@ -400,6 +434,10 @@ void PumpMessages() {
         --gQueueCount;
         DeliverMessage(queued);
     }
+    if (pending > 0) gQuietPumps = 0;
+    gSleepsAtPump = SleepCount();
+    gClockReadsAtPump = ClockReadCount();
+    gFrameChangesAtPump = FrameChangeCount();
 }
 
 uint32_t StartTimer(MainWindowHandle window, uint32_t id, uint32_t intervalMs, TimerCallback callback) {
@@ -568,6 +606,7 @@ int ShowMessageBox(const char* text, const char* caption, int flags) {
                 AnswerLabel(answer));
         return answer;
     }
+    ShowPendingFrameNow(); // the box stands over what the game last presented
     SDL_MessageBoxButtonData buttons[3];
     for (int i = 0; i < count; ++i) {
         buttons[i].flags = 0;
