@@ -164,7 +164,7 @@ inline void InsertInFront(Search& s, int key, int hex, int dir) {
     ++s.live;
 }
 
-// Takes the entry of the highest key (the earliest of that key); its key is s.top - kKeyOffset.
+// Takes the first entry of the highest key; its key is s.top - kKeyOffset.
 inline OpenNode TakeFirst(Search& s) {
     int word = s.top >> 6;
     uint64_t bits = gChainBits[word] & (~(uint64_t)0 >> (63 - (s.top & 63)));
@@ -207,8 +207,9 @@ inline int StepCost(Search& s, int n, int nx, int ny) {
 // Fills a table of the least a route can cost by the steps it goes from or to the hex (x, y),
 // the hex itself not counted when the route leaves it and counted when the route ends on it
 // (first 0). A route enters at least one hex of each ring round (x, y) on its way, so the least
-// entry costs of the rings add up; the rings are costed out to rings steps, and beyond that
-// each step costs at least the mover's least entry cost. A table for the start grows by no more
+// entry costs of the rings add up; the rings are costed out to rings steps (a ring only until
+// a hex of it costs the least any hex can), and beyond that each step costs at least the
+// mover's least entry cost. A table for the start grows by no more
 // from one entry to the next than any hex of that ring costs.
 void FillRingCosts(Search& s, int x0, int y0, int rings, int first, int* table) {
     int ringLeast[kRings + 1];
