@@ -104,7 +104,7 @@ int TraceRoute(int x0, int y0, int x1, int y1) {
 constexpr int kMostSteps = MAP_STORE_X + MAP_STORE_Y; // more than any two hexes lie apart
 // Rings costed round the start for the estimate of the first pass, and round the goal for the
 // bound of the second (which enters few hexes and gains less from more).
-constexpr int kRings = 24;
+constexpr int kRings = 60;
 constexpr int kGoalRings = 8;
 
 // What both passes of a search share.
