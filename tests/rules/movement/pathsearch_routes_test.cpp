@@ -1,7 +1,8 @@
 // Path search routes against the search that bounds nothing: a search from the start that takes
 // every hex within the budget in order of points left until the goal comes up. Ten thousand
 // searches on a map of mixed ground, crowding and obstacles, with movers of every kind, both
-// forms of the search, budgets that do and do not reach, overlay stepping and winter.
+// forms of the search, budgets that do and do not reach, overlay stepping and winter; routes
+// across the largest map; and the least entry cost the search counts on.
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -254,6 +255,35 @@ TEST_F(PathSearchRoutes, EveryRouteIsTheUnboundedSearchsRoute) {
     EXPECT_GT(found, 5000);
     EXPECT_GT(refused, 1000);
     EXPECT_GT(longRoutes, 300);
+}
+
+TEST_F(PathSearchRoutes, LongRoutesOnTheLargestMapAreTheUnboundedSearchsRoutes) {
+    // Routes across the largest map, where the rings costed round start and goal reach furthest.
+    MakeGround(160, 200);
+    for (int i = 0; i < 120; ++i)
+        MakeUnit({.side = i % 2,
+                  .x = 1 + Below(158),
+                  .y = 1 + Below(198),
+                  .unitClass = i < 10 ? 134 : kTankClass});
+    const int tank = MakeUnit({.side = 1, .x = 80, .y = 100});
+    const int foot = MakeUnit({.side = 1, .x = 80, .y = 100, .unitClass = kInfantryClass});
+    gComputerSide = 1;
+    gOrdersSide = 1;
+    gMech[1] = 1;
+    int longest = 0;
+    for (int k = 0; k < 24; ++k) {
+        const int unit = k % 2 ? tank : foot;
+        const bool prefer = k % 4 >= 2;
+        const int x0 = 1 + Below(158), y0 = 1 + Below(198), x1 = 1 + Below(158), y1 = 1 + Below(198);
+        const int expected = UnboundedSearch(unit, 32000, x0, y0, x1, y1, prefer);
+        const int steps =
+            prefer ? FindPathPreferRoads(unit, 32000, x0, y0, x1, y1) : FindPath(unit, 32000, x0, y0, x1, y1);
+        ASSERT_EQ(steps, expected) << k << ": " << x0 << "," << y0 << " to " << x1 << "," << y1;
+        for (int i = 0; i < steps; ++i)
+            ASSERT_TRUE(gPath[i].x == gURoute[i].x && gPath[i].y == gURoute[i].y) << k << ": step " << i;
+        longest = std::max(longest, steps);
+    }
+    EXPECT_GT(longest, 150);
 }
 
 TEST_F(PathSearchRoutes, NoHexCostsLessThanTheLeastEntryCost) {
