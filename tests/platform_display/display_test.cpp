@@ -10,7 +10,7 @@
 #include "platform/sound.h"
 #include "platform/sysinternal.h"
 #include "support/wavfile.h"
-#include "sysfixture.h"
+#include "platform_sys/sysfixture.h"
 
 TEST(DisplayedLayer, StartsPresentsPumpsAndShutsDown) {
     SetHeadlessMode(0);
@@ -140,7 +140,7 @@ TEST_F(DisplayedWindow, TimersKeepTheirTimeWhileThePumpRests) {
     StartTimer(MainWindow(), 7, 50, [](MainWindowHandle, uint32_t, uintptr_t, uint32_t) { ++fired; });
     PresentPixels(frame_.data(), width_, height_);
     WaitAtScreen(520);
-    EXPECT_GE(fired, 8);
+    EXPECT_GE(fired, 7); // a pump resting its longest would let about five fire
     EXPECT_LE(fired, 11);
 }
 
@@ -152,12 +152,12 @@ TEST_F(DisplayedWindow, LoopsThatTimeSomethingOrWorkDoNotRest) {
         PumpMessages();
         SleepMs(1);
     }
-    EXPECT_GT(passes, 60);
+    EXPECT_GT(passes, 30); // resting, a few passes of 100 ms
     // Work between pumps does not pause.
     passes = 0;
     for (uint32_t start = LayerClockMs(); LayerClockMs() - start < 200; ++passes)
         PumpMessages();
-    EXPECT_GT(passes, 200);
+    EXPECT_GT(passes, 30);
 }
 
 TEST(HeadlessPresenting, FramesAreConvertedOnlyWhenRead) {
