@@ -48,6 +48,36 @@ TEST(GeneratorOutput, TwoRunsAreByteIdentical) {
         }
 }
 
+// The samples live beside the player's own scenarios and maps: running the generator again (a new
+// version of the game) refreshes the samples it wrote but never a slot the player has saved over.
+TEST(GeneratorOutput, ARunAgainKeepsWhatThePlayerSavedOverASample) {
+    std::string folder = RunGenerator("player");
+    ASSERT_FALSE(folder.empty());
+    const std::string own = folder + "/scenarios/zkscn000.dat", ownNote = folder + "/scenarios/zkscn000.cmt";
+    const std::string sample = folder + "/maps/zkmap01.dat";
+    const std::vector<uint8_t> sampleBytes = ReadWholeBinary(sample);
+    ASSERT_FALSE(sampleBytes.empty());
+    std::FILE* f = std::fopen(own.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("the player's own scenario", f);
+    std::fclose(f);
+    std::error_code ec;
+    std::filesystem::remove(sample, ec);
+    const std::vector<uint8_t> ownNoteBytes = ReadWholeBinary(ownNote);
+    const std::string command =
+        std::string("\"") + ZK_TEST_MAKEDATA + "\" \"" + folder + "/game data\" 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::vector<uint8_t> kept = ReadWholeBinary(own);
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "the player's own scenario");
+    EXPECT_TRUE(ReadWholeBinary(ownNote) == ownNoteBytes);
+    EXPECT_TRUE(ReadWholeBinary(sample) == sampleBytes) << "a missing sample is written again";
+    // And the slot stays the player's on every later run.
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::vector<uint8_t> still = ReadWholeBinary(own);
+    EXPECT_EQ(std::string(still.begin(), still.end()), "the player's own scenario");
+    std::filesystem::remove_all(folder, ec);
+}
+
 TEST(GeneratorOutput, FileNamesAreLowerCase) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(GeneratedGameFolder())) {
         std::string name = entry.path().filename().string();

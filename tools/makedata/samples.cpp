@@ -5,10 +5,15 @@
 // every run give the same bytes.
 #include "samples.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "ai/autodeploy.h"
 #include "battle/battledriver.h"
@@ -140,6 +145,64 @@ int WriteSampleMap(const SampleMapFile& f) {
     return 0;
 }
 
+// The sample files written before, with their checksums ("game data/samples.lst"): a slot whose
+// files still hold what the generator wrote is refreshed; a slot the player has saved over, or
+// filled before any sample was there, is the player's and is never written.
+using SampleManifest = std::map<std::string, uint64_t>;
+
+uint64_t ChecksumFile(const std::string& path, bool* present) {
+    std::ifstream in(path, std::ios::binary);
+    *present = static_cast<bool>(in);
+    uint64_t hash = 14695981039346656037ull;
+    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it)
+        hash = (hash ^ static_cast<uint8_t>(*it)) * 1099511628211ull;
+    return hash;
+}
+
+SampleManifest ReadSampleManifest(const std::string& path) {
+    SampleManifest manifest;
+    std::ifstream in(path);
+    std::string name;
+    uint64_t sum = 0;
+    while (in >> name >> std::hex >> sum)
+        manifest[name] = sum;
+    return manifest;
+}
+
+bool SlotIsPlayers(const std::vector<std::string>& files, const SampleManifest& before) {
+    for (const std::string& file : files) {
+        bool present = false;
+        const uint64_t sum = ChecksumFile(file, &present);
+        if (!present) continue;
+        auto it = before.find(file);
+        if (it == before.end() || it->second != sum) return true;
+    }
+    return false;
+}
+
+void RecordSampleFiles(const std::vector<std::string>& files, std::string* manifest) {
+    for (const std::string& file : files) {
+        bool present = false;
+        const uint64_t sum = ChecksumFile(file, &present);
+        if (!present) continue;
+        char line[96];
+        std::snprintf(line, sizeof line, "%s %016llx\n", file.c_str(), static_cast<unsigned long long>(sum));
+        *manifest += line;
+    }
+}
+
+std::vector<std::string> ScenarioFiles(int slot) {
+    char base[40];
+    std::snprintf(base, sizeof base, "scenarios/zkscn%3.3d", slot);
+    return {std::string(base) + ".dat", std::string(base) + ".cmt", std::string(base) + ".txt"};
+}
+
+std::vector<std::string> MapFiles(int slot) {
+    char base[40];
+    std::snprintf(base, sizeof base, "maps/zkmap%2.2d", slot);
+    return {std::string(base) + ".dat", std::string(base) + ".cmt"};
+}
+
 } // namespace
 
 int GenerateSamples(const char* outDir) {
@@ -156,11 +219,31 @@ int GenerateSamples(const char* outDir) {
         std::fprintf(stderr, "makedata: cannot enter %s\n", gameFolder.c_str());
         return -1;
     }
+    const std::string manifestPath = data + "/samples.lst";
+    const SampleManifest before = ReadSampleManifest(manifestPath);
+    std::string manifest;
     int result = 0;
-    for (int k = 0; k < kSampleScenarioCount; ++k)
+    for (int k = 0; k < kSampleScenarioCount; ++k) {
+        const std::vector<std::string> files = ScenarioFiles(kSampleScenarios[k].slot);
+        if (SlotIsPlayers(files, before)) {
+            std::fprintf(stderr, "makedata: %s holds a scenario of the player's; sample not written\n",
+                         files[0].c_str());
+            continue;
+        }
         result |= WriteSampleScenario(data.c_str(), kSampleScenarios[k]);
-    for (int k = 0; k < kSampleMapCount; ++k)
+        RecordSampleFiles(files, &manifest);
+    }
+    for (int k = 0; k < kSampleMapCount; ++k) {
+        const std::vector<std::string> files = MapFiles(kSampleMaps[k].slot);
+        if (SlotIsPlayers(files, before)) {
+            std::fprintf(stderr, "makedata: %s holds a map of the player's; sample not written\n",
+                         files[0].c_str());
+            continue;
+        }
         result |= WriteSampleMap(kSampleMaps[k]);
+        RecordSampleFiles(files, &manifest);
+    }
+    result |= WriteDataText(data.c_str(), "samples.lst", manifest);
     ResetSampleSettings();
     std::filesystem::current_path(kept, ec);
     return result ? -1 : 0;
