@@ -20,10 +20,17 @@ static const uint32_t kHeadlessPumpStepMs = 1;
 // this much real time of pumping with no input left, it ends with a message instead of hanging.
 static const int kHeadlessIdleLimitSeconds = 120;
 
+static HeadlessIdleHook gHeadlessIdleHook;
+
+void SetHeadlessIdleHook(HeadlessIdleHook hook) {
+    gHeadlessIdleHook = hook;
+}
+
 static void CheckHeadlessIdle() {
     using Clock = std::chrono::steady_clock;
     static Clock::time_point idleSince;
     static bool idle = false;
+    if (InputScriptFinished() && gHeadlessIdleHook != nullptr) gHeadlessIdleHook();
     if (!InputScriptFinished()) {
         idle = false;
         return;

@@ -52,4 +52,46 @@ TEST_F(ScreenLayout, MainMenu) {
     Tour(kMainMenu, "mainmenu");
 }
 
+const std::vector<TourStep> kEncyclopaedia = {
+    {"main menu", "wait 300"},
+    {"encyclopaedia", "button ENCYCLOPAEDIA"},
+    {"encyclopaedia next page", "button NEXT"},
+    {"main menu again", "button EXIT"},
+    {"exit sequence", "button EXIT"},
+};
+
+TEST_F(ScreenLayout, Encyclopaedia) {
+    Tour(kEncyclopaedia, "encyclopaedia");
+}
+
+const std::vector<TourStep> kBattle = {
+    {"main menu", "wait 300"},
+    {"new battle", "button BATTLE"},
+    {"new battle, player 2 assaults", "click 250 283"},
+    {"new battle, wide river north to south", "click 181 402"},
+    {"new battle, beach", "click 181 402"},
+    {"new battle, wide river at random", "click 181 402"},
+    {"new battle, player 2 advances", "click 284 283"},
+    {"new battle, player 1 advances", "click 353 283"},
+    {"new battle, player 1 assaults", "click 387 283"},
+    {"new battle, random map", "button Random"},
+    {"main menu again", "button EXIT"},
+    {"exit sequence", "button EXIT"},
+};
+
+TEST_F(ScreenLayout, NewBattle) {
+    Tour(kBattle, "newbattle");
+}
+
+const std::vector<TourStep> kEditor = {
+    {"main menu", "wait 300"},
+    {"editor", "button EDITOR"},
+    {"main menu again", "button EXIT | wait 3000"},
+    {"exit sequence", "button EXIT"},
+};
+
+TEST_F(ScreenLayout, Editor) {
+    Tour(kEditor, "editor");
+}
+
 } // namespace
