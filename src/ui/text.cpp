@@ -222,6 +222,18 @@ int TextWidth(const char* text) {
     return width;
 }
 
+int FittingLength(const char* text, int width) {
+    if (text == nullptr) return 0;
+    char prefix[PRINT_BUFFER_SIZE];
+    int n = 0;
+    for (; text[n] != 0 && n + 1 < PRINT_BUFFER_SIZE; ++n) {
+        prefix[n] = text[n];
+        prefix[n + 1] = 0;
+        if (TextWidth(prefix) > width) break;
+    }
+    return n;
+}
+
 const uint8_t* SelectFont(const uint8_t* font) {
     const uint8_t* previous = gFont;
     gFont = font;
