@@ -1,5 +1,6 @@
-// Presenting a 1920 x 1080 8-bit frame: the palette conversion that every present does (target
-// under 2 ms), and the whole headless present with the palette lookup built from the live palette.
+// Presenting a 1920 x 1080 8-bit frame: the palette conversion that every shown frame goes through
+// (target under 2 ms), the headless present of a frame that changed (kept, not converted), and the
+// present of an unchanged frame, which a waiting screen makes on every pass of its loop.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -37,10 +38,24 @@ BENCHMARK(BM_ConvertFrame1920x1080)->Unit(benchmark::kMillisecond);
 
 static void BM_PresentHeadless1920x1080(benchmark::State& state) {
     SetHeadlessMode(1);
+    std::vector<uint8_t> frames[2] = {MakeFrame(1920, 1080), MakeFrame(1920, 1080)};
+    frames[1][frames[1].size() - 1] ^= 1; // the two differ in their last pixel only
+    int which = 0;
+    for (auto _ : state) {
+        PresentPixels(frames[which].data(), 1920, 1080);
+        which ^= 1;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PresentHeadless1920x1080)->Unit(benchmark::kMillisecond);
+
+static void BM_PresentUnchanged1920x1080(benchmark::State& state) {
+    SetHeadlessMode(1);
     std::vector<uint8_t> frame = MakeFrame(1920, 1080);
+    PresentPixels(frame.data(), 1920, 1080);
     for (auto _ : state) {
         PresentPixels(frame.data(), 1920, 1080);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PresentHeadless1920x1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentUnchanged1920x1080)->Unit(benchmark::kMillisecond);

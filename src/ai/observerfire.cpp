@@ -67,6 +67,8 @@ void PlanObserverFire(int u) {
 
 void AdvanceWayPoints(int f) {
     if (!IsFormSlot(f)) return;
+    // Only the side in its own turn moves its way-points on; the other side's formations keep theirs.
+    if (gForm[f].side != gOrdersSide) return;
     WayPoint* p = gWay[f].point;
     const int wx = p[0].x, wy = p[0].y;
     if (wx <= 0 || wy <= 0) return;

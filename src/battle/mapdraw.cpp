@@ -246,17 +246,18 @@ void DrawSprite(int file, const uint8_t* shape, int frame, int x, int y, int ang
         DrawShapeTransformed(gMapPane, shape, frame, x, y, gSpriteWork, angle, xScale, yScale, translated);
 }
 
-// Draws tile t at the pixel, plain or through the selected table; false when the tile names a
-// page or frame that does not exist (the edge lists end there). A tile already drawn in this
-// redraw takes its page and spans from its entry while the page is still where it was.
-bool DrawTile(int t, int px, int py, bool translated) {
+// Draws tile t at the pixel, plain (table null) or through the table; false when the tile names
+// a page or frame that does not exist (the edge lists end there). A tile already drawn in this
+// redraw takes its page and spans from its entry while the page is still where it was; pages
+// are the zoom level's.
+bool DrawTile(int t, int px, int py, const uint8_t* table, uint8_t* const* pages) {
     const int page = t / 250, frame = t % 250;
     if (page >= TERRAIN_SHAPES) return false;
     const TileSpansRec* spans = nullptr;
     const uint8_t* shape = nullptr;
     if (gMapTargetOk && gTileEntryStamp[t] == gTileSpanStamp) {
         const TileSpansRec& e = gTileSpanEntry[gTileEntry[t]];
-        if (e.shape == gTerrainShape[ZoomIndex()][page]) {
+        if (e.shape == pages[page]) {
             shape = e.shape;
             spans = e.count >= 0 ? &e : nullptr;
         }
@@ -267,7 +268,6 @@ bool DrawTile(int t, int px, int py, bool translated) {
         if (!gMapTargetOk) return true;
         spans = CompileTileSpans(t, shape, frame);
     }
-    const uint8_t* table = translated ? SelectedTranslationTable() : nullptr;
     if (spans != nullptr && IsFrameInsideTarget(gMapTarget, spans->width, spans->height, px, py))
         DrawShapeSpans(gMapTarget, shape, gTileSpans + spans->first, spans->count, px, py, table);
     else
@@ -277,34 +277,39 @@ bool DrawTile(int t, int px, int py, bool translated) {
 
 void DrawTileLayer(int layer, uint32_t filter) {
     const LayerTileRec* tiles = gLayerTiles[layer];
+    const uint8_t* dark = SelectedTranslationTable();
+    uint8_t* const* pages = gTerrainShape[ZoomIndex()];
     for (int i = 0, n = gLayerTileCount[layer]; i < n; ++i) {
         const CellRec& c = gCells[tiles[i].cell];
         if (filter != 0 && (c.flags & filter) == 0) continue;
-        DrawTile(tiles[i].tile, c.px, c.py, c.dark != 0);
+        DrawTile(tiles[i].tile, c.px, c.py, c.dark != 0 ? dark : nullptr, pages);
     }
 }
 
 void DrawTileShadowLayer(int layer, uint32_t filter) {
     const int z = ZoomIndex();
+    uint8_t* const* pages = gTerrainShape[z];
     SelectTranslationTable(gShadowTable);
     const LayerTileRec* tiles = gLayerTiles[layer];
     for (int i = 0, n = gLayerTileCount[layer]; i < n; ++i) {
         const CellRec& c = gCells[tiles[i].cell];
         if ((c.flags & filter) == 0) continue;
-        DrawTile(tiles[i].tile, c.px + kTileShadowDx[z], c.py + kTileShadowDy[z], true);
+        DrawTile(tiles[i].tile, c.px + kTileShadowDx[z], c.py + kTileShadowDy[z], gShadowTable, pages);
     }
     SelectTranslationTable(gDarkTable);
 }
 
 void DrawEdgeLayer() {
+    const uint8_t* dark = SelectedTranslationTable();
+    uint8_t* const* pages = gTerrainShape[ZoomIndex()];
     for (int n = 0; n < gEdgeCellCount; ++n) {
         const EdgeCellRec& c = gEdgeCells[n];
-        const bool dark = c.dark;
+        const uint8_t* table = c.dark ? dark : nullptr;
         const int count = c.count;
         for (int k = 0; k < count; ++k) {
             const int t = c.tile[k];
             if (t < 0) continue;
-            if (!DrawTile(t, c.px, c.py, dark)) break;
+            if (!DrawTile(t, c.px, c.py, table, pages)) break;
         }
     }
 }

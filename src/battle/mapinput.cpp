@@ -193,6 +193,8 @@ bool ScrollMapView() {
             k = 0;
         return moved;
     }
+    // A pointer not yet over the window is at no edge: the view stays until the mouse is moved.
+    if (!gMouseInWindow) return false;
     const RegionRec& box = gRegion[OVERVIEW_REGION];
     if (gMouseX >= box.x1 && gMouseX < box.x2 && gMouseY >= box.y1 && gMouseY < box.y2) return false;
     SetZoomLevel(gZoom);

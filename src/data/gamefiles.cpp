@@ -80,6 +80,20 @@ void ReleasePackBuffer() {
     sPackWork = nullptr;
 }
 
+// How many of the first `most` bytes equal the first, eight at a time while they can: a game file
+// is mostly long runs of zeros.
+static int32_t EqualRunLength(const uint8_t* d, int32_t most) {
+    const uint64_t pattern = 0x0101010101010101ull * d[0];
+    int32_t k = 0;
+    for (uint64_t word; k + 8 <= most; k += 8) {
+        std::memcpy(&word, d + k, sizeof word);
+        if (word != pattern) break;
+    }
+    while (k < most && d[k] == d[0])
+        ++k;
+    return k;
+}
+
 PackedChunk PackChunk(const void* block, int32_t n) {
     const uint8_t* d = static_cast<const uint8_t*>(block);
     PackedChunk plain{d, n, 0};
@@ -92,6 +106,15 @@ PackedChunk PackChunk(const void* block, int32_t n) {
     int32_t o = 0;
     int32_t p = 0;
     while (p < n) {
+        // Three equal bytes start a run token of up to 127 bytes.
+        if (p + 2 < n && d[p] == d[p + 1] && d[p] == d[p + 2]) {
+            const int32_t run = EqualRunLength(d + p, n - p < 127 ? n - p : 127);
+            if (o + 2 > limit) return plain;
+            out[o++] = static_cast<uint8_t>(128 + run);
+            out[o++] = d[p];
+            p += run;
+            continue;
+        }
         int32_t count = 0, run = 0, runStart = p, i = p;
         for (;;) {
             if (count > 0 && d[i] == d[i - 1]) {

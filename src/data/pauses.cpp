@@ -9,7 +9,6 @@
 #include "ui/menus.h"
 #include "ui/screen.h"
 
-
 void SeedRandomFromClock() {
     SeedRandom(ClockMs());
 }
@@ -41,4 +40,5 @@ void WaitInputOrTimeout(uint32_t ms) {
         SleepMs(5);
     }
     if (gKey > 0) gKey = 0;
+    ClearTypedCharacters(); // a key that ended the wait is no text for a later prompt
 }

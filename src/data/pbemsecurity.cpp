@@ -91,24 +91,37 @@ int ReadSideRecord(int slot) {
     return 1;
 }
 
-static int32_t Draw(uint32_t below) {
-    return static_cast<int32_t>(randombytes_uniform(below));
+// Every rewrite draws some 97,000 filler values. Their words come at once from a stream keyed
+// afresh from the system, not from a system call each: 389 words a record, word 1 taking two.
+constexpr int kFillerWordsPerRec = 389;
+static uint32_t gFillerWords[PBEM_SLOTS * kFillerWordsPerRec];
+
+// 0 .. below - 1 from one random word (the scaled word: no value is favoured by more than one
+// part in 2^32 / below).
+static int32_t Scale(uint32_t word, uint32_t below) {
+    return static_cast<int32_t>((static_cast<uint64_t>(word) * below) >> 32);
 }
 
 void RefillSideFiller() {
     StartSodium();
+    uint8_t key[randombytes_SEEDBYTES];
+    randombytes_buf(key, sizeof key);
+    randombytes_buf_deterministic(gFillerWords, sizeof gFillerWords, key);
+    sodium_memzero(key, sizeof key);
+    const uint32_t* r = gFillerWords;
     for (PbemSideRec& rec : gPbemSideTable) {
         int32_t* w = rec.word;
-        w[1] = Draw(99) < 21 ? 199 : Draw(87);
+        w[1] = Scale(r[0], 99) < 21 ? 199 : Scale(r[1], 87);
+        r += 2;
         for (int i = 3; i <= 45; ++i)
-            w[i] = Draw(1000);
-        w[46] = Draw(8);
+            w[i] = Scale(*r++, 1000);
+        w[46] = Scale(*r++, 8);
         for (int i = 48; i <= 134; ++i)
-            w[i] = Draw(255);
+            w[i] = Scale(*r++, 255);
         for (int i = 137; i <= 268; ++i)
-            w[i] = Draw(127);
+            w[i] = Scale(*r++, 127);
         for (int i = 270; i <= 393; ++i)
-            w[i] = Draw(128);
+            w[i] = Scale(*r++, 128);
     }
 }
 

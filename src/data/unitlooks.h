@@ -142,6 +142,8 @@ enum Look : uint8_t {
     L_BOMBER_JET,
     L_BOMBER_PROP,
     L_GUNSHIP_PLANE,
+    L_TRANSPORT_PLANE,
+    L_GLIDER,
     L_SPOTTER_PLANE,
     L_COIN_PLANE,
     // Boats and the demolition charge.

@@ -4,7 +4,9 @@
 #include "frontend/battleconditions.h"
 #include <cstdio>
 #include <cstring>
+#include "ai/forcebuy.h"
 #include "data/gamestate.h"
+#include "data/oob.h"
 #include "data/pauses.h"
 #include "data/random.h"
 #include "data/units.h"
@@ -13,6 +15,9 @@
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
+#include "mapgen/mapsettings.h"
+#include "mapgen/terraintypes.h"
+#include "frontend/purchasestate.h"
 #include "shell/mainmenu.h"
 #include "ui/input.h"
 #include "ui/menus.h"
@@ -67,11 +72,6 @@ int WinterChance(int climateClass, int month) {
     return climateClass;
 }
 
-int ZoneOfClass(int climateClass) {
-    if (climateClass == 1) return 3;
-    return climateClass == 0 ? 0 : 2;
-}
-
 void SetLocationName(int best) {
     ScenarioRec& s = gScenario;
     CopyLocationName(s.locationName, gLocationName[CheckedLocationId(best)]);
@@ -117,6 +117,34 @@ const char* SummaryMissionText(int side) {
 }
 
 } // namespace
+
+void ResetBattleBuildSettings() {
+    ForgetOobFile();
+    ResetForceBuyServices();
+    ResetPurchaseState();
+    ResetLocationSettings();
+    ResetLocationTables();
+    ResetTerrainTypeTable();
+    gNoEnemyAir = 0;
+    gBroadRiver = 0;
+    gRiverFrozen = 0;
+    gSettlementOverride = -1;
+    gRiverCrossingRequest = 0;
+    gBeachRequest = 0;
+    gRiverAsStreams = 0;
+    gRiverWidthPreset = -1;
+    gRiverRandomCourse = 0;
+    gWideRiver = 0;
+    gBeach = 0;
+    gInEditor = 0;
+    gCamp = 0;
+    gCampNum = 0;
+}
+
+int ZoneOfClass(int climateClass) {
+    if (climateClass == 1) return 3;
+    return climateClass == 0 ? 0 : 2;
+}
 
 int RollBattleClimate(int climateClass, int month) {
     const int v = WinterChance(climateClass, month);

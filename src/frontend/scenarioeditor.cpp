@@ -439,6 +439,11 @@ void NameLocation(EditorState& st) {
     gCurrentPane = PANE_SCREEN;
 }
 
+void EditMap(const EditorState& st) {
+    if (st.terrain == CLIMATE_WINTER) ClearLocationOptions(false);
+    MapEditScreen();
+}
+
 void BackUpAndLeave() {
     int dx = 0, dy = 0;
     GetCentringOffsets(&dx, &dy);
@@ -533,8 +538,7 @@ void Act(EditorState& st, int id) {
         LoadMap();
         break;
     case ID_EDIT:
-        if (st.terrain == CLIMATE_WINTER) ClearLocationOptions(false);
-        MapEditScreen();
+        EditMap(st);
         break;
     case ID_LOAD:
         LoadScenario(st);
@@ -599,5 +603,12 @@ void ScenarioEditorScreen() {
         if (id != -1) Act(st, id);
         PresentFrame();
     }
+    LeaveScreen(st);
+}
+
+void MapEditorScreen() {
+    EditorState st;
+    ResetAtEntry(st);
+    EditMap(st);
     LeaveScreen(st);
 }

@@ -13,3 +13,7 @@ enum : int {
 
 // Runs the screen until EXIT (the main menu sets gInEditor around the call). Esc does nothing.
 void ScenarioEditorScreen();
+// The built-in map editor of the main menu: MAP EDIT on a new, empty map set up as this screen
+// sets it up (the map size of the preferences, the nations and date of the game settings and
+// the location they give), until MAP EDIT is left; the caller is back on its own screen then.
+void MapEditorScreen();

@@ -232,6 +232,7 @@ void DrawFilterScreen(FilterScreenRec& s) {
     DrawUnitPanel(s.unit, 1);
     gCurrentPane = PANE_RIGHT_PANEL;
     gTextColour = 10;
+    RedrawMapView(0, gOrdersSide); // over the backdrop: the hex is picked on the map
     RefreshScreen();
     s.redraw = false;
 }
@@ -380,7 +381,6 @@ void RunFilterPass(FilterScreenRec& s) {
         if (s.done) return;
         s.redraw = true;
         SetZoomLevel(gZoom);
-        RedrawMapView(1, gOrdersSide);
     } else {
         if (!s.redraw && ScrollMapView()) RedrawMapView(1, gOrdersSide);
         if (ClickOverviewMap(gOrdersSide, 1)) {
@@ -394,8 +394,7 @@ void RunFilterPass(FilterScreenRec& s) {
             s.work.overwatchY = gCursorY;
             gCursorHidden = 0;
             PlaceOverwatchMarker(s.unit, gCursorX, gCursorY);
-            RedrawMapView(1, gOrdersSide);
-            s.redraw = true; // the status lines follow the new hex
+            s.redraw = true; // the map shows the marker, the status lines the new hex
         }
         ClearClicks();
     }

@@ -350,13 +350,6 @@ bool RunUnitCommand(OrdersLoopRec& loop, int id) {
     }
     case 25:
         RunFireRangeScreen(unit);
-        if (gFormationMoveOn) {
-            const int count = UnitLoopCount();
-            for (int v = 0; v < count; ++v)
-                if (gUnit[v].inUse && gUnit[v].side == gUnit[unit].side &&
-                    gUnit[v].formation == gUnit[unit].formation)
-                    gUnit[v].fireRange = gUnit[unit].fireRange;
-        }
         return true;
     case 9:
         AttemptRally(unit, 1);

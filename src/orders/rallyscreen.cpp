@@ -129,6 +129,7 @@ void DrawRallyScreen(RallyScreenRec& s, int16_t* caller) {
     DrawOverviewMap(gOrdersSide, 1);
     ClearMessagePanel();
     DrawUnitPanel(s.unit, 1);
+    RedrawMapView(0, gOrdersSide); // over the backdrop: the hex is picked on the map
     RefreshScreen();
     s.x = form.rallyX;
     s.y = form.rallyY;
@@ -220,7 +221,6 @@ void RunRallyPass(RallyScreenRec& s, int16_t* caller) {
         RunRallyButton(s, id);
         if (s.done) return;
         SetZoomLevel(gZoom);
-        RedrawMapView(1, gOrdersSide);
         s.redraw = true;
     }
     if (id <= 1 && !s.redraw) {
@@ -238,10 +238,9 @@ void RunRallyPass(RallyScreenRec& s, int16_t* caller) {
             SetRallyHex(s.formation, gCursorX, gCursorY);
             gCursorHidden = 0;
             PlaceRallyMarker(s.unit, gCursorX, gCursorY);
-            RedrawMapView(1, gOrdersSide);
             s.x = gCursorX;
             s.y = gCursorY;
-            s.redraw = true; // the panel's rally line follows the new hex
+            s.redraw = true; // the map shows the marker, the panel's rally line the new hex
         }
     }
     PresentFrame();

@@ -6,9 +6,11 @@
 #include <cerrno>
 
 #include "platform/sys.h"
+#include "platform/sysinternal.h"
 
 static uint64_t gVirtualMs;
 static int64_t gRealStartNs = -1;
+static uint32_t gClockReads, gSleeps;
 
 static int64_t MonotonicNs() {
     timespec now{};
@@ -21,9 +23,22 @@ static int64_t RealElapsedNs() {
     return MonotonicNs() - gRealStartNs;
 }
 
-uint32_t ClockMs() {
+uint32_t LayerClockMs() {
     if (IsHeadlessMode()) return (uint32_t)gVirtualMs;
     return (uint32_t)(RealElapsedNs() / 1000000);
+}
+
+uint32_t ClockMs() {
+    ++gClockReads;
+    return LayerClockMs();
+}
+
+uint32_t ClockReadCount() {
+    return gClockReads;
+}
+
+uint32_t SleepCount() {
+    return gSleeps;
 }
 
 int64_t HighResFrequency() {
@@ -31,19 +46,36 @@ int64_t HighResFrequency() {
 }
 
 int64_t HighResCounter() {
+    ++gClockReads;
     if (IsHeadlessMode()) return (int64_t)gVirtualMs * 1000;
     return RealElapsedNs() / 1000;
 }
 
-void SleepMs(uint32_t ms) {
-    if (IsHeadlessMode()) {
-        gVirtualMs += ms;
-        return;
-    }
+static void SleepRealMs(uint32_t ms) {
     timespec wanted{(time_t)(ms / 1000), (long)(ms % 1000) * 1000000L};
     timespec left{};
     while (nanosleep(&wanted, &left) != 0 && errno == EINTR)
         wanted = left;
+}
+
+void SleepMs(uint32_t ms) {
+    ++gSleeps;
+    if (IsHeadlessMode()) {
+        gVirtualMs += ms;
+        return;
+    }
+    // A frame held back for the display's refresh has its turn during the sleep, not after it;
+    // the sleep still ends when it was to.
+    uint32_t turn = MsUntilPendingFrame();
+    if (turn < ms) {
+        uint32_t start = LayerClockMs();
+        SleepRealMs(turn);
+        ShowPendingFrame();
+        uint32_t spent = LayerClockMs() - start;
+        if (spent >= ms) return;
+        ms -= spent;
+    }
+    SleepRealMs(ms);
 }
 
 void AdvanceVirtualClock(uint32_t ms) {

@@ -1,14 +1,18 @@
-// Presenting: the 8-bit frame goes through the palette to 32-bit pixels, is kept as the last frame
-// (for SaveFramePng and tests) and, with a display, is shown scaled into the window with its aspect
-// kept and crisp nearest-neighbour pixels. Also the mouse's way back from window to frame pixels.
+// Presenting: the 8-bit frame is kept with its palette as the last frame and, with a display, goes
+// through the palette to 32-bit pixels and is shown scaled into the window with its aspect kept and
+// crisp nearest-neighbour pixels. A frame is converted and shown only when it changed, and shown at
+// most once per display refresh; headless it is converted only when read (SaveFramePng, tests).
+// Also the window's size on the desktop and the mouse's way back from window to frame pixels.
 #include <SDL.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/image.h"
 #include "platform/present.h"
 #include "platform/sys.h"
@@ -20,10 +24,18 @@ static SDL_Texture* gTexture;
 static int gTextureWidth, gTextureHeight;
 static int gAppliedWidth, gAppliedHeight, gAppliedWindowed = 1;
 
-static std::vector<uint32_t> gFrame;   // the last presented frame, 0xFFRRGGBB
-static std::vector<uint8_t> gFrameRgb; // the same as R, G, B, made when asked for
+static std::vector<uint8_t> gFramePixels; // the last presented frame as drawn
+static uint8_t gFramePalette[768];        // the palette it was presented with
 static int gFrameWidth, gFrameHeight;
+static std::vector<uint8_t> gFrameRgb; // the frame as R, G, B, made when asked for
 static int gFrameRgbValid;
+static int gTextureCurrent; // the texture holds the last frame, converted
+static int gShowPending;    // the window does not show the last frame (or its size) yet
+static int gShownOnce;
+static uint32_t gLastShowMs;
+static uint32_t gRefreshMs = 16;
+static uint32_t gFrameChanges;
+static PresentCountsRec gCounts;
 
 void BuildPaletteLookup(const uint8_t* palette, uint32_t lookup[256]) {
     for (int i = 0; i < 256; ++i)
@@ -85,16 +97,74 @@ void UnscalePoint(int outX, int outY, int outWidth, int outHeight, int frameWidt
     *frameY = ClampInt(fy, 0, frameHeight - 1);
 }
 
+int LargestWholeScale(int frameWidth, int frameHeight, int areaWidth, int areaHeight) {
+    if (frameWidth <= 0 || frameHeight <= 0) return 1;
+    int scale = std::min(areaWidth / frameWidth, areaHeight / frameHeight);
+    return scale < 1 ? 1 : scale;
+}
+
+PresentCountsRec PresentCounts() {
+    return gCounts;
+}
+
+uint32_t FrameChangeCount() {
+    return gFrameChanges;
+}
+
+// The room a window may take on its display: the usable bounds (the desktop less its panels) less
+// the window's own frame where the window manager tells it.
+static void MeasureWindowArea(int* width, int* height) {
+    int display = gSdlWindow ? SDL_GetWindowDisplayIndex(gSdlWindow) : 0;
+    if (display < 0) display = 0;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(display, &mode) == 0) usable.w = mode.w, usable.h = mode.h;
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (!gSdlWindow || SDL_GetWindowBordersSize(gSdlWindow, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
+    *width = usable.w - left - right;
+    *height = usable.h - top - bottom;
+}
+
+// A window opens at the largest whole multiple of the frame that fits, so that every frame pixel
+// becomes the same square of window pixels.
+static void ComputeFittedWindowSize(int frameWidth, int frameHeight, int* width, int* height) {
+    int areaWidth = 0, areaHeight = 0;
+    MeasureWindowArea(&areaWidth, &areaHeight);
+    int scale = LargestWholeScale(frameWidth, frameHeight, areaWidth, areaHeight);
+    *width = frameWidth * scale;
+    *height = frameHeight * scale;
+}
+
+static void FitWindowToFrame(int frameWidth, int frameHeight) {
+    int width = 0, height = 0;
+    ComputeFittedWindowSize(frameWidth, frameHeight, &width, &height);
+    SDL_SetWindowSize(gSdlWindow, width, height);
+    SDL_SetWindowPosition(gSdlWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+static void ReadRefreshPeriod() {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(gSdlWindow);
+    int rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    gRefreshMs = rate > 0 && rate <= 1000 ? (uint32_t)(1000 / rate) : 16;
+}
+
 int CreateDisplayWindow(const char* title, int width, int height) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    gSdlWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE);
+    int windowWidth = width, windowHeight = height;
+    ComputeFittedWindowSize(width, height, &windowWidth, &windowHeight);
+    gSdlWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                                  windowHeight, SDL_WINDOW_RESIZABLE);
     if (!gSdlWindow) {
         fprintf(stderr, "cannot create the window: %s\n", SDL_GetError());
         return -1;
     }
-    // No vertical sync: the game paces itself with its own sleeps and presents several times per
-    // loop pass, which waiting for the display's refresh would slow down.
+    FitWindowToFrame(width, height); // again, now that the window's own frame may be known
+    // No vertical sync: the game presents several times per loop pass, and waiting for the
+    // display's refresh there would slow it down. Frames are held back to one a refresh instead.
     gRenderer = SDL_CreateRenderer(gSdlWindow, -1, SDL_RENDERER_ACCELERATED);
     if (!gRenderer) gRenderer = SDL_CreateRenderer(gSdlWindow, -1, 0);
     if (!gRenderer) {
@@ -103,6 +173,7 @@ int CreateDisplayWindow(const char* title, int width, int height) {
         gSdlWindow = nullptr;
         return -1;
     }
+    ReadRefreshPeriod();
     gAppliedWidth = width;
     gAppliedHeight = height;
     gAppliedWindowed = 1;
@@ -120,14 +191,22 @@ void DestroyDisplayWindow() {
     gRenderer = nullptr;
     gSdlWindow = nullptr;
     gTextureWidth = gTextureHeight = 0;
+    gTextureCurrent = 0;
+    gShowPending = 0;
+    gShownOnce = 0;
 }
 
 SDL_Window* DisplayWindowHandle() {
     return gSdlWindow;
 }
 
-// Follows the display mode the game set: full screen (scaled to the desktop) or a window of the
-// frame's size, changed only when the mode changes so the player's own resizing is kept.
+void DisplayWindowSize(int* width, int* height) {
+    *width = *height = 0;
+    if (gSdlWindow) SDL_GetWindowSize(gSdlWindow, width, height);
+}
+
+// Follows the display mode the game set: full screen (scaled to the desktop) or a window fitted to
+// the frame, changed only when the mode changes so the player's own resizing is kept.
 static void ApplyDisplayMode(int frameWidth, int frameHeight) {
     int width = DisplayWidth() > 0 ? DisplayWidth() : frameWidth;
     int height = DisplayHeight() > 0 ? DisplayHeight() : frameHeight;
@@ -135,27 +214,47 @@ static void ApplyDisplayMode(int frameWidth, int frameHeight) {
     if (width == gAppliedWidth && height == gAppliedHeight && windowed == gAppliedWindowed) return;
     if (windowed) {
         SDL_SetWindowFullscreen(gSdlWindow, 0);
-        SDL_SetWindowSize(gSdlWindow, width, height);
-        SDL_SetWindowPosition(gSdlWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        FitWindowToFrame(width, height);
     } else {
         SDL_SetWindowFullscreen(gSdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     gAppliedWidth = width;
     gAppliedHeight = height;
     gAppliedWindowed = windowed;
+    gShowPending = 1;
 }
 
-static void ShowFrameOnDisplay() {
-    if (!gRenderer || gFrame.empty()) return;
+// The last frame through its palette into the streaming texture.
+static int UploadFrame() {
     if (!gTexture || gTextureWidth != gFrameWidth || gTextureHeight != gFrameHeight) {
         if (gTexture) SDL_DestroyTexture(gTexture);
         gTexture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                      gFrameWidth, gFrameHeight);
-        if (!gTexture) return;
-        gTextureWidth = gFrameWidth;
-        gTextureHeight = gFrameHeight;
+        gTextureWidth = gTexture ? gFrameWidth : 0;
+        gTextureHeight = gTexture ? gFrameHeight : 0;
+        if (!gTexture) return 0;
     }
-    SDL_UpdateTexture(gTexture, nullptr, gFrame.data(), gFrameWidth * 4);
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(gTexture, nullptr, &texels, &pitch) != 0) return 0;
+    uint32_t lookup[256];
+    BuildPaletteLookup(gFramePalette, lookup);
+    if (pitch == gFrameWidth * 4) {
+        ConvertFrameToRgb32(gFramePixels.data(), gFramePixels.size(), lookup, (uint32_t*)texels);
+    } else {
+        for (int y = 0; y < gFrameHeight; ++y)
+            ConvertFrameToRgb32(gFramePixels.data() + (size_t)y * gFrameWidth, (size_t)gFrameWidth, lookup,
+                                (uint32_t*)((uint8_t*)texels + (size_t)y * pitch));
+    }
+    SDL_UnlockTexture(gTexture);
+    ++gCounts.conversions;
+    gTextureCurrent = 1;
+    return 1;
+}
+
+static void ShowFrameOnDisplay() {
+    if (!gRenderer || gFramePixels.empty()) return;
+    if (!gTextureCurrent && !UploadFrame()) return;
     int outWidth = 0, outHeight = 0;
     SDL_GetRendererOutputSize(gRenderer, &outWidth, &outHeight);
     LetterboxRect box = ComputeLetterbox(outWidth, outHeight, gFrameWidth, gFrameHeight);
@@ -164,26 +263,51 @@ static void ShowFrameOnDisplay() {
     SDL_RenderClear(gRenderer);
     SDL_RenderCopy(gRenderer, gTexture, nullptr, &target);
     SDL_RenderPresent(gRenderer);
+    ++gCounts.shown;
+    gShowPending = 0;
+    gShownOnce = 1;
+    gLastShowMs = LayerClockMs();
+}
+
+uint32_t MsUntilPendingFrame() {
+    if (!gShowPending || !gRenderer || gFramePixels.empty()) return UINT32_MAX;
+    if (!gShownOnce) return 0;
+    uint32_t since = LayerClockMs() - gLastShowMs;
+    return since >= gRefreshMs ? 0 : gRefreshMs - since;
+}
+
+void ShowPendingFrame() {
+    if (MsUntilPendingFrame() == 0) ShowFrameOnDisplay();
+}
+
+void ShowPendingFrameNow() {
+    if (MsUntilPendingFrame() != UINT32_MAX) ShowFrameOnDisplay();
 }
 
 void RepresentLastFrame() {
-    ShowFrameOnDisplay();
+    gShowPending = 1;
+    ShowPendingFrame();
 }
 
 void PresentPixels(const uint8_t* pixels, int width, int height) {
     if (!pixels || width <= 0 || height <= 0 || width > 16384 || height > 16384) return;
-    uint32_t lookup[256];
-    BuildPaletteLookup(CurrentPalette(), lookup);
     size_t count = (size_t)width * (size_t)height;
-    gFrame.resize(count);
-    ConvertFrameToRgb32(pixels, count, lookup, gFrame.data());
-    gFrameWidth = width;
-    gFrameHeight = height;
-    gFrameRgbValid = 0;
-    if (gSdlWindow) {
-        ApplyDisplayMode(width, height);
-        ShowFrameOnDisplay();
+    const uint8_t* palette = CurrentPalette();
+    if (gSdlWindow) ApplyDisplayMode(width, height);
+    int same = width == gFrameWidth && height == gFrameHeight && gFramePixels.size() == count &&
+               memcmp(gFramePixels.data(), pixels, count) == 0 &&
+               memcmp(gFramePalette, palette, sizeof gFramePalette) == 0;
+    if (!same) {
+        gFramePixels.assign(pixels, pixels + count);
+        memcpy(gFramePalette, palette, sizeof gFramePalette);
+        gFrameWidth = width;
+        gFrameHeight = height;
+        gFrameRgbValid = 0;
+        gTextureCurrent = 0;
+        gShowPending = 1;
+        ++gFrameChanges;
     }
+    ShowPendingFrame();
 }
 
 void PresentWindow(GfxWindow window) {
@@ -195,14 +319,12 @@ void PresentWindow(GfxWindow window) {
 const uint8_t* LastFrameRgb(int* width, int* height) {
     if (width) *width = gFrameWidth;
     if (height) *height = gFrameHeight;
-    if (gFrame.empty()) return nullptr;
+    if (gFramePixels.empty()) return nullptr;
     if (!gFrameRgbValid) {
-        gFrameRgb.resize(gFrame.size() * 3);
-        for (size_t i = 0; i < gFrame.size(); ++i) {
-            gFrameRgb[i * 3] = (uint8_t)(gFrame[i] >> 16);
-            gFrameRgb[i * 3 + 1] = (uint8_t)(gFrame[i] >> 8);
-            gFrameRgb[i * 3 + 2] = (uint8_t)gFrame[i];
-        }
+        gFrameRgb.resize(gFramePixels.size() * 3);
+        for (size_t i = 0; i < gFramePixels.size(); ++i)
+            memcpy(&gFrameRgb[i * 3], gFramePalette + gFramePixels[i] * 3, 3);
+        ++gCounts.conversions;
         gFrameRgbValid = 1;
     }
     return gFrameRgb.data();

@@ -2,6 +2,7 @@
 // and building shape files for the data generator. Rows are runs of opaque pixels separated by
 // transparent skips, so a plain draw is a memcpy per visible run after clipping the row.
 #include "platform/shapefile.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -84,6 +85,58 @@ inline void CopyRun(uint8_t* dst, const uint8_t* src, size_t n) {
     } else {
         for (size_t i = 0; i < n; ++i)
             dst[i] = src[i];
+    }
+}
+
+// Spans by length: 0 for 16 pixels or more, 1 for 8..15, 2 for 4..7, 3 for 1..3.
+inline int SpanClass(int count) {
+    return count >= 16 ? 0 : (count >= 8 ? 1 : (count >= 4 ? 2 : 3));
+}
+
+// Moves n pixels (Size <= n <= 2 * Size) as two possibly overlapping blocks of Size.
+template <bool Translate, int Size>
+inline void MoveTwoBlocks(uint8_t* dst, const uint8_t* src, size_t n, const uint8_t* table) {
+    if (Translate) { // byte by byte from the source: the overlap is written twice alike
+        for (int k = 0; k < Size; ++k)
+            dst[k] = table[src[k]];
+        for (int k = 0; k < Size; ++k)
+            dst[n - Size + k] = table[src[n - Size + k]];
+        return;
+    }
+    uint8_t head[Size], tail[Size];
+    std::memcpy(head, src, Size);
+    std::memcpy(tail, src + n - Size, Size);
+    std::memcpy(dst, head, Size);
+    std::memcpy(dst + n - Size, tail, Size);
+}
+
+// Draws spans sorted by SpanClass: each class with one fixed sequence of moves.
+template <bool Translate>
+void DrawSpanClasses(uint8_t* base, const uint8_t* shape, const ShapeSpan* spans, int count,
+                     const uint8_t* table) {
+    int i = 0;
+    for (; i < count && spans[i].count >= 16; ++i) {
+        uint8_t* dst = base + spans[i].offset;
+        const uint8_t* src = shape + spans[i].source;
+        if (Translate) {
+            for (int k = 0; k < spans[i].count; ++k)
+                dst[k] = table[src[k]];
+        } else {
+            std::memcpy(dst, src, spans[i].count);
+        }
+    }
+    for (; i < count && spans[i].count >= 8; ++i)
+        MoveTwoBlocks<Translate, 8>(base + spans[i].offset, shape + spans[i].source, spans[i].count, table);
+    for (; i < count && spans[i].count >= 4; ++i)
+        MoveTwoBlocks<Translate, 4>(base + spans[i].offset, shape + spans[i].source, spans[i].count, table);
+    for (; i < count; ++i) { // 1..3 pixels: the first, the middle and the last
+        uint8_t* dst = base + spans[i].offset;
+        const uint8_t* src = shape + spans[i].source;
+        const size_t n = spans[i].count;
+        const uint8_t a = src[0], b = src[n / 2], c = src[n - 1];
+        dst[0] = Translate ? table[a] : a;
+        dst[n / 2] = Translate ? table[b] : b;
+        dst[n - 1] = Translate ? table[c] : c;
     }
 }
 
@@ -295,23 +348,22 @@ int CompileShapeFrame(const uint8_t* shape, int frame, int64_t stride, ShapeSpan
         if (fits) spans[n++] = {int32_t(offset), uint32_t(pixels - shape), uint16_t(count)};
         return fits;
     });
-    return fits ? n : -1;
+    if (!fits) return -1;
+    // Longest first, so that the draw copies each length class with the same moves one after
+    // another instead of choosing the moves span by span (a choice the processor mispredicts).
+    std::stable_sort(spans, spans + n, [](const ShapeSpan& a, const ShapeSpan& b) {
+        return SpanClass(a.count) < SpanClass(b.count);
+    });
+    return n;
 }
 
 void DrawShapeSpans(const GfxTarget& t, const uint8_t* shape, const ShapeSpan* spans, int count, int x, int y,
                     const uint8_t* table) {
     uint8_t* base = t.pixels + (t.originY + y) * t.stride + t.originX + x;
-    if (table) {
-        for (int i = 0; i < count; ++i) {
-            uint8_t* dst = base + spans[i].offset;
-            const uint8_t* src = shape + spans[i].source;
-            for (int k = 0; k < spans[i].count; ++k)
-                dst[k] = table[src[k]];
-        }
-        return;
-    }
-    for (int i = 0; i < count; ++i)
-        CopyRun(base + spans[i].offset, shape + spans[i].source, spans[i].count);
+    if (table)
+        DrawSpanClasses<true>(base, shape, spans, count, table);
+    else
+        DrawSpanClasses<false>(base, shape, spans, count, nullptr);
 }
 
 void SelectTranslationTable(const uint8_t* table) {
@@ -350,6 +402,12 @@ void TurnCosSin(int angle, double* c, double* s) {
     }
     *c = table[k][0];
     *s = table[k][1];
+}
+
+// The target pixel for an unpacked value: its colour through map where opaque, else old.
+inline uint8_t SelectPixel(uint16_t value, const uint8_t* map, uint8_t old) {
+    const uint8_t opaque = uint8_t(0 - (value >> 8));
+    return uint8_t((map[uint8_t(value)] & opaque) | (old & ~opaque));
 }
 
 // std::llround without the library call: half away from zero, exact for every |x| below 2^63.
@@ -427,18 +485,34 @@ void TransformFrame(const PaneRec* pane, const uint8_t* shape, int frame, const 
         narrow(srcY0, vx, hgt);
         if (lo > hi) continue;
         int i0 = int(std::ceil(lo)), i1 = int(std::floor(hi));
-        // 16.16 fixed point from here on; the bounds test stays as the last word on safety.
+        // 16.16 fixed point from here on. The columns whose fixed-point source lies inside the
+        // frame on both axes form one run (the source moves in a straight line), which the
+        // estimate above misses by at most a column or two: its ends are trimmed to it, so the
+        // pixel loop tests no bounds.
         int64_t fx = RoundHalfAway((srcX0 + ux * i0) * 65536.0),
                 fy = RoundHalfAway((srcY0 + vx * i0) * 65536.0);
+        auto outside = [&](int64_t k) {
+            const int64_t sx = fx + k * stepX, sy = fy + k * stepY;
+            return sx < 0 || sy < 0 || sx >= limitX || sy >= limitY;
+        };
+        int64_t kLo = 0, kHi = int64_t(i1) - i0;
+        while (kLo <= kHi && outside(kLo))
+            ++kLo;
+        while (kHi >= kLo && outside(kHi))
+            --kHi;
+        if (kLo > kHi) continue;
+        fx += kLo * stepX;
+        fy += kLo * stepY;
         uint8_t* dst = t.pixels + int64_t(wy) * t.stride + x1;
         // A transparent pixel writes back what is there: no branch on the frame's contents.
         const uint8_t* map = table ? table : gIdentityTable;
-        for (int i = i0; i <= i1; ++i, fx += stepX, fy += stepY) {
-            if (fx < 0 || fy < 0 || fx >= limitX || fy >= limitY) continue;
-            const uint16_t v = direct ? SampleFrame(f, int(fy >> 16), int(fx >> 16))
-                                      : unpacked[size_t(fy >> 16) * h.width + size_t(fx >> 16)];
-            const uint8_t colour = map[uint8_t(v)];
-            dst[i] = v ? colour : dst[i];
+        const int first = i0 + int(kLo), last = i0 + int(kHi);
+        if (direct) {
+            for (int i = first; i <= last; ++i, fx += stepX, fy += stepY)
+                dst[i] = SelectPixel(SampleFrame(f, int(fy >> 16), int(fx >> 16)), map, dst[i]);
+        } else {
+            for (int i = first; i <= last; ++i, fx += stepX, fy += stepY)
+                dst[i] = SelectPixel(unpacked[size_t(fy >> 16) * h.width + size_t(fx >> 16)], map, dst[i]);
         }
     }
 }

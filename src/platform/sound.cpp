@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/sys.h"
+#include "platform/sysinternal.h"
 
 namespace {
 
@@ -37,6 +38,14 @@ SoundSlot gSlots[SOUND_SLOTS];
 SDL_AudioDeviceID gDevice; // 0 = the silent device
 SDL_AudioSpec gDeviceFormat;
 int gAudioSubsystemStarted;
+uint32_t gWakeEvent = (uint32_t)-1; // pushed when a sound ends, to end the pump's rest
+
+void PushWakeEvent() {
+    if (gWakeEvent == (uint32_t)-1) return;
+    SDL_Event wake{};
+    wake.type = gWakeEvent;
+    SDL_PushEvent(&wake);
+}
 
 void LockSlots() {
     if (gDevice) SDL_LockAudioDevice(gDevice);
@@ -51,6 +60,7 @@ void MixPlayingSlots(void*, Uint8* stream, int length) {
     float* out = (float*)stream;
     size_t count = (size_t)length / sizeof(float);
     memset(stream, 0, (size_t)length);
+    int ended = 0;
     for (SoundSlot& slot : gSlots) {
         if (!slot.playing || slot.finished || !slot.samples) continue;
         size_t left = slot.sampleCount - slot.position;
@@ -59,8 +69,9 @@ void MixPlayingSlots(void*, Uint8* stream, int length) {
         for (size_t i = 0; i < take; i++)
             out[i] += from[i] * slot.gain;
         slot.position += take;
-        if (slot.position >= slot.sampleCount) slot.finished = 1;
+        if (slot.position >= slot.sampleCount) slot.finished = ended = 1;
     }
+    if (ended) PushWakeEvent();
     for (size_t i = 0; i < count; i++) {
         if (out[i] > 1.0f)
             out[i] = 1.0f;
@@ -152,6 +163,7 @@ int OpenAudio() {
     wanted.channels = 2;
     wanted.samples = 1024;
     wanted.callback = MixPlayingSlots;
+    if (gWakeEvent == (uint32_t)-1) gWakeEvent = SDL_RegisterEvents(1);
     // Sounds already "playing" on the silent device keep their clock-measured end.
     gDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &gDeviceFormat, 0);
     if (!gDevice) {
@@ -203,7 +215,7 @@ int StartSound(int slot, const char* gamePath, int volume, uint32_t message) {
     target.position = 0;
     target.finished = gDevice && sampleCount == 0;
     target.gain = SoundVolumeGain(volume);
-    target.startMs = ClockMs();
+    target.startMs = LayerClockMs();
     target.durationMs = (uint32_t)(((uint64_t)length * 1000 + bytesPerSecond - 1) / bytesPerSecond);
     target.message = message;
     target.playing = 1;
@@ -240,7 +252,7 @@ int IsSoundPlaying(int slot) {
 void PollSounds() {
     // A lost device (unplugged) ends every sound it was mixing with an abort.
     int deviceLost = gDevice && SDL_GetAudioDeviceStatus(gDevice) == SDL_AUDIO_STOPPED;
-    uint32_t now = ClockMs();
+    uint32_t now = LayerClockMs();
     for (SoundSlot& slot : gSlots) {
         if (!slot.playing) continue;
         LockSlots();
@@ -257,4 +269,21 @@ void PollSounds() {
         QueueEvent(slot, code);
         if (slot.message) PostWindowMessage(slot.message, 0, 0);
     }
+}
+
+uint32_t MsUntilSoundNotice() {
+    uint32_t now = LayerClockMs(), soonest = UINT32_MAX;
+    LockSlots();
+    for (const SoundSlot& slot : gSlots) {
+        if (!slot.playing) continue;
+        if (slot.samples) {
+            if (slot.finished) soonest = 0; // otherwise the mixer's wake event tells the end
+            continue;
+        }
+        uint32_t since = now - slot.startMs;
+        uint32_t left = since >= slot.durationMs ? 0 : slot.durationMs - since;
+        if (left < soonest) soonest = left;
+    }
+    UnlockSlots();
+    return soonest;
 }

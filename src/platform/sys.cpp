@@ -3,6 +3,7 @@
 // sizes and message boxes. With SDL2 for play, or headless (no video at all) for tests.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,13 @@
 static const uint32_t kHeadlessPumpStepMs = 1;
 // A headless run whose input is used up and that still waits for input would wait for ever: after
 // this much real time of pumping with no input left, it ends with a message instead of hanging.
-static const int kHeadlessIdleLimitSeconds = 120;
+// A program that drives the layer itself (a fuzz target, which pumps with no script between its
+// inputs and has a hang timeout of its own) sets no limit.
+static int gIdleLimitSeconds = 120;
+
+void SetHeadlessIdleLimit(int seconds) {
+    gIdleLimitSeconds = seconds > 0 ? seconds : 0;
+}
 
 static HeadlessIdleHook gHeadlessIdleHook;
 
@@ -31,7 +38,7 @@ static void CheckHeadlessIdle() {
     static Clock::time_point idleSince;
     static bool idle = false;
     if (InputScriptFinished() && gHeadlessIdleHook != nullptr) gHeadlessIdleHook();
-    if (!InputScriptFinished()) {
+    if (gIdleLimitSeconds == 0 || !InputScriptFinished()) {
         idle = false;
         return;
     }
@@ -39,9 +46,9 @@ static void CheckHeadlessIdle() {
     if (!idle) {
         idle = true;
         idleSince = now;
-    } else if (now - idleSince > std::chrono::seconds(kHeadlessIdleLimitSeconds)) {
+    } else if (now - idleSince > std::chrono::seconds(gIdleLimitSeconds)) {
         std::fprintf(stderr, "headless: still waiting for input %d s after the input ran out; ending\n",
-                     kHeadlessIdleLimitSeconds);
+                     gIdleLimitSeconds);
         std::_Exit(124);
     }
 }
@@ -367,7 +374,7 @@ static void TranslateSdlEvents() {
 }
 
 static void RunDueTimers() {
-    uint32_t now = ClockMs();
+    uint32_t now = LayerClockMs();
     for (int i = 0; i < TIMER_SLOTS; ++i) {
         TimerRec& timer = gTimers[i];
         if (!timer.active || (int32_t)(now - timer.nextDue) < 0) continue;
@@ -386,6 +393,37 @@ static void DeliverMessage(const QueuedMessage& queued) {
         DefaultWindowProc(gMainWindow, queued.message, queued.wparam, queued.lparam);
 }
 
+// The longest rest of a pump while the game waits for input: a bound for what neither a timer, a
+// held-back frame nor a sound announces.
+static const uint32_t kIdleRestMs = 100;
+// What the game had done by the end of the last pump, to tell a screen that waits for input.
+static uint32_t gSleepsAtPump, gClockReadsAtPump, gFrameChangesAtPump;
+static int gQuietPumps;
+
+static uint32_t MsUntilNextTimer() {
+    uint32_t now = LayerClockMs(), soonest = UINT32_MAX;
+    for (const TimerRec& timer : gTimers) {
+        if (!timer.active) continue;
+        int32_t left = (int32_t)(timer.nextDue - now);
+        uint32_t wait = left > 0 ? (uint32_t)left : 0;
+        if (wait < soonest) soonest = wait;
+    }
+    return soonest;
+}
+
+// A screen that waits for input pauses between its pumps and does nothing else: it reads no clock
+// (a loop that times something does), changes no frame and has no message to handle. After two such
+// pumps in a row the pump rests in the event wait until input comes, a timer falls due, a held-back
+// frame's turn comes or a sound ends, instead of the loop running some 200 times a second.
+static void RestWhileIdle() {
+    int quiet = gQueueCount == 0 && SleepCount() != gSleepsAtPump && ClockReadCount() == gClockReadsAtPump &&
+                FrameChangeCount() == gFrameChangesAtPump;
+    gQuietPumps = quiet ? gQuietPumps + 1 : 0;
+    if (gQuietPumps < 2) return;
+    uint32_t wait = std::min({kIdleRestMs, MsUntilNextTimer(), MsUntilPendingFrame(), MsUntilSoundNotice()});
+    if (wait > 0) SDL_WaitEventTimeout(nullptr, (int)wait);
+}
+
 void PumpMessages() {
     for (int i = 0; i < gPendingKeyUpCount; ++i)
         DeliverKeyUp(gPendingKeyUp[i]);
@@ -395,7 +433,9 @@ void PumpMessages() {
         StepInputScript();
         CheckHeadlessIdle();
     } else if (gVideoStarted) {
+        RestWhileIdle();
         TranslateSdlEvents();
+        ShowPendingFrame();
     }
     RunDueTimers();
     PollSounds();
@@ -407,6 +447,10 @@ void PumpMessages() {
         --gQueueCount;
         DeliverMessage(queued);
     }
+    if (pending > 0) gQuietPumps = 0;
+    gSleepsAtPump = SleepCount();
+    gClockReadsAtPump = ClockReadCount();
+    gFrameChangesAtPump = FrameChangeCount();
 }
 
 uint32_t StartTimer(MainWindowHandle window, uint32_t id, uint32_t intervalMs, TimerCallback callback) {
@@ -575,6 +619,7 @@ int ShowMessageBox(const char* text, const char* caption, int flags) {
                 AnswerLabel(answer));
         return answer;
     }
+    ShowPendingFrameNow(); // the box stands over what the game last presented
     SDL_MessageBoxButtonData buttons[3];
     for (int i = 0; i < count; ++i) {
         buttons[i].flags = 0;

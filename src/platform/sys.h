@@ -187,6 +187,9 @@ const char* LastMessageBoxText(); // the text of the last box shown ("" before a
 int LoadInputScriptFile(const char* path); // 0 = loaded
 void LoadInputScriptText(const char* text);
 int InputScriptFinished(); // 1 once every command has been consumed
+// A headless run still pumping this many seconds after its input is used up ends with exit code
+// 124 (120 unless set; 0 = never).
+void SetHeadlessIdleLimit(int seconds);
 // Called at every headless pump once the script is used up, so that a test can hand in the next
 // part of its input as the program waits for it; null in the game.
 using HeadlessIdleHook = void (*)();

@@ -27,8 +27,18 @@ int DecodeUtf8Character(const char* text, uint32_t* codePoint);
 int CreateDisplayWindow(const char* title, int width, int height); // 0 = created
 void DestroyDisplayWindow();
 SDL_Window* DisplayWindowHandle();
-void RepresentLastFrame();
+void DisplayWindowSize(int* width, int* height); // 0 x 0 with no window
+void RepresentLastFrame();                       // shows the last frame again (window exposed or resized)
+void ShowPendingFrame();        // shows a frame that waits for its turn, once its turn has come
+void ShowPendingFrameNow();     // before the program stops drawing (a message box)
+uint32_t MsUntilPendingFrame(); // UINT32_MAX when no frame waits
+uint32_t FrameChangeCount();    // counts the presents that changed the frame
 void MapWindowPointToFrame(int windowX, int windowY, int* frameX, int* frameY);
+
+// clock.cpp: what the game did with the clock, for the pump to tell a screen waiting for input.
+uint32_t LayerClockMs(); // ClockMs, not counted as the game's read
+uint32_t ClockReadCount();
+uint32_t SleepCount();
 
 // cursors.cpp
 void ApplyWindowIcon(uint32_t icon);

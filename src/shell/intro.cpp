@@ -81,5 +81,6 @@ void WaitForKeyOrClick() {
         PresentFrame();
     }
     ClearClicks();
+    ClearTypedCharacters(); // the key was an answer, not text for a later prompt
     PlayClickSound();
 }

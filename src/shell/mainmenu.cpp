@@ -26,6 +26,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/launch.h"
+#include "platform/sys.h"
 #include "shell/config.h"
 #include "shell/exitsequence.h"
 #include "shell/intro.h"
@@ -338,6 +339,23 @@ void StartCampaign(int campNum) {
     gGameRunning = 0;
 }
 
+// The separate map-editor program when it stands beside the game, else the built-in map editor
+// on a new map; a program that is there but does not start is reported.
+void OpenMapEditor() {
+    char path[PROGRAM_FOLDER_SIZE + 32];
+    snprintf(path, sizeof path, "%s\\teskmapedit.exe", gProgramFolder);
+    if (GameFileExists(path)) {
+        if (LaunchProgram(path) != 0)
+            ShowMessageBox("The map editor program could not be started.", "MAP EDITOR",
+                           BOX_OK | BOX_ICONERROR);
+        return;
+    }
+    gInEditor = 1;
+    DefaultHelpLine();
+    MapEditorScreen();
+    gInEditor = 0;
+}
+
 } // namespace
 
 void AddMainMenuButtons(int, int) {
@@ -468,12 +486,10 @@ int DispatchMainMenu(int id, int dx, int dy) {
         if (m.selection >= 0) DeleteSaveSlot(slot, id == MENU_ID_DELETE_PBEM ? 2 : 1);
         DrawBackground(0);
         break;
-    case MENU_ID_MAP_EDITOR: {
-        char path[PROGRAM_FOLDER_SIZE + 32];
-        snprintf(path, sizeof path, "%s\\teskmapedit.exe", gProgramFolder);
-        LaunchProgram(path);
+    case MENU_ID_MAP_EDITOR:
+        OpenMapEditor();
+        DrawBackground(0);
         break;
-    }
     case MENU_ID_HELP:
         ShowHelpScreen(0);
         DrawBackground(0);

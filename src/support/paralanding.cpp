@@ -12,6 +12,7 @@
 #include "battle/mapview.h"
 #include "battle/overview.h"
 #include "data/gamestate.h"
+#include "data/hexgeometry.h"
 #include "data/locations.h"
 #include "data/pauses.h"
 #include "data/random.h"
@@ -93,14 +94,49 @@ void Say(const char* text, uint32_t ms) {
     DelayMs(ms);
 }
 
+// The interior hex nearest to (x, y), the first of a row-by-row search on a tie; false when the
+// map has no interior.
+bool FindNearestInteriorHex(int x, int y, int* nx, int* ny) {
+    int best = -1;
+    for (int j = 1; j <= gMaxY - 2; ++j)
+        for (int i = 1; i <= gMaxX - 2; ++i) {
+            if (!IsStoreHex(i, j)) continue;
+            const int d = HexDistance(x, y, i, j);
+            if (best >= 0 && d >= best) continue;
+            best = d;
+            *nx = i;
+            *ny = j;
+        }
+    return best >= 0;
+}
+
+// A unit that came down beyond the interior lands on the nearest interior hex; one with no hex at
+// all, or on a map without an interior, is lost with its men. False when it was lost.
+bool BringIntoInterior(int u) {
+    const LocRec& loc = gLoc[u];
+    if (air_flight::IsFlightInterior(loc.x, loc.y) && IsStoreHex(loc.x, loc.y)) return true;
+    int x = 0, y = 0;
+    if (IsStoreHex(loc.x, loc.y) && FindNearestInteriorHex(loc.x, loc.y, &x, &y)) {
+        PlaceLoc(u, x, y);
+        return true;
+    }
+    UnitRec& unit = gUnit[u];
+    RemoveLoc(u);
+    gLoc[u].icon = unit.savedIcon;
+    gLoc[u].icon2 = unit.savedIcon2;
+    unit.airState = 0;
+    unit.isAir = 0;
+    unit.savedIcon = 0;
+    unit.savedIcon2 = 0;
+    DestroyUnit(u, 1, -1);
+    return false;
+}
+
 void LandOne(int u) {
+    if (!BringIntoInterior(u)) return;
     UnitRec& unit = gUnit[u];
     LocRec& loc = gLoc[u];
     const int x = loc.x, y = loc.y;
-    if (!air_flight::IsFlightInterior(x, y) || !IsStoreHex(x, y)) {
-        RemoveLoc(u);
-        return;
-    }
     loc.icon = unit.savedIcon;
     loc.icon2 = unit.savedIcon2;
     unit.airState = 0;

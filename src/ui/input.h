@@ -1,5 +1,6 @@
 // Input state written by the main window procedure and read by the menus, prompts and screens:
-// one pending key, arrow-key counters, the mouse position, and the latched mouse buttons.
+// one pending key for the screens' commands, the typed characters in order for the prompts,
+// arrow-key counters, the mouse position, and the latched mouse buttons.
 #pragma once
 #include <cstdint>
 
@@ -13,6 +14,9 @@ extern int gArrowKeys[4];
 // hotkeys work again after an arrow key.
 extern uint8_t gArrowKeysToMap;
 extern int gMouseX, gMouseY;
+// Set by the first mouse message: until then the pointer has not been over the window and
+// gMouseX, gMouseY say nothing about where it is (they are not at the screen edge).
+extern uint8_t gMouseInWindow;
 extern int gLeftButton, gRightButton, gMiddleButton;
 extern uint8_t gAnyButtonPressed; // set by every press, cleared by the screens that wait for one
 extern uint8_t gClickPending;     // a left click is latched at gClickX, gClickY
@@ -21,6 +25,11 @@ extern uint8_t gRepaintRequest; // the window was exposed or resized: screens re
 
 using MouseButtonHook = void (*)();
 extern MouseButtonHook gMouseButtonHook;
+
+// Every character typed (MSG_CHAR, the control characters of Enter, Esc and Backspace
+// included) waits here in order until a prompt takes it: several may come in one pump.
+int TakeTypedCharacter(); // the oldest waiting character, 0 when none waits
+void ClearTypedCharacters();
 
 void RecordMouseButton(int left, int right, int middle);
 int ClearClicks();

@@ -499,6 +499,8 @@ int PollMenus(uint8_t takeInput) {
     const uint8_t arrowsToMap = gArrowKeysToMap;
     gArrowKeysToMap = 0;
     // 4. The result: a click first, else a hotkey unless arrow keys are waiting to be consumed.
+    // What was typed so far has been offered as a command: no prompt opened later takes it.
+    if (takeInput) ClearTypedCharacters();
     int result = -1;
     if (takeInput && gPressedId > 0) {
         result = gPressedId;

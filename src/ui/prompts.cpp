@@ -26,49 +26,65 @@ void FillCurrentPane(int colour) {
     if (PaneAt(gCurrentPane) != nullptr) FillPane(PaneAt(gCurrentPane), colour);
 }
 
+// Applies one typed character to the text; Enter and Esc end the editing.
+void ApplyTypedCharacter(char* buffer, int key, int limit) {
+    size_t length = strnlen(buffer, PROMPT_MAX_TEXT + 1);
+    if (key >= 32 && key <= 122) {
+        if ((int)length < PROMPT_MAX_TEXT && (int)length < limit - 1) {
+            buffer[length] = (char)key;
+            buffer[length + 1] = 0;
+        }
+    } else if (key == 8 && length > 0) {
+        buffer[length - 1] = 0;
+        FillCurrentPane(kPromptColour);
+    } else if (key == 27) {
+        buffer[0] = 0;
+    }
+}
+
+void DrawEditText(const char* buffer, char* shown, const char* prompt, int x, int y, int mask) {
+    const char* text = buffer;
+    if (mask) {
+        size_t n = strnlen(buffer, PROMPT_MAX_TEXT);
+        memset(shown, '*', n);
+        shown[n] = 0;
+        text = shown;
+    }
+    if (prompt != nullptr)
+        PrintTextAt(x, y, "%s %s", prompt, text);
+    else
+        PrintTextAt(x, y, "%s", text);
+}
+
 // The shared editing loop. prompt null: only the buffer is drawn. Returns the last key (13 or 27).
+// The text comes from the typed characters, every one in order however many arrive between two
+// passes, those typed since the screen last took a command included (the screen may pump before
+// the prompt is drawn). Keys without a character (arrows, Delete, function keys) are no text.
 int RunEditLoop(int pane, char* buffer, const char* prompt, int clearFirst, int limit, int x, int y,
                 int mask) {
     gCurrentPane = pane;
     if (clearFirst) buffer[0] = 0;
     char shown[kBufferSize];
     int key = 0;
+    bool changed = false;
     do {
-        const char* text = buffer;
-        if (mask) {
-            size_t n = strnlen(buffer, PROMPT_MAX_TEXT);
-            memset(shown, '*', n);
-            shown[n] = 0;
-            text = shown;
-        }
-        if (prompt != nullptr)
-            PrintTextAt(x, y, "%s %s", prompt, text);
-        else
-            PrintTextAt(x, y, "%s", text);
+        DrawEditText(buffer, shown, prompt, x, y, mask);
         RefreshScreen();
         PumpMessages();
         SleepMs(5);
-        key = gKey;
-        const bool typed = gKeyTyped != 0;
         gKey = 0;
-        if (key > 0) {
-            size_t length = strnlen(buffer, PROMPT_MAX_TEXT + 1);
-            // Only characters typed as characters: the key code that an arrow, Delete or a
-            // function key leaves ('%', '.', 'p' ...) is not text.
-            if (key >= 32 && key <= 122 && typed) {
-                if ((int)length < PROMPT_MAX_TEXT && (int)length < limit - 1) {
-                    buffer[length] = (char)key;
-                    buffer[length + 1] = 0;
-                }
-            } else if (key == 8 && length > 0) {
-                buffer[length - 1] = 0;
-                FillCurrentPane(kPromptColour);
-            } else if (key == 27) {
-                buffer[0] = 0;
-            }
+        changed = false;
+        for (int typed; key != 13 && key != 27 && (typed = TakeTypedCharacter()) != 0; changed = true) {
+            key = typed;
+            ApplyTypedCharacter(buffer, key, limit);
         }
         PresentFrame();
     } while (key != 13 && key != 27);
+    // Characters and Enter that came in the same pass: the text as entered is shown once.
+    if (changed && key == 13) {
+        DrawEditText(buffer, shown, prompt, x, y, mask);
+        PresentFrame();
+    }
     if (mask) memset(shown, 0, sizeof shown);
     return key;
 }

@@ -1,6 +1,6 @@
 // The computer's turn on small fixtures: the turn past 98, reaction turns and the release chance
-// with scripted dice, the fire passes, the focal point, the look-around, demolition charges and
-// transport pairing.
+// with scripted dice, the fire passes, the focal point, the look-around, demolition charges,
+// transport pairing and whose way-points the turn moves on.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -368,6 +368,24 @@ TEST_F(ComputerTurn, DemolitionChanceGrowsWithTheEnemiesNextToTheCharge) {
     FireDemolitionCharges(0);
     ExpectDiceUsed();
     EXPECT_EQ(gFires.size(), 1u);
+}
+
+TEST_F(ComputerTurn, OnlyTheSideInItsTurnMovesItsWayPointsOn) {
+    StopDice();
+    SeedRandom(5);
+    Unit(1, 5, 10); // the other side's unit far from its formation's way-point
+    for (int f = 0; f < 2; ++f) {
+        gWay[f].point[0] = WayPoint{30, 10};
+        gWay[f].point[1] = WayPoint{35, 10};
+        gWay[f].point[2] = WayPoint{40, 10};
+    }
+    RunComputerTurn(0);
+    RunComputerTurn(0);
+    EXPECT_EQ(+gWay[1].point[0].x, 30) << "the other side's formation keeps its way-points";
+    EXPECT_EQ(+gWay[1].point[1].x, 35);
+    EXPECT_EQ(+gWay[1].point[2].x, 40);
+    EXPECT_EQ(+gWay[0].point[0].x, 40) << "the side's own formation, with no unit to wait for, moves on";
+    EXPECT_EQ(+gWay[0].point[1].x, -1);
 }
 
 TEST_F(ComputerTurn, TransportsPairWithTheNearestFreeInfantry) {

@@ -171,6 +171,18 @@ TEST_F(WayPointAdvance, OneUnitOnACropFieldDropsItWhateverTheDistance) {
     (void)farmer;
 }
 
+TEST_F(WayPointAdvance, TheOtherSidesFormationIsLeftAloneInThisSidesTurn) {
+    gForm[1].side = 1;
+    const int enemy = MakeUnit({.side = 1, .x = 5, .y = 10});
+    gUnit[enemy].formation = 1;
+    AdvanceWayPoints(1);
+    EXPECT_FALSE(Dropped()) << "side 0's turn";
+    gOrdersSide = 1;
+    PlaceLoc(enemy, 21, 10);
+    AdvanceWayPoints(1);
+    EXPECT_TRUE(Dropped()) << "its own side's turn, its unit at the way-point";
+}
+
 TEST_F(WayPointAdvance, AWayPointNotSetOrAFormationOutsideTheTableIsLeftAlone) {
     gWay[1].point[0] = WayPoint{0, 10};
     AdvanceWayPoints(1);

@@ -1,6 +1,9 @@
 // Paratroopers land at the end of the turn: the landing risk of a trained squad, the limit of an
-// infantry unit's risk, water, the lone survivor, and the state a landed unit is left in.
+// infantry unit's risk, water, the lone survivor, the state a landed unit is left in, and a unit
+// coming down beyond the interior (brought in) or with no hex at all (lost).
 #include "airfixture.h"
+#include "data/hexgeometry.h"
+#include "data/locations.h"
 #include "rules/movement/spotting.h"
 #include "support/airmissions.h"
 
@@ -115,14 +118,46 @@ TEST_F(ParaLanding, TwoDescentPassesComeBeforeTheLandingAndOnlyTheSidesUnitsLand
     const int theirs = Descending(kParatroops, 6, 32, 30);
     gUnit[theirs].side = 1;
     gLoc[theirs].side = 1;
-    const int offMap = Descending(kParatroops, 6, 0, 30);
     DiceThenLowest({});
     LandAirborneUnits(0);
     EXPECT_EQ(+gUnit[ours].airState, 0);
     EXPECT_EQ(+gUnit[theirs].airState, 1);
     EXPECT_EQ(+gLoc[theirs].height, 100) << "the other side's units do not sink";
-    EXPECT_EQ(+gLoc[offMap].x, -1) << "a unit beyond the interior is taken off";
     LandAirborneUnits(7); // no such side
+}
+
+TEST_F(ParaLanding, AUnitBeyondTheInteriorLandsOnTheNearestInteriorHex) {
+    const struct { int x, y; } cases[] = {{0, 30}, {59, 30}, {30, 0}, {30, 59}, {0, 0}, {59, 59}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        Fresh();
+        MakeMap(60, 60);
+        gScenario.visibility = 20;
+        SetOpportunityFireHandler(NoOpportunityFire);
+        const int squad = Descending(kParatroops, 6, c.x, c.y);
+        DiceThenLowest({99, 99}); // no training bonus, a roll above the risk: a safe landing
+        LandAirborneUnits(0);
+        const int x = gLoc[squad].x, y = gLoc[squad].y;
+        EXPECT_TRUE(x >= 1 && x <= 58 && y >= 1 && y <= 58) << x << "," << y;
+        EXPECT_EQ(HexDistance(c.x, c.y, x, y), c.x % 59 == 0 && c.y % 59 == 0 ? 2 : 1) << x << "," << y;
+        EXPECT_EQ(+gUnit[squad].airState, 0);
+        EXPECT_EQ(+gUnit[squad].men, 6);
+        EXPECT_EQ(+gUnit[squad].status, UNIT_READY);
+        EXPECT_TRUE(PrintedContains("lands "));
+    }
+}
+
+TEST_F(ParaLanding, AUnitWithNoHexIsLostWithItsMen) {
+    const int squad = Descending(kParatroops, 6);
+    RemoveLoc(squad);
+    DiceThenLowest({});
+    LandAirborneUnits(0);
+    const UnitRec& u = gUnit[squad];
+    EXPECT_EQ(+u.airState, 0) << "it comes down no more";
+    EXPECT_EQ(+u.men, 0);
+    EXPECT_EQ(+u.menLost, 6);
+    EXPECT_GE(+u.status, UNIT_DESTROYED);
+    EXPECT_EQ(+gLoc[squad].x, -1);
 }
 
 } // namespace

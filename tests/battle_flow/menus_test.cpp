@@ -57,6 +57,13 @@ class MenuTest : public FlowTest {
         if ((c.name == "WriteGameFile" || c.name == "AutoSavePbemGame") && !remembered_) RememberButtons();
     }
     bool remembered_ = false;
+    // A 160 x 200 map whose one unit stands in the middle, on turn 5: the review centres on it.
+    void StartBigMapWithOneUnit() {
+        gMaxX = 160;
+        gMaxY = 200;
+        AddUnit(0, 80, 100);
+        gScenario.turn = 5;
+    }
     void RememberButtons() {
         remembered_ = true;
         shown_.clear();
@@ -297,13 +304,23 @@ TEST_F(MenuTest, TheMapReviewRunsAtTurn98RevealsEverythingAndPutsTheTurnBack) {
     EXPECT_EQ(gLoc[LOC_OBSTACLE_BASE + 3].hidden, 0);
 }
 
+// A player who types before touching the mouse is heard: the pointer of a program just started
+// is over no edge, so the view does not scroll and redraw the screen under the key.
+TEST_F(MenuTest, TheMapReviewTakesAKeySentBeforeTheMouseEverMoved) {
+    StartBigMapWithOneUnit();
+    gMouseInWindow = 0;
+    gMouseX = gMouseY = 0;
+    Script("wait 30\nkey q\n");
+    SetHeadlessIdleLimit(10); // a lost key leaves the review waiting: the run ends with code 124
+    EXPECT_EQ(RunMapReview(), 5);
+    SetHeadlessIdleLimit(120);
+    EXPECT_TRUE(InputScriptFinished());
+}
+
 // The review's zoom buttons go through SetZoomLevel: the view is centred on the cursor with the
 // view size of the new level, and it is redrawn at once with that level's sprite scale.
 TEST_F(MenuTest, TheReviewZoomsWithTheScaleAndViewSizeOfTheNewLevel) {
-    gMaxX = 160;
-    gMaxY = 200;
-    AddUnit(0, 80, 100);
-    gScenario.turn = 5;
+    StartBigMapWithOneUnit();
     SetZoomLevel(2);
     int32_t scaleAtRedraw = -1;
     gTextDrawHook = [](const PaneRec*, int, int, const uint8_t*, const char* text) {
@@ -324,10 +341,7 @@ TEST_F(MenuTest, TheReviewZoomsWithTheScaleAndViewSizeOfTheNewLevel) {
 // The map review takes the arrow keys (they scroll the view) and its hotkeys still work after
 // them; a screen without the map leaves on Esc after an arrow key.
 TEST_F(MenuTest, ArrowKeysScrollTheReviewAndLeaveEscAndHotkeysWorkingElsewhere) {
-    gMaxX = 160;
-    gMaxY = 200;
-    AddUnit(0, 80, 100);
-    gScenario.turn = 5;
+    StartBigMapWithOneUnit();
     gScrollSpeed = 0;
     int16_t centredX = -1;
     onCall_ = [&](const CallRec& c) {

@@ -25,6 +25,7 @@ class MapInputTest : public MapViewTest {
   protected:
     void SetUp() override {
         MapViewTest::SetUp();
+        gMouseInWindow = 1; // the tests put the pointer where they need it
         gUnitUnderCursor = -1;
         gLastPick = {-1, -1, -1};
         for (int& k : gArrowKeys)
@@ -192,6 +193,24 @@ TEST_F(MapInputTest, TheScreenEdgesScrollAndTheOverviewBoxDoesNot) {
         EXPECT_EQ(gViewX, 50 + c.dx) << c.mx << "," << c.my;
         EXPECT_EQ(gViewY, 50 + c.dy) << c.mx << "," << c.my;
     }
+}
+
+// Before the first mouse message the pointer has not been over the window: its (0, 0) is no
+// corner, and the view stays; the first move puts it at an edge like any other.
+TEST_F(MapInputTest, APointerNeverMovedScrollsNothingUntilItsFirstMove) {
+    PrepareGround(160, 200);
+    SetZoomLevel(4);
+    gViewX = gViewY = 50;
+    gMouseInWindow = 0;
+    gMouseX = gMouseY = 0;
+    EXPECT_FALSE(ScrollMapView());
+    EXPECT_EQ(gViewX, 50);
+    EXPECT_EQ(gViewY, 50);
+    Script("move 0 200\n");
+    PumpUntilScriptDone();
+    EXPECT_EQ(gMouseInWindow, 1);
+    EXPECT_TRUE(ScrollMapView());
+    EXPECT_EQ(gViewX, 48);
 }
 
 TEST_F(MapInputTest, EachScrollStepWaitsTheScrollSpeedEvenAtTheBorder) {

@@ -142,6 +142,8 @@ void ScreenTest::UseScreenSize(int width, int height) {
     gClickPending = 0;
     gKey = 0;
     gMouseX = gMouseY = 0;
+    gMouseInWindow = 0;
+    ClearTypedCharacters();
     gHoverMouseX = gHoverMouseY = -1;
     printed_.clear();
     pending_.clear();

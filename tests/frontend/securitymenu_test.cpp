@@ -5,17 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "battle/flowstate.h"
 #include "battle/recorder.h"
+#include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
 #include "data/pbemsecurity.h"
+#include "data/scramble.h"
 #include "data/units.h"
 #include "frontend/securitymenu.h"
 #include "screenfixture.h"
@@ -61,13 +66,46 @@ class SecurityMenuTest : public screen_test::ScreenTest {
         }
         return false;
     }
-    static bool FileHolds(const std::string& path, const std::string& word) {
+    // A file's bytes as they lie on disk and, for a game file, as the game reads them: the image
+    // unscrambled (with the slot its name ends in) and every chunk unpacked. chunks counts the
+    // chunks found.
+    static std::string ReadableText(const fs::path& path, int* chunks) {
         std::ifstream in(path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        const std::string disk((std::istreambuf_iterator<char>(in)), {});
+        std::vector<uint8_t> image(disk.begin(), disk.end());
+        const std::string stem = path.stem().string();
+        if (HeaderLengthOf(image.data(), image.size()) < 0 && stem.size() >= 3 &&
+            std::isdigit(static_cast<unsigned char>(stem.back())))
+            ScrambleBuffer(image.data(), image.size(), std::stoi(stem.substr(stem.size() - 3)));
+        std::string text = disk;
+        text.append(image.begin(), image.end());
+        const int header = HeaderLengthOf(image.data(), image.size());
+        size_t at = header > 0 ? static_cast<size_t>(header) : image.size();
+        while (at + CHUNK_HEADER_BYTES <= image.size()) {
+            int32_t length = 0;
+            std::memcpy(&length, &image[at + 4], sizeof length);
+            const bool packed = image[at + 8] != 0;
+            at += CHUNK_HEADER_BYTES;
+            if (length < 0 || static_cast<size_t>(length) > image.size() - at) break;
+            const uint8_t* data = image.data() + at;
+            if (packed) {
+                std::vector<uint8_t> block(
+                    static_cast<size_t>(UnpackChunk(data, length, nullptr, INT32_MAX)));
+                UnpackChunk(data, length, block.data(), static_cast<int32_t>(block.size()));
+                text.append(block.begin(), block.end());
+            } else {
+                text.append(data, data + length);
+            }
+            at += static_cast<size_t>(length);
+            ++*chunks;
+        }
+        return text;
+    }
+    static bool TextHolds(const std::string& text, const std::string& word) {
         std::string upper = word;
         std::transform(upper.begin(), upper.end(), upper.begin(),
                        [](unsigned char c) { return std::toupper(c); });
-        return bytes.find(word) != std::string::npos || bytes.find(upper) != std::string::npos;
+        return text.find(word) != std::string::npos || text.find(upper) != std::string::npos;
     }
     // The packed record's field, copied (a reference to it would be misaligned).
     static int P2Mark(int k) { return gScenario.p2PasswordMark[k]; }
@@ -142,16 +180,45 @@ TEST_F(SecurityMenuTest, NoGameFileNorRecorderStreamHoldsTheTypedText) {
     // The PBEM save is the only game file a game with a password may write.
     gPbemSlot = 3;
     ASSERT_EQ(AutoSavePbemGame(0, 0), 1);
-    int files = 0;
+    int files = 0, chunks = 0;
     for (const char* folder : {"PBEM Games", "Saved Games", "."})
         if (fs::is_directory(folder))
             for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder)) {
                 if (!e.is_regular_file() || e.path().string().find("game data/") != std::string::npos)
                     continue;
                 ++files;
-                EXPECT_FALSE(FileHolds(e.path().string(), "Zq7Xw")) << e.path();
+                EXPECT_FALSE(TextHolds(ReadableText(e.path(), &chunks), "Zq7Xw")) << e.path();
             }
     EXPECT_GE(files, 1);
+    EXPECT_GE(chunks, 40) << "the PBEM save was read chunk by chunk";
+}
+
+// A password typed one character to a pump, or all at once with its Enter in one pump, is set
+// whole, and the prompt then refuses one that differs only in its last character.
+TEST_F(SecurityMenuTest, APasswordTypedAtAnyPaceIsSetWholeAndAWrongOneIsRefused) {
+    for (const bool onePump : {false, true}) {
+        const std::string leave = "wait 30\n" + MoveTo(600, 460) + Click(kContinue);
+        if (onePump) {
+            Script("wait 50\n" + Click(kPassword) + "wait 300\n" + leave);
+            TypeInOnePump("Secret9\r", 150);
+        } else {
+            Script("wait 50\n" + Click(kPassword) + "text Secret9\nkey Enter\n" + leave);
+        }
+        SecurityMenu(0);
+        const char* pace = onePump ? "in one pump" : "one per pump";
+        EXPECT_EQ(CheckPbemPassword(0, "SECRET9"), 1) << pace;
+        EXPECT_EQ(CheckPbemPassword(0, "Secret8"), 0) << pace;
+
+        for (const char* typed : {"Secret8", "secret9"}) {
+            if (onePump) {
+                Script("wait 3000\n");
+                TypeInOnePump(std::string(typed) + "\r", 20);
+            } else {
+                Script("wait 20\ntext " + std::string(typed) + "\nkey Enter\nwait 2100\n");
+            }
+            EXPECT_EQ(AskPlayerPassword(0), typed[6] == '9' ? 1 : 0) << typed << " " << pace;
+        }
+    }
 }
 
 TEST_F(SecurityMenuTest, TheTenthCharacterIsNotAccepted) {

@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::EnterFolder(false);
-    SetHeadlessMode(1);
+    fuzz::StartHeadless();
     return 0;
 }
 

@@ -102,12 +102,19 @@ inline intptr_t InputWindowProc(MainWindowHandle window, uint32_t message, uintp
     return DefaultWindowProc(window, message, wparam, lparam);
 }
 
+// Headless mode without the layer's idle limit: a target pumps with no input script between its
+// inputs for as long as the run goes on, and a hang is caught by the fuzzer's own -timeout.
+inline void StartHeadless() {
+    SetHeadlessMode(1);
+    SetHeadlessIdleLimit(0);
+}
+
 // The headless layer and a 640 x 480 screen with its windows and panes, once per process; keys
 // reach the input globals as in the game.
 inline bool StartScreen() {
     static int ready = -1;
     if (ready >= 0) return ready == 1;
-    SetHeadlessMode(1);
+    StartHeadless();
     ready = 0;
     if (!InitArena(16000000)) return false;
     if (!StartSystemLayer("fuzz", nullptr)) return false;

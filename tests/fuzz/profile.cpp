@@ -4,11 +4,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz/fuzzsupport.h"
 #include "platform/files.h"
 #include "platform/profile.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::EnterFolder(false); // the file is written in a folder of the run's own, not where it started
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const char* path = "zk-profile-fuzz.ini"; // in the working folder of the fuzzing run
+    const char* path = "zk-profile-fuzz.ini";
     if (WriteWholeFileAtomic(path, data, size) != 0) return 0;
     char before[128], after[128], value[128];
     ReadProfileString("game", "other", "none", before, sizeof before, path);

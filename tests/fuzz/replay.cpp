@@ -9,17 +9,17 @@
 #include "battle/recorder.h"
 #include "battle/replay.h"
 #include "data/gamestate.h"
+#include "fuzz/fuzzsupport.h"
 #include "media/arena.h"
 #include "platform/sys.h"
 #include "shell/config.h"
-#include "shell/preferences.h"
 #include "shell/preferences.h"
 #include "ui/screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = false;
     if (!ready) {
-        SetHeadlessMode(1);
+        fuzz::StartHeadless();
         if (!InitArena(8000000)) return 0;
         gRequestedWidth = 640;
         gRequestedHeight = 480;

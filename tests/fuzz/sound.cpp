@@ -20,7 +20,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::EnterFolder(false);
-    SetHeadlessMode(1);
+    fuzz::StartHeadless();
     if (!StartSystemLayer("fuzz", nullptr)) std::abort();
     OpenAudio(); // headless: the silent device, which times each sound by its length
     gComReady = 1;

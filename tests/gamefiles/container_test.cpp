@@ -34,6 +34,9 @@ TEST(PackChunkTest, StoresTheShorterForm) {
         {"run then literals", Bytes({7, 7, 7, 7, 7, 7, 1, 2}), Bytes({134, 7, 2, 1, 2}), 1},
         {"literals then run", Bytes({1, 2, 9, 9, 9, 9, 9, 9}), Bytes({2, 1, 2, 134, 9}), 1},
         {"130 equal", same130, Bytes({255, 9, 131, 9}), 1},
+        {"a run of 20 between literals",
+         Bytes({1, 2, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 3}),
+         Bytes({2, 1, 2, 148, 5, 1, 3}), 1},
         {"not shorter", Bytes({7, 7, 7, 1, 2}), Bytes({7, 7, 7, 1, 2}), 0},
     };
     for (const PackCase& c : cases) {

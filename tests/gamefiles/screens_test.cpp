@@ -92,6 +92,25 @@ TEST_F(FileScreensTest, AutomaticDescriptionsAreRenewedAndTypedOnesKept) {
     EXPECT_STREQ(gSaveComment, "Hill 203 at dawn");
 }
 
+// Every character typed reaches the description in order, one to a pump with Enter straight
+// after the last, or all of them with Enter in a single pump.
+TEST_F(FileScreensTest, ADescriptionTypedAtAnyPaceIsSavedWhole) {
+    for (const bool onePump : {false, true}) {
+        std::memset(gSaveComment, 0, sizeof gSaveComment);
+        std::snprintf(gSaveComment, sizeof gSaveComment, "x");
+        WriteSaveComment(0, 0);
+        if (onePump) {
+            Script("click 340 75\nwait 1000\n");
+            TypeInOnePump("\bpbemtest Hill 203\r", 100);
+        } else {
+            Script("click 340 75\nwait 20\nkey Backspace\ntext pbemtest Hill 203\nkey Enter\n");
+        }
+        RunSaveGameList(0);
+        ReadSaveComment(0, 0);
+        EXPECT_STREQ(gSaveComment, "pbemtest Hill 203") << (onePump ? "in one pump" : "one per pump");
+    }
+}
+
 TEST_F(FileScreensTest, EscInTheEditorCancelsTheSave) {
     Script("click 340 89\nwait 20\nkey Esc\nwait 20\nkey Esc\n");
     RunSaveGameList(0);

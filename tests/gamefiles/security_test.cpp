@@ -208,6 +208,54 @@ TEST_F(PbemGameTest, RewritesRefreshTheFillerAndKeepTheCounters) {
               1047634200);
 }
 
+// Each filler word takes every value of its range and none outside it, in every record.
+TEST(SideFillerTest, EveryFillerWordCoversItsWholeRange) {
+    struct Range {
+        int first, last, below;
+        bool everyValue; // enough draws over the 250 records that each value shows
+    };
+    const Range ranges[] = {{3, 45, 1000, false},
+                            {46, 46, 8, true},
+                            {48, 134, 255, true},
+                            {137, 268, 127, true},
+                            {270, 393, 128, true}};
+    for (PbemSideRec& rec : gPbemSideTable)
+        for (int32_t& w : rec.word)
+            w = -1;
+    RefillSideFiller();
+    int nineteenNinetyNine = 0;
+    for (const PbemSideRec& rec : gPbemSideTable) {
+        const int32_t w1 = rec.word[1];
+        if (w1 == 199) {
+            ++nineteenNinetyNine;
+        } else {
+            EXPECT_TRUE(w1 >= 0 && w1 < 87) << "word 1 is " << w1;
+        }
+    }
+    // 199 with chance 21 in 99: about 53 of 250.
+    EXPECT_GT(nineteenNinetyNine, 20);
+    EXPECT_LT(nineteenNinetyNine, 95);
+    for (const Range& range : ranges) {
+        std::vector<int> seen(range.below, 0);
+        for (const PbemSideRec& rec : gPbemSideTable) {
+            for (int i = range.first; i <= range.last; ++i) {
+                const int32_t w = rec.word[i];
+                ASSERT_GE(w, 0) << "word " << i;
+                ASSERT_LT(w, range.below) << "word " << i;
+                ++seen[w];
+            }
+        }
+        if (range.everyValue) {
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), 0), 0) << "words " << range.first << "..";
+        }
+        EXPECT_GT(seen[range.below - 1] + seen[range.below - 2], 0) << "the top of words " << range.first;
+        EXPECT_GT(seen[0] + seen[1], 0) << "the bottom of words " << range.first;
+    }
+    for (const PbemSideRec& rec : gPbemSideTable)
+        for (int counter : {0, 2, 47, 135, 136, 269})
+            EXPECT_EQ(rec.word[counter], -1) << "a counter word is no filler";
+}
+
 std::vector<std::string> gShownTexts;
 void RecordShownText(const PaneRec*, int, int, const uint8_t*, const char* text) {
     if (text != nullptr) gShownTexts.emplace_back(text);

@@ -1,5 +1,6 @@
 // Running the generator again gives the same folder, byte for byte.
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include "generated_folder.h"
@@ -32,6 +33,19 @@ TEST(GeneratorOutput, TwoRunsAreByteIdentical) {
         ASSERT_NE(other, a.end()) << name;
         EXPECT_TRUE(content == other->second) << name << " differs";
     }
+    // The sample scenarios and maps, bought and generated through the game's own rules, are part
+    // of what is compared.
+    char name[48];
+    for (int slot = 0; slot < 12; ++slot)
+        for (const char* ext : {"dat", "cmt", "txt"}) {
+            std::snprintf(name, sizeof name, "scenarios/zkscn%3.3d.%s", slot, ext);
+            EXPECT_EQ(b.count(name), 1u) << name;
+        }
+    for (int slot = 0; slot < 6; ++slot)
+        for (const char* ext : {"dat", "cmt"}) {
+            std::snprintf(name, sizeof name, "maps/zkmap%2.2d.%s", slot, ext);
+            EXPECT_EQ(b.count(name), 1u) << name;
+        }
 }
 
 TEST(GeneratorOutput, FileNamesAreLowerCase) {

@@ -195,6 +195,99 @@ TEST(OobCatalogue, NoTypeOutsideItsNationsWindowOrBeforeItExisted) {
     }
 }
 
+// Gliders (class 47) and transport aircraft (classes 60 and 61) carry airborne troops: each type
+// carries a squad at least, costs something and looks like an aircraft of its kind; gliders serve
+// only in the first years after the war.
+TEST(OobCatalogue, AirborneLiftCarriesSquadsAndGlidersServeOnlyAfterTheWar) {
+    int paraLoad = 0;
+    for (int f = 0; f < kFootCount; ++f)
+        if (kFoot[f].role == R_PARA) paraLoad = kFoot[f].men + 1; // its men and its own carry cost
+    ASSERT_GT(paraLoad, 0);
+    int gliders = 0, transports = 0;
+    for (const BlocList& list : AllLists())
+        for (int i = 0; i < list.count; ++i) {
+            const UnitSpec& s = list.units[i];
+            const bool glider = s.cls == 47, transport = s.cls == 60 || s.cls == 61;
+            EXPECT_EQ(s.role == R_GLIDER, glider) << s.name;
+            EXPECT_EQ(s.role == R_AIRLIFT, transport) << s.name;
+            if (!glider && !transport) continue;
+            SCOPED_TRACE(s.name);
+            gliders += glider;
+            transports += transport;
+            EXPECT_GE(s.carry % 100, paraLoad);
+            EXPECT_GT(s.cost, 0);
+            EXPECT_EQ(ChooseLook(s, MK_LIST), glider ? L_GLIDER : L_TRANSPORT_PLANE);
+            EXPECT_EQ(GearOfLook(ChooseLook(s, MK_LIST)), G_AIR);
+            if (glider) {
+                EXPECT_LE(s.lastYear, 56);
+            }
+        }
+    EXPECT_GT(gliders, 0);
+    EXPECT_GT(transports, 0);
+}
+
+// The nations with airborne forces field transport aircraft through the years they had them, and
+// every glider and transport a nation fields is sold with the paratroops it carries: an airborne
+// template of two aircraft whose squads fit aboard the smallest type of the class then in service
+// (the purchase may bring any of them).
+TEST(OobCatalogue, AirborneLiftIsSoldWithTheParatroopsItCarries) {
+    const struct {
+        int nation, firstYear, lastYear;
+    } fielders[] = {{12, 46, 125}, {11, 46, 125}, {7, 46, 125}, {6, 46, 125}, {14, 50, 125},
+                    {18, 47, 125}, {4, 48, 125},  {2, 46, 125}, {0, 58, 125}, {44, 58, 125}};
+    for (const auto& fielder : fielders) {
+        const NationOob& oob = BuiltNations()[fielder.nation];
+        SCOPED_TRACE(fielder.nation);
+        for (int year = fielder.firstYear; year <= fielder.lastYear; ++year) {
+            bool any = false;
+            for (int e = 1; e < OOB_ENTRIES && !any; ++e) {
+                const BuiltUnit& u = oob.units[e];
+                any = u.used && (u.plan.cls == 60 || u.plan.cls == 61) && u.plan.firstYear <= year &&
+                      u.plan.lastYear >= year;
+            }
+            EXPECT_TRUE(any) << "no transport aircraft in " << 1900 + year;
+        }
+    }
+    for (const NationOob& oob : BuiltNations()) {
+        SCOPED_TRACE(oob.nation);
+        for (int e = 1; e < OOB_ENTRIES; ++e) {
+            const BuiltUnit& u = oob.units[e];
+            if (!u.used || (u.plan.role != R_AIRLIFT && u.plan.role != R_GLIDER)) continue;
+            int sold = 0;
+            for (int t = 1; t < OOB_TEMPLATES; ++t) {
+                const BuiltTemplate& b = oob.templates[t];
+                if (!b.used || b.member[0] != e) continue;
+                EXPECT_TRUE(b.kind == T_AIRDROP || b.kind == T_GLIDER_LIFT) << b.name;
+                EXPECT_GE(b.firstYear, u.plan.firstYear) << b.name;
+                EXPECT_LE(b.lastYear, u.plan.lastYear) << b.name;
+                int aircraft = 0, squads = 0, squad = 0;
+                for (int m : b.member) {
+                    if (m == e) ++aircraft;
+                    if (m > 0 && m != e && oob.units[m].plan.role == R_PARA) {
+                        ++squads;
+                        squad = m;
+                    }
+                }
+                ASSERT_EQ(aircraft, 2) << b.name;
+                ASSERT_GT(squads, 0) << b.name;
+                const BuiltUnit& q = oob.units[squad];
+                EXPECT_GE(b.firstYear, q.plan.firstYear) << b.name;
+                EXPECT_LE(b.lastYear, q.plan.lastYear) << b.name;
+                for (int k = 1; k < OOB_ENTRIES; ++k) {
+                    const BuiltUnit& o = oob.units[k];
+                    if (!o.used || o.plan.cls != u.plan.cls || o.plan.lastYear < b.firstYear ||
+                        o.plan.firstYear > b.lastYear)
+                        continue;
+                    EXPECT_LE(squads / 2 * (q.plan.men + 1), o.plan.carry % 100)
+                        << b.name << " on " << o.name;
+                }
+                ++sold;
+            }
+            EXPECT_GT(sold, 0) << u.name << " is sold with no paratroops";
+        }
+    }
+}
+
 // The nations that ceased within the period field nothing after their end: no entry or
 // template of the file is available at a date the nation no longer existed.
 TEST_F(GeneratedGameFolder, FilesHoldNoUnitAfterTheirNationCeased) {

@@ -1,14 +1,15 @@
 // The OP FIRE FILTER screen run headless with a scripted player on the test battlefield: the
 // title, the unit line before and after APPLY, the overwatch line and the value column; clicks
 // inside the map border and in column 0; the radius prompt; the armour band's clamps; Esc at a
-// prompt and on the screen; the platoon button; the scheme keys; and a filter made on the screen
-// deciding what opportunity fire engages.
+// prompt and on the screen; the platoon button; the scheme keys; the map drawn over the backdrop
+// at every screen size; and a filter made on the screen deciding what opportunity fire engages.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "data/formations.h"
 #include "data/gamestate.h"
@@ -53,6 +54,17 @@ class OpFireFilterScreen : public StandingScreenTest {
 
     int tank = -1, platoon[3] = {-1, -1, -1}, enemy = -1;
 };
+
+TEST_F(OpFireFilterScreen, TheMapShowsOverTheBackdropAtEverySize) {
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        UseScreenSize(width, height);
+        Run(Leave(Keys({"key d"}))); // a button redraws the whole screen
+        SetZoomLevel(gZoom);
+        EXPECT_GT(MapPaneLikeness(0), 0.99);
+    }
+    UseScreenSize(640, 480);
+}
 
 TEST_F(OpFireFilterScreen, TitleUnitLineOverwatchLineAndValuesFitThePanel) {
     ClearOpFireFilter(tank);

@@ -115,6 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_NE(Said("-ALL> Leopard"), nullptr);
                 }}));
 
+// The tank and its formation's rifles with ranges apart, and the check that leaving the fire
+// range screen without a choice kept both.
+void SetDistinctRanges() {
+    gUnit[kTank].fireRange = 7;
+    gUnit[kRifles].fireRange = 3;
+}
+void ExpectRangesKept() {
+    EXPECT_EQ((int)gUnit[kTank].fireRange, 7);
+    EXPECT_EQ((int)gUnit[kRifles].fireRange, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Units, KeyTable,
     ::testing::Values(
@@ -125,18 +136,23 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { EXPECT_EQ(gCurrentUnit, kTruck); }},
         KeyCase{"g finds the next formation's headquarters", "key g", nullptr,
                 [] { EXPECT_EQ(gCurrentUnit, kTruck); }},
-        // The fire range screen opens and is left with x (QUIT).
-        KeyCase{"y in formation move gives the formation the unit's fire range",
-                "key a\nwait 30\nkey y\nwait 60\nkey x",
+        // The fire range screen opens and is left with a choice (5) or with x (QUIT).
+        KeyCase{"y in formation move gives the formation the chosen fire range",
+                "key a\nwait 30\nkey y\nwait 60\nkey 5",
                 [] {
                     gUnit[kTank].fireRange = 7;
                     gUnit[kRifles].fireRange = gUnit[kTruck].fireRange = gUnit[kEnemy].fireRange = 3;
                 },
                 [] {
-                    EXPECT_EQ((int)gUnit[kRifles].fireRange, 7);
+                    EXPECT_EQ((int)gUnit[kTank].fireRange, 5);
+                    EXPECT_EQ((int)gUnit[kRifles].fireRange, 5);
                     EXPECT_EQ((int)gUnit[kTruck].fireRange, 3) << "another formation";
                     EXPECT_EQ((int)gUnit[kEnemy].fireRange, 3);
                 }},
+        KeyCase{"y in formation move left with QUIT changes no range",
+                "key a\nwait 30\nkey y\nwait 60\nkey x", SetDistinctRanges, ExpectRangesKept},
+        KeyCase{"y in formation move left with Esc changes no range",
+                "key a\nwait 30\nkey y\nwait 60\nkey Esc", SetDistinctRanges, ExpectRangesKept},
         KeyCase{"y alone changes only the unit", "key y\nwait 60\nkey x",
                 [] { gUnit[kRifles].fireRange = 3; }, [] { EXPECT_EQ((int)gUnit[kRifles].fireRange, 3); }},
         KeyCase{"b: a unit that cannot call artillery says so", "key b", nullptr,

@@ -1,11 +1,13 @@
 // The SET RALLY POINT screen run headless with a scripted player on the test battlefield: the
 // title and the rally line, clicks inside the border and on the outer ring, clearing, the copies
 // to the company and the force, walking the formations with p and g, what leaving hands back,
-// the marker seen only by its own side, and the backward walk of PreviousFormationHQ.
+// the marker seen only by its own side, the map drawn over the backdrop at every screen size, and
+// the backward walk of PreviousFormationHQ.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/mapdraw.h"
@@ -195,6 +197,18 @@ TEST_F(RallyScreen, TheMarkerIsSeenOnlyByItsSide) {
     PlaceRallyMarker(unitB, 0, y);
     EXPECT_EQ(+gLoc[LOC_PLAN_BASE].x, -1) << "a column below 1 takes it off";
     EXPECT_EQ(mapPixels(0), without[0]);
+}
+
+TEST_F(RallyScreen, TheMapShowsOverTheBackdropAtEverySize) {
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        UseScreenSize(width, height);
+        Run(Keys({"key d"}), unitB); // a button redraws the whole screen
+        LayOutScreen();
+        SetZoomLevel(gZoom);
+        EXPECT_GT(MapPaneLikeness(0), 0.99);
+    }
+    UseScreenSize(640, 480);
 }
 
 TEST_F(RallyScreen, PreviousFormationHQ) {

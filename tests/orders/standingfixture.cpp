@@ -1,8 +1,10 @@
 // The standing-order screens' fixture.
 #include "standingfixture.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "battle/mapdraw.h"
 #include "battle/mapview.h"
 #include "orders/orders.h"
 #include "platform/gfx.h"
@@ -16,7 +18,7 @@ namespace {
 std::vector<uint8_t> gKeptFrame;
 int gKeptWidth = 0;
 std::vector<SeenButton> gSeenButtons;
-int gSeenViewX = 0, gSeenViewY = 0, gSeenMapX = 0, gSeenMapY = 0;
+int gSeenViewX = 0, gSeenViewY = 0, gSeenMapX = 0, gSeenMapY = 0, gSeenMapX2 = 0, gSeenMapY2 = 0;
 
 // Only while a screen's menu stands: what its exit draws is not the screen's frame.
 void KeepFrame(int) {
@@ -27,6 +29,8 @@ void KeepFrame(int) {
     if (const PaneRec* map = PaneAt(PANE_MAP)) {
         gSeenMapX = map->x1;
         gSeenMapY = map->y1;
+        gSeenMapX2 = map->x2;
+        gSeenMapY2 = map->y2;
     }
     gSeenButtons.clear();
     for (const ButtonRec* b = gMenu.first; b != nullptr; b = b->next)
@@ -121,6 +125,21 @@ bool StandingScreenTest::HasInkIn(int x1, int y1, int x2, int y2, int background
             if (p >= 0 && p != background) return true;
         }
     return false;
+}
+
+double StandingScreenTest::MapPaneLikeness(int side) const {
+    gViewX = static_cast<int16_t>(gSeenViewX);
+    gViewY = static_cast<int16_t>(gSeenViewY);
+    RedrawMapView(0, side);
+    const PaneRec* map = PaneAt(PANE_MAP);
+    const uint8_t* fresh = GfxWindowPixels(gDrawWindow);
+    if (map == nullptr || fresh == nullptr || map->x1 != gSeenMapX || map->y1 != gSeenMapY) return 0;
+    const int x2 = std::min<int>(map->x2, gSeenMapX2), y2 = std::min<int>(map->y2, gSeenMapY2);
+    long same = 0, all = 0;
+    for (int y = gSeenMapY; y < y2; ++y)
+        for (int x = gSeenMapX; x < x2; ++x, ++all)
+            if (FramePixel(x, y) == fresh[(size_t)y * (size_t)gScreenWidth + (size_t)x]) ++same;
+    return all == 0 ? 0 : static_cast<double>(same) / static_cast<double>(all);
 }
 
 } // namespace orders_test

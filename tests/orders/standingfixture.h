@@ -37,6 +37,10 @@ class StandingScreenTest : public OrdersScreenTest {
     static int& FrameWidth();
     // True when some pixel of the frame in the rectangle is not the colour.
     bool HasInkIn(int x1, int y1, int x2, int y2, int background) const;
+    // After a screen has run, with the screen's layout of the map pane restored by the caller: the
+    // share of the map pane's pixels at the last full present that the map, drawn afresh for the
+    // side with the view of that present, also gives (1 when the screen showed the map).
+    double MapPaneLikeness(int side) const;
 };
 
 } // namespace orders_test

@@ -204,11 +204,11 @@ TEST(GfxShape, CompiledSpansAndResolvedTargetsDrawWhatThePlainDrawDoes) {
     GfxCanvas plain(40, 30, 3, 2, 37, 27), compiled(40, 30, 3, 2, 37, 27);
     GfxTarget target;
     ASSERT_EQ(ResolvePaneTarget(compiled.pane, &target), 0);
-    ShapeSpan spans[200];
+    ShapeSpan spans[200], spare[200];
     const int n = CompileShapeFrame(file.data(), 0, target.stride, spans, 200);
     ASSERT_GT(n, 11);
-    EXPECT_EQ(CompileShapeFrame(file.data(), 0, target.stride, spans, n - 1), -1) << "too little room";
-    EXPECT_EQ(CompileShapeFrame(file.data(), 1, target.stride, spans, 200), -1) << "no such frame";
+    EXPECT_EQ(CompileShapeFrame(file.data(), 0, target.stride, spare, n - 1), -1) << "too little room";
+    EXPECT_EQ(CompileShapeFrame(file.data(), 1, target.stride, spare, 200), -1) << "no such frame";
     const int places[][2] = {{0, 0}, {5, 7}, {21, 12}, {-4, 3}, {30, -5}, {25, 20}};
     for (const auto& at : places) {
         for (int translated = 0; translated < 2; ++translated) {

@@ -1,6 +1,7 @@
 // The headless input script: one input command per pump, typed keys and text, clicks in frame
 // pixels, message-box answers, frame shots, waits in virtual time, the end of the script and
 // malformed lines.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -219,4 +220,33 @@ TEST_F(HeadlessLayer, ScriptedRunTypesClicksAnswersAndSavesTheFrame) {
     EXPECT_EQ(indexes[width * height - 1], 3);
     free(indexes);
     remove(shot.c_str());
+}
+
+// A loop that pumps on after its input ran out ends with exit code 124 once the limit has passed;
+// with no limit (as a fuzz target sets) it goes on pumping.
+static void PumpForRealSeconds(int seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        PumpMessages();
+        SleepMs(5);
+    }
+}
+
+TEST_F(HeadlessLayer, PumpingLongAfterTheInputRanOutEndsTheRunUnlessNoLimitIsSet) {
+    LoadInputScriptText("key a\n");
+    SetHeadlessIdleLimit(1);
+    EXPECT_EXIT(
+        {
+            PumpForRealSeconds(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(124), "still waiting for input 1 s after the input ran out");
+    SetHeadlessIdleLimit(0);
+    EXPECT_EXIT(
+        {
+            PumpForRealSeconds(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    SetHeadlessIdleLimit(120);
 }

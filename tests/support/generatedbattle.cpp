@@ -24,33 +24,9 @@
 
 namespace generated_battle {
 
-namespace {
-
-void ResetSettings() {
-    ForgetOobFile();
-    ResetForceBuyServices();
-    ResetPurchaseState();
-    ResetLocationSettings();
-    ResetTerrainTypeTable();
-    gNoEnemyAir = 0;
-    gBroadRiver = 0;
-    gRiverFrozen = 0;
-    gSettlementOverride = -1;
-    gRiverCrossingRequest = 0;
-    gBeachRequest = 0;
-    gRiverAsStreams = 0;
-    gRiverWidthPreset = -1;
-    gRiverRandomCourse = 0;
-    gInEditor = 0;
-    gCamp = 0;
-    gCampNum = 0;
-}
-
-} // namespace
-
 void MakeGeneratedBattle(const BattleDef& b) {
     ResetGameState();
-    ResetSettings();
+    ResetBattleBuildSettings();
     LoadLeaderSurnames();
     ResetLeaderNames();
     gMaxX = b.cols;
@@ -92,7 +68,7 @@ void MakeGeneratedBattle(const BattleDef& b) {
 }
 
 void ForgetGeneratedBattle() {
-    ResetSettings();
+    ResetBattleBuildSettings();
     std::memset(gLeaderSurnames, 0, sizeof gLeaderSurnames);
     ResetLeaderNames();
 }

@@ -124,6 +124,8 @@ void ToolkitTest::SetUp() {
         a = 0;
     gArrowKeysToMap = 0;
     gMouseX = gMouseY = 0;
+    gMouseInWindow = 0;
+    ClearTypedCharacters();
     gClickPending = 0;
     ClearClicks();
     gAnyButtonPressed = 0;

@@ -77,6 +77,47 @@ TEST_F(PromptsTest, EditingTakesLimitsBackspaceEscAndIgnoresWhatItMust) {
     EXPECT_EQ(gDrawn.back().substr(0, 6), "Name: ");
 }
 
+// Several characters in one pump, Backspace, Esc and Enter among them, are taken in order; what
+// follows Enter waits for the next prompt.
+TEST_F(PromptsTest, CharactersArrivingInOnePumpAreTakenInOrder) {
+    struct Case {
+        std::string typed;
+        const char* expected;
+        int result;
+    };
+    const Case cases[] = {
+        {"abc\bd\r", "abd", 1},
+        {"ab\x1b", "", 0},
+        {"\b\bx y\rleft", "x y", 1},
+    };
+    for (const Case& c : cases) {
+        char buffer[200] = "";
+        Script("wait 1000\n");
+        TypeInOnePump(c.typed, 20);
+        EXPECT_EQ(PromptText(PANE_MESSAGE, buffer, "Name:", 1, 120, 3, 3), c.result) << c.expected;
+        EXPECT_STREQ(buffer, c.expected);
+        EXPECT_EQ(gKey, 0);
+    }
+    std::string left;
+    for (int typed; (typed = TakeTypedCharacter()) != 0;)
+        left += static_cast<char>(typed);
+    EXPECT_EQ(left, "left");
+    EXPECT_EQ(gDrawn.back(), "Name: x y") << "the text as entered is shown";
+}
+
+TEST(TypedQueueTest, KeepsTheCharactersInOrderUpToItsSizeAndNoMore) {
+    ClearTypedCharacters();
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(RecordInputMessage(MSG_CHAR, static_cast<uintptr_t>('a' + i % 26), 1), 1);
+    RecordInputMessage(MSG_KEYDOWN, KEY_LEFT, 1); // a key without a character is no text
+    for (int i = 0; i < 256; ++i)
+        ASSERT_EQ(TakeTypedCharacter(), 'a' + i % 26) << i;
+    EXPECT_EQ(TakeTypedCharacter(), 0);
+    RecordInputMessage(MSG_CHAR, 'z', 1);
+    ClearTypedCharacters();
+    EXPECT_EQ(TakeTypedCharacter(), 0);
+}
+
 TEST_F(PromptsTest, BackspaceClearsThePaneForACleanRedraw) {
     char buffer[50] = "";
     FillPane(PaneAt(PANE_MESSAGE), 5);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "oob_files.h"
+#include "samples.h"
 #include "unitart.h"
 
 int main(int argc, char** argv) {
@@ -37,5 +38,7 @@ int main(int argc, char** argv) {
     failed |= GenerateTerrainPages(out);
     failed |= GenerateObjectIcons(out);
     failed |= GenerateAnimationSprites(out);
+    // Last: the samples are bought from the orders of battle and pick lists written above.
+    failed |= GenerateSamples(out);
     return failed ? 1 : 0;
 }

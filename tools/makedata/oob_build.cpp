@@ -203,7 +203,7 @@ struct TplBuilder {
     }
 
     int Add(TplKind kind, const std::string& name, int y1, int y2, uint8_t list, uint8_t size,
-            std::initializer_list<int> members) {
+            const std::vector<int>& members) {
         if (y1 > y2 || members.size() == 0) return -1;
         int t = Allocate();
         if (t < 0) return -1;
@@ -216,7 +216,8 @@ struct TplBuilder {
         b.list = list;
         b.size = size;
         // Airborne troops, marines and snipers are picked men.
-        if (kind == T_PARA_PLT || kind == T_MARINE_PLT || kind == T_SNIPER) {
+        if (kind == T_PARA_PLT || kind == T_MARINE_PLT || kind == T_SNIPER || kind == T_AIRDROP ||
+            kind == T_GLIDER_LIFT) {
             b.experience = 10;
             b.morale = 10;
         }
@@ -429,6 +430,35 @@ void BuildTemplates(NationOob* oob, int hqEntry, int demoEntry, int boatEntry) {
                 int a = std::max<int>(y1, q.firstYear), b = std::min<int>(y2, q.lastYear);
                 std::string tag = Tag(oob->units[sq].name);
                 tb.Add(T_AIRMOBILE, Short(n, 14 - tag.size()) + " " + tag, a, b, 5, 0, {e, sq, e, sq});
+            }
+            break;
+        }
+        case R_AIRLIFT:
+        case R_GLIDER: {
+            // Two aircraft, each with as many airborne squads as it carries (at most three), in
+            // the years both served. The purchase may make the aircraft any type of its class
+            // in service then, so the squads aboard are those the smallest of them carries.
+            const bool glider = s.role == R_GLIDER;
+            for (int sq : EntriesOverlapping(*oob, R_PARA, y1, y2)) {
+                const UnitSpec& q = oob->units[sq].plan;
+                int a = std::max<int>(y1, q.firstYear), b = std::min<int>(y2, q.lastYear);
+                int load = s.carry % 100;
+                for (int k = 1; k < 1000; ++k) {
+                    const UnitSpec& o = oob->units[k].plan;
+                    if (oob->units[k].used && o.cls == s.cls && Overlap(o.firstYear, o.lastYear, a, b) > 0)
+                        load = std::min(load, o.carry % 100);
+                }
+                const int aboard = std::min(3, load / (q.men + 1)); // a squad takes its men + 1
+                if (aboard == 0) continue;
+                std::string tag = Tag(oob->units[sq].name);
+                std::vector<int> members;
+                for (int k = 0; k < 2; ++k) {
+                    members.push_back(e);
+                    members.insert(members.end(), (size_t)aboard, sq);
+                }
+                const std::string name = Short(n, (size_t)std::max<int>(4, 9 - (int)tag.size())) +
+                                         (glider ? " Lift " : " Drop ") + tag;
+                tb.Add(glider ? T_GLIDER_LIFT : T_AIRDROP, name, a, b, 5, 0, members);
             }
             break;
         }

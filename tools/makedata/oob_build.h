@@ -56,6 +56,8 @@ enum TplKind : uint8_t {
     T_FOVEH,
     T_TECHNICAL,
     T_FERRY,
+    T_AIRDROP,     // transport aircraft with the paratroops they drop
+    T_GLIDER_LIFT, // gliders with the airborne troops they land
     T_KINDS
 };
 

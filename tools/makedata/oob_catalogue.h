@@ -55,6 +55,8 @@ enum Role : uint8_t {
     R_TECHNICAL,
     R_FERRY,
     R_SF,
+    R_AIRLIFT, // a transport aircraft that drops paratroops (classes 60, 61)
+    R_GLIDER,  // a glider that lands the troops it carries (class 47)
     R_ROLES
 };
 

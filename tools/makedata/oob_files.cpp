@@ -86,6 +86,10 @@ const char* ClassWord(const BuiltUnit& u) {
         return "a bomber raid";
     case R_SPOTTER:
         return "a spotter aircraft";
+    case R_AIRLIFT:
+        return "a transport aircraft that drops paratroops";
+    case R_GLIDER:
+        return "a glider that lands the troops it carries";
     case R_BOAT:
     case R_RAFT:
         return "a small boat";

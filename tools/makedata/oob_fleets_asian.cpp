@@ -33,7 +33,8 @@ const FleetItem kIndia[] = {
     F("2S6 Tunguska", 100, 125), F("2K12 Kub", 75, 125), F("9K33 Osa", 85, 125), F("9K35 Strela-10", 85, 125),
     FA("Alouette III", 65, 125, "Chetak"), F("Mi-8 Hip", 71, 125), FA("Mi-24V Hind", 84, 125, "Mi-35"), F("HAL Dhruv", 102, 125),
     F("HAL Rudra", 113, 125), F("HAL Prachand", 122, 125), F("AH-64E Guardian", 119, 125), FA("Tempest II", 47, 55, nullptr),
-    F("Vampire FB5", 50, 72), F("Hunter F6", 57, 96), F("Su-7B Fitter", 68, 86), F("HF-24 Marut", 67, 85), F("MiG-23BN", 80, 109),
+    FA("C-47 Skytrain", 47, 90, "Dakota"), F("An-12 Cub", 61, 95), F("Il-76 Candid", 85, 125),
+    FA("C-130 Hercules", 111, 125, "C-130J"), F("Vampire FB5", 50, 72), F("Hunter F6", 57, 96), F("Su-7B Fitter", 68, 86), F("HF-24 Marut", 67, 85), F("MiG-23BN", 80, 109),
     FA("MiG-27 Flogger", 84, 119, "MiG-27 Bahadur"), FA("Jaguar GR1", 79, 125, "Jaguar IS"), FA("Mirage 2000C", 85, 125, "Mirage 2000H"),
     FA("Su-30MK", 102, 125, "Su-30MKI"), F("HAL Tejas", 116, 125), F("Canberra Raid", 57, 107), F("Auster AOP", 47, 70),
 };

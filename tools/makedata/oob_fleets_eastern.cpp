@@ -18,7 +18,8 @@ const FleetItem kPoland[] = {
     F("Mi-4 Hound", 56, 80), F("Mi-8 Hip", 68, 125), F("Mi-24V Hind", 76, 125), F("W-3 Sokol", 87, 125),
     FA("Il-10", 49, 56, nullptr), FA("MiG-17 Fresco", 56, 85, "Lim-5"), F("Su-7B Fitter", 64, 90), FA("Su-17M Fitter", 74, 90, "Su-20"),
     F("Su-22M4 Fitter", 84, 125), FA("F-16 Falcon", 106, 125, "F-16C Jastrzab"), F("FA-50", 123, 125), F("Il-28 Raid", 52, 77),
-    F("An-2 Colt", 49, 125),
+    F("An-2 Colt", 49, 125), F("Li-2 Transport", 46, 75), F("An-12 Cub", 66, 95), F("An-26 Curl", 72, 125),
+    FA("C-130 Hercules", 109, 125, "C-130E"),
 };
 const KitItem kPolandKit[] = {
     K('R', "AKM", 60, 96, "AKM"), K('R', "Beryl wz.96", 97, 125, "Beryl"), K('M', "Spike-LR", 104, 125, "Spike"),

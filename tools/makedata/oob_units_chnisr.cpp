@@ -85,6 +85,10 @@ const UnitSpec kChn[] = {
     {"H-5 Raid", 62, R_BOMBER, 67, 100, 300, 3, 10, W("Heavy Bombload"), A(8, 0, 0, 3), A(0, 0), 0, 12, 0, 0, 0, 0, 0, MK_LIST, L_BOMBER_JET},
     {"H-6 Raid", 62, R_BOMBER, 68, 125, 380, 6, 10, W("Heavy Bombload"), A(10, 0, 0, 3), A(0, 0), 0, 16, 0, 0, 0, 0, 0, MK_LIST, L_BOMBER_JET},
     {"Y-5 Spotter", 50, R_SPOTTER, 57, 110, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 14, 0, 0, 0, 0, 0, MK_LIST, L_SPOTTER_PLANE},
+    // Airborne lift.
+    {"Li-2 PLAAF", 60, R_AIRLIFT, 50, 75, 55, 3, 9, W(), A(2, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 20, 0, 0, MK_SU, L_TRANSPORT_PLANE},
+    {"Y-5 Para", 60, R_AIRLIFT, 57, 125, 40, 2, 7, W(), A(2, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 12, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
+    {"Y-8 Transport", 61, R_AIRLIFT, 81, 125, 110, 5, 12, W(), A(4, 0, 0, 2), A(0, 0), 0, 10, 0, 0, 250, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
     // Boats.
     {"LCM (PLA)", 41, R_LANDING, 49, 80, 35, 4, 0, W("12.7mm Type 54"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 240, MM(12.7), 0, MK_US, L_LANDING_CRAFT},
     {"Type 067 LCU", 41, R_LANDING, 68, 125, 40, 4, 0, W("12.7mm Type 54"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, MM(12.7), 0, MK_LIST, L_LANDING_CRAFT},
@@ -162,6 +166,10 @@ const UnitSpec kIsr[] = {
     {"F-16I Sufa", 44, R_FIGHTER, 104, 125, 300, 2, 13, W("20mm M61 Vulcan", "GBU-12 Paveway", "AGM-65 Maverick"), A(6, 0, 0, 2), A(0, 0), 0, 44, 30, 0, 0, MM(20), 0, MK_US, L_JET_SINGLE},
     {"F-15I Ra'am", 44, R_FIGHTER, 98, 125, 320, 2, 13, W("20mm M61 Vulcan", "GBU-12 Paveway", "AGM-65 Maverick"), A(6, 0, 0, 2), A(0, 0), 0, 44, 30, 0, 0, MM(20), 0, MK_US, L_JET_TWIN},
     {"Piper Cub IDF", 50, R_SPOTTER, 48, 80, 30, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 14, 0, 0, 0, 0, 0, MK_US, L_SPOTTER_PLANE},
+    // Airborne lift.
+    {"Dakota IDF", 60, R_AIRLIFT, 48, 100, 60, 3, 9, W(), A(2, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 20, 0, 0, MK_US, L_TRANSPORT_PLANE},
+    {"Noratlas IDF", 61, R_AIRLIFT, 59, 78, 90, 4, 10, W(), A(3, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 230, 0, 0, MK_FR, L_TRANSPORT_PLANE},
+    {"C-130 Karnaf", 61, R_AIRLIFT, 71, 125, 120, 5, 12, W(), A(4, 0, 0, 2), A(0, 0), 0, 10, 0, 0, 250, 0, 0, MK_US, L_TRANSPORT_PLANE},
     // Boats.
     {"LCM (IDF)", 41, R_LANDING, 50, 125, 40, 4, 0, W("12.7mm M2HB"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, MM(12.7), 0, MK_US, L_LANDING_CRAFT},
 };

@@ -85,6 +85,10 @@ const UnitSpec kFra[] = {
     {"Mirage 2000D", 44, R_FIGHTER, 93, 125, 270, 2, 13, W("30mm DEFA", "GBU-12 Paveway", "AS-30L"), A(6, 0, 0, 2), A(0, 0), 0, 40, 30, 0, 0, MM(30), 0, MK_LIST, L_JET_DELTA},
     {"Rafale", 44, R_FIGHTER, 106, 125, 300, 1, 13, W("30mm GIAT 30", "GBU-12 Paveway", "AS-30L"), A(6, 0, 0, 2), A(0, 0), 0, 44, 30, 0, 0, MM(30), 0, MK_LIST, L_JET_CANARD},
     {"Broussard", 50, R_SPOTTER, 54, 90, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 16, 0, 0, 0, 0, 0, MK_LIST, L_SPOTTER_PLANE},
+    // Airborne lift.
+    {"AAC.1 Toucan", 60, R_AIRLIFT, 46, 60, 55, 3, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 18, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
+    {"Nord Noratlas", 61, R_AIRLIFT, 53, 89, 90, 4, 10, W(), A(3, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 230, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
+    {"C-160 Transall", 61, R_AIRLIFT, 67, 125, 110, 4, 11, W(), A(4, 0, 0, 2), A(0, 0), 0, 10, 0, 0, 245, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
     // Boats.
     {"LCM-6 (Fr)", 41, R_LANDING, 46, 75, 35, 4, 0, W("12.7mm M2HB"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 240, MM(12.7), 0, MK_US, L_LANDING_CRAFT},
     {"CTM Landing Cr.", 41, R_LANDING, 66, 125, 40, 3, 0, W("12.7mm M2HB"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, MM(12.7), 0, MK_LIST, L_LANDING_CRAFT},

@@ -145,6 +145,12 @@ const UnitSpec kSov[] = {
     {"Il-28 Raid", 62, R_BOMBER, 50, 80, 300, 3, 10, W("Heavy Bombload"), A(8, 0, 0, 3), A(0, 0), 0, 12, 0, 0, 0, 0, 0, MK_LIST, L_BOMBER_JET},
     {"Yak-12 Spotter", 50, R_SPOTTER, 47, 75, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 16, 0, 0, 0, 0, 0, MK_LIST, L_SPOTTER_PLANE},
     {"An-2 Colt", 50, R_SPOTTER, 49, 125, 35, 2, 7, W(), A(2, 0, 0, 1), A(0, 0), 0, 14, 0, 0, 0, 0, 0, MK_LIST, L_SPOTTER_PLANE},
+    // Airborne lift.
+    {"Yak-14 Glider", 47, R_GLIDER, 48, 56, 30, 2, 8, W(), A(1, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 130, 0, 0, MK_LIST, L_GLIDER},
+    {"Li-2 Transport", 60, R_AIRLIFT, 46, 65, 55, 3, 9, W(), A(2, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 20, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
+    {"An-12 Cub", 61, R_AIRLIFT, 59, 125, 110, 5, 12, W(), A(4, 0, 0, 2), A(0, 0), 0, 10, 0, 0, 250, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
+    {"An-26 Curl", 61, R_AIRLIFT, 70, 125, 90, 4, 11, W(), A(3, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 225, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
+    {"Il-76 Candid", 61, R_AIRLIFT, 74, 125, 150, 5, 14, W(), A(5, 0, 0, 2), A(0, 0), 0, 10, 0, 0, 255, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
 };
 // clang-format on
 

@@ -87,6 +87,12 @@ const UnitSpec kUk[] = {
     {"Typhoon FGR4", 44, R_FIGHTER, 108, 125, 310, 1, 14, W("27mm BK-27", "Brimstone", "GBU-12 Paveway"), A(6, 0, 0, 2), A(0, 0), 0, 46, 32, 0, 0, MM(27), 0, MK_LIST, L_JET_CANARD},
     {"Canberra Raid", 62, R_BOMBER, 51, 80, 300, 3, 10, W("Heavy Bombload"), A(8, 0, 0, 3), A(0, 0), 0, 12, 0, 0, 0, 0, 0, MK_LIST, L_BOMBER_JET},
     {"Auster AOP", 50, R_SPOTTER, 46, 66, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 16, 0, 0, 0, 0, 0, MK_LIST, L_SPOTTER_PLANE},
+    // Airborne lift.
+    {"Horsa Glider", 47, R_GLIDER, 46, 50, 30, 2, 8, W(), A(1, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 130, 0, 0, MK_LIST, L_GLIDER},
+    {"Dakota C3", 60, R_AIRLIFT, 46, 70, 60, 3, 9, W(), A(2, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 20, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
+    {"Hastings C1", 61, R_AIRLIFT, 48, 68, 90, 5, 10, W(), A(3, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 135, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
+    {"Beverley C1", 61, R_AIRLIFT, 56, 67, 100, 5, 9, W(), A(3, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 245, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
+    {"Hercules C1", 61, R_AIRLIFT, 67, 125, 120, 5, 12, W(), A(4, 0, 0, 2), A(0, 0), 0, 10, 0, 0, 250, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
     // Boats.
     {"LCM Mk7", 41, R_LANDING, 46, 90, 40, 4, 0, W("L7A2 GPMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0, 0, MK_LIST, L_LANDING_CRAFT},
     {"LCVP Mk5", 41, R_LANDING, 91, 125, 35, 3, 0, W("L7A2 GPMG"), A(2, 1, 0, 0), A(0, 0), 0, 8, 0, 0, 235, 0, 0, MK_LIST, L_LANDING_CRAFT},
@@ -164,6 +170,9 @@ const UnitSpec kGer[] = {
     {"Tornado IDS", 44, R_FIGHTER, 82, 125, 280, 2, 13, W("27mm BK-27", "GBU-12 Paveway", "AGM-88 HARM"), A(6, 0, 0, 2), A(0, 0), 0, 40, 30, 0, 0, MM(27), 0, MK_LIST, L_JET_SWING},
     {"Eurofighter", 44, R_FIGHTER, 104, 125, 310, 1, 14, W("27mm BK-27", "GBU-12 Paveway"), A(6, 0, 0, 2), A(0, 0), 0, 46, 32, 0, 0, MM(27), 0, MK_LIST, L_JET_CANARD},
     {"Do 27 Spotter", 50, R_SPOTTER, 58, 80, 35, 2, 8, W(), A(2, 0, 0, 1), A(0, 0), 0, 16, 0, 0, 0, 0, 0, MK_LIST, L_SPOTTER_PLANE},
+    // Airborne lift.
+    {"Noratlas GAF", 61, R_AIRLIFT, 58, 71, 90, 4, 10, W(), A(3, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 230, 0, 0, MK_FR, L_TRANSPORT_PLANE},
+    {"Transall C-160", 61, R_AIRLIFT, 68, 125, 110, 4, 11, W(), A(4, 0, 0, 2), A(0, 0), 0, 10, 0, 0, 245, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
     // Boats and bridging.
     {"LCM Type 521", 41, R_LANDING, 65, 110, 40, 4, 0, W("MG3 GPMG"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, 0, 0, MK_LIST, L_LANDING_CRAFT},
     {"M2 Amphib Rig", 41, R_LANDING, 68, 95, 40, 3, 6, W(), A(1, 1, 0, 0), A(0, 0), 0, 0, 0, 0, 250, 0, 0, MK_LIST, L_AMPHIB_FERRY},

@@ -134,6 +134,11 @@ const UnitSpec kUs[] = {
     {"B-52 Raid", 62, R_BOMBER, 55, 125, 450, 6, 11, W("Heavy Bombload"), A(12, 0, 0, 3), A(0, 0), 0, 20, 0, 0, 0, 0, 0, MK_LIST, L_BOMBER_JET},
     {"O-1 Bird Dog", 50, R_SPOTTER, 50, 74, 40, 2, 9, W(), A(2, 0, 0, 1), A(0, 0), 0, 20, 0, 0, 0, 0, 0, MK_LIST, L_SPOTTER_PLANE},
     {"OV-10 Bronco", 50, R_SPOTTER, 68, 94, 60, 2, 10, W("Aircraft MG", "Rocket Pods"), A(3, 0, 0, 1), A(0, 0), 0, 24, 0, 0, 0, 0, 0, MK_LIST, L_COIN_PLANE},
+    // Airborne lift: gliders in the first post-war years, transports that drop paratroops.
+    {"CG-4A Waco", 47, R_GLIDER, 46, 52, 30, 2, 8, W(), A(1, 0, 0, 0), A(0, 0), 0, 10, 0, 0, 115, 0, 0, MK_LIST, L_GLIDER},
+    {"C-47 Skytrain", 60, R_AIRLIFT, 46, 62, 60, 3, 9, W(), A(2, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 20, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
+    {"C-119 Boxcar", 61, R_AIRLIFT, 49, 74, 90, 5, 10, W(), A(3, 0, 0, 1), A(0, 0), 0, 10, 0, 0, 240, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
+    {"C-130 Hercules", 61, R_AIRLIFT, 56, 125, 120, 5, 12, W(), A(4, 0, 0, 2), A(0, 0), 0, 10, 0, 0, 250, 0, 0, MK_LIST, L_TRANSPORT_PLANE},
     // Boats.
     {"LCM-6", 41, R_LANDING, 46, 80, 35, 4, 0, W("12.7mm M2HB"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 240, MM(12.7), 0, MK_LIST, L_LANDING_CRAFT},
     {"LCM-8", 41, R_LANDING, 59, 125, 40, 4, 0, W("12.7mm M2HB"), A(2, 1, 0, 0), A(0, 0), 0, 6, 0, 0, 250, MM(12.7), 0, MK_LIST, L_LANDING_CRAFT},

@@ -4,6 +4,7 @@
 
 #include "data/unitlooks.h"
 #include "unitart_views.h"
+#include "unitlooks.h"
 
 namespace {
 
@@ -158,6 +159,8 @@ const PlaneShape kPlanes[] = {
     {L_BOMBER_JET, 138, 14, 24, 22, 16, 1, 34, 16, 22, 12, 10, 2, false, false},
     {L_BOMBER_PROP, 126, 13, 14, 20, 6, 0, 28, 16, 4, 14, 10, 2, true, false},
     {L_GUNSHIP_PLANE, 128, 18, 14, 24, 10, 2, 28, 16, 3, 16, 10, 2, true, false},
+    {L_TRANSPORT_PLANE, 124, 16, 12, 22, 8, 2, 26, 16, 3, 16, 10, 2, true, false},
+    {L_GLIDER, 104, 13, 10, 18, 6, 2, 30, 16, 2, 18, 8, 0, false, false},
     {L_SPOTTER_PLANE, 70, 11, 12, 12, 4, 2, 20, 12, 0, 16, 14, 0, true, false},
     {L_COIN_PLANE, 84, 9, 16, 12, 6, 0, 22, 14, 3, 12, 22, 0, true, false},
 };
@@ -182,7 +185,7 @@ void NearWing(ArtImage* a, int x, int y, int chord, int reach, int sweep, int ti
 void PlaneSide(ArtImage* a, const PlaneShape& s, const Paint& p) {
     const int yc = 26, top = yc - s.depth / 2, bottom = yc + s.depth / 2;
     const int tail = 80 - s.len / 2, nose = tail + s.len;
-    const bool big = s.look == L_BOMBER_JET || s.look == L_BOMBER_PROP || s.look == L_GUNSHIP_PLANE;
+    const bool big = IsLargeAircraftLook(s.look);
     Paint far = p;
     far.base = far.light = p.dark;
     int finTop = top - s.finH, finBase = std::max(18, s.len / 5);
@@ -212,7 +215,7 @@ void PlaneSide(ArtImage* a, const PlaneShape& s, const Paint& p) {
     } else if (!s.prop && !big) {
         FillArtRect(a, nose - s.noseLen - s.canopy / 2 - 12, yc - 1, 8, 4, p.deep); // the intake
     }
-    if (!s.prop) FillArtRect(a, tail - 3, yc - 1, 4, 4, p.track); // the nozzle
+    if (!s.prop && s.look != L_GLIDER) FillArtRect(a, tail - 3, yc - 1, 4, 4, p.track); // the nozzle
     if (s.look == L_JET_CANARD) NearWing(a, nose - s.noseLen - 8, yc, 9, 4, 4, 4, p);
     // The near tailplane and wing, lit from above.
     NearWing(a, tail + 2, yc + 1, 16, 5, 6, 8, p);

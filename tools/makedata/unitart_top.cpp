@@ -7,6 +7,7 @@
 #include "unitart_looks.h"
 #include "unitart_paint.h"
 #include "unitart_views.h"
+#include "unitlooks.h"
 
 namespace {
 
@@ -531,8 +532,9 @@ void Aircraft(ArtImage* a, int look, const Paint& p) {
         break;
     case L_BOMBER_JET:
     case L_BOMBER_PROP:
-    case L_GUNSHIP_PLANE: {
-        bool swept = look == L_BOMBER_JET, high = look == L_GUNSHIP_PLANE;
+    case L_GUNSHIP_PLANE:
+    case L_TRANSPORT_PLANE: {
+        bool swept = look == L_BOMBER_JET, high = look == L_GUNSHIP_PLANE || look == L_TRANSPORT_PLANE;
         fuselage(22, 22, 3);
         if (swept) {
             TopPolygon(a, {cx + 6, cy - 3, cx - 6, cy - 24, cx - 11, cy - 24, cx - 2, cy - 3}, p.base,
@@ -555,6 +557,12 @@ void Aircraft(ArtImage* a, int look, const Paint& p) {
         FillArtRect(a, cx + 17, cy - 1, 3, 3, p.glass);
         break;
     }
+    case L_GLIDER: // a long straight wing and no engines
+        fuselage(20, 16, 3);
+        TopPolygon(a, {cx + 1, cy - 25, cx + 6, cy - 25, cx + 6, cy + 25, cx + 1, cy + 25}, p.base, p.dark);
+        TopPolygon(a, {cx - 20, cy - 8, cx - 16, cy - 8, cx - 16, cy + 8, cx - 20, cy + 8}, p.dark, -1);
+        FillArtRect(a, cx + 12, cy - 1, 3, 3, p.glass);
+        break;
     case L_SPOTTER_PLANE:
         fuselage(13, 10, 2);
         TopPolygon(a, {cx, cy - 15, cx + 4, cy - 15, cx + 4, cy + 15, cx, cy + 15}, p.base, p.dark);
@@ -620,7 +628,7 @@ void Boat(ArtImage* a, int look, const Paint& p) {
 } // namespace
 
 ArtImage DrawLookHull(int look, const Paint& p) {
-    bool big = look == L_BOMBER_JET || look == L_BOMBER_PROP || look == L_GUNSHIP_PLANE;
+    bool big = IsLargeAircraftLook(look);
     ArtImage a = MakeSprite(big ? 52 : kSpriteSize);
     if (const VehicleLook* v = FindVehicleLook(look)) {
         if (v->tracked)

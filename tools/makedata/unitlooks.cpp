@@ -137,9 +137,18 @@ Look ChooseLook(const UnitSpec& s, Maker maker) {
         return s.firstYear < 55 ? L_BOMBER_PROP : L_BOMBER_JET;
     case R_SPOTTER:
         return L_SPOTTER_PLANE;
+    case R_AIRLIFT:
+        return L_TRANSPORT_PLANE;
+    case R_GLIDER:
+        return L_GLIDER;
     default:
         return L_TRUCK;
     }
+}
+
+bool IsLargeAircraftLook(int look) {
+    return look == L_BOMBER_JET || look == L_BOMBER_PROP || look == L_GUNSHIP_PLANE ||
+           look == L_TRANSPORT_PLANE || look == L_GLIDER;
 }
 
 const char* LookName(int look) {
@@ -268,6 +277,8 @@ const char* LookName(int look) {
                                                      "jet bomber",
                                                      "prop bomber",
                                                      "gunship plane",
+                                                     "transport plane",
+                                                     "glider",
                                                      "spotter plane",
                                                      "COIN plane",
                                                      "assault boat",

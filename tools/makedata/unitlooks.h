@@ -24,6 +24,8 @@ enum LookGear : uint8_t {
     G_AIR,             // helicopters and aircraft
 };
 LookGear GearOfLook(int look);
+// Aircraft drawn on the larger sprite: bombers, gunships, transports and gliders.
+bool IsLargeAircraftLook(int look);
 // The movement-class byte a type of that look and class is given: 0 (by its class) unless the
 // class moves on wheels and the look on tracks or the other way round; then the look's movement
 // class plus one.

@@ -43,6 +43,13 @@ void PrepareClearingPass() {
     gCurrentPane = PANE_MESSAGE;
 }
 
+// The picture of a minefield that engineers have lifted mines from: 1426 + s / 10 within 0..3,
+// a stage above what the field shows after mines went off (MinefieldIcon).
+int16_t LiftedMinefieldIcon(int s) {
+    const int stage = s / 10;
+    return static_cast<int16_t>(1426 + (stage < 0 ? 0 : (stage > 3 ? 3 : stage)));
+}
+
 int CentringSide() {
     return IsComputerSide(gOrdersSide) ? 2 : gViewSide;
 }
@@ -220,7 +227,7 @@ void ClearMines(int side) {
                 --s;
                 ++lifted;
                 obj.turretFacing = (int16_t)s;
-                obj.icon = (int16_t)MinefieldIcon(s);
+                obj.icon = LiftedMinefieldIcon(s);
                 if (RandomBelow(10) >= s) {
                     MineAt(x, y) = 0;
                     MineDetectAt(x, y) = 0;

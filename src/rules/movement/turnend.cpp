@@ -1,4 +1,3 @@
-#include <cstdlib>
 // The turn end of a side. The passes run in one fixed order: waiting reinforcements leave the map,
 // airborne landings, suppression recovery, wrecks, drowning, smoke, the other side's
 // bombardment, counter-battery fire, surrenders, retreats, the engineers' clearing work,
@@ -119,7 +118,6 @@ void DecayShotCounters(int side) {
 void RunTurnEndPhase(int side) {
     if (!IsSide(side)) return;
     const int other = 1 - side;
-    if (getenv("ZKDBG") && atoi(getenv("ZKDBG")) == 1) return;
     TakeWaitingReinforcementsOff();
     LayOutScreen();
     RunAirborneLandings(side);
@@ -139,13 +137,13 @@ void RunTurnEndPhase(int side) {
         DriftAndDecaySmoke();
         Trace("DriftAndDecaySmoke", -1);
     }
-    if (!getenv("ZKDBG") || atoi(getenv("ZKDBG")) != 3) RunBombardmentPhase(other);
+    RunBombardmentPhase(other);
     Trace("RunBombardmentPhase", other);
     FireCounterBattery(side);
     Trace("FireCounterBattery", side);
     RunSurrenderPhase(side);
     Trace("RunSurrenderPhase", side);
-    if (!getenv("ZKDBG") || atoi(getenv("ZKDBG")) != 2) RunRetreatPhase(side, -1);
+    RunRetreatPhase(side, -1);
     Trace("RunRetreatPhase", side);
     ClearMines(side);
     Trace("ClearMines", side);

@@ -172,24 +172,32 @@ TEST_F(Clearing, TheLastStrandCutOpensAPath) {
 
 TEST_F(Clearing, LiftingMinesRenewsThePictureStage) {
     const int engineer = Foot(10, 10, 0, 10, rules_test::kEngineerClass);
-    PlaceMinefield(10, 10, 20, true, kObstacle);
-    gLoc[kObstacle].icon = (int16_t)MinefieldIcon(20);
-    // 10 men x 50 / 10, four times for engineers on foot: 200. One mine lifted, then failures.
-    std::vector<int32_t> dice;
-    AddSuccess(dice, 200, {0, 99, 0}); // morale, suppression, not the last
-    for (int w = 100; w > 0; w /= 2)
-        AddFailure(dice);
-    Script(dice);
-    ClearMines(0);
-    ExpectDiceUsed();
-    EXPECT_EQ(+gLoc[kObstacle].turretFacing, 19);
-    EXPECT_EQ(+gLoc[kObstacle].icon, 1426) << "19 mines: down a stage from 20";
-    EXPECT_TRUE(PrintedContains("CLEARS 1 MINE (19)")) << PrintedText();
+    // The picture after one mine lifted: 1426 + the mines left / 10, within 0..3.
+    const struct {
+        int mines, icon;
+    } cases[] = {{20, 1427}, {11, 1427}, {10, 1426}, {2, 1426}, {30, 1428}, {45, 1429}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mines);
+        ClearPrinted();
+        PlaceMinefield(10, 10, c.mines, true, kObstacle);
+        gLoc[kObstacle].icon = (int16_t)MinefieldIcon(c.mines);
+        // 10 men x 50 / 10, four times for engineers on foot: 200. One mine lifted, then failures.
+        std::vector<int32_t> dice;
+        AddSuccess(dice, 200, {0, 99, 0}); // morale, suppression, not the last
+        for (int w = 100; w > 0; w /= 2)
+            AddFailure(dice);
+        Script(dice);
+        ClearMines(0);
+        ExpectDiceUsed();
+        EXPECT_EQ(+gLoc[kObstacle].turretFacing, c.mines - 1);
+        EXPECT_EQ(+gLoc[kObstacle].icon, c.icon);
+        EXPECT_TRUE(PrintedContains("CLEARS 1 MINE (" + std::to_string(c.mines - 1) + ")")) << PrintedText();
+    }
     EXPECT_EQ(+gUnit[engineer].men, 10);
     // The last mine of a field.
     ClearPrinted();
     gLoc[kObstacle].turretFacing = 1;
-    dice.clear();
+    std::vector<int32_t> dice;
     AddSuccess(dice, 200, {0, 99, 0});
     Script(dice);
     ClearMines(0);

@@ -1,5 +1,7 @@
 // The turn end of a side: the order of its passes, the reinforcements taken off before the first
-// turn, the start-of-turn refresh and the trimming of the shot counters.
+// turn, the start-of-turn refresh and the trimming of the shot counters; no environment setting
+// skips a pass.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,27 @@ TEST_F(TurnEnd, PassesRunInTheirFixedOrderForEitherSide) {
             "UpdateSpottingAndDetectObstacles(-1)",
         };
         EXPECT_EQ(gPasses, expected);
+    }
+}
+
+// No setting of the environment cuts the turn end short: every pass runs, the other side's
+// bombardment (here cancelling an order beyond the map) and the retreats (here taking a unit on
+// the outer ring off the map) among them.
+TEST_F(TurnEnd, NoEnvironmentSettingSkipsAPass) {
+    for (const char* value : {"1", "2", "3"}) {
+        SCOPED_TRACE(value);
+        gPasses.clear();
+        gScenario.turn = 3;
+        const int ring = MakeUnit({.side = 0, .x = 0, .y = 5});
+        const int gun = MakeUnit({.side = 1, .x = 20, .y = 5});
+        gUnit[gun].target = 1001;
+        gUnit[gun].targetX = static_cast<uint8_t>(gMaxX + 3);
+        ASSERT_EQ(setenv("ZKDBG", value, 1), 0);
+        RunTurnEndPhase(0);
+        unsetenv("ZKDBG");
+        EXPECT_EQ(gPasses.size(), 23u);
+        EXPECT_EQ(+gUnit[gun].target, ORDER_NONE);
+        EXPECT_EQ(+gUnit[ring].offMapNow, 1);
     }
 }
 
