@@ -52,6 +52,20 @@ TEST_F(ScreenLayout, MainMenu) {
     Tour(kMainMenu, "mainmenu");
 }
 
+const std::vector<TourStep> kFilePages = {
+    {"main menu", "wait 300"},
+    {"saved games page", "button SAVED GAMES"},
+    {"scenarios page", "button SCENARIOS"},
+    {"scenarios, next page", "button NEXT"},
+    {"help", "button HELP"},
+    {"main menu after help", "key Esc | wait 300"},
+    {"exit sequence", "button EXIT"},
+};
+
+TEST_F(ScreenLayout, FilePagesAndHelp) {
+    Tour(kFilePages, "filepages");
+}
+
 const std::vector<TourStep> kEncyclopaedia = {
     {"main menu", "wait 300"},
     {"encyclopaedia", "button ENCYCLOPAEDIA"},
