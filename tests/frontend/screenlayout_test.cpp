@@ -66,6 +66,19 @@ TEST_F(ScreenLayout, FilePagesAndHelp) {
     Tour(kFilePages, "filepages");
 }
 
+const std::vector<TourStep> kPreferences = {
+    {"main menu", "wait 300"},
+    {"preferences", "button PREFERENCES"},
+    {"main menu after preferences", "button EXIT | wait 300"},
+    {"campaign mode", "button CAMPAIGNS"},
+    {"main menu after campaign mode", "button CANCEL"},
+    {"exit sequence", "button EXIT"},
+};
+
+TEST_F(ScreenLayout, PreferencesAndCampaignMode) {
+    Tour(kPreferences, "preferences");
+}
+
 const std::vector<TourStep> kEncyclopaedia = {
     {"main menu", "wait 300"},
     {"encyclopaedia", "button ENCYCLOPAEDIA"},
