@@ -2,6 +2,7 @@
 // positions, objective flags), the terrain words of the hex information line, blast circles.
 #include "battle/overlays.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "battle/emblems.h"
@@ -331,30 +332,45 @@ void ShowObjectiveFlags(int present, int toggle) {
 
 void PrintHexTerrain(int x, int y) {
     if (!IsStoreHex(x, y)) return;
+    // The words follow one another at the cursor; where the pane ends a word is cut at a whole
+    // character and the rest of the line is left out.
+    const PaneRec* pane = PaneAt(gCurrentPane);
+    const int right = pane != nullptr ? pane->x2 - pane->x1 - 1 : 1 << 20;
+    bool full = false;
+    auto put = [&](const char* word) {
+        if (full) return;
+        char cut[64];
+        std::snprintf(cut, sizeof cut, "%s", word);
+        const int room = right - gTextX;
+        if (TextWidth(cut) > room) {
+            full = true;
+            if (CutTextToWidth(cut, room) <= 0) return;
+        }
+        PrintTextAtCursor("%s", cut);
+    };
     const BlockRec& b = BlockAt(x, y);
     const uint32_t f = b.flags;
     if (f & HEX_TREES) {
         switch (b.treeKind) {
         case 1:
-            PrintTextAtCursor("Orchard ");
+            put("Orchard ");
             break;
         case 2:
-            PrintTextAtCursor("Vineyard ");
+            put("Vineyard ");
             break;
         case 4:
-            PrintTextAtCursor("Coconuts ");
+            put("Coconuts ");
             break;
         case 8:
-            PrintTextAtCursor("Pines ");
+            put("Pines ");
             break;
         default:
-            PrintTextAtCursor("Trees  ");
+            put("Trees  ");
             break;
         }
     }
-    if (f & HEX_BUILDING)
-        PrintTextAtCursor("%s", GetBuildingTileKind(x, y) == 1 ? "A.Building " : "S. Building  ");
-    if (f & HEX_WOOD_BUILDING) PrintTextAtCursor("W.Building  ");
+    if (f & HEX_BUILDING) put(GetBuildingTileKind(x, y) == 1 ? "A.Building " : "S. Building  ");
+    if (f & HEX_WOOD_BUILDING) put("W.Building  ");
     const char* line = nullptr;
     if (f & HEX_TRAMLINES)
         line = RailBridgeWord(f, "Tramlines ");
@@ -372,13 +388,13 @@ void PrintHexTerrain(int x, int y) {
         line = "Impassable ";
     else
         line = GroundWord(x, y);
-    if (line[0] != '\0') PrintTextAtCursor("%s", line);
-    if (f & HEX_TRENCH) PrintTextAtCursor("Trench ");
-    if (WireAt(x, y) == 1) PrintTextAtCursor("Barbed Wire ");
-    if (DragonAt(x, y) == 1) PrintTextAtCursor("Dragons Teeth ");
-    if (MineDetectAt(x, y) == 1) PrintTextAtCursor("Mines ");
-    if (f & HEX_HOLE) PrintTextAtCursor("Hole  ");
-    if (f & HEX_SLOPE) PrintTextAtCursor("Slope  ");
+    if (line[0] != '\0') put(line);
+    if (f & HEX_TRENCH) put("Trench ");
+    if (WireAt(x, y) == 1) put("Barbed Wire ");
+    if (DragonAt(x, y) == 1) put("Dragons Teeth ");
+    if (MineDetectAt(x, y) == 1) put("Mines ");
+    if (f & HEX_HOLE) put("Hole  ");
+    if (f & HEX_SLOPE) put("Slope  ");
     int value = 0;
     bool any = false;
     for (int i = 0; i < MAX_VICTORY_HEXES; ++i) {
@@ -387,7 +403,11 @@ void PrintHexTerrain(int x, int y) {
             any = true;
         }
     }
-    if (any) PrintTextAtCursor("Value %d", value);
+    if (any) {
+        char text[24];
+        std::snprintf(text, sizeof text, "Value %d", value);
+        put(text);
+    }
 }
 
 void DrawCircleAroundHex(int x, int y, int radius, int colour) {

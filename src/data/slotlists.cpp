@@ -377,6 +377,8 @@ void RunTournamentSaveList() {
 void ShowFilePopup(int left, int right, const char* text, uint32_t waitMs) {
     int dx = 0, dy = 0;
     GetCentringOffsets(&dx, &dy);
+    // A question longer than its pop-up widens it about the middle, up to the whole layout.
+    WidenSpanForText(text, 2, &left, &right);
     const int pane = OpenPopupPane(left + dx, 41 + dy, right + dx, 55 + dy);
     if (pane < 0) return;
     const int savedPane = gCurrentPane;

@@ -2,6 +2,7 @@
 #include "frontend/noticepane.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "battle/recorder.h"
 #include "data/pauses.h"
@@ -12,35 +13,49 @@
 #include "ui/screen.h"
 #include "ui/text.h"
 
-int OpenNoticePane() {
+namespace {
+
+constexpr int kNoticeMargin = 3; // pixels between the frame and a text from the left edge
+
+} // namespace
+
+int OpenNoticePane(const char* widest, const char* other) {
     int dx = 0, dy = 0;
     GetCentringOffsets(&dx, &dy);
-    return OpenPopupPane(dx + 190, dy + 41, dx + 450, dy + 55);
+    // A text longer than the 260-pixel pane widens it; a text wider still is cut when written.
+    int left = 190, right = 450;
+    WidenSpanForText(widest, kNoticeMargin, &left, &right);
+    WidenSpanForText(other, kNoticeMargin, &left, &right);
+    return OpenPopupPane(dx + left, dy + 41, dx + right, dy + 55);
 }
 
 void WriteNoticePane(int slot, bool centred, const char* text) {
     const PaneRec* pane = PaneAt(slot);
     if (pane == nullptr) return;
+    const int right = pane->x2 - pane->x1;
     FillPane(pane, 15);
-    DrawLine(pane, 0, 0, 259, 0, 14);
-    DrawLine(pane, 259, 0, 259, 13, 14);
-    DrawLine(pane, 259, 13, 0, 13, 14);
+    DrawLine(pane, 0, 0, right, 0, 14);
+    DrawLine(pane, right, 0, right, 13, 14);
+    DrawLine(pane, right, 13, 0, 13, 14);
     DrawLine(pane, 0, 13, 0, 0, 14);
     const int keptPane = gCurrentPane;
     const uint8_t keptColour = gTextColour;
     gCurrentPane = slot;
     gTextColour = 12;
+    char line[PRINT_BUFFER_SIZE];
+    std::snprintf(line, sizeof line, "%s", text != nullptr ? text : "");
+    CutTextToWidth(line, right + 1 - 2 * kNoticeMargin);
     if (centred)
-        PrintTextCentred(1, 1, 259, 13, "%s", text);
+        PrintTextCentred(1, 1, right, 13, "%s", line);
     else
-        PrintTextAt(3, 1, "%s", text);
+        PrintTextAt(kNoticeMargin, 1, "%s", line);
     gTextColour = keptColour;
     gCurrentPane = keptPane;
     RefreshScreen();
 }
 
 void ShowNoticePane(const char* text, uint32_t ms) {
-    const int slot = OpenNoticePane();
+    const int slot = OpenNoticePane(text);
     if (slot < 0) return;
     WriteNoticePane(slot, true, text);
     DelayMs(ms);
@@ -48,7 +63,7 @@ void ShowNoticePane(const char* text, uint32_t ms) {
 }
 
 int AskNoticePane(const char* text) {
-    const int slot = OpenNoticePane();
+    const int slot = OpenNoticePane(text);
     if (slot >= 0) WriteNoticePane(slot, true, text);
     WaitForKeyOrClick();
     const int key = gKey;

@@ -1,4 +1,5 @@
 // The formation purchase list: what buying a template makes, its variants per class, and BUY.
+#include <algorithm>
 #include <cstdio>
 
 #include "battle/flowstate.h"
@@ -46,6 +47,7 @@ enum : int {
 constexpr int kLargeFrame = 5;
 constexpr int kSmallFrame = 20;
 constexpr int kPageBottom = 428;
+constexpr int kTypeDataTop = 240;
 constexpr int kAirClassA = 44, kAirClassB = 223;
 
 struct PurchaseListRec {
@@ -223,18 +225,27 @@ bool DrawPurchaseList(PurchaseListRec& s) {
     gTextColour = 14;
     PrintTextAt(270, 64, "Experience Mod: %d  Morale Mod: %d \n\n", s.expMod, s.moraleMod);
     const int end = PrintMembers();
-    if (end < 175 && IsOobEntryIndex(s.shown))
+    // A data block too tall for the room between y 240 and the message panel (a helicopter pair's)
+    // moves up, as far as the members' lines allow, in place of the picture.
+    int typeDataY = kTypeDataTop;
+    if (IsOobEntryIndex(s.shown)) {
+        const PaneRec* panel = PaneAt(PANE_MESSAGE);
+        const int limit = panel != nullptr ? panel->y1 - dy - 2 : 478;
+        const int over = kTypeDataTop + UnitTypeDataHeight(s.shown) - limit;
+        if (over > 0) typeDataY = std::max(end + 2, kTypeDataTop - over);
+    }
+    if (end < 175 && typeDataY == kTypeDataTop && IsOobEntryIndex(s.shown))
         DrawPicture(OobEntryWord(OOB_UNIT_PICTURE, s.shown), 270 + dx, 175 + dy);
 
     AddScreenButton(ID_BUY, 33, 36, kLargeFrame, "BUY");
     AddScreenButton(ID_EXIT, 130, 36, kLargeFrame, "EXIT");
     if (HasInformationText(s.side, s.t)) AddScreenButton(ID_INFORMATION, 33, 64, kSmallFrame, "Information");
     AddScreenButton(ID_UNIT_DATA, 130, 64, kSmallFrame, "Unit Data");
-    if (end < 240 && IsOobEntryIndex(s.shown)) {
+    if (end < kTypeDataTop && IsOobEntryIndex(s.shown)) {
         gTemplateExpMod = static_cast<int8_t>(s.expMod);
         gTemplateMoraleMod = static_cast<int8_t>(s.moraleMod);
         gTypeDataX = 235;
-        gTypeDataY = 240;
+        gTypeDataY = static_cast<int16_t>(typeDataY);
         gTextColour = 11;
         DrawUnitTypeData(s.shown, s.side, 1);
         gTypeDataX = 0;

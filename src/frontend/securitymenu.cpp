@@ -114,7 +114,7 @@ void ClearHelpLine(int colour) {
 
 // Types a password on the help line, masked, into a local buffer and stores only its hash.
 void EnterPassword(const SecurityFrame& f, int side, const char* notice) {
-    const int slot = OpenNoticePane();
+    const int slot = OpenNoticePane(notice);
     if (slot >= 0) WriteNoticePane(slot, true, notice);
     ClearHelpLine(12);
     char typed[kPasswordLimit + 1] = {};
@@ -279,9 +279,10 @@ int AskPlayerPassword(int side) {
     SecurityFrame f;
     GetCentringOffsets(&f.dx, &f.dy);
     const char* nation = NationName(gScenario.nation[side]);
-    const int slot = OpenNoticePane();
-    char text[80];
+    char text[80], wrong[80];
     snprintf(text, sizeof text, "%s player enter your password", nation);
+    snprintf(wrong, sizeof wrong, "%s player wrong password", nation);
+    const int slot = OpenNoticePane(text, wrong);
     if (slot >= 0) WriteNoticePane(slot, true, text);
     SetHelpLinePane(f.dx + 66, f.dy + 4, f.dx + 572, f.dy + 20);
     ClearHelpLine(0);

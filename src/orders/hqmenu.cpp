@@ -1,6 +1,8 @@
 // The Headquarters menu, the formation block and the unit row marks.
 #include "orders/hqmenu.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "battle/mapdraw.h"
@@ -145,7 +147,14 @@ int DrawFormationInfo(int f, int firstListed) {
         if (!unit.inUse || unit.formation != f) continue;
         const int y = gTextY;
         PrintTextAt(266, y, "%s%d>  ", letters, unit.formPos);
-        PrintTextAt(290, y, "%-15.15s ", unit.name);
+        // Long tags push the name right; the name is cut at a whole letter before the status.
+        char tag[16];
+        std::snprintf(tag, sizeof tag, "%s%d>", letters, unit.formPos);
+        const int nameX = std::max(290, 266 + TextWidth(tag) + 2);
+        char name[sizeof unit.name + 2];
+        std::snprintf(name, sizeof name, "%-15.15s ", unit.name);
+        CutTextToWidth(name, 380 - 2 - nameX);
+        PrintTextAt(nameX, y, "%s", name);
         PrintTextAt(380, y, "%s \n", FormatStatusWord(u, 1));
     }
     PrintTextAt(272, gTextY, "%s", "\n");
@@ -262,11 +271,15 @@ void DrawUnitColumn(HqMenu& m) {
         gTextY = (int16_t)y;
         DrawUnitRowStatus(u);
         const char* letters = GetFormationLetters(current);
+        // The label is cut at a whole letter so that the button ends inside the 640-pixel area.
+        char label[40];
         if (unit.isCore || gCampNum == 0)
-            AddTextButtonAt(HQ_UNIT_ID + u, 505, y, &gMenu, "%s> %.15s\n", letters, unit.name);
+            std::snprintf(label, sizeof label, "%s> %.15s", letters, unit.name);
         else
-            AddTextButtonAt(HQ_UNIT_ID + u, 505, y, &gMenu, unit.auxMark ? "%sx> %.15s\n" : "%ss> %.15s\n",
-                            letters, unit.name);
+            std::snprintf(label, sizeof label, unit.auxMark ? "%sx> %.15s" : "%ss> %.15s", letters,
+                          unit.name);
+        CutTextToWidth(label, 640 - 505 - 1);
+        AddTextButtonAt(HQ_UNIT_ID + u, 505, y, &gMenu, "%s\n", label);
         // Rows stand 7 pixels apart, closer than the font is tall: each row's button answers only
         // its own 7 pixels, so a click never reaches the row above.
         if (ButtonRec* b = FindButton(&gMenu, HQ_UNIT_ID + u); b != nullptr && b->y2 > b->y1 + 7)

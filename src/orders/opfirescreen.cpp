@@ -165,11 +165,27 @@ constexpr FilterButtonRec kFilterButtons[] = {
     {32, 9, 270, true, 48, ';', "AAA Weapons Hold", "Engage Aircraft targets (or not) [;]"},
 };
 
+// A label wider than its button frame takes the panel's smaller font, so that the longest range
+// labels stay on their buttons and inside the panel.
+const uint8_t* LabelFont(const uint8_t* shape, int frame, const char* label) {
+    const int width = static_cast<int>(ShapeFrameSize(shape, frame) >> 16);
+    if (label[0] == 0 || TextWidth(label) <= width - 2 || gFontFile2 == nullptr) return gFont;
+    return gFontFile2;
+}
+
 void AddFilterButtons() {
     const uint8_t* newbut = gCurrentShape;
     for (const FilterButtonRec& b : kFilterButtons) {
-        AddButtonWithKey(&gMenu, b.id, b.x, b.y, b.menuShape ? gMenuButtonShape1 : newbut, b.frame, b.key,
-                         "%s", b.label);
+        const uint8_t* shape = b.menuShape ? gMenuButtonShape1 : newbut;
+        const uint8_t* kept =
+            b.menuShape && shape != nullptr ? SelectFont(LabelFont(shape, b.frame, b.label)) : gFont;
+        // The small tick boxes cannot hold their words even so: the word stands right of its box.
+        const uint32_t size = shape != nullptr ? ShapeFrameSize(shape, b.frame) : 0;
+        const int width = static_cast<int>(size >> 16), height = static_cast<int>(size & 0xFFFF);
+        const bool beside = b.label[0] != 0 && TextWidth(b.label) > width - 2;
+        AddButtonWithKey(&gMenu, b.id, b.x, b.y, shape, b.frame, b.key, "%s", beside ? "" : b.label);
+        if (beside) PrintTextAt(b.x + width + 2, b.y + (height - FontCharHeight(gFont)) / 2, "%s", b.label);
+        SelectFont(kept);
         SetTooltip(b.id, "%s", b.tip);
     }
 }

@@ -124,9 +124,11 @@ void AddCommandBar(bool pbem) {
     const int panelWidth = gRegion[1].x2 - gRegion[1].x1;
     const int x = panelWidth / 2 - FrameWidth(text, kTextButtonFrame) / 2 - 5;
     for (const TextButtonRec& b : kTextButtons) {
+        // A button with no room above the overview box stays off the screen for its key alone,
+        // without a label that would be drawn nowhere.
         if (b.y + FrameHeight(text, kTextButtonFrame) > OverviewTopInPanel())
-            AddButtonWithKey(&gMenu, b.id, 777 + gExtraWidth, 777 + gExtraHeight, text, kTextButtonFrame,
-                             b.key, "%s", b.label);
+            AddShapeButton(&gMenu, b.id, 777 + gExtraWidth, 777 + gExtraHeight, text, kTextButtonFrame,
+                           b.key);
         else
             AddButtonWithKey(&gMenu, b.id, x, b.y, text, kTextButtonFrame, b.key, "%s", b.label);
     }

@@ -13,6 +13,9 @@ extern uint8_t gEncyclopaediaOpen;     // 1 while the encyclopaedia runs (its la
 // negative shows the file's cost; headerFlag 0 prints the encyclopaedia's ammunition heads in
 // colour 13, else 10. Outside the encyclopaedia the aircraft classes get the aircraft block.
 void DrawUnitTypeData(int entry, int side, int headerFlag);
+// The height of the block outside the encyclopaedia from its top, for a ground or helicopter type
+// (the aircraft block stands where it is).
+int UnitTypeDataHeight(int entry);
 // The shorter block of an aircraft type, with its air armour panel.
 void DrawAircraftTypeData(int entry);
 // Class groups of the block.

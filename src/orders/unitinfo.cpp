@@ -65,6 +65,8 @@ uint8_t AddMoves(uint8_t moves, int add) {
     return SaturatingAddU8(moves, add);
 }
 
+constexpr int kHeatColumn = 278, kRangeColumn = 308;
+
 void PrintValue(int y, const char* label, const char* format, int value) {
     PrintTextAt(50, y, "%s", label);
     PrintTextAt(152, y, format, value);
@@ -74,11 +76,11 @@ void PrintValue(int y, const char* label, const char* format, int value) {
 void PrintWeaponRange(int y, int hexes) {
     const unsigned h = static_cast<unsigned>(hexes < 0 ? 0 : hexes);
     if (gRangeCode == 0)
-        PrintTextAt(305, y, "%u yd\n", h * 50);
+        PrintTextAt(kRangeColumn + 5, y, "%u yd\n", h * 50);
     else if (gRangeCode == 1)
-        PrintTextAt(305, y, "%u m\n", h * 50);
+        PrintTextAt(kRangeColumn + 5, y, "%u m\n", h * 50);
     else
-        PrintTextAt(305, y, "%u\n", h);
+        PrintTextAt(kRangeColumn + 5, y, "%u\n", h);
 }
 
 int DrawWeaponTable(const UnitRec& u, int y) {
@@ -87,8 +89,9 @@ int DrawWeaponTable(const UnitRec& u, int y) {
     PrintTextAt(180, y, "HE");
     PrintTextAt(210, y, "AP");
     PrintTextAt(240, y, "SABOT");
-    PrintTextAt(270, y, "HEAT");
-    PrintTextAt(300, y, "Range\n\n");
+    // "SABOT" is wider than its 30-pixel column: HEAT and Range move right to keep clear of it.
+    PrintTextAt(kHeatColumn, y, "HEAT");
+    PrintTextAt(kRangeColumn, y, "Range\n\n");
     y += 2 * line;
     gButtonStyle.drawHook = SetColourScheme3;
     for (int slot = 0; slot < 4; ++slot, y += line) {
@@ -111,7 +114,7 @@ int DrawWeaponTable(const UnitRec& u, int y) {
         PrintTextAt(210, y, "%d", u.ammo[slot][AMMO_AP]);
         if (slot == 0) {
             PrintTextAt(245, y, "%d", u.ammo[0][AMMO_SABOT]);
-            PrintTextAt(275, y, "%d", u.ammo[0][AMMO_HEAT]);
+            PrintTextAt(kHeatColumn + 5, y, "%d", u.ammo[0][AMMO_HEAT]);
         }
         PrintWeaponRange(y, weapon.maxRange);
     }

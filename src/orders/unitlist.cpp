@@ -124,7 +124,11 @@ void DrawUnitRow(const UnitListScreen& screen, int u, int y) {
     std::snprintf(tag, sizeof tag, "%-s%-d%s", GetFormationLetters(unit.formation), unit.formPos,
                   unit.isCore ? " " : (unit.auxMark != 0 ? "x" : "s"));
     AddTextButtonAt(id, 30, y, &gMenu, "  %-6.6s", tag);
-    PrintTextAt(118, y, "%.15s", unit.name);
+    // A name of wide letters is cut at the last whole one that ends before the status column.
+    char name[sizeof unit.name + 1];
+    std::snprintf(name, sizeof name, "%.15s", unit.name);
+    CutTextToWidth(name, 233 - 118 - 2);
+    PrintTextAt(118, y, "%s", name);
     const uint8_t editor = gInEditor;
     gInEditor = 0;
     PrintTextInColour(233, y, StatusTable(unit), "%s", FormatUnitStatus(u, 0));
@@ -144,7 +148,7 @@ void DrawUnitRow(const UnitListScreen& screen, int u, int y) {
     PrintTextAt(433, y, "%d", unit.ammo[0][0]);
     PrintTextAt(457, y, ":");
     PrintTextAt(465, y, "%d", unit.ammo[0][1]);
-    PrintTextInColour(490, y, gColourTable[unit.damage != 0 ? 3 : 0], "%d", unit.damage);
+    PrintTextInColour(488, y, gColourTable[unit.damage != 0 ? 3 : 0], "%d", unit.damage);
     PrintTextAt(510, y, "%d", unit.experience);
     PrintTextAt(540, y, "%d", unit.morale);
 }
@@ -162,6 +166,8 @@ void DrawUnitList(void* context) {
     DrawScreenShape("BIGLCD7.Shp");
     SelectShapeFile("battle.shp");
     gTextColour = 10;
+    // "Dam" and a three-figure damage sit two pixels left of their old place so that they keep
+    // clear of "Exp" and the experience at x 510.
     // EXIT, FIRST and NEXT stand 65 pixels apart and the ID buttons end before the names at x 118:
     // a wider minimum left by another screen would lay them over each other.
     gMinButtonWidth = 60;
@@ -169,7 +175,7 @@ void DrawUnitList(void* context) {
         int x;
         const char* title;
     } heads[] = {{60, "ID"},  {118, "Name"}, {233, "Status"}, {323, "Move"}, {358, "Shots"}, {403, "Sup"},
-                 {433, "HE"}, {457, ":"},    {465, "AP"},     {484, "Dam"},  {510, "Exp"},   {540, "Mor"}};
+                 {433, "HE"}, {457, ":"},    {465, "AP"},     {482, "Dam"},  {510, "Exp"},   {540, "Mor"}};
     for (const auto& h : heads)
         PrintTextInColour(h.x, 55, gColourTable[4], "%s", h.title);
     // The rows' ID buttons: fixed pitch and centred, so the tags line up.

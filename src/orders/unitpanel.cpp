@@ -216,7 +216,11 @@ void DrawUnitPanel(int unit, int present) {
         std::snprintf(position, sizeof position, "-ALL> ");
     else
         std::snprintf(position, sizeof position, "%d>  ", u.formPos);
-    PrintTextAt(2, 4, "%s%s%.15s ", GetFormationLetters(u.formation), position, u.name);
+    // The name line is cut at a whole letter before the contact word at x 116.
+    char title[48];
+    std::snprintf(title, sizeof title, "%s%s%.15s ", GetFormationLetters(u.formation), position, u.name);
+    if (!gInEditor) CutTextToWidth(title, 116 - 2 - 1);
+    PrintTextAt(2, 4, "%s", title);
     gTextColour = u.status == UNIT_PINNED ? 14 : (u.status >= UNIT_RETREATING ? 15 : 13);
     PrintTextAt(2, 14, "%s  ", FormatUnitStatus(unit, 1));
     gTextColour = 13;

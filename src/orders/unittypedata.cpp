@@ -262,6 +262,22 @@ void DrawUnitTypeData(int entry, int side, int headerFlag) {
     SelectFont(keptFont);
 }
 
+int UnitTypeDataHeight(int entry) {
+    if (entry < 0 || entry >= OOB_ENTRIES) return 0;
+    const int unitClass = Cell(OOB_UNIT_CLASS, entry);
+    const int line = FontCharHeight(FontOr(gZkFont6));
+    // The block's lines from its top: the heads to y 50, then two head lines, four weapon lines
+    // and a blank one, six value lines, the cost and a blank line.
+    const int textEnd = 50 + 15 * line;
+    const int mobility = gClassMobility[unitClass];
+    if (unitClass == 62 || unitClass == 253 || IsTypeDataAircraftClass(unitClass) ||
+        (mobility <= 0 && unitClass != 0))
+        return textEnd;
+    // The armour panel: a helicopter's figures 87 below its top 60 above the text's end, a ground
+    // type's lowest face 39 below its top 5 under the text.
+    return IsHelicopterClass(unitClass) ? textEnd + 27 + line : textEnd + 5 + 39 + line;
+}
+
 void DrawAircraftTypeData(int entry) {
     if (entry < 0 || entry >= OOB_ENTRIES) return;
     const int X = gTypeDataX, Y = gTypeDataY;

@@ -122,6 +122,18 @@ int OpenPopupPane(int x1, int y1, int x2, int y2) {
     return -1;
 }
 
+void WidenSpanForText(const char* text, int margin, int* x1, int* x2) {
+    if (text == nullptr) return;
+    const int need = TextWidth(text) + 2 * margin;
+    if (need <= *x2 - *x1) return;
+    const int width = need < 640 ? need : 640;
+    int left = (*x1 + *x2 - width) / 2;
+    if (left < 0) left = 0;
+    if (left + width > 640) left = 640 - width;
+    *x1 = left;
+    *x2 = left + width;
+}
+
 void ClosePopupPane(int slot) {
     if (slot < PANE_POPUP_FIRST || slot > PANE_POPUP_LAST) return;
     if (gPane[slot] != nullptr) DestroyPane(gPane[slot]);

@@ -30,5 +30,8 @@ void ClearTooltips();
 const char* FindTooltip(int id); // the text registered for the id, null when none
 PaneRec* SetHelpLinePane(int x1, int y1, int x2, int y2);
 int OpenPopupPane(int x1, int y1, int x2, int y2);
+// Widens the span x1..x2 of the 640-pixel layout about its middle, at most to the whole layout, so
+// that the text (in the current font) fits with the margin on each side.
+void WidenSpanForText(const char* text, int margin, int* x1, int* x2);
 void ClosePopupPane(int slot);
 int ShowHoverHelp(int colour, uint8_t mapInfo);

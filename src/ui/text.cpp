@@ -225,13 +225,17 @@ int TextWidth(const char* text) {
 int FittingLength(const char* text, int width) {
     if (text == nullptr) return 0;
     char prefix[PRINT_BUFFER_SIZE];
-    int n = 0;
-    for (; text[n] != 0 && n + 1 < PRINT_BUFFER_SIZE; ++n) {
-        prefix[n] = text[n];
-        prefix[n + 1] = 0;
-        if (TextWidth(prefix) > width) break;
-    }
-    return n;
+    snprintf(prefix, sizeof prefix, "%s", text);
+    CutTextToWidth(prefix, width);
+    return (int)strlen(prefix);
+}
+
+int CutTextToWidth(char* text, int width) {
+    if (text == nullptr) return 0;
+    size_t n = strlen(text);
+    while (n > 0 && TextWidth(text) > width)
+        text[--n] = 0;
+    return TextWidth(text);
 }
 
 const uint8_t* SelectFont(const uint8_t* font) {

@@ -46,6 +46,9 @@ int TextWidth(const char* text);
 // How many leading characters of the text fit in width pixels in the current font: where a text
 // too long for its box is cut, at a whole character.
 int FittingLength(const char* text, int width);
+// Cuts the text at a whole character so that it takes at most the width in the current font;
+// returns the width left.
+int CutTextToWidth(char* text, int width);
 int FontCharHeight(const uint8_t* font);         // 0 for no font
 const uint8_t* SelectFont(const uint8_t* font);  // returns the previous font
 TextDrawHook SetTextDrawHook(TextDrawHook hook); // returns the previous hook

@@ -39,12 +39,31 @@ class OverlayTest : public MapViewTest {
         SetTextDrawHook(nullptr);
         MapViewTest::TearDown();
     }
-    std::string Words(int x, int y) {
+    // The words of the hex on a help line that starts at the column.
+    std::string Words(int x, int y, int column = 0) {
         gPrinted.clear();
+        gTextX = static_cast<int16_t>(column);
         PrintHexTerrain(x, y);
         return gPrinted;
     }
 };
+
+TEST_F(OverlayTest, TerrainWordsEndWhereTheHelpLineEnds) {
+    BlockRec& b = BlockAt(3, 3);
+    b.flags = HEX_BUILDING | HEX_TRENCH;
+    const PaneRec* line = PaneAt(PANE_HELP_LINE);
+    ASSERT_NE(line, nullptr);
+    const int right = line->x2 - line->x1 - 1;
+    const std::string whole = Words(3, 3);
+    ASSERT_FALSE(whole.empty());
+    // Started so near the end that only a part of the first word fits: that part, then nothing.
+    for (int room : {TextWidth("S. "), TextWidth("S"), 0}) {
+        const std::string shown = Words(3, 3, right - room);
+        EXPECT_EQ(whole.rfind(shown, 0), 0u) << room << ": \"" << shown << "\"";
+        EXPECT_LE(TextWidth(shown.c_str()), room) << shown;
+        EXPECT_EQ(shown.find("Trench"), std::string::npos) << shown;
+    }
+}
 
 TEST_F(OverlayTest, HexTerrainWords) {
     const struct {

@@ -9,12 +9,17 @@
 #include "data/gamestate.h"
 #include "data/passwords.h"
 #include "data/pbemsecurity.h"
+#include "data/slotlists.h"
 #include "data/units.h"
 #include "frontend/playercontrol.h"
 #include "frontend/securitymenu.h"
 #include "platform/sys.h"
 #include "screenfixture.h"
+#include "support/layoutcheck.h"
 #include "support/typedkeys.h"
+#include "media/resources.h"
+#include "ui/screen.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -172,6 +177,33 @@ TEST_F(PlayerControlTest, LeavingThePbemListUnsavedAsksFirstAndOffersTheListAgai
     EXPECT_EQ(asked, 2) << "no: the list again; yes: leave";
     EXPECT_EQ(InputScriptFinished(), 1);
     EXPECT_FALSE(fs::exists("PBEM Games/ZkEml000.dat"));
+}
+
+TEST_F(PlayerControlTest, TheLeavingQuestionsLieWhollyInsideTheirPopUp) {
+    // The question comes in whatever font the screen before it left current: the title font is
+    // the widest.
+    const uint8_t* kept = gFont;
+    for (const uint8_t* font : {gTextFont, gDefaultFont, gFontFile1, gZkFont1})
+        for (const char* question : {"Leave without saving? The forces bought are lost. Y/N",
+                                     "Leave without saving? The game is not sent. Y/N"}) {
+            ASSERT_NE(font, nullptr);
+            SelectFont(font);
+            layout_check::StartLayoutRecording();
+            Script("wait 30\nkey n\n");
+            EXPECT_EQ(AskFileQuestion(question), 0);
+            int seen = 0;
+            for (const layout_check::DrawItem& d : layout_check::LayoutLog()) {
+                if (d.kind != layout_check::ITEM_TEXT || d.text != question) continue;
+                ++seen;
+                EXPECT_TRUE(d.box.x1 >= d.pane.x1 && d.box.x2 <= d.pane.x2 && d.pane.x1 >= 0 &&
+                            d.pane.x2 < gScreenWidth)
+                    << "\"" << d.text << "\" " << layout_check::DescribeBox(d.box) << " in its pop-up "
+                    << layout_check::DescribeBox(d.pane);
+            }
+            EXPECT_EQ(seen, 1) << question;
+            layout_check::StopLayoutRecording();
+        }
+    SelectFont(kept);
 }
 
 TEST_F(PlayerControlTest, TwoHumansAtTurnZeroFromAnotherCallerGoToSideOnesPurchase) {

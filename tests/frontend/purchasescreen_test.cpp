@@ -3,6 +3,7 @@
 // variants, BUY and class pages, the unit list panel with deletion and paging, and ALLIES.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "frontend/availability.h"
 #include "frontend/buyformation.h"
 #include "frontend/flaggrid.h"
+#include "frontend/oobcells.h"
 #include "frontend/purchasescreen.h"
 #include "frontend/purchasestate.h"
 #include "frontend/unitlistpanel.h"
@@ -25,8 +27,10 @@
 #include "shell/config.h"
 #include "shell/mainmenu.h"
 #include "shell/preferences.h"
+#include "support/layoutcheck.h"
 #include "ui/hoverhelp.h"
 #include "ui/menus.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -440,6 +444,66 @@ TEST_F(PurchaseScreenTest, ACampaignBattleGivesSide1ThePreferencePointsAfterSide
     EXPECT_TRUE(supportLine) << "side 0 buys with support points";
     EXPECT_EQ(gAllowed, 777) << "side 1's points come from the preference";
     gPref[PREF_POINT1] = 0;
+}
+
+} // namespace
+
+namespace {
+
+// The purchase list on the generated order of battle, its layout checked on every frame.
+class PurchaseListLayout : public screen_test::ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        SeedRandom(1);
+        ForgetOobFile();
+        ResetPurchaseState();
+        gInEditor = 0;
+        gCamp = gCampNum = 0;
+        gScenario.year = 75;
+        gScenario.month = 6;
+        gScenario.nation[0] = 12;
+        gScenario.nation[1] = 11;
+        gScenario.mission[0] = MISSION_ADVANCE;
+        gScenario.mission[1] = MISSION_DEFEND;
+        gSpent = 0;
+        gAllowed = 30000;
+        gAirControl[0] = gAirControl[1] = 2;
+        gShowIdNumbers = 0;
+    }
+    void TearDown() override {
+        layout_check::StopLayoutRecording();
+        ResetPurchaseState();
+        ForgetOobFile();
+        ScreenTest::TearDown();
+    }
+    // The template of the side-0 nation whose name starts so, -1 none.
+    static int FindTemplate(const char* name) {
+        if (LoadOobFile(12) == nullptr) return -1;
+        for (int t = 1; t < OOB_TEMPLATES; ++t)
+            if (std::strncmp(TemplateNameCell(t), name, std::strlen(name)) == 0) return t;
+        return -1;
+    }
+};
+
+TEST_F(PurchaseListLayout, APairsDataBlockEndsAboveTheMessagePanel) {
+    const int t = FindTemplate("AH-1G Pair");
+    ASSERT_GT(t, 0);
+    BuildAvailabilityTables(0);
+    layout_check::StartLayoutRecording();
+    Script("wait 80\n" + MoveTo(630, 470) + ClickAt(kListExit[0], kListExit[1]));
+    FormationPurchaseScreen(0, t);
+    const PaneRec* panel = PaneAt(PANE_MESSAGE);
+    ASSERT_NE(panel, nullptr);
+    int texts = 0;
+    for (const layout_check::DrawItem& d : layout_check::LayoutLog()) {
+        if (d.kind != layout_check::ITEM_TEXT || d.pane.y1 >= panel->y1) continue;
+        ++texts;
+        EXPECT_LT(d.box.y2, panel->y1 - 1) << "\"" << d.text << "\" " << layout_check::DescribeBox(d.box)
+                                           << " reaches the message panel from y " << panel->y1;
+    }
+    EXPECT_GT(texts, 20);
+    layout_check::StopLayoutRecording();
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "data/units.h"
 #include "frontend/securitymenu.h"
 #include "screenfixture.h"
+#include "support/layoutcheck.h"
 #include "support/typedkeys.h"
 #include "ui/screen.h"
 #include "ui/text.h"
@@ -330,6 +331,28 @@ TEST_F(SecurityMenuTest, ThePasswordPromptComparesWithoutRegardToCaseAndSaysWhat
         EXPECT_FALSE(c.typed[0] != 0 && PrintedAnyCase(c.typed)) << c.typed;
     }
     EXPECT_EQ(AskPlayerPassword(-1), 0);
+}
+
+TEST_F(SecurityMenuTest, TheLongestNationsPromptAndNoticeLieInsideTheirPopUp) {
+    gScenario.nation[1] = 57;
+    const std::string nation = NationName(57);
+    ASSERT_EQ(nation.rfind("Bosnia-Herzegovina", 0), 0u);
+    ASSERT_EQ(SetPbemPassword(1, "Secret"), 1);
+    layout_check::StartLayoutRecording();
+    Script("wait 20\n" + TypedKeysScript("wrong<Enter>") + "wait 2100\n");
+    EXPECT_EQ(AskPlayerPassword(1), 0);
+    int seen = 0;
+    for (const layout_check::DrawItem& d : layout_check::LayoutLog()) {
+        if (d.kind != layout_check::ITEM_TEXT || d.text.rfind(nation, 0) != 0) continue;
+        ++seen;
+        EXPECT_TRUE(d.box.x1 >= d.pane.x1 && d.box.x2 <= d.pane.x2 && d.box.y1 >= d.pane.y1 &&
+                    d.box.y2 <= d.pane.y2)
+            << "\"" << d.text << "\" " << layout_check::DescribeBox(d.box) << " outside its pop-up "
+            << layout_check::DescribeBox(d.pane);
+        EXPECT_TRUE(d.pane.x1 >= 0 && d.pane.x2 < gScreenWidth) << layout_check::DescribeBox(d.pane);
+    }
+    EXPECT_EQ(seen, 2) << "the prompt and the notice";
+    layout_check::StopLayoutRecording();
 }
 
 TEST_F(SecurityMenuTest, AbandoningPlayerTwosProofKeepsTheMarksAndWritesNothing) {

@@ -2,6 +2,7 @@
 // answers, the control and leader state it changes, the lines it prints and the frame's pixels.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -286,6 +287,38 @@ TEST_F(HqMenu, EditorPromptsKeepTheFieldOnEscAndClampOrRefuseOtherAnswers) {
         EXPECT_EQ(gForm[p].reactionTurn, c.reactionTurn) << c.what;
         EXPECT_EQ(gForm[p].level, c.level) << c.what;
     }
+}
+
+TEST_F(HqMenu, NamesOfFifteenWideLettersStayOnTheScreenAndClearOfEachOther) {
+    const int p = AddFormation(0, 2);
+    ASSERT_GE(p, 0);
+    gScenario.turn = 2;
+    std::snprintf(gForm[p].name, sizeof gForm[p].name, "%s", "WWWWWWWWWWWWWWW");
+    for (int u = 0; u < UnitLoopCount(); ++u)
+        if (gUnit[u].inUse && gUnit[u].formation == p)
+            std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "%s", "WWWWWWWWWWWWWWW");
+    if (IsUnitSlot(gForm[p].hqUnit))
+        std::snprintf(gLeader[gForm[p].hqUnit].name, sizeof gLeader[0].name, "%s", "WWWWWWWWWWWWWWW");
+    Run(p, "");
+    std::vector<ScreenLine> shown;
+    for (const ScreenLine& l : Printed()) {
+        if (l.pane != PANE_SCREEN || l.width == 0) continue;
+        EXPECT_LT(l.x + l.width, 640)
+            << "\"" << l.text << "\" at " << l.x << "," << l.y << " width " << l.width;
+        bool again = false;
+        for (const ScreenLine& s : shown)
+            again = again || (s.text == l.text && s.x == l.x && s.y == l.y);
+        if (!again) shown.push_back(l);
+    }
+    // Texts on one row keep a pixel apart.
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const ScreenLine &a = shown[i], &b = shown[j];
+            if (a.y != b.y) continue;
+            EXPECT_TRUE(a.x + a.width < b.x || b.x + b.width < a.x)
+                << "\"" << a.text << "\" at " << a.x << "+" << a.width << " and \"" << b.text << "\" at "
+                << b.x << "+" << b.width << " on row " << a.y;
+        }
 }
 
 TEST_F(HqMenu, AUnitRowMakesItsUnitCurrentAndItsFormationTheAnswer) {

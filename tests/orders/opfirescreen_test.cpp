@@ -101,6 +101,40 @@ TEST_F(OpFireFilterScreen, TitleUnitLineOverwatchLineAndValuesFitThePanel) {
     EXPECT_EQ(Record(tank).active, 1);
 }
 
+TEST_F(OpFireFilterScreen, TheWideButtonsLabelsLieOnTheirButtonsInsideThePanel) {
+    Run(Leave(""));
+    const int panelWidth = gRegion[1].x2 - gRegion[1].x1 + 200;
+    const struct {
+        int id;
+        const char* label;
+    } labelled[] = {{30, "Clear Dark"},
+                    {31, "Unit View"},
+                    {14, "Steel Armour Front MAX"},
+                    {13, "Steel Armour Front MIN"},
+                    {15, "Armour Engagement Range"},
+                    {16, "Infantry Engagement Range"},
+                    {20, "Soft Vehicle Engagement Range"},
+                    {21, "ATG/ATGM Engagement Range"},
+                    {32, "AAA Weapons Hold"}};
+    for (const auto& c : labelled) {
+        const SeenButton* b = Seen(c.id);
+        ASSERT_NE(b, nullptr) << c.label;
+        const ScreenLine* label = nullptr;
+        for (const ScreenLine& l : Printed())
+            if (l.pane == PANE_RIGHT_PANEL && l.text == c.label) label = &l;
+        ASSERT_NE(label, nullptr) << c.label;
+        EXPECT_TRUE(label->x >= b->x1 && label->x + label->width <= b->x2 && label->y >= b->y1 &&
+                    label->y + label->height <= b->y2)
+            << "\"" << c.label << "\" at " << label->x << "," << label->y << " " << label->width << "x"
+            << label->height << " on button " << b->x1 << "," << b->y1 << "-" << b->x2 << "," << b->y2;
+        EXPECT_TRUE(b->x1 >= 0 && b->x2 <= panelWidth) << c.label;
+        // The value column at x 200 stays clear of the label.
+        if ((c.id >= 13 && c.id <= 21) || c.id == 32) {
+            EXPECT_LT(label->x + label->width, 200) << c.label;
+        }
+    }
+}
+
 TEST_F(OpFireFilterScreen, AClickInsideTheBorderSetsTheOverwatchHexAndColumnZeroDoesNot) {
     ClearOpFireFilter(tank);
     Run(Leave("")); // shows where the screen puts the view

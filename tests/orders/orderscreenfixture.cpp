@@ -1,6 +1,7 @@
 // The orders-phase screen fixture.
 #include "orderscreenfixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -38,8 +39,21 @@ namespace {
 std::vector<ScreenLine> gLines;
 
 void KeepLine(const PaneRec*, int x, int y, const uint8_t* colourTable, const char* text) {
-    gLines.push_back(
-        {gCurrentPane, x, y, colourTable != nullptr ? colourTable[9] : -1, text != nullptr ? text : ""});
+    ScreenLine line{gCurrentPane, x, y, colourTable != nullptr ? colourTable[9] : -1,
+                    text != nullptr ? text : ""};
+    const std::string body = line.text.substr(0, line.text.find_last_not_of('\n') + 1);
+    size_t start = 0;
+    for (;;) {
+        const size_t end = body.find('\n', start);
+        // Blanks at a line's end draw nothing on these screens (no text background).
+        std::string part = body.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        part.erase(part.find_last_not_of(' ') + 1);
+        line.width = std::max(line.width, TextWidth(part.c_str()));
+        line.height += FontCharHeight(gFont);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    gLines.push_back(line);
 }
 
 } // namespace

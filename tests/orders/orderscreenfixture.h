@@ -13,6 +13,8 @@ namespace orders_test {
 struct ScreenLine {
     int pane, x, y, colour;
     std::string text;
+    int width = 0, height = 0; // the box the glyphs take, from the font's metrics (widest line,
+                               // without its closing blanks)
 };
 
 class OrdersScreenTest : public ::testing::Test {

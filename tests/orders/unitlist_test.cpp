@@ -2,6 +2,8 @@
 // with scripted clicks and checked on the unit picked, the lines printed and the frame's pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <set>
 #include <string>
@@ -236,7 +238,7 @@ TEST_F(UnitListScreenTest, ThePageShowsTheHeadsAndTwentyFiveRowsInsideTheScreen)
         const char* head;
         int x;
     } heads[] = {{"ID", 60},  {"Name", 118}, {"Status", 233}, {"Move", 323}, {"Shots", 358}, {"Sup", 403},
-                 {"HE", 433}, {"AP", 465},   {"Dam", 484},    {"Exp", 510},  {"Mor", 540}};
+                 {"HE", 433}, {"AP", 465},   {"Dam", 482},    {"Exp", 510},  {"Mor", 540}};
     const PaneRec* pane = PaneAt(PANE_SCREEN);
     for (const auto& h : heads) {
         bool found = false;
@@ -269,6 +271,31 @@ TEST_F(UnitListScreenTest, ThePageShowsTheHeadsAndTwentyFiveRowsInsideTheScreen)
     EXPECT_TRUE(WasPrinted("NEXT"));
     EXPECT_FALSE(WasPrinted("FIRST"));
     EXPECT_TRUE(WasPrinted("EXIT"));
+}
+
+TEST_F(UnitListScreenTest, TheHeadsAndTheWidestFiguresKeepApart) {
+    const std::vector<int> units = Named(1);
+    ASSERT_EQ(units.size(), 1u);
+    UnitRec& u = gUnit[units[0]];
+    u.suppression = 255;
+    u.ammo[0][0] = u.ammo[0][1] = 255;
+    u.damage = 255;
+    u.experience = u.morale = 255;
+    std::snprintf(u.name, sizeof u.name, "%s", "WWWWWWWWWWWWWWW");
+    Run(0, 1, "");
+    // Every text of the head line, and of the row, wholly left of the next one with a pixel
+    // between.
+    for (const int y : {55, 68}) {
+        std::vector<orders_test::ScreenLine> line;
+        for (const orders_test::ScreenLine& l : Printed())
+            if (l.pane == PANE_SCREEN && l.y == y && l.x >= 118) line.push_back(l);
+        std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        ASSERT_GE(line.size(), 11u) << y;
+        for (size_t i = 0; i + 1 < line.size(); ++i)
+            EXPECT_LT(line[i].x + line[i].width, line[i + 1].x)
+                << "\"" << line[i].text << "\" " << line[i].x << "+" << line[i].width << " touches \""
+                << line[i + 1].text << "\" at " << line[i + 1].x;
+    }
 }
 
 TEST_F(UnitListScreenTest, NextPutsTheLastRowOnTopButNeverPastTheCountLessTwentyFive) {

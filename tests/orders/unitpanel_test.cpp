@@ -2,12 +2,15 @@
 // print (text, place and colour in the message panel).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "orders/orders.h"
+#include "orderscreenfixture.h"
 #include "rules/movement/shots.h"
 #include "shell/config.h"
 #include "shell/mainmenu.h"
@@ -299,6 +302,44 @@ TEST_F(UnitPanel, AUnitMessageIsShownThenThePanelComesBack) {
     EXPECT_EQ(Printed()[0].x, 16);
     EXPECT_EQ(Printed()[0].y, 12);
     EXPECT_NE(Line("0>  Leopard"), nullptr) << "the panel is drawn again afterwards";
+}
+
+} // namespace
+
+namespace {
+
+class UnitPanelOnScreen : public orders_test::OrdersScreenTest {
+  protected:
+    void SetUp() override {
+        OrdersScreenTest::SetUp();
+        UseScreenSize(640, 480);
+        gOrdersSide = 0;
+        gInEditor = 0;
+    }
+};
+
+// The texts of each line of the panel, left to right, keep a pixel apart for every contact word.
+TEST_F(UnitPanelOnScreen, ALongNameKeepsClearOfTheContactWord) {
+    const int u = AddUnit(0, "M113", 0, 3, 3);
+    ASSERT_GE(u, 0);
+    std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "%s", "WWWWWWWWWWWWWWW");
+    for (int link = 0; link < 3; ++link) {
+        gUnit[u].chqLink = (uint8_t)link;
+        Printed().clear();
+        DrawUnitPanel(u, 0);
+        std::vector<orders_test::ScreenLine> lines;
+        for (const orders_test::ScreenLine& l : Printed())
+            if (l.pane == PANE_MESSAGE && l.width > 0) lines.push_back(l);
+        ASSERT_FALSE(lines.empty());
+        std::sort(lines.begin(), lines.end(),
+                  [](const auto& a, const auto& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i].y == lines[i + 1].y) {
+                EXPECT_LT(lines[i].x + lines[i].width, lines[i + 1].x)
+                    << "\"" << lines[i].text << "\" " << lines[i].x << "+" << lines[i].width << " touches \""
+                    << lines[i + 1].text << "\" at " << lines[i + 1].x << " (link " << link << ")";
+            }
+    }
 }
 
 } // namespace

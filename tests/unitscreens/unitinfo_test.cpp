@@ -92,6 +92,43 @@ TEST_F(UnitInfo, TheOwnUnitsPageShowsItsStateInPlace) {
     EXPECT_EQ(gOobFileNum, kSideNation[0]);
 }
 
+TEST_F(UnitInfo, TheWeaponColumnsKeepApart) {
+    gUnit[tank_].ammo[0][AMMO_SABOT] = 188;
+    gUnit[tank_].ammo[0][AMMO_HEAT] = 199;
+    EXPECT_EQ(Run(tank_), 0);
+    // The heads and the figures under them, left to right, each wholly left of the next with a
+    // pixel between.
+    std::vector<ScreenLine> heads, figures;
+    for (const char* head : {"HE", "AP", "SABOT", "HEAT", "Range"})
+        for (const ScreenLine& l : Lines(head))
+            if (l.pane == PANE_SCREEN && l.text.rfind(head, 0) == 0 && l.y == Lines("WEAPON")[0].y) {
+                heads.push_back(l);
+                break;
+            }
+    ASSERT_EQ(heads.size(), 5u);
+    for (const char* figure : {"188", "199"})
+        for (const ScreenLine& l : Lines(figure))
+            if (l.pane == PANE_SCREEN && l.text == figure) figures.push_back(l);
+    ASSERT_EQ(figures.size(), 2u);
+    for (size_t i = 0; i + 1 < heads.size(); ++i)
+        EXPECT_LT(heads[i].x + heads[i].width, heads[i + 1].x)
+            << "\"" << heads[i].text << "\" " << heads[i].x << "+" << heads[i].width << " touches \""
+            << heads[i + 1].text << "\" at " << heads[i + 1].x;
+    EXPECT_LT(figures[0].x + figures[0].width, figures[1].x);
+    // Each figure starts under its own head.
+    EXPECT_GE(figures[0].x, heads[2].x);
+    EXPECT_LT(figures[0].x, heads[3].x);
+    EXPECT_GE(figures[1].x, heads[3].x);
+    EXPECT_LT(figures[1].x, heads[4].x);
+    // The widest range (255 hexes in yards) ends left of the unit's picture at x 373.
+    gWeapon[gUnit[tank_].weapon[0]].maxRange = 255;
+    ClearLines();
+    Run(tank_);
+    const std::vector<ScreenLine> range = Lines("12750 yd");
+    ASSERT_FALSE(range.empty());
+    EXPECT_LT(range[0].x + range[0].width, 373);
+}
+
 TEST_F(UnitInfo, InformationKeepsTheSidesOrderOfBattleLoaded) {
     // Captured equipment: the unit's own file is another nation's; the page keeps its side's file.
     gUnit[tank_].oobNation = (uint8_t)kSideNation[1];
@@ -143,7 +180,7 @@ TEST_F(UnitInfo, RangesFollowTheRangeCode) {
         Run(tank_);
         bool found = false;
         for (const ScreenLine& l : Lines(shown[code])) {
-            if (l.x == 305 && l.text == shown[code]) found = true;
+            if (l.x == 313 && l.text == shown[code]) found = true;
         }
         EXPECT_TRUE(found) << shown[code];
     }

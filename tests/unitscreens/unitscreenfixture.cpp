@@ -1,6 +1,7 @@
 // The unit screen fixture.
 #include "unitscreenfixture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "battle/mapdraw.h"
@@ -53,7 +54,11 @@ void KeepLine(const PaneRec*, int x, int y, const uint8_t* colourTable, const ch
         if (w > widest) widest = w;
         start = end + 1;
     }
-    gCaught.push_back({{gCurrentPane, x, y, colourTable != nullptr ? colourTable[9] : -1, s}, widest});
+    const std::string body = s.substr(0, s.find_last_not_of('\n') + 1);
+    const int lines = static_cast<int>(std::count(body.begin(), body.end(), '\n')) + 1;
+    gCaught.push_back({{gCurrentPane, x, y, colourTable != nullptr ? colourTable[9] : -1, s, widest,
+                        FontCharHeight(gFont) * lines},
+                       widest});
 }
 
 } // namespace

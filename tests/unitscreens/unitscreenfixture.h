@@ -12,6 +12,7 @@ namespace unitscreens_test {
 struct ScreenLine {
     int pane, x, y, colour;
     std::string text;
+    int width = 0, height = 0; // the box the glyphs take, from the font's metrics (widest line)
 };
 
 inline constexpr int kOffsetX = 11, kOffsetY = 12; // where the battlefield's features start

@@ -261,6 +261,16 @@ void FillMoverTraits(int unit, MoverTraits* traits) {
     m.ownHeight = m.onMap ? BlockAt(loc.x, loc.y).height : 0;
 }
 
+int LeastEntryCost(const MoverTraits& m) {
+    if (!m.valid) return IMPASSABLE_COST;
+    if (m.flyer) return 1;
+    // Every cost below is a table value of the unit's column, or a constant of at least 1, plus
+    // terms that are never negative.
+    for (int row = 0; row < COST_ROWS; ++row)
+        if (Row(m, row) < 1) return 0;
+    return 1;
+}
+
 int16_t HexEntryCost(int x, int y, int unit, int moving) {
     MoverTraits m;
     FillMoverTraits(unit, &m);

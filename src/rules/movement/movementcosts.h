@@ -61,6 +61,8 @@ int16_t HexEntryCost(int x, int y, int unit, int moving);
 // The same rule for a unit whose traits are already worked out.
 void FillMoverTraits(int unit, MoverTraits* traits);
 int16_t HexEntryCostFor(const MoverTraits& traits, int x, int y, int moving);
+// The least HexEntryCostFor can give the unit anywhere (0, 1, or 19999 for a bad slot).
+int LeastEntryCost(const MoverTraits& traits);
 // Builds, into layer (one byte per hex of the map storage), the hexes where DemolitionChargeAt
 // (side, x, y) would answer 1, so that a search reads the layer instead of scanning every unit.
 void BuildDemolitionLayer(int side, uint8_t* layer);

@@ -1,12 +1,21 @@
-// Path search over the hex map. The open list hands out entries by points left (most first) and
-// then by insertion order (earliest first), the same order as a list sorted by InsertOpenEntry and
-// taken from its end, without that list's entry limit. All working storage is static, so a search
-// allocates nothing, and what a search knows of a hex lies in one 8-byte record stamped with the
-// search's number, so nothing is cleared between searches. With no overlay stepping (gReachFrom
-// inactive) a hex costs the same from every side, so each hex is costed once per search.
+// Path search over the hex map, in two passes. The first searches back from the goal, ordered by
+// the cost so far plus the least the way to the start can cost (each ring round the start costs
+// at least its cheapest hex, each step beyond at least the mover's least entry cost), and ends at
+// the start with the cost of the cheapest route and the exact cost to the goal of every hex it
+// settled. The second is the search from the start that decides the route: its open list hands
+// out entries by points left (most first) and then by insertion order (earliest first), the same
+// order as a list sorted by InsertOpenEntry and taken from its end, without that list's entry
+// limit. Which of several cheapest routes it takes depends only on the hexes that lie on
+// cheapest routes, so it enters no hex that the first pass shows to lie on none, and gives the
+// same route as a search that entered every hex within reach. All working storage is static, so
+// a search allocates nothing, and what a search knows of a hex lies in one 8-byte record stamped
+// with the search's number, so nothing is cleared between searches. With no overlay stepping
+// (gReachFrom inactive) a hex costs the same from every side, so each hex is costed once per
+// search.
 #include "rules/movement/pathsearch.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "battle/helpscreens.h"
@@ -22,40 +31,45 @@ namespace {
 // Expansions after which a search gives up (every hex of the largest map is expanded at most once).
 constexpr int kMaxExpansions = 32000;
 
-// The open list: one first-in first-out chain per value of points left, taken from the highest
-// value down. Within a value entries leave in the order they came, so equal routes go to the one
-// inserted first, exactly as with a sorted list taken from its end. A value never exceeds the one
-// being expanded (costs are never negative), so the highest chain is found by stepping down.
+// The open list: one first-in first-out chain per key, taken from the highest key down. Within a
+// key entries leave in the order they came, so equal routes go to the one inserted first, exactly
+// as with a sorted list taken from its end. A key never exceeds the one being expanded (costs are
+// never negative and the estimate of the first pass never falls by more than the cost of a
+// step), so the highest chain is found by stepping down, over a bit a chain that says whether
+// it holds entries, 64 chains a word.
 struct OpenNode {
     int32_t next;
     uint16_t hex;
     uint8_t dir;
 };
-constexpr int kValueOffset = 32768; // chain index = value + 32768
+constexpr int kKeyOffset = 32768; // chain index = key + 32768
 constexpr int kChains = 65536;
 // Each expanded hex inserts at most six entries, and each hex is expanded at most once.
 constexpr int kNodeCapacity = 6 * MAP_HEXES + 1;
 
 OpenNode gNodes[kNodeCapacity];
 int32_t gChainHead[kChains], gChainTail[kChains];
+uint64_t gChainBits[kChains / 64];
+
 // A hex as the current search knows it; a record whose stamp is not the search's is unknown
 // (no route yet, not costed).
 struct HexWork {
-    uint16_t stamp;
-    int16_t best; // most points left on arrival so far, -1 none
-    int16_t cost; // entry cost, -1 not yet costed
-    uint8_t dir;  // direction in which the best route entered
-    uint8_t spare;
+    uint16_t stamp : 12;
+    uint16_t dir : 3;       // direction in which the best route entered
+    uint16_t restKnown : 1; // rest is the least cost of any route from here to the goal
+    int16_t best;           // most points left on arrival so far, -1 none
+    int16_t cost;           // entry cost, -1 not yet costed
+    int16_t rest;           // least cost from here to the goal found so far, -1 none
 };
 static_assert(sizeof(HexWork) == 8);
+constexpr uint16_t kStampLimit = 4096;
 HexWork gWork[MAP_HEXES];
-uint16_t gChainStamp[kChains]; // a chain whose stamp is not the search's is empty
 uint16_t gSearchStamp = 0;
 uint8_t gChargeLayer[MAP_HEXES];
 
 inline HexWork& Work(int hex, uint16_t stamp = gSearchStamp) {
     HexWork& w = gWork[hex];
-    if (w.stamp != stamp) w = {stamp, -1, -1, 0, 0};
+    if (w.stamp != stamp) w = {stamp, 0, 0, -1, -1, -1};
     return w;
 }
 
@@ -68,6 +82,13 @@ inline void Neighbour(int d, int x, int y, int& nx, int& ny) {
     ny = y + kDy[d];
 }
 
+// Steps between two hexes of the layout Neighbour walks: a route from one to the other has at
+// least this many.
+inline int StepsBetween(int x0, int y0, int x1, int y1) {
+    const int q = (x0 - (y0 >> 1)) - (x1 - (y1 >> 1)), r = y0 - y1;
+    return (std::abs(q) + std::abs(r) + std::abs(q + r)) >> 1;
+}
+
 int TraceRoute(int x0, int y0, int x1, int y1) {
     int x = x1, y = y1, n = 0;
     while ((x != x0 || y != y0) && n < PATH_CAPACITY) {
@@ -78,6 +99,181 @@ int TraceRoute(int x0, int y0, int x1, int y1) {
         if (IsOffMapHex(x, y)) return -1;
     }
     return (x == x0 && y == y0) ? n : -1;
+}
+
+constexpr int kMostSteps = MAP_STORE_X + MAP_STORE_Y; // more than any two hexes lie apart
+// Rings costed round the start for the estimate of the first pass, and round the goal for the
+// bound of the second (which enters few hexes and gains less from more).
+constexpr int kRings = 60;
+constexpr int kGoalRings = 8;
+
+// What both passes of a search share.
+struct Search {
+    MoverTraits m;
+    bool cacheCosts, roadsCostMore;
+    uint16_t stamp;
+    int lastX, lastY;
+    int goal, goalX, goalY;
+    int leastCost; // no hex costs the mover less
+    // The least a route from the start can cost up to a hex so many steps from it, and the
+    // least a route can cost from a hex so many steps from the goal to the goal.
+    int toStart[kMostSteps + 1], toGoal[kMostSteps + 1];
+    int budget;
+    // The open list of the pass under way.
+    int nodes, live, top;
+};
+
+inline void StartList(Search& s) {
+    std::memset(gChainBits, 0, sizeof gChainBits);
+    s.nodes = s.live = s.top = 0;
+}
+
+inline void Insert(Search& s, int key, int hex, int dir) {
+    const int c = key + kKeyOffset;
+    if (c > s.top) s.top = c;
+    OpenNode& node = gNodes[s.nodes];
+    node.next = -1;
+    node.hex = (uint16_t)hex;
+    node.dir = (uint8_t)dir;
+    uint64_t& bits = gChainBits[c >> 6];
+    const uint64_t bit = (uint64_t)1 << (c & 63);
+    if (!(bits & bit)) {
+        bits |= bit;
+        gChainHead[c] = s.nodes;
+    } else {
+        gNodes[gChainTail[c]].next = s.nodes;
+    }
+    gChainTail[c] = s.nodes;
+    ++s.nodes;
+    ++s.live;
+}
+
+// The same, except that the entry leaves before the others of its key.
+inline void InsertInFront(Search& s, int key, int hex, int dir) {
+    const int c = key + kKeyOffset;
+    if (c > s.top) s.top = c;
+    OpenNode& node = gNodes[s.nodes];
+    node.hex = (uint16_t)hex;
+    node.dir = (uint8_t)dir;
+    uint64_t& bits = gChainBits[c >> 6];
+    const uint64_t bit = (uint64_t)1 << (c & 63);
+    node.next = (bits & bit) ? gChainHead[c] : -1;
+    bits |= bit;
+    gChainHead[c] = s.nodes;
+    ++s.nodes;
+    ++s.live;
+}
+
+// Takes the first entry of the highest key; its key is s.top - kKeyOffset.
+inline OpenNode TakeFirst(Search& s) {
+    int word = s.top >> 6;
+    uint64_t bits = gChainBits[word] & (~(uint64_t)0 >> (63 - (s.top & 63)));
+    while (bits == 0)
+        bits = gChainBits[--word];
+    s.top = word * 64 + 63 - __builtin_clzll(bits);
+    const OpenNode entry = gNodes[gChainHead[s.top]];
+    gChainHead[s.top] = entry.next;
+    if (entry.next < 0) gChainBits[word] &= ~((uint64_t)1 << (s.top & 63));
+    --s.live;
+    if (entry.next >= 0) {
+        // The hex after this one is known: start fetching what its neighbours will need.
+        const int ahead = gNodes[entry.next].hex;
+        for (int col = -MAP_STORE_Y; col <= MAP_STORE_Y; col += MAP_STORE_Y) {
+            const int h = ahead + col;
+            if (h < 0 || h >= MAP_HEXES) continue;
+            __builtin_prefetch(&gBlock[h]);
+            __builtin_prefetch(&gWork[h]);
+            __builtin_prefetch(&gTerrain[h]);
+            __builtin_prefetch(&gWire[h]);
+        }
+    }
+    return entry;
+}
+
+// Points a step onto hex n at (nx, ny) costs, the road rule included.
+inline int StepCost(Search& s, int n, int nx, int ny) {
+    int cost;
+    if (!s.cacheCosts) {
+        cost = HexEntryCostFor(s.m, nx, ny, 0);
+    } else {
+        HexWork& there = Work(n, s.stamp);
+        if (there.cost < 0) there.cost = HexEntryCostFor(s.m, nx, ny, 0);
+        cost = there.cost;
+    }
+    if (s.roadsCostMore && (gBlock[n].flags & (HEX_SECONDARY_ROAD | HEX_PAVED_ROAD))) cost += 1;
+    return cost;
+}
+
+// Fills a table of the least a route can cost by the steps it goes from or to the hex (x, y),
+// the hex itself not counted when the route leaves it and counted when the route ends on it
+// (first 0). A route enters at least one hex of each ring round (x, y) on its way, so the least
+// entry costs of the rings add up; the rings are costed out to rings steps (a ring only until
+// a hex of it costs the least any hex can), and beyond that each step costs at least the
+// mover's least entry cost. A table for the start grows by no more
+// from one entry to the next than any hex of that ring costs.
+void FillRingCosts(Search& s, int x0, int y0, int rings, int first, int* table) {
+    int ringLeast[kRings + 1];
+    for (int j = first; j <= rings; ++j) {
+        // The ring of j steps: from its north-west corner along its six sides. A ring is done
+        // as soon as a hex in it costs the least any hex can.
+        int least = IMPASSABLE_COST, x = x0, y = y0;
+        if (j == 0) least = StepCost(s, HexIndex(x0, y0), x0, y0); // the hex itself, on the map
+        for (int i = 0; i < j; ++i)
+            Neighbour(4, x, y, x, y);
+        for (int side = 0; side < 6 && j > 0 && least > s.leastCost; ++side)
+            for (int i = 0; i < j && least > s.leastCost; ++i) {
+                if (x >= 1 && x <= s.lastX && y >= 1 && y <= s.lastY)
+                    least = std::min(least, StepCost(s, HexIndex(x, y), x, y));
+                Neighbour(side, x, y, x, y);
+            }
+        ringLeast[j] = least;
+    }
+    int sum = 0;
+    table[0] = 0;
+    for (int j = 1; j <= kMostSteps; ++j) {
+        const int ring = j - 1 + first;
+        sum += ring <= rings ? ringLeast[ring] : s.leastCost;
+        if (sum > 32767) sum = 32767;
+        table[j] = sum;
+    }
+}
+
+// The least cost of a route from the goal back to the start, -1 when none fits the budget: a
+// search from the goal that enters the hexes in reverse, ordered by the cost so far plus the
+// least the way to the start can cost. Every hex it settles knows the least cost from it to the
+// goal (rest, restKnown).
+int LeastRouteCost(Search& s, int x0, int y0) {
+    StartList(s);
+    const int start = HexIndex(x0, y0);
+    auto least = [&](int x, int y) { return s.toStart[StepsBetween(x, y, x0, y0)]; };
+    Work(s.goal, s.stamp).rest = 0;
+    Insert(s, s.budget - least(s.goalX, s.goalY), s.goal, 0);
+    int expansions = 0;
+    while (s.live > 0 && expansions < kMaxExpansions) {
+        const OpenNode entry = TakeFirst(s);
+        const int hex = entry.hex;
+        const int x = hex / MAP_STORE_Y, y = hex % MAP_STORE_Y;
+        const int rest = s.budget - (s.top - kKeyOffset) - least(x, y);
+        HexWork& here = gWork[hex];
+        if (here.restKnown || here.rest < rest) continue;
+        here.restKnown = 1;
+        ++expansions;
+        if (hex == start) return rest;
+        const int onward = rest + StepCost(s, hex, x, y);
+        for (int d = 0; d < 6; ++d) {
+            int nx, ny;
+            Neighbour(d, x, y, nx, ny);
+            if (nx < 1 || nx > s.lastX || ny < 1 || ny > s.lastY) continue;
+            const int n = HexIndex(nx, ny);
+            HexWork& there = Work(n, s.stamp);
+            if (there.rest >= 0 && there.rest <= onward) continue;
+            const int key = s.budget - onward - least(nx, ny);
+            if (key < 0) continue; // no route through here fits the budget
+            there.rest = (int16_t)onward;
+            InsertInFront(s, key, n, d);
+        }
+    }
+    return -1;
 }
 
 int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool preferRoads) {
@@ -93,71 +289,52 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
     if (budget < -32768) budget = -32768;
     CountUnitsPerHex(gOrdersSide);
 
-    MoverTraits m;
-    FillMoverTraits(unit, &m);
-    if (m.valid && m.computer && !m.engineer) {
-        BuildDemolitionLayer(m.side, gChargeLayer);
-        m.charges = gChargeLayer;
+    Search s;
+    FillMoverTraits(unit, &s.m);
+    if (s.m.valid && s.m.computer && !s.m.engineer) {
+        BuildDemolitionLayer(s.m.side, gChargeLayer);
+        s.m.charges = gChargeLayer;
     }
-    const bool cacheCosts = gReachFrom.active == 0;
-    if (++gSearchStamp == 0) {
+    s.cacheCosts = gReachFrom.active == 0;
+    if (++gSearchStamp == kStampLimit) {
         std::memset(gWork, 0, sizeof gWork);
-        std::memset(gChainStamp, 0, sizeof gChainStamp);
         gSearchStamp = 1;
     }
-    const bool roadsCostMore = preferRoads && IsSide(gOrdersSide) && gMech[gOrdersSide] != 0;
-    // Kept in locals: the byte writes below could otherwise alias them for the compiler.
-    const uint16_t stamp = gSearchStamp;
-    const int lastX = gMaxX - 2, lastY = gMaxY - 2;
+    s.roadsCostMore = preferRoads && IsSide(gOrdersSide) && gMech[gOrdersSide] != 0;
+    s.stamp = gSearchStamp;
+    s.lastX = gMaxX - 2;
+    s.lastY = gMaxY - 2;
+    s.goal = HexIndex(x1, y1);
+    s.goalX = x1;
+    s.goalY = y1;
+    s.leastCost = LeastEntryCost(s.m);
+    s.budget = budget;
 
-    int nodes = 0, live = 0, top = 0;
-    auto insert = [&](int value, int hex, int dir) {
-        const int c = value + kValueOffset;
-        if (c > top) top = c;
-        OpenNode& node = gNodes[nodes];
-        node.next = -1;
-        node.hex = (uint16_t)hex;
-        node.dir = (uint8_t)dir;
-        if (gChainStamp[c] != stamp || gChainHead[c] < 0) {
-            gChainStamp[c] = stamp;
-            gChainHead[c] = nodes;
-        } else {
-            gNodes[gChainTail[c]].next = nodes;
-        }
-        gChainTail[c] = nodes;
-        ++nodes;
-        ++live;
-    };
-    insert(budget, HexIndex(x0, y0), 0);
-    const int goal = HexIndex(x1, y1);
+    if (budget < 0) return -1; // not even the start can be entered
+    const int rings = std::min(kRings, StepsBetween(x0, y0, x1, y1) / 2);
+    FillRingCosts(s, x0, y0, rings, 1, s.toStart);
+    FillRingCosts(s, x1, y1, std::min(kGoalRings, rings), 0, s.toGoal);
+    const int routeCost = LeastRouteCost(s, x0, y0);
+    if (routeCost < 0) return -1;
+
+    // The route. A hex is entered only while the goal may still be reached from it at routeCost:
+    // a hex the first pass settled by its exact cost to the goal; one it left open costs at
+    // least routeCost less the least cost of the way back to the start (else it would have been
+    // settled), so it can only lie on a cheapest route when it was reached at that least cost.
+    StartList(s);
+    Insert(s, budget, HexIndex(x0, y0), 0);
     int expansions = 0;
     bool reached = false;
-    while (live > 0 && expansions < kMaxExpansions) {
-        while (gChainStamp[top] != stamp || gChainHead[top] < 0)
-            --top;
-        const OpenNode entry = gNodes[gChainHead[top]];
-        gChainHead[top] = entry.next;
-        --live;
-        if (entry.next >= 0) {
-            // The hex after this one is known: start fetching what its neighbours will need.
-            const int ahead = gNodes[entry.next].hex;
-            for (int col = -MAP_STORE_Y; col <= MAP_STORE_Y; col += MAP_STORE_Y) {
-                const int h = ahead + col;
-                if (h < 0 || h >= MAP_HEXES) continue;
-                __builtin_prefetch(&gBlock[h]);
-                __builtin_prefetch(&gWork[h]);
-                __builtin_prefetch(&gTerrain[h]);
-                __builtin_prefetch(&gWire[h]);
-            }
-        }
-        const int value = top - kValueOffset;
+    while (s.live > 0 && expansions < kMaxExpansions) {
+        const OpenNode entry = TakeFirst(s);
+        const int value = s.top - kKeyOffset;
         const int hex = entry.hex;
-        HexWork& here = Work(hex, stamp);
+        HexWork& here = Work(hex, s.stamp);
         if (here.best > value) continue;
         here.best = (int16_t)value;
         here.dir = entry.dir;
         ++expansions;
-        if (hex == goal) {
+        if (hex == s.goal) {
             reached = true;
             break;
         }
@@ -165,25 +342,24 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
         for (int d = 0; d < 6; ++d) {
             int nx, ny;
             Neighbour(d, x, y, nx, ny);
-            if (nx < 1 || nx > lastX || ny < 1 || ny > lastY) continue;
+            if (nx < 1 || nx > s.lastX || ny < 1 || ny > s.lastY) continue;
             const int n = HexIndex(nx, ny);
-            HexWork& there = Work(n, stamp);
-            int cost;
-            if (!cacheCosts) {
-                cost = HexEntryCostFor(m, nx, ny, 0);
-            } else {
-                if (there.cost < 0) there.cost = HexEntryCostFor(m, nx, ny, 0);
-                cost = there.cost;
-            }
-            int r = value - cost;
-            if (roadsCostMore && (gBlock[n].flags & (HEX_SECONDARY_ROAD | HEX_PAVED_ROAD))) r -= 1;
+            const int r = value - StepCost(s, n, nx, ny);
+            HexWork& there = Work(n, s.stamp);
             if (r <= there.best) continue;
-            if (nodes >= kNodeCapacity) return -1; // cannot happen: each hex expands once
+            const int spent = budget - r;
+            if (there.restKnown) {
+                if (spent + there.rest > routeCost) continue;
+            } else if (spent + s.toGoal[StepsBetween(nx, ny, x1, y1)] > routeCost ||
+                       spent > s.toStart[StepsBetween(nx, ny, x0, y0)]) {
+                continue;
+            }
+            if (s.nodes >= kNodeCapacity) return -1; // cannot happen: each hex expands once
             there.best = (int16_t)r;
-            insert(r, n, d);
+            Insert(s, r, n, d);
         }
     }
-    if (!reached && (expansions >= kMaxExpansions || Work(goal).best < 0)) return -1;
+    if (!reached) return -1;
     return TraceRoute(x0, y0, x1, y1);
 }
 

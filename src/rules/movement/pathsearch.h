@@ -14,6 +14,8 @@ inline constexpr int PATH_CAPACITY = MAP_HEXES;
 // Entry 0 is the goal, the last written entry the hex next to the start (the start is not stored).
 extern PathStep gPath[PATH_CAPACITY];
 // The most points left with which the last search reached the hex, -1 not reached (or off the map).
+// Exact for the start and the hexes of the route; a search does not go into hexes that lie on no
+// cheapest route, and those may read -1.
 int16_t PathPointsLeft(int x, int y);
 
 // One entry of a list kept sorted by value, lowest first.
