@@ -232,13 +232,21 @@ void ShowBattleSummary(int side) {
         gCurrentPane = PANE_PICTURE;
         gTextBackground = -1;
         gTextColour = 13;
-        PrintTextAt(16, 16, "%s vs %s\n", NationName(s.nation[own]), NationName(s.nation[1 - own]));
+        // Lines end inside the frame (right border at 260): a long one is cut at a whole character.
+        constexpr int kRight = 256;
+        char line[96];
+        snprintf(line, sizeof line, "%s vs %s", NationName(s.nation[own]), NationName(s.nation[1 - own]));
+        PrintTextAt(16, 16, "%.*s\n", FittingLength(line, kRight - 16), line);
         if (s.year < 100)
             PrintTextAt(16, 26, "Date: %d/19%.2d\n", s.month, s.year);
         else
             PrintTextAt(16, 26, "Date: %d/20%.2d\n", s.month, s.year - 100);
-        PrintTextAt(16, 46, "Battle Location: %d", s.location);
-        PrintTextAt(125, 46, "%s ", name);
+        snprintf(line, sizeof line, "Battle Location: %d", s.location);
+        PrintTextAt(16, 46, "%s", line);
+        // The name keeps its column unless the id reaches it; then it follows a space after the id.
+        const int idEnd = 16 + TextWidth(line) + TextWidth(" ");
+        const int nameX = idEnd > 125 ? idEnd : 125;
+        PrintTextAt(nameX, 46, "%.*s", FittingLength(name, kRight - nameX), name);
         PrintTextAt(16, 56, "Mission:");
         const char* mission = SummaryMissionText(own);
         if (mission[0] != '\0') PrintTextAt(65, 56, "%s", mission);

@@ -188,8 +188,23 @@ void PlaceHoverViews(bool encyclopaedia) {
     gTypeDataY = static_cast<int16_t>(encyclopaedia ? 70 : 0);
 }
 
+// The unit list's column starts here: a title button's label that would run into it takes the
+// smaller text font.
+constexpr int kUnitListX = 444;
+
+// The width of a text button's label and bevel, measured as the button lays it out.
+int TitleButtonWidth(const char* label) {
+    const uint8_t keptPitch = gFixedPitch;
+    gFixedPitch = gButtonStyle.on ? gButtonStyle.fixedPitch : 1;
+    const int width = TextWidth(label) + 6;
+    gFixedPitch = keptPitch;
+    return width;
+}
+
 void AddTitleButton(int id, int x, int y, const char* label, const char* tooltip) {
+    const uint8_t* font = x + TitleButtonWidth(label) > kUnitListX - 4 ? SelectFont(gTextFont) : gFont;
     AddTextButtonAt(id, x, y, &gMenu, "%s", label);
+    SelectFont(font);
     SetTooltip(id, "%s", tooltip);
 }
 
@@ -217,7 +232,7 @@ void DrawEncyclopaedia(void* context) {
         if (!IsEntry(entry)) continue;
         const int i = row - e.first, id = ENC_ROW_ID + i;
         const char* name = reinterpret_cast<const char*>(gOobFile + OobUnitNameAt(entry));
-        AddButton(&gMenu, id, 444, 40 + 14 * i, gMenuButtonShape1, ENC_ROW_FRAME, "%.15s", name);
+        AddButton(&gMenu, id, kUnitListX, 40 + 14 * i, gMenuButtonShape1, ENC_ROW_FRAME, "%.15s", name);
         if (gShowIdNumbers)
             SetTooltip(id, "%.15s %d", name, entry);
         else
@@ -228,10 +243,14 @@ void DrawEncyclopaedia(void* context) {
     AddButton(&gMenu, ENC_FLAG_ID, 334, 87, gCurrentShape, GetNationEmblemFrame(e.nation, 1), "%s", "");
     SetTooltip(ENC_FLAG_ID, "Click here to select a different nation");
     SelectFont(gZkFont1);
+    // The title buttons take their labels' widths, whatever minimum the screen before left.
+    const int16_t keptWidth = gMinButtonWidth;
+    gMinButtonWidth = 0;
     AddTitleButton(ENC_EXIT_ID, 40, 407, "EXIT", "Exit the Encyclopaedia");
     if (e.pageEnd < e.count) AddTitleButton(ENC_NEXT_ID, 240, 407, "NEXT", "Go to the End of the List");
     if (e.first > 0) AddTitleButton(ENC_PREVIOUS_ID, 340, 407, "PREVIOUS", "Go to the Top of the List");
     AddTitleButton(ENC_SORT_ID, 140, 407, "SORT", "Sort Unit listing");
+    gMinButtonWidth = keptWidth;
     SelectFont(keptFont);
 
     if (e.rebuilt && e.count > 0) {

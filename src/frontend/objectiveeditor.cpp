@@ -77,9 +77,10 @@ void DrawObjectiveEditor(void* context) {
     gCurrentPane = PANE_SCREEN;
     gTextBackground = -1;
     gTextColour = 10;
-    PrintTextAt(160, 2, "Objective %d", e.k);
-    PrintTextAt(160, 12, "%s", "MOVE CURSOR TO NEW OBJECTIVE");
-    PrintTextAt(160, 22, "Objective Value: %d ", gScenario.vhValue[e.k]);
+    // Below the help line (rows 2 to 15), which a tooltip clears and fills.
+    PrintTextAt(160, 18, "Objective %d", e.k);
+    PrintTextAt(160, 28, "%s", "MOVE CURSOR TO NEW OBJECTIVE");
+    PrintTextAt(160, 38, "Objective Value: %d ", gScenario.vhValue[e.k]);
     gCurrentPane = PANE_RIGHT_PANEL;
     AddObjectiveButton(ID_NEXT, 4, 20, 200, 'n', "Move Cursor to the Next Victory Objective [n]\n");
     AddObjectiveButton(ID_PREVIOUS, 36, 20, 210, 'p', "Move Cursor to the Previous Victory Objective [p]\n");

@@ -209,8 +209,9 @@ void AddSideButtons(const EditorState& st) {
         }
     }
     const bool leftFirst = gScenario.mapEdge[0] == 0;
-    PrintSetupLabel(230, 340, 240, leftFirst ? "PLAYER 1 (LEFT)" : "PLAYER 1 (RIGHT)");
-    PrintSetupLabel(326, 340, 240, leftFirst ? "PLAYER 2 (RIGHT)" : "PLAYER 2 (LEFT)");
+    // One row above the BUY buttons at 350, so that the headings' lowest glyph rows stay clear.
+    PrintSetupLabel(230, 339, 240, leftFirst ? "PLAYER 1 (LEFT)" : "PLAYER 1 (RIGHT)");
+    PrintSetupLabel(326, 339, 240, leftFirst ? "PLAYER 2 (RIGHT)" : "PLAYER 2 (LEFT)");
 }
 
 void AddShapeButton(int id, int x, int y, int frame, ButtonDrawHook hook, const char* label,

@@ -1,6 +1,10 @@
 // The MAP GENERATOR screen: the rows of settings with their value buttons, the prompts and
 // clamps of typed values, the season choice, and generating, saving and viewing the map.
 #include "mapgen/mapgenscreen.h"
+
+#include <algorithm>
+#include <cstdio>
+
 #include "battle/battlestate.h"
 #include "battle/helpscreens.h"
 #include "battle/mapdraw.h"
@@ -167,24 +171,37 @@ struct GeneratorScreenRec {
 };
 
 void DrawRows(GeneratorScreenRec& s) {
-    int y = 100;
+    int y = MAPGEN_ROWS_TOP;
     const bool winter = IsWinterBattle();
     // Flat value buttons as wide as their figures, so that a row fits its 10 pixels and the value
     // the narrow panel.
     const int16_t keptWidth = gMinButtonWidth;
     gMinButtonWidth = 0;
     gButtonStyle = ButtonStyleRec{1, 0, 0, 0, 0, 0, nullptr};
+    const uint8_t* valueFont = gFont;
+    const PaneRec* panel = PaneAt(PANE_RIGHT_PANEL);
+    const int panelRight = panel != nullptr ? panel->x2 - panel->x1 : 105;
     for (const SettingRow& row : kRows) {
         if (winter && (row.id == kAridButton || row.id == kSavannahButton)) continue;
         const int16_t* value = RowValue(s.g, row.id);
         const int shown = value != nullptr ? *value : gScenario.climate;
+        char figures[8];
+        snprintf(figures, sizeof figures, "%3.3d", shown);
+        // The value keeps its column unless it would run off the panel (a negative value is a
+        // figure wider); the label ends a space before it, in the small font when it needs to,
+        // cut at a whole character when even that is too wide.
+        const int valueX = std::min(82, panelRight - 1 - TextWidth(figures));
+        const int room = valueX - 2 - TextWidth(" ");
+        if (TextWidth(row.label) > room && gFontFile1 != nullptr) SelectFont(gFontFile1);
         gTextColour = 14;
-        PrintTextAt(2, y, "%s", row.label);
+        PrintTextAt(2, y + (MAPGEN_ROW_HEIGHT - FontCharHeight(gFont)) / 2, "%.*s",
+                    FittingLength(row.label, room), row.label);
+        SelectFont(valueFont);
         gTextColour = 10;
-        AddTextButtonAt(row.id, 82, y, &gMenu, "%3.3d", shown);
+        AddTextButtonAt(row.id, valueX, y, &gMenu, "%s", figures);
         SetButtonDrawHook(&gMenu, row.id, SetColourScheme4);
         SetTooltip(row.id, "%s", row.tooltip);
-        y += 10;
+        y += MAPGEN_ROW_HEIGHT;
     }
     gButtonStyle = ButtonStyleRec{};
     gMinButtonWidth = keptWidth;

@@ -27,10 +27,17 @@ void SetHeadlessIdleLimit(int seconds) {
     gIdleLimitSeconds = seconds > 0 ? seconds : 0;
 }
 
+static HeadlessIdleHook gHeadlessIdleHook;
+
+void SetHeadlessIdleHook(HeadlessIdleHook hook) {
+    gHeadlessIdleHook = hook;
+}
+
 static void CheckHeadlessIdle() {
     using Clock = std::chrono::steady_clock;
     static Clock::time_point idleSince;
     static bool idle = false;
+    if (InputScriptFinished() && gHeadlessIdleHook != nullptr) gHeadlessIdleHook();
     if (gIdleLimitSeconds == 0 || !InputScriptFinished()) {
         idle = false;
         return;

@@ -34,7 +34,9 @@ void DrawHoverCard(int id) {
     GetCentringOffsets(&dx, &dy);
     const int cx = gHoverCardX + dx, cy = gHoverCardY + dy;
     if (gHoverCardTall) {
-        SetScreenRegion(PANE_PICTURE, (int16_t)cx, (int16_t)cy, (int16_t)(cx + 220), (int16_t)(cy + 320));
+        // 230 wide, so that the widest line of the type data (the ammunition header) is cleared
+        // with the rest; the picture beside it starts further right.
+        SetScreenRegion(PANE_PICTURE, (int16_t)cx, (int16_t)cy, (int16_t)(cx + 230), (int16_t)(cy + 320));
         if (PaneAt(PANE_PICTURE) != nullptr) FillPane(PaneAt(PANE_PICTURE), 0);
         SelectFont(gFontFile1);
         gTextColour = 11;

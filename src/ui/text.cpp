@@ -222,6 +222,14 @@ int TextWidth(const char* text) {
     return width;
 }
 
+int FittingLength(const char* text, int width) {
+    if (text == nullptr) return 0;
+    char prefix[PRINT_BUFFER_SIZE];
+    snprintf(prefix, sizeof prefix, "%s", text);
+    CutTextToWidth(prefix, width);
+    return (int)strlen(prefix);
+}
+
 int CutTextToWidth(char* text, int width) {
     if (text == nullptr) return 0;
     size_t n = strlen(text);

@@ -43,6 +43,9 @@ void PrintTextCentred(int left, int top, int right, int bottom, const char* form
     __attribute__((format(printf, 5, 6)));
 void PrintTextAtCursor(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int TextWidth(const char* text);
+// How many leading characters of the text fit in width pixels in the current font: where a text
+// too long for its box is cut, at a whole character.
+int FittingLength(const char* text, int width);
 // Cuts the text at a whole character so that it takes at most the width in the current font;
 // returns the width left.
 int CutTextToWidth(char* text, int width);

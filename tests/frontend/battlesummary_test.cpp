@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "data/gamestate.h"
+#include "data/units.h"
 #include "frontend/frontend.h"
+#include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
+#include "support/layoutcheck.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"
@@ -70,7 +73,7 @@ class BattleSummary : public toolkit_test::ToolkitTest {
 TEST_F(BattleSummary, EachSideSeesItsNationFirstAndItsMission) {
     ShowBattleSummary(0);
     const std::vector<std::string> expected = {"Germany vs Russia\n", "Date: 6/1943\n", "Battle Location: 39",
-                                               "Kursk Salient ",      "Mission:",       "Assault"};
+                                               "Kursk Salient",       "Mission:",       "Assault"};
     EXPECT_EQ(gLines, expected);
     gLines.clear();
     ShowBattleSummary(1);
@@ -80,6 +83,31 @@ TEST_F(BattleSummary, EachSideSeesItsNationFirstAndItsMission) {
     gScenario.month = 11;
     ShowBattleSummary(0);
     EXPECT_TRUE(Shown("Date: 11/2005\n"));
+}
+
+// The widest of the texts: a three-digit location id, the widest real location name, and the
+// widest nation name on both sides.
+TEST_F(BattleSummary, ALongNameAndAThreeDigitIdStayApartAndInsideTheFrame) {
+    int widestName = 0, widestNation = 0;
+    for (int k = 0; k < kLocationCount; ++k)
+        if (TextWidth(gLocationName[k]) > TextWidth(gLocationName[widestName])) widestName = k;
+    for (int n = 0; n < 100; ++n)
+        if (TextWidth(NationName(n)) > TextWidth(NationName(widestNation))) widestNation = n;
+    ScenarioRec& s = gScenario;
+    s.location = 230;
+    CopyLocationName(s.locationName, gLocationName[widestName]);
+    s.nation[0] = s.nation[1] = static_cast<uint8_t>(widestNation);
+    layout_check::StartLayoutRecording();
+    ShowBattleSummary(0);
+    layout_check::ExpectLayoutHolds("battle summary");
+    layout_check::StopLayoutRecording();
+    EXPECT_TRUE(Shown("Battle Location: 230"));
+    // The name is cut at a whole character, never in a glyph.
+    const std::string full = gLocationName[widestName];
+    bool cutName = false;
+    for (const std::string& line : gLines)
+        cutName = cutName || (!line.empty() && full.compare(0, line.size(), line) == 0);
+    EXPECT_TRUE(cutName) << full;
 }
 
 TEST_F(BattleSummary, TheMissionLineNamesMeetingsLandingsAndCrossings) {

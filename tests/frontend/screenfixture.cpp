@@ -2,6 +2,7 @@
 #include "screenfixture.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "data/gamestate.h"
@@ -121,6 +122,9 @@ void ScreenTest::TearDown() {
 void ScreenTest::UseScreenSize(int width, int height) {
     FreeGameResources();
     ReleaseVxrCache();
+    // The cache's shapes went with the arena: the screens must load them again.
+    std::memset(gIconShape, 0, sizeof gIconShape);
+    std::memset(gTerrainShape, 0, sizeof gTerrainShape);
     FreeScreenWindows();
     gFullScreen = 0;
     gBigScreenMode = 0;

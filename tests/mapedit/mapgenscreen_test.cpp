@@ -14,6 +14,7 @@
 #include "mapgen/mapsettings.h"
 #include "data/random.h"
 #include "platform/sys.h"
+#include "support/layoutcheck.h"
 #include "ui/screen.h"
 
 namespace mapedit_test {
@@ -35,7 +36,7 @@ class MapGeneratorScreenTest : public MapEditTest {
     }
     // Clicks the value button of the setting and types the text.
     std::string Type(int id, const std::string& text) const {
-        const int y = 100 + 10 * RowOf(id);
+        const int y = MAPGEN_ROWS_TOP + MAPGEN_ROW_HEIGHT * RowOf(id);
         return "click " + std::to_string(gRegion[1].x1 + 86) + " " + std::to_string(gRegion[1].y1 + y + 7) +
                "\nwait 20\n" + Typed(text + "<Enter>") + "wait 20\n";
     }
@@ -75,10 +76,28 @@ TEST_F(MapGeneratorScreenTest, TypedSettingsAreClampedRowByRow) {
     }
 }
 
+// Negative values, as wide as a value gets, keep their rows readable: labels apart from the values,
+// everything inside the panel and clear of the Help button.
+TEST_F(MapGeneratorScreenTest, WideValuesKeepTheRowsApartAndInsideThePanel) {
+    std::string s = "wait 100\n";
+    s += Type(17, "-99"); // rough
+    s += Type(18, "-99"); // fields
+    s += Type(10, "-99");
+    s += Type(12, "15"); // max hill height
+    s += "wait 50\n";
+    layout_check::StartLayoutRecording();
+    Script(s + "key q\n");
+    MapGeneratorScreen();
+    layout_check::ExpectLayoutHolds("MAP GENERATOR");
+    layout_check::StopLayoutRecording();
+    EXPECT_EQ(gFieldLevel, -99);
+    EXPECT_TRUE(WasPrinted("-099"));
+}
+
 TEST_F(MapGeneratorScreenTest, WinterHidesAridAndSavannahAndWritesTheWinterWeight) {
     gScenario.location = 12;
     gMapAridTerrain = 1;
-    const int sy = 100 + 10 * RowOf(29);
+    const int sy = MAPGEN_ROWS_TOP + MAPGEN_ROW_HEIGHT * RowOf(29);
     std::string s = "wait 100\nclick " + std::to_string(gRegion[1].x1 + 86) + " " +
                     std::to_string(gRegion[1].y1 + sy + 7) + "\nwait 20\n" + Typed("2<Enter>") + "wait 40\n";
     s += MovePanel(4, 20) + "key q\n";

@@ -198,9 +198,10 @@ void AddText(const PaneRec* pane, int x, int y, const char* line, size_t length)
             ++i;
             continue;
         }
-        // The same text in the same place (a highlight, a redraw) replaces itself.
-        const bool same =
-            old.text == t.text && old.box.x1 == t.box.x1 && old.box.y1 == t.box.y1 && old.font == t.font;
+        // The same text in the same place (a highlight, a redraw, or the line drawn again longer)
+        // replaces itself.
+        const bool same = t.text.compare(0, old.text.size(), old.text) == 0 && old.box.x1 == t.box.x1 &&
+                          old.cells.y1 == t.cells.y1 && old.font == t.font;
         if (!same) AddFault(Describe(old) + " is drawn over by a later " + Describe(t));
         gRec.live.erase(gRec.live.begin() + long(i));
     }

@@ -17,15 +17,18 @@ namespace {
 
 using layout_check::DrawItem;
 
-// Presents a step may take before the tour counts it as stuck.
-constexpr long kMaxPresentsPerStep = 20000;
+// Pumps a step may take before the tour counts it as stuck.
+constexpr long kMaxPumpsPerStep = 30000;
+// Pumps with the script spent and no frame presented after which the screen counts as waiting.
+constexpr long kIdlePumps = 60;
 
 struct TourAbort {};
 
 struct TourState {
     const std::vector<TourStep>* steps = nullptr;
-    int pending = -1; // the step whose action is scripted, -1 before the first
-    long presents = 0;
+    int pending = -1;   // the step whose action is scripted, -1 before the first
+    long pumps = 0;     // since the step was scripted
+    long idlePumps = 0; // with the script spent, since the last present
     std::string prefix;
 };
 
@@ -53,13 +56,17 @@ std::string ScriptFor(const std::string& action, const std::vector<DrawItem>& fr
             int nth = 1;
             if (verb.size() > 7 && verb[6] == '#') nth = std::atoi(verb.c_str() + 7);
             const DrawItem* found = nullptr;
-            for (const DrawItem& item : frame)
-                if (item.kind == layout_check::ITEM_BUTTON && item.text == arg && --nth == 0) {
-                    found = &item;
+            // The newest first: a screen's buttons are drawn after what is left of the one before.
+            for (auto item = frame.rbegin(); item != frame.rend(); ++item)
+                if (item->kind == layout_check::ITEM_BUTTON && item->text == arg && --nth == 0) {
+                    found = &*item;
                     break;
                 }
             if (found == nullptr) {
-                *error = "no button \"" + arg + "\" on the frame";
+                *error = "no button \"" + arg + "\" on the frame; its buttons:";
+                for (const DrawItem& item : frame)
+                    if (item.kind == layout_check::ITEM_BUTTON)
+                        *error += " \"" + item.text + "\" " + layout_check::DescribeBox(item.box);
                 return "";
             }
             script += "click " + std::to_string((found->box.x1 + found->box.x2) / 2) + " " +
@@ -90,16 +97,12 @@ std::string ShotName(int index, const std::string& screen) {
     return std::string(number) + "-" + name;
 }
 
-void OnFrame(const std::vector<DrawItem>& frame) {
+// Checks the screen reached when the script is spent and scripts the next step.
+void Step(const std::vector<DrawItem>& frame) {
     TourState& t = *gTour;
     const std::vector<TourStep>& steps = *t.steps;
-    if (t.pending >= int(steps.size())) return;
+    if (t.pending >= int(steps.size()) || !InputScriptFinished()) return;
     const std::string where = t.pending < 0 ? std::string("the start") : steps[size_t(t.pending)].screen;
-    if (++t.presents > kMaxPresentsPerStep) {
-        ADD_FAILURE() << "the tour is stuck on " << where << " at " << gScreenWidth << " x " << gScreenHeight;
-        throw TourAbort{};
-    }
-    if (!InputScriptFinished()) return;
     if (t.pending >= 0) {
         const TourStep& step = steps[size_t(t.pending)];
         layout_check::ExpectLayoutHolds(step.screen);
@@ -110,7 +113,7 @@ void OnFrame(const std::vector<DrawItem>& frame) {
         }
     }
     ++t.pending;
-    t.presents = 0;
+    t.pumps = t.idlePumps = 0;
     if (t.pending >= int(steps.size())) return;
     std::string error;
     const std::string script = ScriptFor(steps[size_t(t.pending)].action, frame, &error);
@@ -122,6 +125,29 @@ void OnFrame(const std::vector<DrawItem>& frame) {
     LoadInputScriptText(script.c_str());
 }
 
+void OnFrame(const std::vector<DrawItem>& frame) {
+    gTour->idlePumps = 0;
+    Step(frame);
+}
+
+// A screen that waits for input without presenting frames gets its next step all the same; a step
+// that never ends fails the tour.
+void OnIdlePump() {
+    TourState& t = *gTour;
+    const std::vector<TourStep>& steps = *t.steps;
+    if (++t.pumps > kMaxPumpsPerStep) {
+        ADD_FAILURE() << "the tour is stuck on "
+                      << steps[size_t(t.pending < 0 ? 0 : t.pending) % steps.size()].screen << " at "
+                      << gScreenWidth << " x " << gScreenHeight;
+        throw TourAbort{};
+    }
+    if (t.pending >= int(steps.size())) return;
+    if (++t.idlePumps >= kIdlePumps) {
+        t.idlePumps = 0;
+        Step(layout_check::LayoutSnapshot());
+    }
+}
+
 } // namespace
 
 void RunTour(const std::vector<TourStep>& steps, void (*run)(), const std::string& shotPrefix) {
@@ -131,11 +157,13 @@ void RunTour(const std::vector<TourStep>& steps, void (*run)(), const std::strin
     gTour = &state;
     layout_check::StartLayoutRecording();
     layout_check::SetLayoutFrameHook(OnFrame);
+    SetHeadlessIdleHook(OnIdlePump);
     LoadInputScriptText("");
     try {
         run();
     } catch (const TourAbort&) {
     }
+    SetHeadlessIdleHook(nullptr);
     EXPECT_GE(state.pending, int(steps.size()) - 1) << "the run ended before the tour did";
     layout_check::StopLayoutRecording();
     gTour = nullptr;

@@ -10,6 +10,7 @@
 #include "frontend/objectiveeditor.h"
 #include "shell/mainmenu.h"
 #include "shell/preferences.h"
+#include "support/layoutcheck.h"
 #include "support/typedkeys.h"
 #include "ui/screen.h"
 #include "unitscreenfixture.h"
@@ -59,6 +60,15 @@ TEST_F(ObjectiveEditor, ValuesStepByFiveBetweenFiveAndTwoFortyFive) {
     EXPECT_TRUE(WasPrinted("SET OBJ"));
     EXPECT_TRUE(WasPrinted("MOVE CURSOR TO NEW OBJECTIVE"));
     EXPECT_TRUE(WasPrinted("Objective Value: 55"));
+}
+
+// The current objective's lines stay readable while the help line shows a button's tooltip.
+TEST_F(ObjectiveEditor, TheHelpLineLeavesTheObjectiveLinesReadable) {
+    layout_check::StartLayoutRecording();
+    Run("move " + std::to_string(gRegion[PANE_RIGHT_PANEL].x1 + 10) + " 28\nwait 200\n");
+    layout_check::ExpectLayoutHolds("objective editor");
+    layout_check::StopLayoutRecording();
+    EXPECT_TRUE(WasPrinted("Move Cursor to the Next Victory Objective [n]\n"));
 }
 
 TEST_F(ObjectiveEditor, TheOwnerStepsToNobodyAndBackToPlayerOne) {
