@@ -1,0 +1,131 @@
+// The layout tour of the editors: the scenario editor's unit, leader and change-unit editors on a
+// unit whose names are of the widest letters a name holds, and the map editor with its generator
+// from the main menu, each screen's texts, buttons and pictures checked where they land at every
+// screen size.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/formations.h"
+#include "data/gamestate.h"
+#include "data/oob.h"
+#include "data/units.h"
+#include "frontend/changeunit.h"
+#include "frontend/uniteditor.h"
+#include "platform/sys.h"
+#include "screenfixture.h"
+#include "shell/mainmenu.h"
+#include "support/layoutcheck.h"
+#include "support/layouttour.h"
+#include "support/oobunits.h"
+#include "ui/screen.h"
+
+namespace {
+
+using layout_tour::TourStep;
+
+struct Size {
+    int width, height;
+};
+
+// The common sizes and the widest the configuration offers.
+constexpr Size kSizes[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {3840, 2160}};
+
+constexpr int kNation = 12;
+constexpr char kWidestName[] = "WWWWWWWWWWWWWWW";
+
+int gTourUnit = -1; // the unit the editors' tours open
+
+void RunUnitEditor() {
+    RunEditUnitScreen(gTourUnit);
+}
+
+void RunChangeUnit() {
+    ChangeUnitMenu(gTourUnit);
+}
+
+class ScreenLayout : public screen_test::ScreenTest {
+  protected:
+    void TearDown() override {
+        layout_check::StopLayoutRecording();
+        SetHeadlessDesktopSize(1920, 1080);
+        gInEditor = 0;
+        gTourUnit = -1;
+        ScreenTest::TearDown();
+    }
+    // A tank of the editor's first side, it, its leader and its formation's leader named with the
+    // widest letters.
+    void AddEditedUnit() {
+        gInEditor = 1;
+        gScenario.nation[0] = kNation;
+        gScenario.nation[1] = 11;
+        gScenario.year = 90;
+        gScenario.month = 6;
+        ASSERT_NE(LoadOobFile(kNation), nullptr);
+        const int f = CreateFormation(0);
+        ASSERT_GE(f, 0);
+        gForm[f].inUse = 1;
+        const int hq = oob_units::AddOobUnit(0, kNation, f, "M1A1 Abrams", 0, 5, 5);
+        gTourUnit = oob_units::AddOobUnit(0, kNation, f, "M1A1 Abrams", 1, 6, 5);
+        ASSERT_GE(hq, 0);
+        ASSERT_GE(gTourUnit, 0);
+        for (const int u : {hq, gTourUnit}) {
+            std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "%s", kWidestName);
+            gUnit[u].leader = static_cast<int16_t>(u);
+            gLeader[u].inUse = 1;
+            gLeader[u].unit = static_cast<int16_t>(u);
+            std::snprintf(gLeader[u].name, sizeof gLeader[u].name, "%s", kWidestName);
+        }
+    }
+    void Tour(const std::vector<TourStep>& steps, void (*run)(), const std::string& name) {
+        for (const Size& s : kSizes) {
+            SetHeadlessDesktopSize(s.width > 1920 ? s.width : 1920, s.height > 1080 ? s.height : 1080);
+            UseScreenSize(s.width, s.height);
+            if (HasFatalFailure()) return;
+            layout_tour::RunTour(steps, run, name);
+        }
+    }
+};
+
+const std::vector<TourStep> kUnitEditor = {
+    {"unit editor", "wait 300"},
+    {"unit leader editor", "button Unit Leader"},
+    {"unit editor after the unit leader", "key Esc | wait 300"},
+    {"formation leader editor", "button Formation Leader"},
+    {"unit editor after the formation leader", "key Esc | wait 300"},
+    {"end of the unit editor", "button Exit", false},
+};
+
+TEST_F(ScreenLayout, UnitAndLeaderEditors) {
+    AddEditedUnit();
+    if (HasFatalFailure()) return;
+    Tour(kUnitEditor, RunUnitEditor, "uniteditor");
+}
+
+const std::vector<TourStep> kChangeUnit = {
+    {"change-unit editor", "wait 300"},
+    {"end of the change-unit editor", "click 80 410", false},
+};
+
+TEST_F(ScreenLayout, ChangeUnitEditor) {
+    AddEditedUnit();
+    if (HasFatalFailure()) return;
+    Tour(kChangeUnit, RunChangeUnit, "changeunit");
+}
+
+const std::vector<TourStep> kMapEditor = {
+    {"main menu", "wait 300"},
+    {"map editor", "button MAP EDITOR | wait 500"},
+    {"MAP GENERATOR", "click 612 358 | wait 300"},
+    {"map editor after the generator", "key Esc | wait 300"},
+    {"main menu after the map editor", "key Esc | wait 300"},
+    {"exit sequence", "button EXIT"},
+};
+
+TEST_F(ScreenLayout, MapEditorAndGenerator) {
+    Tour(kMapEditor, RunMainMenu, "mapeditor");
+}
+
+} // namespace
