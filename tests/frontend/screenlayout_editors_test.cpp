@@ -118,7 +118,7 @@ TEST_F(ScreenLayout, ChangeUnitEditor) {
 const std::vector<TourStep> kMapEditor = {
     {"main menu", "wait 300"},
     {"map editor", "button MAP EDITOR | wait 500"},
-    {"MAP GENERATOR", "click 612 358 | wait 300"},
+    {"MAP GENERATOR", "move 300 200 | key n | wait 300 | key \\ | wait 500"},
     {"map editor after the generator", "key Esc | wait 300"},
     {"main menu after the map editor", "key Esc | wait 300"},
     {"exit sequence", "button EXIT"},
