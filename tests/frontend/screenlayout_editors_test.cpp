@@ -13,7 +13,10 @@
 #include "data/oob.h"
 #include "data/units.h"
 #include "frontend/changeunit.h"
+#include "frontend/frontend.h"
 #include "frontend/uniteditor.h"
+#include "mapgen/locationsettings.h"
+#include "mapgen/locationtables.h"
 #include "platform/sys.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
@@ -21,6 +24,7 @@
 #include "support/layouttour.h"
 #include "support/oobunits.h"
 #include "ui/screen.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -44,6 +48,11 @@ void RunUnitEditor() {
 
 void RunChangeUnit() {
     ChangeUnitMenu(gTourUnit);
+}
+
+void RunBothBattleSummaries() {
+    ShowBattleSummary(0);
+    ShowBattleSummary(1);
 }
 
 class ScreenLayout : public screen_test::ScreenTest {
@@ -126,6 +135,31 @@ const std::vector<TourStep> kMapEditor = {
 
 TEST_F(ScreenLayout, MapEditorAndGenerator) {
     Tour(kMapEditor, RunMainMenu, "mapeditor");
+}
+
+// The widest texts the summary shows: a three-digit location id, the widest real location name
+// and the widest nation name on both sides.
+const std::vector<TourStep> kBattleSummary = {
+    {"battle summary of the first side", "wait 300"},
+    {"battle summary of the second side", "wait 3000"},
+};
+
+TEST_F(ScreenLayout, BattleSummary) {
+    int widestName = 0, widestNation = 0;
+    for (int k = 0; k < kLocationCount; ++k)
+        if (TextWidth(gLocationName[k]) > TextWidth(gLocationName[widestName])) widestName = k;
+    for (int n = 0; n < 100; ++n)
+        if (TextWidth(NationName(n)) > TextWidth(NationName(widestNation))) widestNation = n;
+    ScenarioRec& s = gScenario;
+    s.location = 230;
+    CopyLocationName(s.locationName, gLocationName[widestName]);
+    s.nation[0] = static_cast<uint8_t>(widestNation);
+    s.nation[1] = static_cast<uint8_t>(widestNation);
+    s.month = 12;
+    s.year = 105;
+    s.mission[0] = MISSION_ASSAULT;
+    s.mission[1] = MISSION_DEFEND;
+    Tour(kBattleSummary, RunBothBattleSummaries, "battlesummary");
 }
 
 } // namespace
