@@ -453,7 +453,8 @@ void DrawLeaderEditor(void* context) {
 void EditLeaderName(LeaderRec& leader) {
     gCurrentPane = PANE_HELP_LINE;
     ClearPane(PaneAt(PANE_HELP_LINE), 12);
-    PrintTextAt(8, 3, "%s", "New Name >");
+    // A space after the prompt keeps the typed name clear of its '>'.
+    PrintTextAt(8, 3, "%s ", "New Name >");
     RefreshScreen();
     char buffer[PROMPT_MAX_TEXT + 2] = {};
     // Esc keeps the name; Enter on an empty line empties it.

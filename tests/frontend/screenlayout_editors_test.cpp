@@ -100,7 +100,11 @@ class ScreenLayout : public screen_test::ScreenTest {
 
 const std::vector<TourStep> kUnitEditor = {
     {"unit editor", "wait 300"},
+    {"unit name prompt", "button  Name | text WWWWWWWWWWWWWWW"},
+    {"unit editor after the name", "key Enter | wait 300"},
     {"unit leader editor", "button Unit Leader"},
+    {"leader name prompt", "button  Name | text WWWWWWWWWWWWWWW"},
+    {"unit leader editor after the name", "key Enter | wait 300"},
     {"unit editor after the unit leader", "key Esc | wait 300"},
     {"formation leader editor", "button Formation Leader"},
     {"unit editor after the formation leader", "key Esc | wait 300"},
