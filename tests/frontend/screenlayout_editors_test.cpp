@@ -119,6 +119,10 @@ TEST_F(ScreenLayout, UnitAndLeaderEditors) {
 
 const std::vector<TourStep> kChangeUnit = {
     {"change-unit editor", "wait 300"},
+    {"change-unit editor, infantry", "button Infantry | move 630 470"},
+    {"change-unit editor, artillery", "button Artillery | move 630 470"},
+    {"change-unit editor, misc", "button Misc | move 630 470"},
+    {"change-unit editor, armour", "button Armour | move 630 470"},
     {"end of the change-unit editor", "click 80 410", false},
 };
 
@@ -126,6 +130,32 @@ TEST_F(ScreenLayout, ChangeUnitEditor) {
     AddEditedUnit();
     if (HasFatalFailure()) return;
     Tour(kChangeUnit, RunChangeUnit, "changeunit");
+}
+
+// The card of the type under the pointer: its lines are drawn inside the card's box, clear of the
+// list of types and the unit list.
+TEST_F(ScreenLayout, ChangeUnitCardLinesLieInTheCard) {
+    AddEditedUnit();
+    if (HasFatalFailure()) return;
+    UseScreenSize(640, 480);
+    Script("wait 50\n" + MoveTo(60, 94) + "wait 300\n" + MoveTo(630, 470) + ClickAt(80, 410));
+    layout_check::StartLayoutRecording();
+    RunChangeUnit();
+    int dx = 0, dy = 0;
+    GetCentringOffsets(&dx, &dy);
+    int seen = 0;
+    for (const layout_check::DrawItem& item : layout_check::LayoutLog()) {
+        if (item.kind != layout_check::ITEM_TEXT) continue;
+        if (item.text != "WEAPONS" && item.text.rfind("Speed", 0) != 0 && item.text.rfind("Cost", 0) != 0)
+            continue;
+        ++seen;
+        EXPECT_GE(item.box.x1, 230 + dx) << item.text;
+        EXPECT_LE(item.box.x2, 465 + dx) << item.text;
+        EXPECT_GE(item.box.y1, 133 + dy) << item.text;
+        EXPECT_LE(item.box.y2, 356 + dy) << item.text;
+    }
+    EXPECT_GE(seen, 3) << "the card was shown";
+    layout_check::StopLayoutRecording();
 }
 
 const std::vector<TourStep> kMapEditor = {
