@@ -55,7 +55,7 @@ void RunBothBattleSummaries() {
     ShowBattleSummary(1);
 }
 
-class ScreenLayout : public screen_test::ScreenTest {
+class ScreenLayoutEditors : public screen_test::ScreenTest {
   protected:
     void TearDown() override {
         layout_check::StopLayoutRecording();
@@ -111,7 +111,7 @@ const std::vector<TourStep> kUnitEditor = {
     {"end of the unit editor", "button Exit", false},
 };
 
-TEST_F(ScreenLayout, UnitAndLeaderEditors) {
+TEST_F(ScreenLayoutEditors, UnitAndLeaderEditors) {
     AddEditedUnit();
     if (HasFatalFailure()) return;
     Tour(kUnitEditor, RunUnitEditor, "uniteditor");
@@ -126,7 +126,7 @@ const std::vector<TourStep> kChangeUnit = {
     {"end of the change-unit editor", "click 80 410", false},
 };
 
-TEST_F(ScreenLayout, ChangeUnitEditor) {
+TEST_F(ScreenLayoutEditors, ChangeUnitEditor) {
     AddEditedUnit();
     if (HasFatalFailure()) return;
     Tour(kChangeUnit, RunChangeUnit, "changeunit");
@@ -134,7 +134,7 @@ TEST_F(ScreenLayout, ChangeUnitEditor) {
 
 // The card of the type under the pointer: its lines are drawn inside the card's box, clear of the
 // list of types and the unit list.
-TEST_F(ScreenLayout, ChangeUnitCardLinesLieInTheCard) {
+TEST_F(ScreenLayoutEditors, ChangeUnitCardLinesLieInTheCard) {
     AddEditedUnit();
     if (HasFatalFailure()) return;
     UseScreenSize(640, 480);
@@ -167,7 +167,7 @@ const std::vector<TourStep> kMapEditor = {
     {"exit sequence", "button EXIT"},
 };
 
-TEST_F(ScreenLayout, MapEditorAndGenerator) {
+TEST_F(ScreenLayoutEditors, MapEditorAndGenerator) {
     Tour(kMapEditor, RunMainMenu, "mapeditor");
 }
 
@@ -178,7 +178,7 @@ const std::vector<TourStep> kBattleSummary = {
     {"battle summary of the second side", "wait 3000"},
 };
 
-TEST_F(ScreenLayout, BattleSummary) {
+TEST_F(ScreenLayoutEditors, BattleSummary) {
     int widestName = 0, widestNation = 0;
     for (int k = 0; k < kLocationCount; ++k)
         if (TextWidth(gLocationName[k]) > TextWidth(gLocationName[widestName])) widestName = k;
