@@ -1,6 +1,6 @@
-// The layout tour of a battle's set-up and end: the security menu and its password prompts, each
-// screen run at every screen size with the widest names its fields hold, its texts, buttons and
-// pictures checked where they land.
+// The layout tour of a battle's set-up: the purchase screen with its class lists and the allies
+// screen, the security menu and its password prompt, each screen run at every screen size with
+// the widest names its fields hold, its texts, buttons and pictures checked where they land.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,43 +9,22 @@
 #include "battle/flowstate.h"
 #include "data/gamestate.h"
 #include "data/pbemsecurity.h"
+#include "data/oob.h"
+#include "data/random.h"
+#include "frontend/frontend.h"
+#include "frontend/purchasescreen.h"
+#include "frontend/purchasestate.h"
 #include "frontend/securitymenu.h"
-#include "platform/sys.h"
-#include "screenfixture.h"
-#include "support/layoutcheck.h"
-#include "support/layouttour.h"
-#include "ui/screen.h"
+#include "screenlayoutfixture.h"
+#include "shell/config.h"
 
 namespace {
 
 using layout_tour::TourStep;
-
-struct Size {
-    int width, height;
-};
-
-// The sizes of the tour: the common ones and the widest the configuration offers.
-constexpr Size kSizes[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {3840, 2160}};
+using screen_test::ScreenLayout;
 
 // The nation of the longest name.
 constexpr int kLongestNation = 57;
-
-class ScreenLayout : public screen_test::ScreenTest {
-  protected:
-    void TearDown() override {
-        layout_check::StopLayoutRecording();
-        SetHeadlessDesktopSize(1920, 1080);
-        ScreenTest::TearDown();
-    }
-    void Tour(const std::vector<TourStep>& steps, void (*run)(), const std::string& name) {
-        for (const Size& s : kSizes) {
-            SetHeadlessDesktopSize(s.width > 1920 ? s.width : 1920, s.height > 1080 ? s.height : 1080);
-            UseScreenSize(s.width, s.height);
-            if (HasFatalFailure()) return;
-            layout_tour::RunTour(steps, run, name);
-        }
-    }
-};
 
 // Player 1 of the longest nation sets a password of the widest letters, then is asked for it.
 void RunSecurityAndPrompt() {
@@ -70,6 +49,45 @@ const std::vector<TourStep> kSecurity = {
 
 TEST_F(ScreenLayout, SecurityMenuAndPasswordPrompt) {
     Tour(kSecurity, RunSecurityAndPrompt, "security");
+}
+
+// Side 0 buys from the generated order of battle.
+void RunPurchase() {
+    SeedRandom(1);
+    ForgetOobFile();
+    ResetPurchaseState();
+    gInEditor = 0;
+    gCamp = gCampNum = 0;
+    gScenario.year = 75;
+    gScenario.month = 6;
+    gScenario.nation[0] = 12;
+    gScenario.nation[1] = 11;
+    gScenario.mission[0] = MISSION_ADVANCE;
+    gScenario.mission[1] = MISSION_DEFEND;
+    gSpent = 0;
+    gAllowed = 30000;
+    gAirControl[0] = gAirControl[1] = 2;
+    gShowIdNumbers = 0;
+    SelectFormationScreen(0);
+    ResetPurchaseState();
+    ForgetOobFile();
+}
+
+const std::vector<TourStep> kPurchase = {
+    {"select formation", "wait 300"},
+    {"select formation, the infantry list", "button INFANTRY"},
+    {"allies", "button ALLIES"},
+    {"allies, a nation picked", "click 70 49"},
+    {"select formation of the ally", "click 485 398 | wait 300"},
+    {"allies again", "button ALLIES"},
+    {"select formation after the allies' EXIT", "click 350 398 | wait 300"},
+    {"select formation, the armour list", "button ARMOUR"},
+    {"select formation, the misc list", "button MISC"},
+    {"after the purchase", "button DONE", false},
+};
+
+TEST_F(ScreenLayout, Purchase) {
+    Tour(kPurchase, RunPurchase, "purchase");
 }
 
 } // namespace
