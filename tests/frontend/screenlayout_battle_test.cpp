@@ -15,6 +15,7 @@
 #include "frontend/purchasescreen.h"
 #include "frontend/purchasestate.h"
 #include "frontend/securitymenu.h"
+#include "purchasefixture.h"
 #include "screenlayoutfixture.h"
 #include "shell/config.h"
 
@@ -53,21 +54,7 @@ TEST_F(ScreenLayout, SecurityMenuAndPasswordPrompt) {
 
 // Side 0 buys from the generated order of battle.
 void RunPurchase() {
-    SeedRandom(1);
-    ForgetOobFile();
-    ResetPurchaseState();
-    gInEditor = 0;
-    gCamp = gCampNum = 0;
-    gScenario.year = 75;
-    gScenario.month = 6;
-    gScenario.nation[0] = 12;
-    gScenario.nation[1] = 11;
-    gScenario.mission[0] = MISSION_ADVANCE;
-    gScenario.mission[1] = MISSION_DEFEND;
-    gSpent = 0;
-    gAllowed = 30000;
-    gAirControl[0] = gAirControl[1] = 2;
-    gShowIdNumbers = 0;
+    purchase_test::StartGeneratedPurchase();
     SelectFormationScreen(0);
     ResetPurchaseState();
     ForgetOobFile();
