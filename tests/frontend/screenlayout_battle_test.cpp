@@ -1,12 +1,14 @@
 // The layout tour of a battle's set-up: the purchase screen with its class lists and the allies
-// screen, the security menu and its password prompt, each screen run at every screen size with
-// the widest names its fields hold, its texts, buttons and pictures checked where they land.
+// screen, the security menu and its password prompt, the turn and deployment menus, each screen
+// run at every screen size with the widest names its fields hold, its texts, buttons and pictures
+// checked where they land.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "battle/flowstate.h"
+#include "battle/turnmenus.h"
 #include "data/gamestate.h"
 #include "data/pbemsecurity.h"
 #include "data/oob.h"
@@ -75,6 +77,34 @@ const std::vector<TourStep> kPurchase = {
 
 TEST_F(ScreenLayout, Purchase) {
     Tour(kPurchase, RunPurchase, "purchase");
+}
+
+// The longest nation's turn menu, then its deployment menu, each left by EXIT GAME.
+void RunTurnAndDeployMenus() {
+    gComputerSide = 2;
+    gCampNum = 0;
+    gPBEMMode = 0;
+    gGameQuit = 0;
+    gScenario.nation[0] = gScenario.nation[1] = kLongestNation;
+    gScenario.turn = 1;
+    RunOrdersPhaseMenu(0);
+    gGameQuit = 0;
+    gScenario.turn = 0;
+    RunDeployPhaseMenu(0);
+    gGameQuit = 0;
+    gScenario.turn = 1;
+}
+
+const std::vector<TourStep> kTurnMenus = {
+    {"turn menu", "wait 300"},
+    {"turn menu, end the game?", "button EXIT GAME"},
+    {"deploy menu", "key y | wait 300"},
+    {"deploy menu, end the game?", "button EXIT GAME"},
+    {"after the deploy menu", "key y", false},
+};
+
+TEST_F(ScreenLayout, TurnAndDeployMenus) {
+    Tour(kTurnMenus, RunTurnAndDeployMenus, "turnmenus");
 }
 
 } // namespace
