@@ -1,5 +1,6 @@
 // The layout tour of a battle's set-up: the purchase screen with its class lists and the allies
-// screen, the security menu and its password prompt, the turn and deployment menus, each screen
+// screen, the security menu and its password prompt, the turn and deployment menus and the battle
+// report, each screen
 // run at every screen size with the widest names its fields hold, its texts, buttons and pictures
 // checked where they land.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "battle/flowstate.h"
+#include "battle/tally.h"
 #include "battle/turnmenus.h"
 #include "data/gamestate.h"
 #include "data/pbemsecurity.h"
@@ -105,6 +107,34 @@ const std::vector<TourStep> kTurnMenus = {
 
 TEST_F(ScreenLayout, TurnAndDeployMenus) {
     Tour(kTurnMenus, RunTurnAndDeployMenus, "turnmenus");
+}
+
+// The report of a battle between two sides of the longest nation with the widest figures.
+void RunBattleReport() {
+    gCampNum = 0;
+    gComputerSide = 2;
+    ScenarioRec& s = gScenario;
+    s.nation[0] = s.nation[1] = kLongestNation;
+    for (int side = 0; side < 2; ++side) {
+        s.score[side] = 99999;
+        s.artilleryOverload[side] = 99999;
+        s.timedObjPoints[side] = 99999;
+        s.menLostBattle[side] = 99999;
+        s.menLost[side] = 32767;
+        for (int c = 0; c < 10; ++c)
+            s.lossesBattle[side][c] = s.lossesTotal[side][c] = 99999;
+    }
+    s.timedObjValue = 30;
+    ShowBattleReport();
+}
+
+const std::vector<TourStep> kBattleReport = {
+    {"battle report", "wait 300"},
+    {"after the battle report", "key Esc", false},
+};
+
+TEST_F(ScreenLayout, BattleReport) {
+    Tour(kBattleReport, RunBattleReport, "report");
 }
 
 } // namespace
