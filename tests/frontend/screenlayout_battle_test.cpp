@@ -1,14 +1,16 @@
 // The layout tour of a battle's set-up: the purchase screen with its class lists and the allies
 // screen, the security menu and its password prompt, the turn and deployment menus and the battle
-// report, each screen
+// report, the leader promotion, each screen
 // run at every screen size with the widest names its fields hold, its texts, buttons and pictures
 // checked where they land.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "battle/flowstate.h"
+#include "battle/promotions.h"
 #include "battle/tally.h"
 #include "battle/turnmenus.h"
 #include "data/gamestate.h"
@@ -19,6 +21,7 @@
 #include "frontend/purchasescreen.h"
 #include "frontend/purchasestate.h"
 #include "frontend/securitymenu.h"
+#include "media/resources.h"
 #include "purchasefixture.h"
 #include "screenlayoutfixture.h"
 #include "shell/config.h"
@@ -135,6 +138,48 @@ const std::vector<TourStep> kBattleReport = {
 
 TEST_F(ScreenLayout, BattleReport) {
     Tour(kBattleReport, RunBattleReport, "report");
+}
+
+// A formation's leader of the widest name and figures is promoted.
+void RunLeaderPromotion() {
+    gPBEMMode = 0;
+    gCampNum = 0;
+    LeaderRec& l = gLeader[0];
+    std::snprintf(l.name, sizeof l.name, "%s", "WWWWWWWWWWWWWWW");
+    l.rally = l.infCommand = l.artCommand = l.armCommand = 255;
+    l.kills = -32768;
+    ShowLeaderChange(0, 0, 222, 1);
+}
+
+const std::vector<TourStep> kLeaderPromotion = {
+    {"leader promoted", "wait 100"},
+};
+
+TEST_F(ScreenLayout, LeaderPromotion) {
+    Tour(kLeaderPromotion, RunLeaderPromotion, "promotion");
+}
+
+// The notice's frame is drawn in lines, which the check does not see: every text of it lies inside
+// the region it clears.
+TEST_F(ScreenLayout, ThePromotedLeadersWidestNameStaysInsideItsNotice) {
+    UseSize(screen_test::kTourSizes[0]);
+    for (int row = 0; row < RANK_ROWS; ++row)
+        for (int rank = 0; rank < RANKS_PER_ROW; ++rank) {
+            layout_check::StartLayoutRecording();
+            gLeader[0].nationRow = static_cast<uint8_t>(row);
+            gLeader[0].rank = static_cast<uint8_t>(rank);
+            RunLeaderPromotion();
+            layout_check::Box notice;
+            for (const layout_check::DrawItem& d : layout_check::LayoutLog()) {
+                if (d.kind == layout_check::ITEM_FILL) notice = d.box;
+                if (d.kind != layout_check::ITEM_TEXT) continue;
+                EXPECT_TRUE(d.box.x1 > notice.x1 && d.box.x2 < notice.x2 && d.box.y1 > notice.y1 &&
+                            d.box.y2 < notice.y2)
+                    << "\"" << d.text << "\" " << layout_check::DescribeBox(d.box) << " outside the notice "
+                    << layout_check::DescribeBox(notice);
+            }
+            layout_check::StopLayoutRecording();
+        }
 }
 
 } // namespace
