@@ -136,7 +136,8 @@ void ShowUnitImproved(int unit) {
     PrintTextAtCursor("\nExperience : %d\n\n", e);
     if (u.status != UNIT_DESTROYED && !u.isOffMapKind)
         DrawUnitArmourPanel(gTextX, gTextY, unit, gLoc[unit].icon, 0);
-    if (gActionMenuShape != nullptr) DrawShapeFrame(PaneAt(gCurrentPane), gActionMenuShape, badge, 380, 40);
+    // The badge stands beside the short rating lines, clear of the first line's long name.
+    if (gActionMenuShape != nullptr) DrawShapeFrame(PaneAt(gCurrentPane), gActionMenuShape, badge, 380, 80);
     RefreshScreenForPane(PANE_SCREEN);
     WaitInputOrTimeout(1000);
     WaitForKeyScaled(500);

@@ -1,11 +1,11 @@
-// The layout tour of a battle's set-up: the purchase screen with its class lists and the allies
-// screen, the security menu and its password prompt, the turn and deployment menus and the battle
-// report, the leader promotion, each screen
-// run at every screen size with the widest names its fields hold, its texts, buttons and pictures
-// checked where they land.
+// The layout tour of a battle's set-up and end: the purchase screen with its class lists and the
+// allies screen, the security menu and its password prompt, the turn and deployment menus, the
+// battle report and the promotion notices, each screen run at every screen size with the widest
+// names and figures its fields hold, its texts, buttons and pictures checked where they land.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "battle/tally.h"
 #include "battle/turnmenus.h"
 #include "data/gamestate.h"
+#include "data/units.h"
 #include "data/pbemsecurity.h"
 #include "data/oob.h"
 #include "data/random.h"
@@ -180,6 +181,55 @@ TEST_F(ScreenLayout, ThePromotedLeadersWidestNameStaysInsideItsNotice) {
             }
             layout_check::StopLayoutRecording();
         }
+}
+
+// A unit of the widest name and the highest place in its formation becomes elite.
+void RunUnitImproved() {
+    UnitRec& u = gUnit[0];
+    std::snprintf(u.name, sizeof u.name, "%s", "WWWWWWWWWWWWWWW");
+    u.formation = 0;
+    u.formPos = 99;
+    u.experience = 120;
+    ShowUnitImproved(0);
+}
+
+const std::vector<TourStep> kUnitImproved = {
+    {"unit improved", "wait 100"},
+};
+
+TEST_F(ScreenLayout, UnitImproved) {
+    Tour(kUnitImproved, RunUnitImproved, "improved");
+}
+
+// The rating's badge is a shape the check does not see: the notice's first line, the widest name,
+// shows the same colours with the badge as without it.
+TEST_F(ScreenLayout, TheRatingsBadgeLeavesTheImprovedUnitsNameClear) {
+    UseSize(screen_test::kTourSizes[0]);
+    // The colours of the first line as the notice leaves it on the frame.
+    const auto lineColours = [this](const std::string& shotName) {
+        layout_check::StartLayoutRecording();
+        Script("wait 50\nshot SHOT(" + shotName + ")\n");
+        RunUnitImproved();
+        layout_check::Box line;
+        for (const layout_check::DrawItem& d : layout_check::LayoutLog())
+            if (d.kind == layout_check::ITEM_TEXT && d.text.find("improves") != std::string::npos)
+                line = d.box;
+        layout_check::StopLayoutRecording();
+        std::set<int> colours;
+        const screen_test::ShotFrame shot = LoadShot(shotName);
+        if (line.x2 < line.x1 || shot.width <= line.x2 || shot.height <= line.y2) return colours;
+        for (int y = line.y1; y <= line.y2; ++y)
+            for (int x = line.x1; x <= line.x2; ++x)
+                colours.insert(shot.At(x, y));
+        return colours;
+    };
+    uint8_t* const badges = gActionMenuShape;
+    ASSERT_NE(badges, nullptr);
+    gActionMenuShape = nullptr;
+    const std::set<int> bare = lineColours("improved-bare");
+    gActionMenuShape = badges;
+    ASSERT_FALSE(bare.empty());
+    EXPECT_EQ(lineColours("improved"), bare) << "the badge is drawn over the first line";
 }
 
 } // namespace
