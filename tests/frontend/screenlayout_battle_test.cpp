@@ -163,7 +163,7 @@ TEST_F(ScreenLayout, LeaderPromotion) {
 // The notice's frame is drawn in lines, which the check does not see: every text of it lies inside
 // the region it clears.
 TEST_F(ScreenLayout, ThePromotedLeadersWidestNameStaysInsideItsNotice) {
-    UseSize(screen_test::kTourSizes[0]);
+    UseSize(layout_tour::kTourSizes[0]);
     for (int row = 0; row < RANK_ROWS; ++row)
         for (int rank = 0; rank < RANKS_PER_ROW; ++rank) {
             layout_check::StartLayoutRecording();
@@ -204,7 +204,7 @@ TEST_F(ScreenLayout, UnitImproved) {
 // The rating's badge is a shape the check does not see: the notice's first line, the widest name,
 // shows the same colours with the badge as without it.
 TEST_F(ScreenLayout, TheRatingsBadgeLeavesTheImprovedUnitsNameClear) {
-    UseSize(screen_test::kTourSizes[0]);
+    UseSize(layout_tour::kTourSizes[0]);
     // The colours of the first line as the notice leaves it on the frame.
     const auto lineColours = [this](const std::string& shotName) {
         layout_check::StartLayoutRecording();
