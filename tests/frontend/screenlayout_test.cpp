@@ -5,20 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "shell/mainmenu.h"
-#include "support/layoutfixture.h"
-#include "ui/screen.h"
+#include "screenlayoutfixture.h"
 
 namespace {
 
 using layout_tour::TourStep;
-
-class ScreenLayout : public layout_tour::LayoutTourTest {
-  protected:
-    void Tour(const std::vector<TourStep>& steps, const std::string& name) {
-        TourAtEverySize(steps, RunMainMenu, name);
-    }
-};
+using screen_test::ScreenLayout;
 
 const std::vector<TourStep> kMainMenu = {
     {"main menu", "wait 300"},
