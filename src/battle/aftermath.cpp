@@ -1,6 +1,10 @@
 // Formations, promotions and experience after a battle: formation head units and member
 // numbers, the leader-promotion and unit-improvement notices, and the fire-range reset.
 #include "battle/promotions.h"
+
+#include <algorithm>
+#include <cstdio>
+
 #include "battle/flowstate.h"
 #include "battle/mapdraw.h"
 #include "battle/mapinput.h"
@@ -69,13 +73,18 @@ void ShowLeaderChange(int leader, int formation, int unit, int kind) {
     gTextBackground = -1;
     if (IsPbemGame() || kind == 2 || !IsUnitSlot(leader)) return;
     if (unit <= 199 && (!IsUnitInUse(unit) || gUnit[unit].auxMark > 0)) return;
-    DrawNoticeBox(200, 30, 340, 190);
     const LeaderRec& l = gLeader[leader];
+    // The notice widens to the right for a long rank and name or a wide kill count.
+    char nameLine[32], kills[16];
+    std::snprintf(nameLine, sizeof nameLine, "%.9s %.15s", RankName(l), l.name);
+    std::snprintf(kills, sizeof kills, " %d", l.kills);
+    const int right = std::max({340, 208 + TextWidth(nameLine) + 8, 310 + TextWidth(kills) + 8});
+    DrawNoticeBox(200, 30, right, 190);
     gTextColour = 10;
     gLeftMargin = 208;
     PrintTextAt(208, 40, "LEADER PROMOTED\n");
     PrintTextAtCursor("Leader %u\n", static_cast<unsigned>(leader));
-    PrintTextAtCursor("%.9s %.15s\n\n", RankName(l), l.name);
+    PrintTextAtCursor("%s\n\n", nameLine);
     const struct {
         const char* label;
         int value;
@@ -90,7 +99,7 @@ void ShowLeaderChange(int leader, int formation, int unit, int kind) {
     }
     const int y = gTextY;
     PrintTextAt(208, y, "Kills");
-    PrintTextAt(310, y, " %d\n\n", l.kills);
+    PrintTextAt(310, y, "%s\n\n", kills);
     if (unit > 199)
         PrintTextAtCursor("Formation %s", GetFormationLetters(formation));
     else
@@ -127,7 +136,8 @@ void ShowUnitImproved(int unit) {
     PrintTextAtCursor("\nExperience : %d\n\n", e);
     if (u.status != UNIT_DESTROYED && !u.isOffMapKind)
         DrawUnitArmourPanel(gTextX, gTextY, unit, gLoc[unit].icon, 0);
-    if (gActionMenuShape != nullptr) DrawShapeFrame(PaneAt(gCurrentPane), gActionMenuShape, badge, 380, 40);
+    // The badge stands beside the short rating lines, clear of the first line's long name.
+    if (gActionMenuShape != nullptr) DrawShapeFrame(PaneAt(gCurrentPane), gActionMenuShape, badge, 380, 80);
     RefreshScreenForPane(PANE_SCREEN);
     WaitInputOrTimeout(1000);
     WaitForKeyScaled(500);

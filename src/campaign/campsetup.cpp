@@ -325,7 +325,7 @@ void AddCampaignDifficulty(MenuRec* menu, int* level) {
     DrawShapeFrame(PaneAt(PANE_SCREEN), gCurrentShape, 292, 150, 324);
     gTextColour = 13;
     const char* text = CampaignDifficultyText(level);
-    PrintTextCentred(202, 337, 202, 337, "%s", text);
+    PrintValueInBox(292, 150, 202, 337, 202, 337, text);
     AddArrow(menu, CAMP_DIFFICULTY_UP, 257, 326, true, "Increase campaign difficulty level");
     AddArrow(menu, CAMP_DIFFICULTY_DOWN, 257, 337, false, "Decrease campaign difficulty level");
 }

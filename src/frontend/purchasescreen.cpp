@@ -224,11 +224,12 @@ void PrintCounters(int side) {
 void PrintStatus(const PurchaseScreenRec& p) {
     const int side = p.side;
     gTextColour = 14;
+    // The points line sits a row of pixels clear above the small-font lines below it.
     if (gCamp < 2)
-        PrintTextCentred(340, 135, 350, 136, " %s  POINTS %d     \n", NationName(gScenario.nation[side]),
+        PrintTextCentred(340, 132, 350, 133, " %s  POINTS %d     \n", NationName(gScenario.nation[side]),
                          static_cast<int>(PointsLeft()));
     else
-        PrintTextCentred(340, 135, 350, 136, " %s  SUPPORT POINTS %d    \n",
+        PrintTextCentred(340, 132, 350, 133, " %s  SUPPORT POINTS %d    \n",
                          NationName(gScenario.nation[side]), static_cast<int>(PointsLeft()));
     // The two lines below the points in the small font, so that a five-figure force value stays
     // clear of the artillery share beside it.

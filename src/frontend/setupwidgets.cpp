@@ -73,25 +73,30 @@ void AddSetupMission(int state, const MissionSpotsRec& spots) {
     }
 }
 
-void AddStepperBlock(const StepperBlockRec& b, const char* value, const char* upTip, const char* downTip) {
-    PrintSetupLabel(b.labelX, b.labelY, 11, b.label);
-    DrawShapeFrame(PaneAt(PANE_SCREEN), gCurrentShape, b.boxFrame, b.boxX, b.boxY);
-    gTextColour = 13;
+void PrintValueInBox(int boxFrame, int boxX, int textLeft, int textTop, int textRight, int textBottom,
+                     const char* value) {
     // The value stays inside its box, clear of the arrows: a value too wide for it centred as laid
     // out takes the small font, and one still too wide is centred on the box itself.
-    const int boxWidth = (int)(ShapeFrameSize(gCurrentShape, b.boxFrame) >> 16);
-    const int left = b.boxX + 2, right = b.boxX + boxWidth - 3;
+    const int boxWidth = (int)(ShapeFrameSize(gCurrentShape, boxFrame) >> 16);
+    const int left = boxX + 2, right = boxX + boxWidth - 3;
     const auto fits = [&] {
-        const int width = TextWidth(value), x = (b.textLeft + b.textRight - width) / 2;
+        const int width = TextWidth(value), x = (textLeft + textRight - width) / 2;
         return boxWidth <= 0 || (x >= left && x + width - 1 <= right);
     };
     const uint8_t* keptFont = gFont;
     if (!fits() && gFontFile1 != nullptr) SelectFont(gFontFile1);
     if (fits())
-        PrintTextCentred(b.textLeft, b.textTop, b.textRight, b.textBottom, "%s", value);
+        PrintTextCentred(textLeft, textTop, textRight, textBottom, "%s", value);
     else
-        PrintTextCentred(left, b.textTop, right + 1, b.textBottom, "%s", value);
+        PrintTextCentred(left, textTop, right + 1, textBottom, "%s", value);
     SelectFont(keptFont);
+}
+
+void AddStepperBlock(const StepperBlockRec& b, const char* value, const char* upTip, const char* downTip) {
+    PrintSetupLabel(b.labelX, b.labelY, 11, b.label);
+    DrawShapeFrame(PaneAt(PANE_SCREEN), gCurrentShape, b.boxFrame, b.boxX, b.boxY);
+    gTextColour = 13;
+    PrintValueInBox(b.boxFrame, b.boxX, b.textLeft, b.textTop, b.textRight, b.textBottom, value);
     AddButton(&gMenu, b.upId, b.arrowX, b.arrowY, gCurrentShape, 275, "%s", "");
     AddButton(&gMenu, b.downId, b.arrowX, b.arrowY + 12, gCurrentShape, 280, "%s", "");
     SetTooltip(b.upId, "%s", upTip);

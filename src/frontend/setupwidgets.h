@@ -36,6 +36,10 @@ struct StepperBlockRec {
     int textLeft, textTop, textRight, textBottom;
     int upId, downId, arrowX, arrowY;
 };
+// The value in the box of the current shape's frame drawn at left edge boxX, centred on the text box
+// as laid out when it fits inside the box, in the small font when it does not.
+void PrintValueInBox(int boxFrame, int boxX, int textLeft, int textTop, int textRight, int textBottom,
+                     const char* value);
 void AddStepperBlock(const StepperBlockRec& b, const char* value, const char* upTip, const char* downTip);
 
 // "VISIBILITY" with its value and the up and down arrows.

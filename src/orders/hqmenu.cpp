@@ -86,12 +86,15 @@ void DrawUnitRowStatus(int u) {
     gTextY = (int16_t)y;
 }
 
+// The information column starts a clear pixel right of the leader buttons (x 96 to 275).
+constexpr int HQ_INFO_X = 277;
+
 int DrawFormationInfo(int f, int firstListed) {
     if (!IsFormSlot(f)) return -1;
     const FormRec& form = gForm[f];
     gCurrentPane = PANE_SCREEN;
-    gLeftMargin = 275;
-    gTextX = 275;
+    gLeftMargin = HQ_INFO_X;
+    gTextX = HQ_INFO_X;
     gTextY = 36;
     const uint8_t* keptFont = SelectFont(gTextFont);
     const bool hq = form.level == 1 || form.level == 3;
@@ -129,18 +132,18 @@ int DrawFormationInfo(int f, int firstListed) {
                        {"Artillery", leader.artCommand},
                        {"Armour", leader.armCommand}};
         const int y = gTextY;
-        PrintTextAt(275, y, "%s", "CHQ Link");
+        PrintTextAt(HQ_INFO_X, y, "%s", "CHQ Link");
         PrintTextAt(368, y, "%s\n", kLinks[link]);
         for (const auto& r : ratings) {
             const int row = gTextY;
-            PrintTextAt(275, row, "%s", r.label);
+            PrintTextAt(HQ_INFO_X, row, "%s", r.label);
             PrintTextAt(368, row, "%3d\n", r.value);
         }
     }
-    gLeftMargin = 275;
+    gLeftMargin = HQ_INFO_X;
     PrintTextAt(368, gTextY, "%s", "\n\n");
     gTextColour = 15;
-    PrintTextAt(275, gTextY, "%s", "UNITS\n\n");
+    PrintTextAt(HQ_INFO_X, gTextY, "%s", "UNITS\n\n");
     gTextColour = 13;
     for (int u = 0; u < UnitLoopCount(); ++u) {
         const UnitRec& unit = gUnit[u];
@@ -200,6 +203,7 @@ namespace {
 enum {
     HQ_PAGE_FORMATIONS = 19, // a 20th formation starts the next page
     HQ_ROWS_END = 435,
+    HQ_ROW_PITCH = 9, // the capitals' 8 inked rows and one clear row
     HQ_WAY_ID = 1000,
     HQ_TO_COMPUTER_ID = 2000,
     HQ_TO_HUMAN_ID = 3000,
@@ -238,7 +242,7 @@ void DrawUnitColumn(HqMenu& m) {
                     if (gRoster.line[j].formation == line.formation &&
                         ListsUnit(gRoster.line[j], m.pageStart))
                         ++rows;
-                if (y + 3 + 7 * rows > HQ_ROWS_END) {
+                if (y + 3 + HQ_ROW_PITCH * rows > HQ_ROWS_END) {
                     m.pageEnd = line.formation - 1;
                     m.more = true;
                     break;
@@ -280,11 +284,10 @@ void DrawUnitColumn(HqMenu& m) {
                           unit.name);
         CutTextToWidth(label, 640 - 505 - 1);
         AddTextButtonAt(HQ_UNIT_ID + u, 505, y, &gMenu, "%s\n", label);
-        // Rows stand 7 pixels apart, closer than the font is tall: each row's button answers only
-        // its own 7 pixels, so a click never reaches the row above.
-        if (ButtonRec* b = FindButton(&gMenu, HQ_UNIT_ID + u); b != nullptr && b->y2 > b->y1 + 7)
-            b->y2 = (int16_t)(b->y1 + 7);
-        y += 7;
+        // Each row's button answers only its own row, so a click never reaches the row below.
+        if (ButtonRec* b = FindButton(&gMenu, HQ_UNIT_ID + u); b != nullptr && b->y2 > b->y1 + HQ_ROW_PITCH)
+            b->y2 = (int16_t)(b->y1 + HQ_ROW_PITCH);
+        y += HQ_ROW_PITCH;
     }
     if (m.pageStart > 0) {
         AddTextButtonAt(HQ_FIRST_ID, 540, 445, &gMenu, "%s", "First\n");
@@ -336,9 +339,12 @@ void DrawFormationColumn(const HqMenu& m) {
             break;
         }
         const LeaderRec& leader = gLeader[u];
+        // The label is cut at a whole letter inside the button (it stands 6 pixels in from either side).
         gButtonStyle = ButtonStyleRec{1, 0, 0, 1, 6, 3, nullptr};
-        AddButton(&gMenu, HQ_LEADER_ID + f, 96, y + 3, gMenuButtonShape1, 40, " %s %.15s", LeaderRank(leader),
-                  leader.name);
+        char label[48];
+        std::snprintf(label, sizeof label, " %s %.15s", LeaderRank(leader), leader.name);
+        CutTextToWidth(label, int(ShapeFrameSize(gMenuButtonShape1, 40) >> 16) - 2 * 6);
+        AddButton(&gMenu, HQ_LEADER_ID + f, 96, y + 3, gMenuButtonShape1, 40, "%s", label);
         gButtonStyle = ButtonStyleRec{};
         if (unavailable) SetTooltip(HQ_LEADER_ID + f, "%s", "not available");
         y += 20;
@@ -353,6 +359,8 @@ void DrawHeadquartersMenu(HqMenu& m) {
     int dx = 0, dy = 0;
     SetStandardRegions(&dx, &dy);
     gCurrentPane = PANE_SCREEN;
+    // On a larger screen the battle screen's panels would show around the menu.
+    if (gScreenWidth > 640 || gScreenHeight > 480) ClearScreen(0);
     DrawScreenShape("BIGLCD7.SHP");
     gTextBackground = -1;
     OpenMenu(&gMenu, 210, 25, -1, "");

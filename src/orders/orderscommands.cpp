@@ -208,6 +208,8 @@ void HeadquartersCommand(OrdersLoopRec& loop) {
     const int formation = RunHeadquartersMenu(gCurrentFormation);
     gCurrentFormation = static_cast<int16_t>(formation);
     LayOutScreen();
+    // The menu is cleared before the map is centred, whose overview presents a frame.
+    RestoreBattleScreen();
     int u = IsLoopUnit(gCurrentUnit) ? gCurrentUnit : loop.unit;
     u = OutermostCarrier(u);
     if (!IsLoopUnit(u)) return;

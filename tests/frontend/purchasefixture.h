@@ -21,6 +21,8 @@
 #include "frontend/frontend.h"
 #include "frontend/purchasestate.h"
 #include "media/resources.h"
+#include "data/random.h"
+#include "shell/config.h"
 #include "shell/mainmenu.h"
 #include "shell/preferences.h"
 
@@ -159,5 +161,25 @@ class PurchaseTest : public rules_test::RulesTest {
     std::filesystem::path oldDir_;
     std::filesystem::path dir_;
 };
+
+// The purchase of side 0 (nation 12 in June 1975, advancing on nation 11) from the generated order
+// of battle, with the random source seeded and the purchase state at its start.
+inline void StartGeneratedPurchase() {
+    SeedRandom(1);
+    ForgetOobFile();
+    ResetPurchaseState();
+    gInEditor = 0;
+    gCamp = gCampNum = 0;
+    gScenario.year = 75;
+    gScenario.month = 6;
+    gScenario.nation[0] = 12;
+    gScenario.nation[1] = 11;
+    gScenario.mission[0] = MISSION_ADVANCE;
+    gScenario.mission[1] = MISSION_DEFEND;
+    gSpent = 0;
+    gAllowed = 30000;
+    gAirControl[0] = gAirControl[1] = 2;
+    gShowIdNumbers = 0;
+}
 
 } // namespace purchase_test

@@ -455,21 +455,7 @@ class PurchaseListLayout : public screen_test::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        SeedRandom(1);
-        ForgetOobFile();
-        ResetPurchaseState();
-        gInEditor = 0;
-        gCamp = gCampNum = 0;
-        gScenario.year = 75;
-        gScenario.month = 6;
-        gScenario.nation[0] = 12;
-        gScenario.nation[1] = 11;
-        gScenario.mission[0] = MISSION_ADVANCE;
-        gScenario.mission[1] = MISSION_DEFEND;
-        gSpent = 0;
-        gAllowed = 30000;
-        gAirControl[0] = gAirControl[1] = 2;
-        gShowIdNumbers = 0;
+        purchase_test::StartGeneratedPurchase();
     }
     void TearDown() override {
         layout_check::StopLayoutRecording();

@@ -5,43 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/sys.h"
-#include "screenfixture.h"
-#include "shell/mainmenu.h"
-#include "support/layoutcheck.h"
-#include "support/layouttour.h"
-#include "ui/screen.h"
+#include "screenlayoutfixture.h"
 
 namespace {
 
 using layout_tour::TourStep;
-
-struct Size {
-    int width, height;
-};
-
-// The sizes of the tour: the common ones and the widest the configuration offers.
-constexpr Size kSizes[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {3840, 2160}};
-
-class ScreenLayout : public screen_test::ScreenTest {
-  protected:
-    void TearDown() override {
-        layout_check::StopLayoutRecording();
-        SetHeadlessDesktopSize(1920, 1080);
-        ScreenTest::TearDown();
-    }
-    void UseSize(const Size& s) {
-        SetHeadlessDesktopSize(s.width > 1920 ? s.width : 1920, s.height > 1080 ? s.height : 1080);
-        UseScreenSize(s.width, s.height);
-    }
-    void Tour(const std::vector<TourStep>& steps, const std::string& name) {
-        for (const Size& s : kSizes) {
-            UseSize(s);
-            if (HasFatalFailure()) return;
-            layout_tour::RunTour(steps, RunMainMenu, name);
-        }
-    }
-};
+using screen_test::ScreenLayout;
 
 const std::vector<TourStep> kMainMenu = {
     {"main menu", "wait 300"},

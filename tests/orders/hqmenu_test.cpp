@@ -93,11 +93,12 @@ TEST_F(HqMenu, TheColumnsShowLevelMarkersRowMarksAndEachFormationWithinTheScreen
         EXPECT_GT(l->y, lastY) << mk.mark << " follows in formation order";
         lastY = l->y;
     }
-    // Platoon rows: the HQ row at y 35, its second unit 7 below with "-"; the next formation 3 more.
+    // Platoon rows: the HQ row at y 35, its second unit 9 below with "-" (the capitals' 8 rows and a
+    // clear one); the next formation 3 more.
     EXPECT_EQ(Line("P", 455)->y, 35);
     ASSERT_NE(Line("-", 475), nullptr);
-    EXPECT_EQ(Line("-", 475)->y, 42);
-    EXPECT_EQ(Line("C", 455)->y, 52);
+    EXPECT_EQ(Line("-", 475)->y, 44);
+    EXPECT_EQ(Line("C", 455)->y, 56);
     int undamaged = 0;
     for (const ScreenLine& l : Printed())
         undamaged += l.x == 485 && l.text == "--";
@@ -326,13 +327,13 @@ TEST_F(HqMenu, AUnitRowMakesItsUnitCurrentAndItsFormationTheAnswer) {
     const int q = AddFormation(0, 2);
     ASSERT_GE(q, 0);
     gScenario.turn = 2;
-    // Rows: p's three units from y 35, 7 apart; q's first 3 more below.
+    // Rows: p's three units from y 35, 9 apart; q's first 3 more below.
     int second = -1;
     for (int u = 0; u < UnitLoopCount(); ++u)
         if (gUnit[u].inUse && gUnit[u].formation == q && gUnit[u].formPos == 1) second = u;
     ASSERT_GE(second, 0);
-    const int top = 35 + 7 * 3 + 3 + 7; // the row of q's second unit
-    for (int dy : {0, 1, 3, 6}) {
+    const int top = 35 + 9 * 3 + 3 + 9; // the row of q's second unit
+    for (int dy : {0, 1, 4, 8}) {
         EXPECT_EQ(Run(p, ClickAt(520, top + dy)), q) << dy;
         EXPECT_EQ(gCurrentUnit, second) << "a click " << dy << " pixels into the row";
         EXPECT_EQ(gCurrentFormation, q);

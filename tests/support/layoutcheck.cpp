@@ -23,6 +23,8 @@ struct Recorder {
     bool changed = false;
     std::vector<DrawItem> log;
     std::vector<DrawItem> live; // texts, buttons and pictures on the frame
+    // Texts covered in part since the last frame, with the fault each makes if the frame shows it.
+    std::vector<std::pair<Box, std::string>> hidden;
     std::vector<std::string> faults;
     std::set<std::string> known;
     const ButtonRec* button = nullptr; // the button being drawn
@@ -131,6 +133,12 @@ void Log(DrawItem item) {
 // hidden in part, unless the draw is a shape (whose box has transparent pixels).
 void Cover(const DrawItem& cover) {
     gRec.changed = true;
+    // What the frame will not show in part, a draw before the frame may still erase whole.
+    for (size_t i = 0; i < gRec.hidden.size();)
+        if (Contains(cover.box, gRec.hidden[i].first))
+            gRec.hidden.erase(gRec.hidden.begin() + long(i));
+        else
+            ++i;
     for (size_t i = 0; i < gRec.live.size();) {
         const DrawItem& old = gRec.live[i];
         if (!Intersects(old.kind == ITEM_TEXT ? old.cells : old.box, cover.box)) {
@@ -143,7 +151,8 @@ void Cover(const DrawItem& cover) {
                 ++i;
                 continue;
             }
-            AddFault(Describe(old) + " is partly covered by a later " + Describe(cover));
+            gRec.hidden.push_back(
+                {old.box, Describe(old) + " is partly covered by a later " + Describe(cover)});
         } else if (!whole) {
             ++i;
             continue;
@@ -298,6 +307,9 @@ void OnCover(int kind, GfxWindow window, int x1, int y1, int x2, int y2) {
 
 void CheckFrame() {
     gRec.changed = false;
+    for (const auto& h : gRec.hidden)
+        AddFault(h.second);
+    gRec.hidden.clear();
     const Box frame = {0, 0, gScreenWidth - 1, gScreenHeight - 1};
     const std::vector<DrawItem>& live = gRec.live;
     for (size_t i = 0; i < live.size(); ++i) {

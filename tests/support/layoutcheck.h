@@ -3,7 +3,8 @@
 // is checked: a text lies inside its pane and the frame, keeps a pixel from every other text on its
 // rows and shares no inked row with a text above or below, lies on no painted button or picture but
 // its own button, and a label fits its button; a text that a later
-// fill, text, button or picture covers without erasing its whole box first is hidden.
+// fill, text, button or picture covers without erasing its whole box first is hidden, unless a draw
+// before the frame is presented covers it whole.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -124,6 +124,19 @@ TEST_F(LayoutCheckTest, AFillErasesWhatItCoversWhollyAndHidesWhatItCoversInPart)
     EXPECT_TRUE(LayoutSnapshot().empty());
 }
 
+// A text covered in part and then wholly before any frame shows it was never seen half hidden.
+TEST_F(LayoutCheckTest, ATextCoveredInPartThenWhollyBeforeAFrameIsGone) {
+    PrintTextAt(10, 50, "Half");
+    PaneRec half = *PaneAt(PANE_SCREEN);
+    half.x1 = 20, half.y1 = 40, half.x2 = 100, half.y2 = 80;
+    FillPane(&half, 0);
+    PaneRec whole = *PaneAt(PANE_SCREEN);
+    whole.x2 = 100, whole.y2 = 80;
+    FillPane(&whole, 0);
+    EXPECT_EQ(Faults(), "");
+    EXPECT_TRUE(LayoutSnapshot().empty());
+}
+
 TEST_F(LayoutCheckTest, ATextReplacesAnotherOnlyWhenItErasesItsWholeBoxFirst) {
     PrintTextAt(10, 10, "Old value");
     gTextBackground = 0;

@@ -1,0 +1,235 @@
+// The layout tour of a battle's set-up and end: the purchase screen with its class lists and the
+// allies screen, the security menu and its password prompt, the turn and deployment menus, the
+// battle report and the promotion notices, each screen run at every screen size with the widest
+// names and figures its fields hold, its texts, buttons and pictures checked where they land.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/flowstate.h"
+#include "battle/promotions.h"
+#include "battle/tally.h"
+#include "battle/turnmenus.h"
+#include "data/gamestate.h"
+#include "data/units.h"
+#include "data/pbemsecurity.h"
+#include "data/oob.h"
+#include "data/random.h"
+#include "frontend/frontend.h"
+#include "frontend/purchasescreen.h"
+#include "frontend/purchasestate.h"
+#include "frontend/securitymenu.h"
+#include "media/resources.h"
+#include "purchasefixture.h"
+#include "screenlayoutfixture.h"
+#include "shell/config.h"
+
+namespace {
+
+using layout_tour::TourStep;
+using screen_test::ScreenLayout;
+
+// The nation of the longest name.
+constexpr int kLongestNation = 57;
+
+// Player 1 of the longest nation sets a password of the widest letters, then is asked for it.
+void RunSecurityAndPrompt() {
+    gComputerSide = 2;
+    gCampNum = 0;
+    gPBEMMode = 0;
+    gGameQuit = 0;
+    gPbemSlot = -1;
+    gScenario.nation[0] = kLongestNation;
+    gScenario.nation[1] = kLongestNation;
+    SecurityMenu(0);
+    AskPlayerPassword(0);
+}
+
+const std::vector<TourStep> kSecurity = {
+    {"security menu", "wait 300"},
+    {"security menu, password typed", "click 320 189 | text WWWWWWWWW | key Enter | move 600 460"},
+    {"password prompt", "click 320 299 | wait 300"},
+    {"password prompt, password typed", "text WWWWWWWWW"},
+    {"after the password prompt", "key Enter | wait 2100", false},
+};
+
+TEST_F(ScreenLayout, SecurityMenuAndPasswordPrompt) {
+    Tour(kSecurity, RunSecurityAndPrompt, "security");
+}
+
+// Side 0 buys from the generated order of battle.
+void RunPurchase() {
+    purchase_test::StartGeneratedPurchase();
+    SelectFormationScreen(0);
+    ResetPurchaseState();
+    ForgetOobFile();
+}
+
+const std::vector<TourStep> kPurchase = {
+    {"select formation", "wait 300"},
+    {"select formation, the infantry list", "button INFANTRY"},
+    {"allies", "button ALLIES"},
+    {"allies, a nation picked", "click 70 49"},
+    {"select formation of the ally", "click 485 398 | wait 300"},
+    {"allies again", "button ALLIES"},
+    {"select formation after the allies' EXIT", "click 350 398 | wait 300"},
+    {"select formation, the armour list", "button ARMOUR"},
+    {"select formation, the misc list", "button MISC"},
+    {"after the purchase", "button DONE", false},
+};
+
+TEST_F(ScreenLayout, Purchase) {
+    Tour(kPurchase, RunPurchase, "purchase");
+}
+
+// The longest nation's turn menu, then its deployment menu, each left by EXIT GAME.
+void RunTurnAndDeployMenus() {
+    gComputerSide = 2;
+    gCampNum = 0;
+    gPBEMMode = 0;
+    gGameQuit = 0;
+    gScenario.nation[0] = gScenario.nation[1] = kLongestNation;
+    gScenario.turn = 1;
+    RunOrdersPhaseMenu(0);
+    gGameQuit = 0;
+    gScenario.turn = 0;
+    RunDeployPhaseMenu(0);
+    gGameQuit = 0;
+    gScenario.turn = 1;
+}
+
+const std::vector<TourStep> kTurnMenus = {
+    {"turn menu", "wait 300"},
+    {"turn menu, end the game?", "button EXIT GAME"},
+    {"deploy menu", "key y | wait 300"},
+    {"deploy menu, end the game?", "button EXIT GAME"},
+    {"after the deploy menu", "key y", false},
+};
+
+TEST_F(ScreenLayout, TurnAndDeployMenus) {
+    Tour(kTurnMenus, RunTurnAndDeployMenus, "turnmenus");
+}
+
+// The report of a battle between two sides of the longest nation with the widest figures.
+void RunBattleReport() {
+    gCampNum = 0;
+    gComputerSide = 2;
+    ScenarioRec& s = gScenario;
+    s.nation[0] = s.nation[1] = kLongestNation;
+    for (int side = 0; side < 2; ++side) {
+        s.score[side] = 99999;
+        s.artilleryOverload[side] = 99999;
+        s.timedObjPoints[side] = 99999;
+        s.menLostBattle[side] = 99999;
+        s.menLost[side] = 32767;
+        for (int c = 0; c < 10; ++c)
+            s.lossesBattle[side][c] = s.lossesTotal[side][c] = 99999;
+    }
+    s.timedObjValue = 30;
+    ShowBattleReport();
+}
+
+const std::vector<TourStep> kBattleReport = {
+    {"battle report", "wait 300"},
+    {"after the battle report", "key Esc", false},
+};
+
+TEST_F(ScreenLayout, BattleReport) {
+    Tour(kBattleReport, RunBattleReport, "report");
+}
+
+// A formation's leader of the widest name and figures is promoted.
+void RunLeaderPromotion() {
+    gPBEMMode = 0;
+    gCampNum = 0;
+    LeaderRec& l = gLeader[0];
+    std::snprintf(l.name, sizeof l.name, "%s", "WWWWWWWWWWWWWWW");
+    l.rally = l.infCommand = l.artCommand = l.armCommand = 255;
+    l.kills = -32768;
+    ShowLeaderChange(0, 0, 222, 1);
+}
+
+const std::vector<TourStep> kLeaderPromotion = {
+    {"leader promoted", "wait 100"},
+};
+
+TEST_F(ScreenLayout, LeaderPromotion) {
+    Tour(kLeaderPromotion, RunLeaderPromotion, "promotion");
+}
+
+// The notice's frame is drawn in lines, which the check does not see: every text of it lies inside
+// the region it clears.
+TEST_F(ScreenLayout, ThePromotedLeadersWidestNameStaysInsideItsNotice) {
+    UseSize(layout_tour::kTourSizes[0]);
+    for (int row = 0; row < RANK_ROWS; ++row)
+        for (int rank = 0; rank < RANKS_PER_ROW; ++rank) {
+            layout_check::StartLayoutRecording();
+            gLeader[0].nationRow = static_cast<uint8_t>(row);
+            gLeader[0].rank = static_cast<uint8_t>(rank);
+            RunLeaderPromotion();
+            layout_check::Box notice;
+            for (const layout_check::DrawItem& d : layout_check::LayoutLog()) {
+                if (d.kind == layout_check::ITEM_FILL) notice = d.box;
+                if (d.kind != layout_check::ITEM_TEXT) continue;
+                EXPECT_TRUE(d.box.x1 > notice.x1 && d.box.x2 < notice.x2 && d.box.y1 > notice.y1 &&
+                            d.box.y2 < notice.y2)
+                    << "\"" << d.text << "\" " << layout_check::DescribeBox(d.box) << " outside the notice "
+                    << layout_check::DescribeBox(notice);
+            }
+            layout_check::StopLayoutRecording();
+        }
+}
+
+// A unit of the widest name and the highest place in its formation becomes elite.
+void RunUnitImproved() {
+    UnitRec& u = gUnit[0];
+    std::snprintf(u.name, sizeof u.name, "%s", "WWWWWWWWWWWWWWW");
+    u.formation = 0;
+    u.formPos = 99;
+    u.experience = 120;
+    ShowUnitImproved(0);
+}
+
+const std::vector<TourStep> kUnitImproved = {
+    {"unit improved", "wait 100"},
+};
+
+TEST_F(ScreenLayout, UnitImproved) {
+    Tour(kUnitImproved, RunUnitImproved, "improved");
+}
+
+// The rating's badge is a shape the check does not see: the notice's first line, the widest name,
+// shows the same colours with the badge as without it.
+TEST_F(ScreenLayout, TheRatingsBadgeLeavesTheImprovedUnitsNameClear) {
+    UseSize(layout_tour::kTourSizes[0]);
+    // The colours of the first line as the notice leaves it on the frame.
+    const auto lineColours = [this](const std::string& shotName) {
+        layout_check::StartLayoutRecording();
+        Script("wait 50\nshot SHOT(" + shotName + ")\n");
+        RunUnitImproved();
+        layout_check::Box line;
+        for (const layout_check::DrawItem& d : layout_check::LayoutLog())
+            if (d.kind == layout_check::ITEM_TEXT && d.text.find("improves") != std::string::npos)
+                line = d.box;
+        layout_check::StopLayoutRecording();
+        std::set<int> colours;
+        const screen_test::ShotFrame shot = LoadShot(shotName);
+        if (line.x2 < line.x1 || shot.width <= line.x2 || shot.height <= line.y2) return colours;
+        for (int y = line.y1; y <= line.y2; ++y)
+            for (int x = line.x1; x <= line.x2; ++x)
+                colours.insert(shot.At(x, y));
+        return colours;
+    };
+    uint8_t* const badges = gActionMenuShape;
+    ASSERT_NE(badges, nullptr);
+    gActionMenuShape = nullptr;
+    const std::set<int> bare = lineColours("improved-bare");
+    gActionMenuShape = badges;
+    ASSERT_FALSE(bare.empty());
+    EXPECT_EQ(lineColours("improved"), bare) << "the badge is drawn over the first line";
+}
+
+} // namespace
