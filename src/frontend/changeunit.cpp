@@ -23,6 +23,7 @@
 #include "platform/sys.h"
 #include "rules/movement/crews.h"
 #include "shell/mainmenu.h"
+#include "orders/unitcard.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"
@@ -388,6 +389,10 @@ void ChangeUnitMenu(int unit) {
     gHoverPictureY = static_cast<int16_t>(42 + dy);
     gHoverCardX = 245;
     gHoverCardY = 120;
+    // The type data is drawn inside the card's box, which starts 15 left of and 13 below its corner.
+    const int16_t keptDataX = gTypeDataX, keptDataY = gTypeDataY;
+    gTypeDataX = static_cast<int16_t>(gHoverCardX - 15);
+    gTypeDataY = gHoverCardY;
     gHoverPictureOn = 1;
     gHoverCardOn = 1;
     gChangeUnitOpen = 1;
@@ -414,6 +419,8 @@ void ChangeUnitMenu(int unit) {
     gHoverPictureY = keptPictureY;
     gHoverCardX = keptCardX;
     gHoverCardY = keptCardY;
+    gTypeDataX = keptDataX;
+    gTypeDataY = keptDataY;
     CloseMenu(&gMenu);
     ClearActiveMenus();
     ClearClicks();

@@ -421,10 +421,16 @@ void DrawLeaderEditor(void* context) {
                     {"Artillery Command", leader.artCommand},
                     {"Armour Command", leader.armCommand}};
     gTextColour = 118;
+    // The values stand at x 180 unless a label reaches there; then one column clear of the widest.
+    int valueX = 180;
+    for (const auto& r : ratings) {
+        const int clear = 60 + TextWidth(r.label) + TextWidth(" ");
+        if (clear > valueX) valueX = clear;
+    }
     for (int i = 0; i < 4; ++i) {
         const int y = 90 + step * (2 + i);
         PrintTextAt(60, y, "%s", ratings[i].label);
-        PrintTextAt(180, y, "%3d", ratings[i].value);
+        PrintTextAt(valueX, y, "%3d", ratings[i].value);
     }
     const int16_t keptMargin = gLeftMargin;
     gLeftMargin = 328;
@@ -447,7 +453,8 @@ void DrawLeaderEditor(void* context) {
 void EditLeaderName(LeaderRec& leader) {
     gCurrentPane = PANE_HELP_LINE;
     ClearPane(PaneAt(PANE_HELP_LINE), 12);
-    PrintTextAt(8, 3, "%s", "New Name >");
+    // A space after the prompt keeps the typed name clear of its '>'.
+    PrintTextAt(8, 3, "%s ", "New Name >");
     RefreshScreen();
     char buffer[PROMPT_MAX_TEXT + 2] = {};
     // Esc keeps the name; Enter on an empty line empties it.
@@ -633,7 +640,8 @@ void RunEditLeaderScreen(int l) {
         if (ActOnLeader(l, id)) break;
         redraw = true;
     }
-    if (PaneAt(PANE_MAP) != nullptr) FillPane(PaneAt(PANE_MAP), 0);
+    // The menu reaches past the map pane: the whole screen is cleared so none of it stays behind.
+    if (PaneAt(PANE_SCREEN) != nullptr) FillPane(PaneAt(PANE_SCREEN), 0);
     ClearClicks();
     CloseMenu(&gMenu);
     gFixedPitch = 0;

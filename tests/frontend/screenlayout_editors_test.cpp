@@ -1,0 +1,199 @@
+// The layout tour of the editors: the scenario editor's unit, leader and change-unit editors on a
+// unit whose names are of the widest letters a name holds, and the map editor with its generator
+// from the main menu, each screen's texts, buttons and pictures checked where they land at every
+// screen size.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/formations.h"
+#include "data/gamestate.h"
+#include "data/oob.h"
+#include "data/units.h"
+#include "frontend/changeunit.h"
+#include "frontend/frontend.h"
+#include "frontend/uniteditor.h"
+#include "mapgen/locationsettings.h"
+#include "mapgen/locationtables.h"
+#include "platform/sys.h"
+#include "screenfixture.h"
+#include "shell/mainmenu.h"
+#include "support/layoutcheck.h"
+#include "support/layouttour.h"
+#include "support/oobunits.h"
+#include "ui/screen.h"
+#include "ui/text.h"
+
+namespace {
+
+using layout_tour::TourStep;
+
+struct Size {
+    int width, height;
+};
+
+// The common sizes and the widest the configuration offers.
+constexpr Size kSizes[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {3840, 2160}};
+
+constexpr int kNation = 12;
+constexpr char kWidestName[] = "WWWWWWWWWWWWWWW";
+
+int gTourUnit = -1; // the unit the editors' tours open
+
+void RunUnitEditor() {
+    RunEditUnitScreen(gTourUnit);
+}
+
+void RunChangeUnit() {
+    ChangeUnitMenu(gTourUnit);
+}
+
+void RunBothBattleSummaries() {
+    ShowBattleSummary(0);
+    ShowBattleSummary(1);
+}
+
+class ScreenLayoutEditors : public screen_test::ScreenTest {
+  protected:
+    void TearDown() override {
+        layout_check::StopLayoutRecording();
+        SetHeadlessDesktopSize(1920, 1080);
+        gInEditor = 0;
+        gTourUnit = -1;
+        ScreenTest::TearDown();
+    }
+    // A tank of the editor's first side, it, its leader and its formation's leader named with the
+    // widest letters.
+    void AddEditedUnit() {
+        gInEditor = 1;
+        gScenario.nation[0] = kNation;
+        gScenario.nation[1] = 11;
+        gScenario.year = 90;
+        gScenario.month = 6;
+        ASSERT_NE(LoadOobFile(kNation), nullptr);
+        const int f = CreateFormation(0);
+        ASSERT_GE(f, 0);
+        gForm[f].inUse = 1;
+        const int hq = oob_units::AddOobUnit(0, kNation, f, "M1A1 Abrams", 0, 5, 5);
+        gTourUnit = oob_units::AddOobUnit(0, kNation, f, "M1A1 Abrams", 1, 6, 5);
+        ASSERT_GE(hq, 0);
+        ASSERT_GE(gTourUnit, 0);
+        for (const int u : {hq, gTourUnit}) {
+            std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "%s", kWidestName);
+            gUnit[u].leader = static_cast<int16_t>(u);
+            gLeader[u].inUse = 1;
+            gLeader[u].unit = static_cast<int16_t>(u);
+            std::snprintf(gLeader[u].name, sizeof gLeader[u].name, "%s", kWidestName);
+        }
+    }
+    void Tour(const std::vector<TourStep>& steps, void (*run)(), const std::string& name) {
+        for (const Size& s : kSizes) {
+            SetHeadlessDesktopSize(s.width > 1920 ? s.width : 1920, s.height > 1080 ? s.height : 1080);
+            UseScreenSize(s.width, s.height);
+            if (HasFatalFailure()) return;
+            layout_tour::RunTour(steps, run, name);
+        }
+    }
+};
+
+const std::vector<TourStep> kUnitEditor = {
+    {"unit editor", "wait 300"},
+    {"unit name prompt", "button  Name | text WWWWWWWWWWWWWWW"},
+    {"unit editor after the name", "key Enter | wait 300"},
+    {"unit leader editor", "button Unit Leader"},
+    {"leader name prompt", "button  Name | text WWWWWWWWWWWWWWW"},
+    {"unit leader editor after the name", "key Enter | wait 300"},
+    {"unit editor after the unit leader", "key Esc | wait 300"},
+    {"formation leader editor", "button Formation Leader"},
+    {"unit editor after the formation leader", "key Esc | wait 300"},
+    {"end of the unit editor", "button Exit", false},
+};
+
+TEST_F(ScreenLayoutEditors, UnitAndLeaderEditors) {
+    AddEditedUnit();
+    if (HasFatalFailure()) return;
+    Tour(kUnitEditor, RunUnitEditor, "uniteditor");
+}
+
+const std::vector<TourStep> kChangeUnit = {
+    {"change-unit editor", "wait 300"},
+    {"change-unit editor, infantry", "button Infantry | move 630 470"},
+    {"change-unit editor, artillery", "button Artillery | move 630 470"},
+    {"change-unit editor, misc", "button Misc | move 630 470"},
+    {"change-unit editor, armour", "button Armour | move 630 470"},
+    {"end of the change-unit editor", "click 80 410", false},
+};
+
+TEST_F(ScreenLayoutEditors, ChangeUnitEditor) {
+    AddEditedUnit();
+    if (HasFatalFailure()) return;
+    Tour(kChangeUnit, RunChangeUnit, "changeunit");
+}
+
+// The card of the type under the pointer: its lines are drawn inside the card's box, clear of the
+// list of types and the unit list.
+TEST_F(ScreenLayoutEditors, ChangeUnitCardLinesLieInTheCard) {
+    AddEditedUnit();
+    if (HasFatalFailure()) return;
+    UseScreenSize(640, 480);
+    Script("wait 50\n" + MoveTo(60, 94) + "wait 300\n" + MoveTo(630, 470) + ClickAt(80, 410));
+    layout_check::StartLayoutRecording();
+    RunChangeUnit();
+    int dx = 0, dy = 0;
+    GetCentringOffsets(&dx, &dy);
+    int seen = 0;
+    for (const layout_check::DrawItem& item : layout_check::LayoutLog()) {
+        if (item.kind != layout_check::ITEM_TEXT) continue;
+        if (item.text != "WEAPONS" && item.text.rfind("Speed", 0) != 0 && item.text.rfind("Cost", 0) != 0)
+            continue;
+        ++seen;
+        EXPECT_GE(item.box.x1, 230 + dx) << item.text;
+        EXPECT_LE(item.box.x2, 465 + dx) << item.text;
+        EXPECT_GE(item.box.y1, 133 + dy) << item.text;
+        EXPECT_LE(item.box.y2, 356 + dy) << item.text;
+    }
+    EXPECT_GE(seen, 3) << "the card was shown";
+    layout_check::StopLayoutRecording();
+}
+
+const std::vector<TourStep> kMapEditor = {
+    {"main menu", "wait 300"},
+    {"map editor", "button MAP EDITOR | wait 500"},
+    {"MAP GENERATOR", "move 300 200 | key n | wait 300 | key \\ | wait 500"},
+    {"map editor after the generator", "key Esc | wait 300"},
+    {"main menu after the map editor", "key Esc | wait 300"},
+    {"exit sequence", "button EXIT"},
+};
+
+TEST_F(ScreenLayoutEditors, MapEditorAndGenerator) {
+    Tour(kMapEditor, RunMainMenu, "mapeditor");
+}
+
+// The widest texts the summary shows: a three-digit location id, the widest real location name
+// and the widest nation name on both sides.
+const std::vector<TourStep> kBattleSummary = {
+    {"battle summary of the first side", "wait 300"},
+    {"battle summary of the second side", "wait 3000"},
+};
+
+TEST_F(ScreenLayoutEditors, BattleSummary) {
+    int widestName = 0, widestNation = 0;
+    for (int k = 0; k < kLocationCount; ++k)
+        if (TextWidth(gLocationName[k]) > TextWidth(gLocationName[widestName])) widestName = k;
+    for (int n = 0; n < 100; ++n)
+        if (TextWidth(NationName(n)) > TextWidth(NationName(widestNation))) widestNation = n;
+    ScenarioRec& s = gScenario;
+    s.location = 230;
+    CopyLocationName(s.locationName, gLocationName[widestName]);
+    s.nation[0] = static_cast<uint8_t>(widestNation);
+    s.nation[1] = static_cast<uint8_t>(widestNation);
+    s.month = 12;
+    s.year = 105;
+    s.mission[0] = MISSION_ASSAULT;
+    s.mission[1] = MISSION_DEFEND;
+    Tour(kBattleSummary, RunBothBattleSummaries, "battlesummary");
+}
+
+} // namespace
