@@ -178,6 +178,8 @@ void DrawRows(GeneratorScreenRec& s) {
     const int16_t keptWidth = gMinButtonWidth;
     gMinButtonWidth = 0;
     gButtonStyle = ButtonStyleRec{1, 0, 0, 0, 0, 0, nullptr};
+    // The rows are laid out in the screen's text font, whatever font the screen before left.
+    if (gFontFile2 != nullptr) SelectFont(gFontFile2);
     const uint8_t* valueFont = gFont;
     const PaneRec* panel = PaneAt(PANE_RIGHT_PANEL);
     const int panelRight = panel != nullptr ? panel->x2 - panel->x1 : 105;
