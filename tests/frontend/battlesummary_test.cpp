@@ -21,6 +21,7 @@
 #include "support/toolkitfixture.h"
 #include "ui/screen.h"
 #include "ui/text.h"
+#include "widestnames.h"
 
 namespace {
 
@@ -88,11 +89,7 @@ TEST_F(BattleSummary, EachSideSeesItsNationFirstAndItsMission) {
 // The widest of the texts: a three-digit location id, the widest real location name, and the
 // widest nation name on both sides.
 TEST_F(BattleSummary, ALongNameAndAThreeDigitIdStayApartAndInsideTheFrame) {
-    int widestName = 0, widestNation = 0;
-    for (int k = 0; k < kLocationCount; ++k)
-        if (TextWidth(gLocationName[k]) > TextWidth(gLocationName[widestName])) widestName = k;
-    for (int n = 0; n < 100; ++n)
-        if (TextWidth(NationName(n)) > TextWidth(NationName(widestNation))) widestNation = n;
+    const int widestName = screen_test::WidestLocation(), widestNation = screen_test::WidestNation();
     ScenarioRec& s = gScenario;
     s.location = 230;
     CopyLocationName(s.locationName, gLocationName[widestName]);

@@ -25,6 +25,7 @@
 #include "support/oobunits.h"
 #include "ui/screen.h"
 #include "ui/text.h"
+#include "widestnames.h"
 
 namespace {
 
@@ -179,11 +180,7 @@ const std::vector<TourStep> kBattleSummary = {
 };
 
 TEST_F(ScreenLayoutEditors, BattleSummary) {
-    int widestName = 0, widestNation = 0;
-    for (int k = 0; k < kLocationCount; ++k)
-        if (TextWidth(gLocationName[k]) > TextWidth(gLocationName[widestName])) widestName = k;
-    for (int n = 0; n < 100; ++n)
-        if (TextWidth(NationName(n)) > TextWidth(NationName(widestNation))) widestNation = n;
+    const int widestName = screen_test::WidestLocation(), widestNation = screen_test::WidestNation();
     ScenarioRec& s = gScenario;
     s.location = 230;
     CopyLocationName(s.locationName, gLocationName[widestName]);
