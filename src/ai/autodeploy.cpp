@@ -15,10 +15,9 @@
 #include "data/oob.h"
 #include "data/oobformat.h"
 #include "data/units.h"
-#include "frontend/frontend.h"
 #include "frontend/battleconditions.h"
 #include "frontend/reinforcementsetup.h"
-#include "orders/orders.h"
+#include "orders/orderstate.h"
 #include "rules/movement/pathsearch.h"
 #include "rules/movement/transport.h"
 

@@ -9,7 +9,8 @@
 #include "data/locations.h"
 #include "frontend/mineban.h"
 #include "mapgen/mapsettings.h"
-#include "orders/orders.h"
+#include "orders/navigation.h"
+#include "orders/orderstate.h"
 #include "rules/movement/pathsearch.h"
 #include "shell/mainmenu.h"
 

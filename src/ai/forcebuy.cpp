@@ -11,7 +11,6 @@
 #include "data/units.h"
 #include "frontend/availability.h"
 #include "frontend/buyformation.h"
-#include "frontend/frontend.h"
 #include "frontend/mineban.h"
 #include "frontend/oobcells.h"
 #include "frontend/purchasestate.h"

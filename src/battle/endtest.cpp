@@ -5,7 +5,7 @@
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/orders.h"
+#include "orders/orderstate.h"
 #include "shell/config.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "battle/recorder.h"
 #include "battle/replay.h"
 #include "data/gamestate.h"
-#include "frontend/frontend.h"
+#include "frontend/battlesetup.h"
 #include "platform/bytelink.h"
 #include "shell/cursors.h"
 #include "ui/screen.h"

@@ -17,7 +17,7 @@
 #include "data/pauses.h"
 #include "data/units.h"
 #include "data/validate.h"
-#include "frontend/frontend.h"
+#include "frontend/battlesetup.h"
 #include "media/resources.h"
 #include "media/soundfx.h"
 #include "ui/screen.h"

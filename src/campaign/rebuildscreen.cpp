@@ -12,7 +12,6 @@
 #include "data/oob.h"
 #include "frontend/changeunit.h"
 #include "frontend/encyclopaedia.h"
-#include "frontend/frontend.h"
 #include "frontend/preferencesscreen.h"
 #include "frontend/purchasescreen.h"
 #include "frontend/purchasestate.h"

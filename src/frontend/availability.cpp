@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "frontend/frontend.h"
 #include "frontend/oobcells.h"
 #include "frontend/purchasestate.h"
 #include "frontend/unitcost.h"

@@ -10,7 +10,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "frontend/flaggrid.h"
-#include "frontend/frontend.h"
+#include "frontend/battleconditions.h"
 #include "frontend/playercontrol.h"
 #include "frontend/preferencesscreen.h"
 #include "frontend/purchasestate.h"

@@ -8,7 +8,6 @@
 #include "data/units.h"
 #include "frontend/artilleryshare.h"
 #include "frontend/availability.h"
-#include "frontend/frontend.h"
 #include "frontend/oobcells.h"
 #include "frontend/purchasestate.h"
 #include "frontend/unitcreation.h"

@@ -14,7 +14,7 @@
 #include "frontend/battleconditions.h"
 #include "frontend/encyclopaedia.h"
 #include "frontend/formationlist.h"
-#include "frontend/frontend.h"
+#include "frontend/deployscreen.h"
 #include "frontend/oobcells.h"
 #include "frontend/purchasestate.h"
 #include "frontend/unitcost.h"

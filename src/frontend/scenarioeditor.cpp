@@ -23,7 +23,7 @@
 #include "frontend/battlesetup.h"
 #include "frontend/figurestyles.h"
 #include "frontend/flaggrid.h"
-#include "frontend/frontend.h"
+#include "frontend/deployscreen.h"
 #include "frontend/loadedbattle.h"
 #include "frontend/mapsides.h"
 #include "frontend/playercontrol.h"

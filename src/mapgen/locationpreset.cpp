@@ -4,7 +4,7 @@
 #include "battle/mapdraw.h"
 #include "battle/mapview.h"
 #include "data/gamestate.h"
-#include "frontend/frontend.h"
+#include "frontend/objectives.h"
 #include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
 #include "shell/mainmenu.h"

@@ -9,7 +9,7 @@
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/units.h"
-#include "frontend/frontend.h"
+#include "frontend/unittypecard.h"
 #include "media/palette.h"
 #include "media/pictures.h"
 #include "media/resources.h"

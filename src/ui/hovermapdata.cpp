@@ -9,7 +9,7 @@
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "orders/orders.h"
+#include "orders/orderstate.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/hitchance.h"
 #include "rules/fire/ranges.h"

@@ -28,7 +28,7 @@
 #include "rules/movement/spotting.h"
 #include "rules/movement/unitmove.h"
 #include "shell/preferences.h"
-#include "support/support.h"
+#include "support/airmissions.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 #include "ui/textviewer.h"

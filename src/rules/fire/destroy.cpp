@@ -19,7 +19,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "media/pictures.h"
-#include "orders/orders.h"
+#include "orders/undo.h"
 #include "rules/fire/ammunition.h"
 #include "rules/fire/armourhit.h"
 #include "rules/fire/casualties.h"

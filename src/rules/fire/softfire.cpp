@@ -18,7 +18,6 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "media/pictures.h"
-#include "orders/orders.h"
 #include "rules/fire/ammunition.h"
 #include "rules/fire/casualties.h"
 #include "rules/fire/eligibility.h"
@@ -34,7 +33,7 @@
 #include "rules/fire/smoke.h"
 #include "rules/fire/weaponclasses.h"
 #include "shell/preferences.h"
-#include "support/support.h"
+#include "support/smokefire.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

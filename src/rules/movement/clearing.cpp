@@ -16,7 +16,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "media/pictures.h"
-#include "orders/orders.h"
+#include "orders/orderstate.h"
 #include "rules/movement/engineers.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/obstacles.h"

@@ -12,7 +12,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "ai/enemyawareness.h"
-#include "frontend/frontend.h"
+#include "frontend/purchasestate.h"
 #include "rules/fire/morale.h"
 #include "rules/fire/ranges.h"
 #include "rules/fire/weaponclasses.h"

@@ -11,7 +11,7 @@
 #include "data/units.h"
 #include "media/pictures.h"
 #include "media/soundfx.h"
-#include "orders/orders.h"
+#include "orders/undo.h"
 #include "orders/orderstate.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/fireorder.h"

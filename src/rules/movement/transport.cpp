@@ -9,7 +9,7 @@
 #include "data/hexgeometry.h"
 #include "data/locations.h"
 #include "data/units.h"
-#include "orders/orders.h"
+#include "orders/undo.h"
 #include "orders/orderstate.h"
 #include "rules/fire/ammunition.h"
 #include "rules/fire/casualties.h"

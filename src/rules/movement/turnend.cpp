@@ -22,7 +22,9 @@
 #include "rules/movement/shots.h"
 #include "rules/movement/spotting.h"
 #include "rules/movement/turnscore.h"
-#include "support/support.h"
+#include "support/bombardphase.h"
+#include "support/counterbattery.h"
+#include "support/airmissions.h"
 #include "ui/screen.h"
 
 TurnEndTraceHook gTurnEndTraceHook = nullptr;
