@@ -11,7 +11,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "rules/fire/ranges.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "ui/screen.h"
 
 namespace {

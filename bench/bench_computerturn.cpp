@@ -26,8 +26,8 @@
 #include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
 #include "mapgen/terraintypes.h"
-#include "orders/orderstate.h"
-#include "rules/movement/turnend.h"
+#include "data/orderstate.h"
+#include "flow/turnend.h"
 #include "ui/screen.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
-#include "battle/overview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
+#include "view/overview.h"
 #include "data/gamestate.h"
 #include "support/benchmap.h"
 

@@ -10,7 +10,7 @@
 #include "frontend/mineban.h"
 #include "mapgen/mapsettings.h"
 #include "orders/navigation.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "rules/movement/pathsearch.h"
 #include "shell/mainmenu.h"
 

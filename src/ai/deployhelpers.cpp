@@ -8,8 +8,8 @@
 
 #include "ai/autodeploy.h"
 #include "ai/deploycommon.h"
-#include "battle/mapview.h"
-#include "battle/overlays.h"
+#include "view/mapview.h"
+#include "view/overlays.h"
 #include "data/locations.h"
 #include "data/oob.h"
 #include "data/units.h"

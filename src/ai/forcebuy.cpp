@@ -14,7 +14,7 @@
 #include "frontend/mineban.h"
 #include "frontend/oobcells.h"
 #include "frontend/purchasestate.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 uint8_t gNoEnemyAir = 0;
 

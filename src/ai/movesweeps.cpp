@@ -17,9 +17,9 @@
 #include "ai/targetchoice.h"
 #include "ai/transportmoves.h"
 #include "ai/turnunits.h"
-#include "battle/battlestate.h"
-#include "battle/mapdraw.h"
-#include "battle/overview.h"
+#include "data/battlestate.h"
+#include "view/mapdraw.h"
+#include "view/overview.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"
@@ -34,7 +34,7 @@
 #include "rules/movement/shots.h"
 #include "rules/movement/spotting.h"
 #include "rules/movement/transport.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

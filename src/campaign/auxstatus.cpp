@@ -2,9 +2,9 @@
 #include "campaign/auxstatus.h"
 
 #include "data/gamestate.h"
-#include "data/pauses.h"
+#include "ui/pauses.h"
 #include "data/units.h"
-#include "media/pictures.h"
+#include "ui/pictures.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

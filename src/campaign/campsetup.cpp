@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/emblems.h"
+#include "view/emblems.h"
 #include "campaign/nationdates.h"
 #include "data/gamestate.h"
 #include "data/random.h"
@@ -17,10 +17,10 @@
 #include "frontend/screenloop.h"
 #include "frontend/setupwidgets.h"
 #include "mapgen/locationtables.h"
-#include "media/resources.h"
-#include "media/pictures.h"
+#include "ui/resources.h"
+#include "ui/pictures.h"
 #include "platform/sys.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

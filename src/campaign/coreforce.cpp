@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle/promotions.h"
+#include "flow/promotions.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/oob.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "battle/flowstate.h"
+#include "flow/flowstate.h"
 #include "campaign/campaign.h"
 #include "campaign/campmissions.h"
 #include "campaign/campsetup.h"
@@ -25,8 +25,8 @@
 #include "mapgen/locationsettings.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
-#include "shell/cursors.h"
-#include "shell/preferences.h"
+#include "settings/cursors.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "battle/flowstate.h"
-#include "battle/mapdraw.h"
-#include "battle/tally.h"
+#include "flow/flowstate.h"
+#include "view/mapdraw.h"
+#include "flow/tally.h"
 #include "campaign/campmissions.h"
 #include "campaign/campsummary.h"
 #include "campaign/specialbattle.h"

@@ -2,13 +2,13 @@
 // windows, with full nation names as hover texts.
 #include "campaign/nationpicker.h"
 
-#include "battle/emblems.h"
-#include "battle/flowstate.h"
+#include "view/emblems.h"
+#include "flow/flowstate.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "frontend/flaggrid.h"
-#include "media/resources.h"
-#include "media/pictures.h"
+#include "ui/resources.h"
+#include "ui/pictures.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "ui/hoverhelp.h"

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "battle/flowstate.h"
+#include "flow/flowstate.h"
 #include "campaign/campsetup.h"
 #include "campaign/nationdates.h"
 #include "data/gamestate.h"
@@ -15,10 +15,10 @@
 #include "frontend/preferencesscreen.h"
 #include "frontend/purchasestate.h"
 #include "frontend/screenloop.h"
-#include "media/pictures.h"
-#include "media/resources.h"
+#include "ui/pictures.h"
+#include "ui/resources.h"
 #include "rules/fire/firewords.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

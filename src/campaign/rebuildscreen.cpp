@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/flowstate.h"
+#include "flow/flowstate.h"
 #include "campaign/corerefit.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
@@ -17,12 +17,12 @@
 #include "frontend/purchasestate.h"
 #include "frontend/screenloop.h"
 #include "frontend/unitcost.h"
-#include "media/pictures.h"
-#include "media/resources.h"
+#include "ui/pictures.h"
+#include "ui/resources.h"
 #include "orders/unitlist.h"
 #include "orders/unitscreens.h"
-#include "shell/cursors.h"
-#include "shell/preferences.h"
+#include "settings/cursors.h"
+#include "settings/preferences.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

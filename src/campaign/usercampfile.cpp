@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/gamestate.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "platform/files.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Formation records: creation, clearing, walking, counting, designation letters and repair.
 #include "data/formations.h"
 #include <cstring>
-#include "battle/promotions.h"
+#include "flow/promotions.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "frontend/unitcreation.h"

@@ -1,6 +1,6 @@
 // The ALLIES screen: the nation whose templates the side buys, as allies or captured equipment.
-#include "battle/emblems.h"
-#include "battle/flowstate.h"
+#include "view/emblems.h"
+#include "flow/flowstate.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/units.h"
@@ -8,7 +8,7 @@
 #include "frontend/preferencesscreen.h"
 #include "frontend/purchasescreen.h"
 #include "frontend/purchasestate.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

@@ -7,7 +7,7 @@
 #include "ai/forcebuy.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
-#include "data/pauses.h"
+#include "ui/pauses.h"
 #include "data/random.h"
 #include "data/units.h"
 #include "frontend/figurestyles.h"

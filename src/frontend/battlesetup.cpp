@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "battle/emblems.h"
+#include "view/emblems.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"
@@ -18,13 +18,13 @@
 #include "frontend/setupwidgets.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/mapgenerator.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/firewords.h"
-#include "shell/config.h"
-#include "shell/preferences.h"
+#include "settings/config.h"
+#include "settings/preferences.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

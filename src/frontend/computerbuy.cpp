@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "ai/forcebuy.h"
-#include "battle/flowstate.h"
+#include "flow/flowstate.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "frontend/artilleryshare.h"
@@ -10,10 +10,10 @@
 #include "frontend/purchasescreen.h"
 #include "frontend/unitcost.h"
 #include "frontend/unitlistpanel.h"
-#include "orders/orderstate.h"
-#include "shell/config.h"
-#include "shell/cursors.h"
-#include "shell/preferences.h"
+#include "data/orderstate.h"
+#include "settings/config.h"
+#include "settings/cursors.h"
+#include "settings/preferences.h"
 
 namespace {
 

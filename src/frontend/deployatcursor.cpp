@@ -4,7 +4,7 @@
 #include "frontend/deployatcursor.h"
 #include <algorithm>
 #include <initializer_list>
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "data/random.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include "battle/emblems.h"
+#include "view/emblems.h"
 #include "data/gamestate.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
-#include "battle/emblems.h"
-#include "battle/mapdraw.h"
+#include "view/emblems.h"
+#include "view/mapdraw.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/oob.h"

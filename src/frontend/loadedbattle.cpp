@@ -2,11 +2,11 @@
 #include "frontend/loadedbattle.h"
 #include <cstring>
 #include <initializer_list>
-#include "battle/emblems.h"
-#include "battle/flowstate.h"
-#include "battle/helpscreens.h"
-#include "battle/mapdraw.h"
-#include "battle/overlays.h"
+#include "view/emblems.h"
+#include "flow/flowstate.h"
+#include "flow/helpscreens.h"
+#include "view/mapdraw.h"
+#include "view/overlays.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/locations.h"

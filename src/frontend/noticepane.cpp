@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "battle/recorder.h"
-#include "data/pauses.h"
+#include "data/recorder.h"
+#include "ui/pauses.h"
 #include "platform/gfx.h"
 #include "shell/intro.h"
 #include "ui/hoverhelp.h"

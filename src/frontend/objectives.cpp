@@ -5,7 +5,7 @@
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/random.h"
-#include "shell/config.h"
+#include "settings/config.h"
 
 namespace {
 

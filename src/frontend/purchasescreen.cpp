@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/flowstate.h"
+#include "flow/flowstate.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
@@ -19,12 +19,12 @@
 #include "frontend/purchasestate.h"
 #include "frontend/unitcost.h"
 #include "frontend/unitlistpanel.h"
-#include "media/palette.h"
-#include "media/pictures.h"
-#include "media/resources.h"
-#include "orders/orderstate.h"
-#include "shell/config.h"
-#include "shell/cursors.h"
+#include "ui/palette.h"
+#include "ui/pictures.h"
+#include "ui/resources.h"
+#include "data/orderstate.h"
+#include "settings/config.h"
+#include "settings/cursors.h"
 #include "shell/mainmenu.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"

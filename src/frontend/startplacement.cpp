@@ -3,10 +3,10 @@
 // left standing in water when its column has dry ground.
 #include "frontend/startplacement.h"
 #include <initializer_list>
-#include "battle/emblems.h"
-#include "battle/mapdraw.h"
-#include "battle/overlays.h"
-#include "battle/promotions.h"
+#include "view/emblems.h"
+#include "view/mapdraw.h"
+#include "view/overlays.h"
+#include "flow/promotions.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"

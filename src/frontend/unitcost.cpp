@@ -3,7 +3,7 @@
 #include <cmath>
 #include "data/gamestate.h"
 #include "frontend/purchasestate.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 int RatingEra(int yearByte) {
     if (yearByte < 39) return 0;

@@ -8,9 +8,9 @@
 #include "data/unitinit.h"
 #include "data/units.h"
 #include "frontend/purchasestate.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "rules/fire/eligibility.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

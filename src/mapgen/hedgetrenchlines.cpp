@@ -5,7 +5,7 @@
 #include "mapgen/mapaccess.h"
 #include "mapgen/streamlines.h"
 #include "mapgen/terrainedges.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "shell/mainmenu.h"
 
 namespace {

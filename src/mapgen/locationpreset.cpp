@@ -1,8 +1,8 @@
 // A location's preset handed to the map generator.
 #include "mapgen/locationpreset.h"
-#include "battle/battlestate.h"
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "data/battlestate.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "frontend/objectives.h"
 #include "mapgen/mapgenerator.h"

@@ -2,7 +2,7 @@
 // map size, and the fixed order of the passes that build the map.
 #include "mapgen/mapgenerator.h"
 #include "data/gamestate.h"
-#include "data/pauses.h"
+#include "ui/pauses.h"
 #include "data/random.h"
 #include "frontend/objectives.h"
 #include "mapgen/beach.h"
@@ -24,7 +24,7 @@
 #include "mapgen/terrainmodifiers.h"
 #include "mapgen/terrainpainters.h"
 #include "mapgen/terraintools.h"
-#include "shell/cursors.h"
+#include "settings/cursors.h"
 #include "shell/intro.h"
 #include "shell/mainmenu.h"
 #include "ui/input.h"

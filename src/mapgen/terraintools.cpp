@@ -11,7 +11,7 @@
 #include "mapgen/settlements.h"
 #include "mapgen/terrainpainters.h"
 #include "mapgen/terraintypes.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "rules/fire/shellburst.h"
 #include "shell/mainmenu.h"
 #include "ui/prompts.h"

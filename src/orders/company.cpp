@@ -3,12 +3,12 @@
 
 #include <cstdio>
 
-#include "battle/flowstate.h"
+#include "flow/flowstate.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
-#include "media/palette.h"
-#include "media/pictures.h"
-#include "media/resources.h"
+#include "ui/palette.h"
+#include "ui/pictures.h"
+#include "ui/resources.h"
 #include "orders/hqmenu.h"
 #include "orders/unitlist.h"
 #include "platform/clock.h"

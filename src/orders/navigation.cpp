@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "shell/mainmenu.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "orders/navigation.h"
 #include "orders/opfirefilters.h"
 #include "orders/ordersphase.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "orders/standorders.h"
 #include "orders/undo.h"
 #include "orders/unitlist.h"

@@ -5,7 +5,7 @@
 #include "data/units.h"
 #include "frontend/purchasestate.h"
 #include "frontend/unitcost.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "orders/armourpanels.h"
 #include "ui/text.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "media/soundfx.h"
+#include "ui/soundfx.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/image.h"

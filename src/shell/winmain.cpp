@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <exception>
 
-#include "media/palette.h"
-#include "media/resources.h"
-#include "media/shapecache.h"
-#include "media/soundfx.h"
+#include "ui/palette.h"
+#include "ui/resources.h"
+#include "ui/shapecache.h"
+#include "ui/soundfx.h"
 #include "platform/files.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
-#include "shell/config.h"
-#include "shell/cursors.h"
+#include "settings/config.h"
+#include "settings/cursors.h"
 #include "shell/intro.h"
 #include "shell/mainmenu.h"
 #include "shell/reset.h"

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/mapview.h"
-#include "battle/overview.h"
+#include "view/mapview.h"
+#include "view/overview.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "orders/bombardmenu.h"
 #include "rules/fire/ranges.h"
 #include "rules/fire/weaponclasses.h"

@@ -5,10 +5,10 @@
 #include <array>
 
 #include "data/gamestate.h"
-#include "data/pauses.h"
+#include "ui/pauses.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "media/pictures.h"
+#include "ui/pictures.h"
 #include "rules/fire/ammunition.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/morale.h"

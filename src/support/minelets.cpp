@@ -2,12 +2,12 @@
 // taken, and the minefields that minelets and dud submunitions leave.
 #include "support/minelets.h"
 
-#include "battle/mapinput.h"
+#include "view/mapinput.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"
 #include "data/random.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "rules/fire/ammunition.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/weaponclasses.h"

@@ -1,10 +1,10 @@
 // Priority target hexes and the plan markers of planned bombardment, smoke and cluster missions.
 #include "support/prioritytargets.h"
 
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "rules/fire/weaponclasses.h"
 #include "shell/mainmenu.h"
 #include "support/bombardment.h"

@@ -4,10 +4,10 @@
 
 #include "ai/forcestrength.h"
 #include "data/gamestate.h"
-#include "data/pauses.h"
+#include "ui/pauses.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "media/pictures.h"
+#include "ui/pictures.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/ranges.h"
 #include "rules/fire/weaponclasses.h"

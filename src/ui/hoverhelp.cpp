@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "media/pictures.h"
-#include "media/resources.h"
+#include "ui/pictures.h"
+#include "ui/resources.h"
 #include "orders/unitcard.h"
-#include "ui/hovermap.h"
+#include "orders/hovermap.h"
 #include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/screen.h"

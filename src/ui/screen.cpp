@@ -3,11 +3,11 @@
 // per presented frame.
 #include "ui/screen.h"
 
-#include "media/arena.h"
-#include "media/datafiles.h"
-#include "media/resources.h"
+#include "ui/arena.h"
+#include "ui/datafiles.h"
+#include "ui/resources.h"
 #include "platform/sys.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "ui/text.h"
 
 int gScreenWidth = 640, gScreenHeight = 480;

@@ -6,7 +6,7 @@
 
 #include "ai/defenderobstacles.h"
 #include "data/gamestate.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "data/random.h"
 #include "data/hexgeometry.h"
 #include "mapgen/mapsettings.h"

@@ -14,7 +14,7 @@
 #include "data/units.h"
 #include "forcebuyfixture.h"
 #include "frontend/unitcreation.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "support/rulesfixture.h"
 
 namespace forcebuy_test {

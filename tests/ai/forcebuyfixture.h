@@ -15,7 +15,7 @@
 #include "frontend/purchasefixture.h"
 #include "frontend/purchasestate.h"
 #include "mapgen/mapsettings.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace forcebuy_test {
 

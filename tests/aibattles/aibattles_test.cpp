@@ -12,8 +12,8 @@
 
 #include "ai/computerturn.h"
 #include "ai/focalpoint.h"
-#include "battle/battledriver.h"
-#include "battle/flowstate.h"
+#include "flow/battledriver.h"
+#include "flow/flowstate.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/random.h"

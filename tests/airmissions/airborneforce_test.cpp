@@ -15,7 +15,7 @@
 #include "rules/fire/airstrike.h"
 #include "rules/movement/transport.h"
 #include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "support/airmissions.h"
 
 namespace {

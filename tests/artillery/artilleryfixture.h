@@ -5,7 +5,7 @@
 #include "rules/fire/shotfixture.h"
 
 #include "data/gamestate.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "rules/fire/fireorder.h"
 #include "support/bombardment.h"
 

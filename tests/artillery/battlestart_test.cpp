@@ -1,6 +1,6 @@
 // Battle-start preparation, priority target hexes with their allowance, and plan markers.
 #include "artilleryfixture.h"
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "shell/mainmenu.h"
 #include "support/battlestart.h"
 #include "support/prioritytargets.h"

@@ -4,18 +4,18 @@
 
 #include <cstring>
 
-#include "battle/flowstate.h"
-#include "battle/promotions.h"
-#include "battle/mapview.h"
-#include "battle/overview.h"
-#include "battle/recorder.h"
-#include "battle/reinforcements.h"
+#include "flow/flowstate.h"
+#include "flow/promotions.h"
+#include "view/mapview.h"
+#include "view/overview.h"
+#include "data/recorder.h"
+#include "flow/reinforcements.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
 #include "data/random.h"
 #include "flowfixture.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "shell/mainmenu.h"
 #include "ui/screen.h"
 

@@ -16,10 +16,10 @@
 
 #include "ai/autodeploy.h"
 #include "ai/computerturn.h"
-#include "battle/battledriver.h"
-#include "battle/flowstate.h"
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "flow/battledriver.h"
+#include "flow/flowstate.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
@@ -34,7 +34,7 @@
 #include "orders/orders.h"
 #include "rules/movement/movementcosts.h"
 #include "shell/mainmenu.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "ai/computerturn.h"
-#include "battle/flowstate.h"
+#include "flow/flowstate.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
@@ -16,13 +16,13 @@
 #include "frontend/frontend.h"
 #include "orders/orders.h"
 #include "rules/fire/fireorder.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "support/typedkeys.h"
 #include "ui/text.h"
-#include "media/datafiles.h"
-#include "media/resources.h"
+#include "ui/datafiles.h"
+#include "ui/resources.h"
 
 namespace flow_test {
 

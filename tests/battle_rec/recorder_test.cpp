@@ -3,8 +3,8 @@
 #include "recfixture.h"
 
 #include "data/locations.h"
-#include "battle/recorderbuffers.h"
-#include "data/pauses.h"
+#include "data/recorderbuffers.h"
+#include "ui/pauses.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/locations.h"
-#include "data/pauses.h"
+#include "ui/pauses.h"
 #include "data/units.h"
 #include "platform/clock.h"
 

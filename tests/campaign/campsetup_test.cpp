@@ -15,7 +15,7 @@
 #include "frontend/flaggrid.h"
 #include "frontend/purchasestate.h"
 #include "frontend/screenfixture.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "ui/hoverhelp.h"
 #include "ui/menus.h"
 

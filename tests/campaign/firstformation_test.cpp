@@ -12,9 +12,9 @@
 #include "data/units.h"
 #include "frontend/purchasestate.h"
 #include "frontend/unitcost.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "oob/oob_fixture.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

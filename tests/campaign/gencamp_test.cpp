@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "battle/flowstate.h"
+#include "flow/flowstate.h"
 #include "battle_flow/flowfixture.h"
 #include "campaign/specialbattle.h"
 #include "campaign/gencamp.h"
@@ -17,7 +17,7 @@
 #include "frontend/purchasestate.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/mapsettings.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace flow_test {
 namespace {

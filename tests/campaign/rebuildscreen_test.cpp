@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "battle/flowstate.h"
+#include "flow/flowstate.h"
 #include "battle_flow/flowfixture.h"
 #include "campaign/rebuildscreen.h"
 #include "data/gamestate.h"

@@ -11,7 +11,7 @@
 
 #include "campaign/usercampfile.h"
 #include "data/gamestate.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "platform/files.h"
 #include "support/toolkitfixture.h"
 #include "ui/text.h"

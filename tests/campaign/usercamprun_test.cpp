@@ -16,9 +16,9 @@
 #include "campaign/usercampfile.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "platform/files.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace flow_test {
 namespace {

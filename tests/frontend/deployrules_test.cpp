@@ -9,7 +9,7 @@
 #include "frontend/buildmenu.h"
 #include "frontend/deployscreen.h"
 #include "frontend/newhq.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "shell/mainmenu.h"
 #include "support/rulesfixture.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "ai/forcebuy.h"
-#include "battle/flowstate.h"
+#include "flow/flowstate.h"
 #include "campaign/firstformation.h"
 #include "data/formations.h"
 #include "frontend/availability.h"
@@ -14,9 +14,9 @@
 #include "frontend/formationlist.h"
 #include "frontend/purchasescreen.h"
 #include "frontend/unitlistpanel.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "purchasefixture.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "ui/screen.h"
 
 namespace purchase_test {

@@ -9,10 +9,10 @@
 #include <set>
 #include <string>
 
-#include "battle/flowstate.h"
+#include "flow/flowstate.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "data/units.h"
 #include "platform/sys.h"
 #include "frontend/scenarioeditor.h"

@@ -11,7 +11,7 @@
 
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "data/units.h"
 #include "frontend/battlesetup.h"
 #include "frontend/flaggrid.h"

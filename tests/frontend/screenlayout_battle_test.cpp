@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/flowstate.h"
-#include "battle/promotions.h"
-#include "battle/tally.h"
-#include "battle/turnmenus.h"
+#include "flow/flowstate.h"
+#include "flow/promotions.h"
+#include "flow/tally.h"
+#include "flow/turnmenus.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "data/pbemsecurity.h"
@@ -22,10 +22,10 @@
 #include "frontend/purchasescreen.h"
 #include "frontend/purchasestate.h"
 #include "frontend/securitymenu.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "purchasefixture.h"
 #include "screenlayoutfixture.h"
-#include "shell/config.h"
+#include "settings/config.h"
 
 namespace {
 

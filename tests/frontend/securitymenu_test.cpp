@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/flowstate.h"
-#include "battle/recorder.h"
+#include "flow/flowstate.h"
+#include "data/recorder.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"

@@ -6,17 +6,17 @@
 #include <filesystem>
 #include <memory>
 
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/mapaccess.h"
 #include "mapgen/mapedit.h"
 #include "mapgen/mapsettings.h"
 #include "mapgen/settlements.h"
 #include "mapgen/terraintools.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "data/random.h"
 #include "platform/sys.h"
 #include "ui/screen.h"

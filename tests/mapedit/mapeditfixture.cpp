@@ -5,10 +5,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "battle/battlestate.h"
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
-#include "battle/overview.h"
+#include "data/battlestate.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
+#include "view/overview.h"
 #include "data/gamestate.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/locationtables.h"
@@ -17,11 +17,11 @@
 #include "mapgen/mapsettings.h"
 #include "mapgen/terrainedges.h"
 #include "mapgen/terraintypes.h"
-#include "media/palette.h"
+#include "ui/palette.h"
 #include "platform/image.h"
 #include "platform/sys.h"
 #include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/winmain.h"
 #include "support/mapshots.h"
 #include "support/typedkeys.h"

@@ -5,7 +5,7 @@
 #include "mapgen/hexfixup.h"
 #include "mapgen/settlements.h"
 #include "mapgen/mapsettings.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include <string>
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "mapgen/locationpreset.h"

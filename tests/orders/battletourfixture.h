@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/overlays.h"
+#include "view/overlays.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "orders/orders.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "orderscreenfixture.h"
 #include "platform/sys.h"
 #include "support/layoutcheck.h"

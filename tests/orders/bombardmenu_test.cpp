@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"

@@ -8,7 +8,7 @@
 #include "data/gamestate.h"
 #include "orders/opfirefilters.h"
 #include "orders/standorders.h"
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "orders/orders.h"
 #include "platform/sys.h"
 #include "standingfixture.h"

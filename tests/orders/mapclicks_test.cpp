@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"
@@ -18,7 +18,7 @@
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/retreatmoves.h"
 #include "rules/movement/spotting.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "ui/screen.h"
 
 namespace orders_test {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "orders/orders.h"

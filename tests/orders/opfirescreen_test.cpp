@@ -20,7 +20,7 @@
 #include "orders/standorders.h"
 #include "platform/files.h"
 #include "rules/movement/opportunityfire.h"
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "orders/orders.h"
 #include "platform/sys.h"
 #include "standingfixture.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/emblems.h"
-#include "battle/overview.h"
+#include "view/emblems.h"
+#include "view/overview.h"
 #include "data/gamestate.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "orders/orders.h"
 #include "orderscreenfixture.h"
 #include "platform/gfx.h"

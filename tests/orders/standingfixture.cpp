@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "orders/orders.h"
 #include "platform/gfx.h"
 #include "ui/menus.h"

@@ -12,7 +12,7 @@
 #include "orders/orders.h"
 #include "orderscreenfixture.h"
 #include "rules/movement/shots.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "shell/mainmenu.h"
 #include "support/rulesfixture.h"
 #include "ui/screen.h"

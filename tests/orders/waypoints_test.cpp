@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "orders/orders.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "ai/forcebuy.h"
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"
@@ -19,7 +19,7 @@
 #include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
 #include "mapgen/terraintypes.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "shell/mainmenu.h"
 
 namespace generated_battle {

@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <vector>
 
-#include "battle/mapview.h"
-#include "battle/overview.h"
-#include "media/arena.h"
-#include "media/datafiles.h"
-#include "media/resources.h"
-#include "media/shapecache.h"
-#include "orders/orderstate.h"
-#include "shell/config.h"
+#include "view/mapview.h"
+#include "view/overview.h"
+#include "ui/arena.h"
+#include "ui/datafiles.h"
+#include "ui/resources.h"
+#include "ui/shapecache.h"
+#include "data/orderstate.h"
+#include "settings/config.h"
 #include "support/toolkitfixture.h"
 #include "ui/hoverhelp.h"
 #include "ui/menus.h"

@@ -12,7 +12,7 @@
 #include "data/oobformat.h"
 #include "data/unitinit.h"
 #include "data/units.h"
-#include "battle/mapdraw.h"
+#include "view/mapdraw.h"
 #include "platform/gfx.h"
 #include "ui/screen.h"
 

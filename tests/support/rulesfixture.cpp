@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/battlestate.h"
-#include "battle/fireanimation.h"
+#include "data/battlestate.h"
+#include "view/fireanimation.h"
 #include "data/locations.h"
 #include "data/random.h"
 #include "data/units.h"
@@ -19,7 +19,7 @@
 #include "rules/movement/unitmove.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/retreatmoves.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "support/tableinvariants.h"
 #include "ui/input.h"
 #include "ui/screen.h"

@@ -7,7 +7,7 @@
 #include "mapgen/linepieces.h"
 #include "mapgen/terrainedges.h"
 #include "mapgen/terraintypes.h"
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "platform/ilbm.h"
 #include <gtest/gtest.h>
 #include <algorithm>

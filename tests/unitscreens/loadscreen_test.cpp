@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "orders/unitscreens.h"
 #include "rules/movement/transport.h"
 #include "shell/mainmenu.h"

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "frontend/objectiveeditor.h"
 #include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "support/layoutcheck.h"
 #include "support/typedkeys.h"
 #include "ui/screen.h"

@@ -8,7 +8,7 @@
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/oobformat.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "orders/unitcard.h"
 #include "platform/gfx.h"
 #include "ui/screen.h"

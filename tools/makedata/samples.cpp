@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "ai/autodeploy.h"
-#include "battle/battledriver.h"
+#include "flow/battledriver.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "data/units.h"
 #include "frontend/battleconditions.h"
 #include "frontend/figurestyles.h"
@@ -34,7 +34,7 @@
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "rules/fire/penetration.h"
 #include "rules/fire/ranges.h"
 #include "rules/fire/weaponclasses.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

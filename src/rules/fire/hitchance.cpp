@@ -16,7 +16,7 @@
 #include "rules/fire/hitlocation.h"
 #include "rules/fire/ranges.h"
 #include "rules/fire/weaponclasses.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

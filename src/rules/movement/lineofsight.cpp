@@ -13,7 +13,7 @@
 #include "rules/fire/fireorder.h"
 #include "rules/fire/ranges.h"
 #include "rules/fire/weaponclasses.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

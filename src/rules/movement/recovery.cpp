@@ -6,7 +6,7 @@
 // command rating, else none.
 #include "rules/movement/recovery.h"
 
-#include "battle/flowstate.h"
+#include "flow/flowstate.h"
 #include "data/gamestate.h"
 #include "data/oobformat.h"
 #include "data/random.h"
@@ -18,7 +18,7 @@
 #include "rules/fire/weaponclasses.h"
 #include "rules/movement/crews.h"
 #include "rules/movement/lineofsight.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "rules/fire/weaponclasses.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

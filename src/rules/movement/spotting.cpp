@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "battle/battle.h"
-#include "battle/mapinput.h"
-#include "battle/recorder.h"
+#include "flow/battle.h"
+#include "view/mapinput.h"
+#include "data/recorder.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"

@@ -4,13 +4,13 @@
 // landed, and may have met a minefield, before its passengers get out.
 #include "rules/movement/transport.h"
 
-#include "battle/overlays.h"
+#include "view/overlays.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"
 #include "data/units.h"
 #include "orders/undo.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "rules/fire/ammunition.h"
 #include "rules/fire/casualties.h"
 #include "rules/fire/destroy.h"

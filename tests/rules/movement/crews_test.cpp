@@ -5,10 +5,10 @@
 #include <string>
 
 #include "ai/enemyawareness.h"
-#include "battle/battlestate.h"
-#include "battle/flowstate.h"
-#include "battle/mapview.h"
-#include "battle/tally.h"
+#include "data/battlestate.h"
+#include "flow/flowstate.h"
+#include "view/mapview.h"
+#include "flow/tally.h"
 #include "rules/movement/crews.h"
 #include "rules/movement/transport.h"
 #include "unittablefixture.h"

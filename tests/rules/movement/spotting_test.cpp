@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/battle.h"
+#include "flow/battle.h"
 #include "data/hexgeometry.h"
 #include "orders/orders.h"
 #include "sightfixture.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/battle.h"
+#include "flow/battle.h"
 #include "orders/orders.h"
 #include "sightfixture.h"
 

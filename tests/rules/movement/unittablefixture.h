@@ -13,9 +13,9 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "orders/orders.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "support/rulesfixture.h"
 
 class UnitTableTest : public rules_test::RulesTest {
