@@ -18,7 +18,7 @@
 #include "data/oob.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/startplacement.h"
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationsettings.h"

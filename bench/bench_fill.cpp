@@ -7,7 +7,7 @@
 #include "mapgen/mapaccess.h"
 #include "mapgen/terraintools.h"
 #include "mapgen/terraintypes.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 namespace {
 

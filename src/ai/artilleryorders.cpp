@@ -10,7 +10,7 @@
 
 #include "ai/aiunits.h"
 #include "ai/deploycommon.h"
-#include "ai/forcestrength.h"
+#include "rules/fire/forcestrength.h"
 #include "flow/helpscreens.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"

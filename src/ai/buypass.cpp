@@ -7,7 +7,7 @@
 #include "ai/forcebuy.h"
 #include "ai/forcebuysteps.h"
 #include "data/gamestate.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "mapgen/mapsettings.h"
 
 using namespace forcebuy;

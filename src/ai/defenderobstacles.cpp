@@ -12,7 +12,7 @@
 #include "orders/navigation.h"
 #include "data/orderstate.h"
 #include "rules/movement/pathsearch.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 using namespace deploy;
 

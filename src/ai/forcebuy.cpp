@@ -13,7 +13,7 @@
 #include "frontend/buyformation.h"
 #include "frontend/mineban.h"
 #include "frontend/oobcells.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "settings/preferences.h"
 
 uint8_t gNoEnemyAir = 0;

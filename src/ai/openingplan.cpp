@@ -9,7 +9,7 @@
 #include "ai/autodeploy.h"
 #include "ai/deploycommon.h"
 #include "ai/enemyawareness.h"
-#include "ai/forcestrength.h"
+#include "rules/fire/forcestrength.h"
 #include "flow/helpscreens.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"

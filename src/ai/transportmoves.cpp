@@ -14,7 +14,7 @@
 #include "data/hexgeometry.h"
 #include "data/random.h"
 #include "data/orderstate.h"
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 #include "rules/fire/eligibility.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/ranges.h"

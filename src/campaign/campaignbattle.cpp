@@ -7,7 +7,7 @@
 #include "ai/computerturn.h"
 #include "ai/openingplan.h"
 #include "flow/endtest.h"
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "view/overlays.h"
 #include "flow/tally.h"
 #include "flow/turnmenus.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "view/emblems.h"
-#include "flow/flowstate.h"
+#include "ui/fullscreen.h"
 #include "campaign/campaign.h"
 #include "campaign/nationpicker.h"
 #include "campaign/usercamp.h"
@@ -19,7 +19,7 @@
 #include "ui/resources.h"
 #include "platform/files.h"
 #include "settings/config.h"
-#include "shell/intro.h"
+#include "ui/keywait.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

@@ -13,7 +13,7 @@
 #include "data/units.h"
 #include "frontend/flaggrid.h"
 #include "frontend/preferencesscreen.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/screenloop.h"
 #include "frontend/setupwidgets.h"
 #include "mapgen/locationtables.h"

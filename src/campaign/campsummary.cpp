@@ -2,7 +2,7 @@
 // verdict, and two columns of unit pictures.
 #include "campaign/campsummary.h"
 
-#include "flow/flowstate.h"
+#include "ui/fullscreen.h"
 #include "campaign/usercampfile.h"
 #include "data/gamestate.h"
 #include "data/random.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "campaign/campaign.h"
 #include "campaign/campmissions.h"
 #include "campaign/campsetup.h"
@@ -21,7 +21,7 @@
 #include "frontend/battleconditions.h"
 #include "frontend/loadedbattle.h"
 #include "frontend/purchasescreen.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "mapgen/locationsettings.h"
 #include "platform/clock.h"
 #include "platform/sys.h"

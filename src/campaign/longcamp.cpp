@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "view/mapdraw.h"
 #include "flow/tally.h"
 #include "campaign/campmissions.h"

@@ -3,7 +3,7 @@
 #include "campaign/nationpicker.h"
 
 #include "view/emblems.h"
-#include "flow/flowstate.h"
+#include "ui/fullscreen.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "frontend/flaggrid.h"

@@ -2,7 +2,7 @@
 // with columns of unit pictures and waits for its one button or for the password prompt.
 #include "campaign/pbemscreens.h"
 
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/pbemsecurity.h"
 #include "data/random.h"

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "campaign/campsetup.h"
 #include "campaign/nationdates.h"
 #include "data/gamestate.h"
@@ -13,7 +13,7 @@
 #include "frontend/battlesetup.h"
 #include "frontend/flaggrid.h"
 #include "frontend/preferencesscreen.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/screenloop.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "campaign/corerefit.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
@@ -14,7 +14,7 @@
 #include "frontend/encyclopaedia.h"
 #include "frontend/preferencesscreen.h"
 #include "frontend/purchasescreen.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/screenloop.h"
 #include "frontend/unitcost.h"
 #include "ui/pictures.h"

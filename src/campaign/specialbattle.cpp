@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "flow/flowstate.h"
+#include "ui/fullscreen.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "ui/palette.h"

@@ -11,7 +11,7 @@
 #include "ai/openingplan.h"
 #include "view/emblems.h"
 #include "flow/endtest.h"
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "view/mapdraw.h"
 #include "view/overlays.h"
 #include "flow/tally.h"

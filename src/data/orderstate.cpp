@@ -2,8 +2,6 @@
 // opens and the battle driver.
 #include "data/orderstate.h"
 
-#include "orders/bombardmenu.h"
-#include "orders/undo.h"
 
 int16_t gOrdersSide = 0;
 int16_t gCurrentUnit = 0;
@@ -19,17 +17,3 @@ int8_t gEndBattleCode = 0;
 uint8_t gHexPickMode = 0;
 uint8_t gHexPickNeedsSight = 0;
 uint8_t gPickingAreaTarget = 0;
-
-void ResetOrdersState() {
-    gOrdersSide = 0;
-    gCurrentUnit = 0;
-    gCurrentFormation = -1;
-    gOrdersUnit = -1;
-    gFormationMoveOn = gCanFire = gOrdersPhaseOver = 0;
-    gTurnEnded = 0;
-    gGameEndedByPlayer = gPbemTurnPaused = 0;
-    gEndBattleCode = 0;
-    gHexPickMode = gHexPickNeedsSight = gPickingAreaTarget = 0;
-    gUndoSnapshot = UndoSnapshotRec{-1, 0, 0, 0, 0, 0, 0, 0};
-    ResetBombardPlanning();
-}

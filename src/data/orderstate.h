@@ -1,6 +1,6 @@
 // State the orders phase publishes for the map, the hover help, the other screens and the battle
 // driver: the side giving orders, the current unit and formation, what the player may do with it,
-// the display switches of the phase and how the phase ended. All zeroed by the program reset.
+// the display switches of the phase and how the phase ended. All reset by ResetOrdersState (orders/ordersphase.h) at the program reset.
 #pragma once
 #include <cstdint>
 
@@ -19,5 +19,3 @@ extern uint8_t gHexPickMode;       // a hex-target picking screen runs
 extern uint8_t gHexPickNeedsSight; // picking shows the gunsight only on hexes the unit sees
 extern uint8_t gPickingAreaTarget; // area-fire targets are picked
 
-// Sets every orders-phase word to its state at the program reset.
-void ResetOrdersState();

@@ -6,7 +6,7 @@
 #include <cstring>
 #include "data/formations.h"
 #include "data/gamestate.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "flow/flowstate.h"
+#include "data/passwords.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"

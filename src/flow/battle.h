@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "flow/battledriver.h"
-#include "flow/flowstate.h"
+#include "ui/fullscreen.h"
 #include "flow/helpscreens.h"
 #include "flow/promotions.h"
 

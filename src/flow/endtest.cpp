@@ -1,7 +1,8 @@
 // The end-of-battle test: forced results, the last turn and its random extension, airborne
 // operations and reinforcements still to come, and broken sides that hold no objective.
 #include "flow/endtest.h"
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
+#include "data/passwords.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"

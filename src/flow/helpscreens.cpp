@@ -3,7 +3,9 @@
 #include "flow/helpscreens.h"
 #include <cstdio>
 #include <cstring>
-#include "flow/flowstate.h"
+#include "ui/fullscreen.h"
+#include "data/battlestate.h"
+#include "data/passwords.h"
 #include "data/recorder.h"
 #include "data/chunks.h"
 #include "data/gamefiles.h"

@@ -1,7 +1,7 @@
 // The map review that the battle report opens: every unit and obstacle revealed, the units of
 // both sides walked through and shown on the map with zoom, overview and unit screens.
 #include "flow/battle.h"
-#include "flow/flowstate.h"
+#include "ui/fullscreen.h"
 #include "flow/helpscreens.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
@@ -23,7 +23,7 @@
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "settings/cursors.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/preferences.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"

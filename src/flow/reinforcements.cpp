@@ -1,7 +1,6 @@
 // Reinforcements: one arrival roll per call for each waiting unit of the side whose turn has
 // come; arrivals of a side the computer does not play are announced on the message panel.
 #include "flow/reinforcements.h"
-#include "flow/flowstate.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
@@ -13,7 +12,7 @@
 #include "data/locations.h"
 #include "ui/pauses.h"
 #include "data/random.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

@@ -2,7 +2,8 @@
 // battle report screen with its result codes and end-of-battle text, and the campaigns'
 // clean-up after a battle.
 #include "flow/tally.h"
-#include "flow/flowstate.h"
+#include "ui/fullscreen.h"
+#include "data/battlestate.h"
 #include "flow/helpscreens.h"
 #include "flow/promotions.h"
 #include "frontend/briefings.h"

@@ -4,7 +4,7 @@
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "frontend/oobcells.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/unitcost.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "frontend/oobcells.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/unitcost.h"
 
 PendingBuyRec gPendingBuy[PENDING_BUY_ENTRIES];

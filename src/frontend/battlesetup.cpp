@@ -13,7 +13,7 @@
 #include "frontend/battleconditions.h"
 #include "frontend/playercontrol.h"
 #include "frontend/preferencesscreen.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/screenloop.h"
 #include "frontend/setupwidgets.h"
 #include "mapgen/locationsettings.h"

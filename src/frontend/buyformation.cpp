@@ -9,9 +9,9 @@
 #include "frontend/artilleryshare.h"
 #include "frontend/availability.h"
 #include "frontend/oobcells.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/unitcreation.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "ai/forcebuy.h"
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "frontend/artilleryshare.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "view/emblems.h"
-#include "flow/flowstate.h"
+#include "ui/fullscreen.h"
 #include "campaign/nationpicker.h"
 #include "data/gamestate.h"
 #include "data/oob.h"

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "flow/flowstate.h"
+#include "ui/fullscreen.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"
 #include "platform/clock.h"

@@ -16,7 +16,7 @@
 #include "frontend/playercontrol.h"
 #include "frontend/preferencesscreen.h"
 #include "frontend/purchasescreen.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/reinforcementsetup.h"
 #include "frontend/scenarioeditor.h"
 #include "frontend/securitymenu.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 #include "view/emblems.h"
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "flow/helpscreens.h"
 #include "view/mapdraw.h"
 #include "view/overlays.h"

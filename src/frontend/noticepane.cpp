@@ -7,7 +7,7 @@
 #include "data/recorder.h"
 #include "ui/pauses.h"
 #include "platform/gfx.h"
-#include "shell/intro.h"
+#include "ui/keywait.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/screen.h"

@@ -4,7 +4,7 @@
 #include "frontend/objectiveeditor.h"
 
 #include "data/battlestate.h"
-#include "flow/flowstate.h"
+#include "ui/fullscreen.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
@@ -16,7 +16,6 @@
 #include "frontend/noticepane.h"
 #include "ui/resources.h"
 #include "orders/unitpanel.h"
-#include "shell/intro.h"
 #include "settings/preferences.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"

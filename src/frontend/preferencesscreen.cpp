@@ -13,7 +13,7 @@
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "settings/cursors.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/preferences.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"

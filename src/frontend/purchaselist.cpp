@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "flow/flowstate.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
@@ -13,17 +12,16 @@
 #include "frontend/formationinfo.h"
 #include "frontend/oobcells.h"
 #include "frontend/purchasescreen.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/unitlistpanel.h"
 #include "frontend/unittypecard.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"
-#include "data/orderstate.h"
 #include "orders/unitcard.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "settings/config.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

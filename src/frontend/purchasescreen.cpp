@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "flow/flowstate.h"
+#include "ui/fullscreen.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
@@ -16,7 +16,7 @@
 #include "frontend/formationlist.h"
 #include "frontend/deployscreen.h"
 #include "frontend/oobcells.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/unitcost.h"
 #include "frontend/unitlistpanel.h"
 #include "ui/palette.h"
@@ -25,7 +25,7 @@
 #include "data/orderstate.h"
 #include "settings/config.h"
 #include "settings/cursors.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

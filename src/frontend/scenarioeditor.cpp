@@ -29,7 +29,7 @@
 #include "frontend/playercontrol.h"
 #include "frontend/preferencesscreen.h"
 #include "frontend/purchasescreen.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/screenloop.h"
 #include "frontend/setupwidgets.h"
 #include "frontend/startplacement.h"

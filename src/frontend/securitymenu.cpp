@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "data/chunks.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
@@ -23,7 +23,7 @@
 #include "ui/resources.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
-#include "shell/intro.h"
+#include "ui/keywait.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

@@ -12,7 +12,7 @@
 #include "data/locations.h"
 #include "data/units.h"
 #include "frontend/landingcraft.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 uint8_t gPlayingScenario = 0;
 

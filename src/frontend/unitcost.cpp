@@ -2,7 +2,7 @@
 #include "frontend/unitcost.h"
 #include <cmath>
 #include "data/gamestate.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "settings/preferences.h"
 
 int RatingEra(int yearByte) {

@@ -7,7 +7,7 @@
 #include "data/random.h"
 #include "data/unitinit.h"
 #include "data/units.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "ui/resources.h"
 #include "rules/fire/eligibility.h"
 #include "settings/preferences.h"

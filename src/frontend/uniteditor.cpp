@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "view/emblems.h"
-#include "flow/flowstate.h"
+#include "ui/fullscreen.h"
 #include "view/mapdraw.h"
 #include "data/recorder.h"
 #include "data/formations.h"
@@ -19,7 +19,6 @@
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"
-#include "shell/intro.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

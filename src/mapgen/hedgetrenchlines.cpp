@@ -6,7 +6,7 @@
 #include "mapgen/streamlines.h"
 #include "mapgen/terrainedges.h"
 #include "data/orderstate.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "frontend/objectives.h"
 #include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
-#include "shell/mainmenu.h"
 
 const LocationMapRec& LoadLocationPreset(int location) {
     const int id = CheckedLocationId(location);

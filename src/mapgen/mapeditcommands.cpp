@@ -26,7 +26,7 @@
 #include "mapgen/terrainedges.h"
 #include "mapgen/terraintools.h"
 #include "ui/palette.h"
-#include "shell/intro.h"
+#include "ui/keywait.h"
 #include "settings/preferences.h"
 #include "ui/input.h"
 #include "ui/menus.h"

@@ -10,7 +10,7 @@
 #include "mapgen/streamlines.h"
 #include "mapgen/terrainedges.h"
 #include "mapgen/terraintypes.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 // clang-format off
 const uint8_t gBuildingClass[kMultiHexBuildingIds] = {

@@ -13,7 +13,7 @@
 #include "mapgen/terraintypes.h"
 #include "data/orderstate.h"
 #include "rules/fire/shellburst.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/prompts.h"
 #include "ui/screen.h"
 #include "ui/text.h"

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "flow/flowstate.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "ui/palette.h"
@@ -13,7 +12,7 @@
 #include "orders/unitlist.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

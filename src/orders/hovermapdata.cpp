@@ -14,7 +14,7 @@
 #include "rules/fire/hitchance.h"
 #include "rules/fire/ranges.h"
 #include "rules/movement/lineofsight.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "orders/hovermap.h"
 #include "ui/screen.h"
 #include "ui/text.h"

@@ -21,7 +21,7 @@
 #include "orders/waypoints.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

@@ -20,7 +20,7 @@
 #include "rules/fire/ranges.h"
 #include "rules/movement/pathsearch.h"
 #include "rules/movement/transport.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

@@ -17,7 +17,7 @@
 #include "orders/navigation.h"
 #include "orders/ordersphase.h"
 #include "data/orderstate.h"
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 #include "orders/unitpanel.h"
 #include "orders/unitscreens.h"
 #include "rules/fire/fireorder.h"

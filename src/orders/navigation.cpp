@@ -7,7 +7,7 @@
 #include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/orderstate.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 namespace {
 

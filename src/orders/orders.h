@@ -12,7 +12,7 @@
 #include "orders/ordersphase.h"
 #include "data/orderstate.h"
 #include "orders/standorders.h"
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 #include "orders/unitlist.h"
 #include "orders/waypoints.h"
 #include "orders/unitpanel.h"

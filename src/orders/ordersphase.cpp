@@ -4,7 +4,8 @@
 
 #include "flow/battle.h"
 #include "view/emblems.h"
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
+#include "data/passwords.h"
 #include "flow/helpscreens.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
@@ -20,10 +21,11 @@
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"
+#include "orders/bombardmenu.h"
 #include "orders/ordersloop.h"
 #include "orders/navigation.h"
 #include "data/orderstate.h"
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 #include "orders/unitpanel.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
@@ -433,4 +435,18 @@ void RunOrdersPhase(int side) {
     gCurrentUnit = static_cast<int16_t>(loop.unit);
     CloseMenu(&gMenu);
     ClearActiveMenus();
+}
+
+void ResetOrdersState() {
+    gOrdersSide = 0;
+    gCurrentUnit = 0;
+    gCurrentFormation = -1;
+    gOrdersUnit = -1;
+    gFormationMoveOn = gCanFire = gOrdersPhaseOver = 0;
+    gTurnEnded = 0;
+    gGameEndedByPlayer = gPbemTurnPaused = 0;
+    gEndBattleCode = 0;
+    gHexPickMode = gHexPickNeedsSight = gPickingAreaTarget = 0;
+    gUndoSnapshot = UndoSnapshotRec{-1, 0, 0, 0, 0, 0, 0, 0};
+    ResetBombardPlanning();
 }

@@ -12,3 +12,6 @@ void RunOrdersPhase(int side);
 // Moves the formation's able units towards the hex, each to its place by its position in the
 // formation and the side's map edge (or onto the hex itself when entering it costs at most 1).
 void MoveFormationTo(int formation, int x, int y);
+// Sets every orders-phase word, the undo snapshot and the bombardment planning to their state at
+// the program reset.
+void ResetOrdersState();

@@ -22,7 +22,7 @@
 #include "rules/movement/lineofsight.h"
 #include "rules/movement/transport.h"
 #include "settings/config.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

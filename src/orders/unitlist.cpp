@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "flow/flowstate.h"
+#include "ui/fullscreen.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/units.h"
@@ -13,7 +13,7 @@
 #include "ui/resources.h"
 #include "platform/sys.h"
 #include "rules/movement/shots.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/hoverhelp.h"
 #include "ui/menus.h"
 #include "ui/screen.h"

@@ -25,7 +25,7 @@
 #include "rules/movement/shots.h"
 #include "rules/movement/transport.h"
 #include "settings/config.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/input.h"
 #include "ui/screen.h"
 #include "ui/text.h"

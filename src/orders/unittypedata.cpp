@@ -3,7 +3,7 @@
 
 #include "data/oob.h"
 #include "data/units.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/unitcost.h"
 #include "ui/resources.h"
 #include "orders/armourpanels.h"

@@ -1,5 +1,5 @@
 // The splash player: the picture is decoded to a colour cube palette and presented full frame
-// while a timed loop pumps messages; Enter, Esc or Space end it early. Also WaitForKeyOrClick.
+// while a timed loop pumps messages; Enter, Esc or Space end it early.
 #include "shell/intro.h"
 
 #include <cstdlib>
@@ -71,16 +71,3 @@ int PlayIntroVideo(uint32_t, const char* file) {
     return 1;
 }
 
-void WaitForKeyOrClick() {
-    gKey = 0;
-    gLeftButton = 0;
-    gRightButton = 0;
-    while (gKey <= 0 && !gLeftButton && !gRightButton) {
-        PumpMessages();
-        SleepMs(10);
-        PresentFrame();
-    }
-    ClearClicks();
-    ClearTypedCharacters(); // the key was an answer, not text for a later prompt
-    PlayClickSound();
-}

@@ -1,6 +1,7 @@
 // The main menu's modal loop: the reset before each redraw, the buttons and tooltips, the
 // dispatch to the game modes and screens, the starts by list kind and the PBEM security check.
 #include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 #include <cctype>
 #include <cstdio>
@@ -37,7 +38,7 @@
 #include "platform/sys.h"
 #include "settings/config.h"
 #include "shell/exitsequence.h"
-#include "shell/intro.h"
+#include "ui/keywait.h"
 #include "settings/preferences.h"
 #include "shell/reset.h"
 #include "shell/winmain.h"
@@ -48,7 +49,6 @@
 #include "ui/text.h"
 #include "ui/textviewer.h"
 
-uint8_t gInEditor = 0;
 MainMenuStateRec gMainMenu;
 
 namespace {

@@ -2,7 +2,7 @@
 // own map edge that crosses the most enemies round the target, a human player picks zones.
 #include "support/airmissions.h"
 
-#include "ai/forcestrength.h"
+#include "rules/fire/forcestrength.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/random.h"

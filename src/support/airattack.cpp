@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "ai/forcestrength.h"
+#include "rules/fire/forcestrength.h"
 #include "data/battlestate.h"
 #include "view/mapdraw.h"
 #include "data/recorder.h"
@@ -21,7 +21,6 @@
 #include "ui/pictures.h"
 #include "ui/soundfx.h"
 #include "orders/navigation.h"
-#include "data/orderstate.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/ranges.h"
 #include "rules/fire/weaponclasses.h"

@@ -14,7 +14,7 @@
 #include "orders/bombardmenu.h"
 #include "rules/fire/ranges.h"
 #include "rules/fire/weaponclasses.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "support/bombardphase.h"
 #include "ui/hoverhelp.h"
 #include "ui/menus.h"

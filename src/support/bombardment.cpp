@@ -17,7 +17,7 @@
 #include "ui/pictures.h"
 #include "ui/soundfx.h"
 #include "orders/navigation.h"
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 #include "rules/fire/airstrike.h"
 #include "rules/fire/ammunition.h"
 #include "rules/fire/armourhit.h"

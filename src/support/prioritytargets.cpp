@@ -6,7 +6,7 @@
 #include "data/locations.h"
 #include "data/orderstate.h"
 #include "rules/fire/weaponclasses.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "support/bombardment.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // precision-guided munition at the best unit near the aim hex, fired before the dive.
 #include "support/airmissions.h"
 
-#include "ai/forcestrength.h"
+#include "rules/fire/forcestrength.h"
 #include "data/gamestate.h"
 #include "ui/pauses.h"
 #include "data/random.h"

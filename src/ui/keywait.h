@@ -1,4 +1,5 @@
-// Waiting for the player: a key or a mouse click ends the wait, with the window kept alive
-// (built with the splash player).
+// Waiting for the player: a key or a mouse click ends the wait, with the window kept alive.
 #pragma once
-#include "shell/intro.h"
+
+// Waits for a key or a mouse button; the key stays pending for the caller.
+void WaitForKeyOrClick();

@@ -21,7 +21,7 @@
 #include "ui/shapecache.h"
 #include "mapgen/terraintypes.h"
 #include "data/orderstate.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/preferences.h"
 #include "ui/screen.h"
 #include "ui/text.h"

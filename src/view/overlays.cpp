@@ -21,7 +21,7 @@
 #include "rules/movement/pathsearch.h"
 #include "rules/movement/retreatmoves.h"
 #include "settings/cursors.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/preferences.h"
 #include "ui/screen.h"
 #include "ui/text.h"

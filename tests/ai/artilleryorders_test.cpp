@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "ai/artilleryorders.h"
-#include "ai/forcestrength.h"
+#include "rules/fire/forcestrength.h"
 #include "aimovefixture.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"

@@ -10,7 +10,7 @@
 #include "data/random.h"
 #include "data/hexgeometry.h"
 #include "mapgen/mapsettings.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "support/rulesfixture.h"
 
 namespace {

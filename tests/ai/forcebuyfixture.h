@@ -13,7 +13,7 @@
 
 #include "ai/forcebuy.h"
 #include "frontend/purchasefixture.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "mapgen/mapsettings.h"
 #include "settings/preferences.h"
 

@@ -9,7 +9,7 @@
 #include "data/locations.h"
 #include "data/units.h"
 #include "data/orderstate.h"
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 #include "rules/movement/transport.h"
 #include "settings/preferences.h"
 

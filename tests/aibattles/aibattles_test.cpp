@@ -13,7 +13,7 @@
 #include "ai/computerturn.h"
 #include "ai/focalpoint.h"
 #include "flow/battledriver.h"
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/random.h"

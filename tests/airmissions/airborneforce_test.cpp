@@ -11,10 +11,9 @@
 #include "data/random.h"
 #include "frontend/availability.h"
 #include "frontend/buyformation.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "rules/fire/airstrike.h"
 #include "rules/movement/transport.h"
-#include "shell/mainmenu.h"
 #include "settings/preferences.h"
 #include "support/airmissions.h"
 

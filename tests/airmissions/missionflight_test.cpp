@@ -5,7 +5,7 @@
 
 #include "airfixture.h"
 #include "data/hexgeometry.h"
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 #include "rules/fire/fireorder.h"
 #include "rules/movement/spotting.h"
 #include "support/airmissions.h"

@@ -1,7 +1,7 @@
 // Battle-start preparation, priority target hexes with their allowance, and plan markers.
 #include "artilleryfixture.h"
 #include "view/mapview.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "support/battlestart.h"
 #include "support/prioritytargets.h"
 

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "flow/flowstate.h"
 #include "flow/promotions.h"
 #include "view/mapview.h"
 #include "view/overview.h"
@@ -16,7 +15,7 @@
 #include "data/random.h"
 #include "flowfixture.h"
 #include "data/orderstate.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/screen.h"
 
 namespace flow_test {

@@ -8,7 +8,7 @@
 #include "ai/computerturn.h"
 #include "ai/openingplan.h"
 #include "flow/battledriver.h"
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/random.h"

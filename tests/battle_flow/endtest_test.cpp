@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "flow/endtest.h"
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
 #include "data/random.h"

@@ -17,7 +17,6 @@
 #include "ai/autodeploy.h"
 #include "ai/computerturn.h"
 #include "flow/battledriver.h"
-#include "flow/flowstate.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
 #include "data/gamefiles.h"

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "ai/computerturn.h"
-#include "flow/flowstate.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
@@ -17,7 +16,7 @@
 #include "orders/orders.h"
 #include "rules/fire/fireorder.h"
 #include "settings/config.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/preferences.h"
 #include "support/typedkeys.h"
 #include "ui/text.h"

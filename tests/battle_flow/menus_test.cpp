@@ -10,7 +10,7 @@
 
 #include "flow/battle.h"
 #include "view/emblems.h"
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "flow/helpscreens.h"
 #include "view/mapview.h"
 #include "flow/tally.h"

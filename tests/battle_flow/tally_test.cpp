@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "flow/tally.h"
 #include "data/gamestate.h"
 #include "data/units.h"

@@ -12,7 +12,7 @@
 #include "data/random.h"
 #include "ui/resources.h"
 #include "mapviewfixture.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/preferences.h"
 #include "ui/screen.h"
 #include "ui/text.h"

@@ -13,7 +13,7 @@
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "frontend/flaggrid.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/screenfixture.h"
 #include "ui/resources.h"
 #include "ui/hoverhelp.h"

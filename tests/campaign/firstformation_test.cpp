@@ -10,7 +10,7 @@
 #include "data/oob.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/unitcost.h"
 #include "ui/resources.h"
 #include "oob/oob_fixture.h"

@@ -6,7 +6,6 @@
 
 #include <set>
 
-#include "flow/flowstate.h"
 #include "battle_flow/flowfixture.h"
 #include "campaign/specialbattle.h"
 #include "campaign/gencamp.h"
@@ -14,7 +13,7 @@
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/mapsettings.h"
 #include "settings/preferences.h"

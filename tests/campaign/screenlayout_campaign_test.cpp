@@ -9,7 +9,7 @@
 
 #include "campaign/campsetup.h"
 #include "data/gamestate.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "support/layoutfixture.h"
 #include "ui/screen.h"
 

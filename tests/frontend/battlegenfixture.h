@@ -16,7 +16,7 @@
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
 #include "settings/config.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/preferences.h"
 #include "data/units.h"
 #include "support/rulesfixture.h"

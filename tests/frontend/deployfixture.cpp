@@ -18,7 +18,7 @@
 #include "orders/orders.h"
 #include "platform/sys.h"
 #include "settings/config.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/preferences.h"
 #include "support/mapscreenfixture.h"
 #include "support/toolkitfixture.h"

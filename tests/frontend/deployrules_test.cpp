@@ -10,7 +10,7 @@
 #include "frontend/deployscreen.h"
 #include "frontend/newhq.h"
 #include "data/orderstate.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "support/rulesfixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/sysinternal.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/spotting.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/preferences.h"
 #include "support/typedkeys.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "ai/forcebuy.h"
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "campaign/firstformation.h"
 #include "data/formations.h"
 #include "frontend/availability.h"

@@ -15,6 +15,7 @@
 #include "platform/sys.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/preferences.h"
 #include "support/toolkitfixture.h"
 

@@ -13,7 +13,7 @@
 #include "frontend/preferencesscreen.h"
 #include "ui/soundfx.h"
 #include "screenfixture.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/preferences.h"
 #include "support/toolkitfixture.h"
 #include "support/typedkeys.h"

@@ -17,13 +17,12 @@
 #include "data/oobfixture.h"
 #include "support/rulesfixture.h"
 #include "data/units.h"
-#include "flow/flowstate.h"
 #include "frontend/frontend.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "ui/resources.h"
 #include "data/random.h"
 #include "settings/config.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/preferences.h"
 
 namespace purchase_test {

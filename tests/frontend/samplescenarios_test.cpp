@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 
-#include "flow/flowstate.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "frontend/slotlists.h"
@@ -18,6 +17,7 @@
 #include "frontend/scenarioeditor.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/screen.h"
 
 namespace {

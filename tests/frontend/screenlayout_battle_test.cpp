@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "flow/promotions.h"
 #include "flow/tally.h"
 #include "flow/turnmenus.h"
@@ -20,7 +20,7 @@
 #include "data/random.h"
 #include "frontend/frontend.h"
 #include "frontend/purchasescreen.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/securitymenu.h"
 #include "ui/resources.h"
 #include "purchasefixture.h"

@@ -20,6 +20,7 @@
 #include "platform/sys.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "support/layoutcheck.h"
 #include "support/layouttour.h"
 #include "support/oobunits.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "data/recorder.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"

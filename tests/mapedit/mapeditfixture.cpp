@@ -20,7 +20,6 @@
 #include "ui/palette.h"
 #include "platform/image.h"
 #include "platform/sys.h"
-#include "shell/mainmenu.h"
 #include "settings/preferences.h"
 #include "shell/winmain.h"
 #include "support/mapshots.h"

@@ -11,7 +11,7 @@
 #include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
 #include "mapgen/terraintypes.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 inline void ResetBattleSettings(int climate = kClimateSummer, int month = 6) {
     gScenario.climate = static_cast<uint8_t>(climate);

@@ -22,7 +22,7 @@
 #include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
 #include "mapgen/terraintypes.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "data/units.h"
 #include "orders/orders.h"
 #include "data/orderstate.h"
+#include "orders/ordersphase.h"
 #include "orderscreenfixture.h"
 #include "platform/sys.h"
 #include "support/layoutcheck.h"

@@ -21,7 +21,7 @@
 #include "platform/sys.h"
 #include "rules/fire/ranges.h"
 #include "rules/movement/lineofsight.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "standingfixture.h"
 #include "support/bombardlists.h"
 #include "support/bombardphase.h"

@@ -16,7 +16,7 @@
 #include "data/orderstate.h"
 #include "orderscreenfixture.h"
 #include "platform/sys.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "support/typedkeys.h"
 #include "ui/hoverhelp.h"
 #include "ui/menus.h"

@@ -8,7 +8,7 @@
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "orders/orders.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "support/rulesfixture.h"
 
 namespace {

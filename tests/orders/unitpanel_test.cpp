@@ -13,7 +13,7 @@
 #include "orderscreenfixture.h"
 #include "rules/movement/shots.h"
 #include "settings/config.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "support/rulesfixture.h"
 #include "ui/screen.h"
 #include "ui/text.h"

@@ -11,7 +11,7 @@
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "platform/sys.h"
-#include "shell/intro.h"
+#include "ui/keywait.h"
 #include "settings/preferences.h"
 #include "shell/winmain.h"
 #include "shellfixture.h"

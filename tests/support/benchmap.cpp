@@ -16,7 +16,7 @@
 #include "platform/shapefile.h"
 #include "platform/sys.h"
 #include "settings/config.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/preferences.h"
 #include "ui/screen.h"
 

@@ -10,7 +10,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "frontend/battleconditions.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/startplacement.h"
 #include "frontend/unitcreation.h"
 #include "mapgen/locationpreset.h"
@@ -20,7 +20,6 @@
 #include "mapgen/mapsettings.h"
 #include "mapgen/terraintypes.h"
 #include "ui/resources.h"
-#include "shell/mainmenu.h"
 
 namespace generated_battle {
 

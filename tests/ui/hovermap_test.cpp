@@ -17,7 +17,7 @@
 #include "platform/sys.h"
 #include "rules/fire/fireorder.h"
 #include "settings/cursors.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "support/rulesfixture.h"
 #include "support/toolkitfixture.h"
 #include "ui/hoverhelp.h"

@@ -10,10 +10,9 @@
 #include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "data/orderstate.h"
 #include "orders/unitscreens.h"
 #include "rules/movement/transport.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/screen.h"
 #include "unitscreenfixture.h"
 

@@ -8,7 +8,7 @@
 #include "view/mapview.h"
 #include "data/gamestate.h"
 #include "frontend/objectiveeditor.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/preferences.h"
 #include "support/layoutcheck.h"
 #include "support/typedkeys.h"

@@ -15,7 +15,7 @@
 #include "orders/unitscreens.h"
 #include "platform/gfx.h"
 #include "settings/config.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "support/typedkeys.h"
 #include "ui/screen.h"
 #include "unitscreenfixture.h"

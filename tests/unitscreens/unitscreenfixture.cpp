@@ -21,7 +21,7 @@
 #include "orders/unitcard.h"
 #include "platform/sys.h"
 #include "rules/fire/fireorder.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/config.h"
 #include "shell/winmain.h"
 #include "support/mapshots.h"

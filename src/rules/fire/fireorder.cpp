@@ -25,7 +25,7 @@
 #include "ui/pictures.h"
 #include "ui/soundfx.h"
 #include "data/orderstate.h"
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 #include "rules/fire/assault.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/eligibility.h"

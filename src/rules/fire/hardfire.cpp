@@ -19,7 +19,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "ui/pictures.h"
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 #include "rules/fire/airstrike.h"
 #include "rules/fire/ammunition.h"
 #include "rules/fire/armourhit.h"

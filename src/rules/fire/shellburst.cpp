@@ -28,7 +28,7 @@
 #include "rules/fire/smoke.h"
 #include "rules/movement/transport.h"
 #include "settings/config.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 #include "ui/textviewer.h"

@@ -7,7 +7,6 @@
 #include "ai/enemyawareness.h"
 #include "data/battlestate.h"
 #include "view/emblems.h"
-#include "flow/flowstate.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
 #include "view/overlays.h"

@@ -9,7 +9,7 @@
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/ranges.h"
 #include "rules/fire/weaponclasses.h"

@@ -22,7 +22,7 @@
 #include "data/units.h"
 #include "ui/pictures.h"
 #include "data/orderstate.h"
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 #include "rules/fire/casualties.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/morale.h"

@@ -6,13 +6,13 @@
 // command rating, else none.
 #include "rules/movement/recovery.h"
 
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/oobformat.h"
 #include "data/random.h"
 #include "data/units.h"
 #include "ai/enemyawareness.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "rules/fire/morale.h"
 #include "rules/fire/ranges.h"
 #include "rules/fire/weaponclasses.h"

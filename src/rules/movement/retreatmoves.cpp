@@ -11,7 +11,7 @@
 #include "data/units.h"
 #include "ui/pictures.h"
 #include "ui/soundfx.h"
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 #include "data/orderstate.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/fireorder.h"

@@ -12,7 +12,7 @@
 #include "data/locations.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "ui/pictures.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/fireorder.h"

@@ -13,7 +13,7 @@
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/smoke.h"

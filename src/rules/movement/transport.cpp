@@ -9,7 +9,7 @@
 #include "data/hexgeometry.h"
 #include "data/locations.h"
 #include "data/units.h"
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 #include "data/orderstate.h"
 #include "rules/fire/ammunition.h"
 #include "rules/fire/casualties.h"
@@ -22,7 +22,7 @@
 #include "rules/movement/spotting.h"
 #include "rules/movement/unitmove.h"
 #include "data/random.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 namespace {
 

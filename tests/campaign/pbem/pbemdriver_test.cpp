@@ -9,7 +9,7 @@
 #include <string>
 
 #include "battle_flow/flowfixture.h"
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "campaign/pbemcamp.h"
 #include "campaign/pbemscreens.h"
 #include "data/chunks.h"
@@ -18,6 +18,7 @@
 #include "data/pbemsecurity.h"
 #include "frontend/securitymenu.h"
 #include "data/orderstate.h"
+#include "orders/ordersphase.h"
 #include "support/typedkeys.h"
 
 namespace flow_test {

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "flow/flowstate.h"
 #include "battle_flow/flowfixture.h"
 #include "campaign/pbemcamp.h"
 #include "data/chunks.h"

@@ -6,7 +6,6 @@
 
 #include "ai/enemyawareness.h"
 #include "data/battlestate.h"
-#include "flow/flowstate.h"
 #include "view/mapview.h"
 #include "flow/tally.h"
 #include "rules/movement/crews.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ai/enemyawareness.h"
-#include "flow/flowstate.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"

@@ -13,8 +13,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "orders/orders.h"
-#include "data/orderstate.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "settings/preferences.h"
 #include "support/rulesfixture.h"
 

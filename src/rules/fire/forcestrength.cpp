@@ -1,5 +1,5 @@
 // Force round a unit and the loads of strike aircraft.
-#include "ai/forcestrength.h"
+#include "rules/fire/forcestrength.h"
 
 #include "data/gamestate.h"
 #include "data/units.h"

@@ -1,5 +1,5 @@
 // The purchase state and its reset.
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include <cstring>
 
 uint8_t gCapturedMode = 0;

@@ -1,5 +1,5 @@
 // Undo of the last move, reversing and the placing pause of the orders phase.
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 
 #include "view/mapdraw.h"
 #include "view/mapview.h"

@@ -1,5 +1,5 @@
-// Shared words of the battle flow and the neighbour-call hook.
-#include "flow/flowstate.h"
+// The full-screen battle screens and their modal loop.
+#include "ui/fullscreen.h"
 #include "data/gamestate.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"
@@ -11,15 +11,6 @@
 #include "ui/screen.h"
 #include "ui/text.h"
 
-int16_t gViewSide = 0;
-uint8_t gBrokenSide[2] = {0, 0};
-uint8_t gGameQuit = 0;
-const uint16_t gMissionPointPercent[4] = {278, 200, 50, 36};
-FlowTraceHook gFlowTraceHook = nullptr;
-
-void TraceFlowCall(const char* name, int arg, const int32_t* list) {
-    if (gFlowTraceHook != nullptr) gFlowTraceHook(name, arg, list);
-}
 
 void OpenFullScreenMenu(const char* backdrop) {
     ClearActiveMenus();
