@@ -2,7 +2,7 @@
 // their locations and leaders), and replaying it, which the other player's replay does first.
 #include <benchmark/benchmark.h>
 
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "flow/replay.h"
 #include "data/gamestate.h"
 #include "ui/arena.h"

@@ -15,7 +15,7 @@
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"
-#include "orders/navigation.h"
+#include "data/hexunits.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/fire/ranges.h"
 #include "support/airmissions.h"

@@ -16,7 +16,7 @@
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/random.h"
-#include "orders/navigation.h"
+#include "data/hexunits.h"
 #include "orders/opfirefilters.h"
 #include "rules/fire/armourhit.h"
 #include "rules/fire/fireorder.h"

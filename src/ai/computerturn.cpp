@@ -18,7 +18,7 @@
 #include "view/mapdraw.h"
 #include "view/mapview.h"
 #include "view/overlays.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "flow/reinforcements.h"
 #include "data/gamestate.h"
 #include "data/random.h"

@@ -9,7 +9,7 @@
 #include "data/locations.h"
 #include "frontend/mineban.h"
 #include "mapgen/mapsettings.h"
-#include "orders/navigation.h"
+#include "data/hexunits.h"
 #include "data/orderstate.h"
 #include "rules/movement/pathsearch.h"
 #include "data/battlestate.h"

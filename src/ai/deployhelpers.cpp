@@ -14,7 +14,7 @@
 #include "data/oob.h"
 #include "data/units.h"
 #include "frontend/deployatcursor.h"
-#include "orders/navigation.h"
+#include "data/hexunits.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/pathsearch.h"
 

@@ -1,6 +1,8 @@
 // The battle-wide words and the neighbour-call hook of the battle flow.
 #include "data/battlestate.h"
 
+int16_t gViewX, gViewY;
+uint8_t gStrikeInProgress = 0;
 int16_t gViewSide = 0;
 uint8_t gBrokenSide[2] = {0, 0};
 uint8_t gGameQuit = 0;

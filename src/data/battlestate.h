@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+extern int16_t gViewX, gViewY; // map hex of view cell (0, 0) of the map view
+extern uint8_t gStrikeInProgress; // 1 while an artillery or air strike is being resolved
 extern int16_t gViewSide; // the side whose view of the battle the map shows
 extern uint8_t gBrokenSide[2]; // 1 = the side's force is broken (set by the end test)
 extern uint8_t gGameQuit;      // EXIT GAME of a turn or deployment menu, or the security menu's exit

@@ -5,7 +5,7 @@
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "frontend/unitcreation.h"
-#include "rules/fire/airstrike.h"
+#include "data/battlestate.h"
 
 int CountFormations(int side) {
     int count = 0;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-#include "data/recorderbuffers.h"
+#include "ui/recorderbuffers.h"
 #include "campaign/pbemcamp.h"
 #include "data/campaignfields.h"
 #include "data/formations.h"

@@ -1,7 +1,7 @@
 // Map locations: every move of anything on the map goes through PlaceLoc, which keeps the
 // per-hex stack numbering right and records the change for replays.
 #include "data/locations.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "rules/movement/lineofsight.h"

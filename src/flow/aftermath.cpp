@@ -8,7 +8,6 @@
 #include "data/passwords.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
-#include "view/mapview.h"
 #include "view/overview.h"
 #include "data/formations.h"
 #include "data/gamestate.h"

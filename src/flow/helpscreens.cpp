@@ -6,7 +6,7 @@
 #include "ui/fullscreen.h"
 #include "data/battlestate.h"
 #include "data/passwords.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/chunks.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "ui/recorder.h"
+
 enum : int {
     LINK_NONE = 0,
     LINK_FIRST_STATION = 1,
@@ -37,7 +39,7 @@ struct LinkHeaderRec {
 };
 static_assert(sizeof(LinkHeaderRec) == LINK_HEADER_BYTES);
 
-extern int16_t gLinkMode;       // 0 no link, 1 first station, 2 second station
+// gLinkMode (ui/recorder.h): 0 no link, 1 first station, 2 second station.
 extern uint32_t gLinkTimeoutMs; // each wait of a packet exchange
 
 // The port the link calls of this thread use (null: none, every call fails).

@@ -20,7 +20,7 @@
 #include "ui/pictures.h"
 #include "ui/resources.h"
 #include "ui/soundfx.h"
-#include "orders/ordersphase.h"
+#include "flow/ordersphase.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"

@@ -22,6 +22,7 @@
 #include "ui/pictures.h"
 #include "ui/resources.h"
 #include "orders/navigation.h"
+#include "data/hexunits.h"
 #include "data/orderstate.h"
 #include "rules/movement/undo.h"
 #include "orders/unitpanel.h"

@@ -1,5 +1,5 @@
 // The messages of the game files and the PBEM security shown in the message panel.
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "ui/pauses.h"

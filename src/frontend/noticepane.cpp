@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "ui/pauses.h"
 #include "platform/gfx.h"
 #include "ui/keywait.h"

@@ -10,7 +10,7 @@
 #include "ai/autodeploy.h"
 #include "view/emblems.h"
 #include "view/mapdraw.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "campaign/firstformation.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "campaign/usercampfile.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"

@@ -9,7 +9,7 @@
 #include "view/emblems.h"
 #include "ui/fullscreen.h"
 #include "view/mapdraw.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/oob.h"

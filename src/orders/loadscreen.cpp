@@ -11,6 +11,7 @@
 #include "data/units.h"
 #include "ui/resources.h"
 #include "orders/navigation.h"
+#include "data/hexunits.h"
 #include "orders/unitpanel.h"
 #include "data/orderstate.h"
 #include "orders/targetpicking.h"

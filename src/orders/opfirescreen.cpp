@@ -9,6 +9,7 @@
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
+#include "data/battlestate.h"
 #include "view/overlays.h"
 #include "view/overview.h"
 #include "data/formations.h"

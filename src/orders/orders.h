@@ -9,7 +9,7 @@
 #include "orders/hqmenu.h"
 #include "orders/navigation.h"
 #include "orders/opfirefilters.h"
-#include "orders/ordersphase.h"
+#include "flow/ordersphase.h"
 #include "data/orderstate.h"
 #include "orders/standorders.h"
 #include "rules/movement/undo.h"

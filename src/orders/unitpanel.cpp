@@ -8,7 +8,7 @@
 #include "ai/enemyawareness.h"
 #include "view/mapinput.h"
 #include "view/overlays.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/oob.h"

@@ -8,7 +8,7 @@
 #include "view/mapview.h"
 #include "view/overlays.h"
 #include "view/overview.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/gamestate.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "flow/battle.h"
+#include "view/mapview.h"
+#include "view/mapdraw.h"
 #include "data/pbemsecurity.h"
 #include "frontend/slotlists.h"
 #include "data/units.h"
@@ -19,9 +21,8 @@
 #include "ui/pictures.h"
 #include "ui/resources.h"
 #include "orders/opfirefilters.h"
-#include "orders/ordersphase.h"
+#include "flow/ordersphase.h"
 #include "platform/files.h"
-#include "rules/fire/airstrike.h"
 #include "rules/fire/fireorder.h"
 #include "rules/movement/unitmove.h"
 #include "settings/config.h"

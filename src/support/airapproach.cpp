@@ -7,7 +7,7 @@
 #include "data/hexgeometry.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/navigation.h"
+#include "data/hexunits.h"
 #include "rules/movement/pathsearch.h"
 
 namespace {

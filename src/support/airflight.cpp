@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "view/fireanimation.h"
+#include "ui/recorder.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"

@@ -9,6 +9,7 @@
 
 #include "data/battlestate.h"
 #include "view/fireanimation.h"
+#include "ui/recorder.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
 #include "view/overlays.h"
@@ -22,7 +23,6 @@
 #include "ui/pictures.h"
 #include "ui/soundfx.h"
 #include "rules/movement/undo.h"
-#include "rules/fire/airstrike.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/morale.h"

@@ -3,6 +3,7 @@
 #include "support/smokefire.h"
 
 #include "view/fireanimation.h"
+#include "ui/recorder.h"
 #include "view/mapinput.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "ui/arena.h"
 #include "ui/datafiles.h"
 #include "platform/gfx.h"

@@ -7,8 +7,7 @@
 #include <cstring>
 #include <strings.h>
 
-#include "flow/battle.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "ui/arena.h"
@@ -263,6 +262,8 @@ void LoadRankNames() {
     }
 }
 
+void (*gPrecacheTerrainHook)() = nullptr;
+
 int TryLoadGameResources() {
     size_t arena = TakeArena();
     if (arena == 0) {
@@ -309,7 +310,7 @@ int TryLoadGameResources() {
         loc.stackIndex = 0;
         loc.stackCount = 1;
     }
-    PrecacheTerrainShapes();
+    if (gPrecacheTerrainHook != nullptr) gPrecacheTerrainHook();
     LoadLeaderSurnames();
     LoadRankNames();
     return 0;

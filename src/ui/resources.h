@@ -41,6 +41,9 @@ extern ArenaInitFn gArenaInit;
 extern VxrInitFn gVxrInit;
 extern uint8_t gFailScreenBlockForTest; // 1: the screen-sized block is refused
 
+// Called by the loading for the map view's terrain shapes; set by the map view (view/mapdraw.cpp)
+// when the program is linked, so that the resources need not include the view above them.
+extern void (*gPrecacheTerrainHook)();
 // Loads everything in its order; 0, or the exit code of the first failure after its message.
 int TryLoadGameResources();
 // TryLoadGameResources, ending the process with the exit code of a failure.

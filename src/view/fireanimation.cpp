@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "view/mapview.h"
-#include "data/recorder.h"
+#include "data/battlestate.h"
+#include "ui/recorder.h"
 #include "view/sprites.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"

@@ -1,9 +1,10 @@
 // Weapon-fire and explosion animations: a projectile sprite flies along the line from the
 // firer to the impact point over the map, then the impact explosion plays there with its sound.
 #pragma once
+#include "ui/recorder.h"
 #include <cstdint>
 
-extern uint8_t gFireSound; // impact sound of the current shot, 0 = chosen by sprite
+// gFireSound (ui/recorder.h): impact sound of the current shot, 0 = chosen by sprite.
 
 // Two hexes, or (x1 or y1 negative) firing unit -x1 and target unit -y1. exact: impact at the
 // target's centre, else scattered around it. weapon: gWeapon slot or -1.

@@ -9,7 +9,7 @@
 #include "view/animation.h"
 #include "view/mapview.h"
 #include "view/overview.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/iconpairs.h"
@@ -646,6 +646,9 @@ void SetOverviewMapFlag() {
 
 void RequestAnimationPause() {}
 void RequestAnimationResume() {}
+
+// The resource loading (below the map view) precaches through this hook.
+static const bool kPrecacheHooked = (gPrecacheTerrainHook = PrecacheTerrainShapes, true);
 
 void PrecacheTerrainShapes() {
     static constexpr int kLevels[] = {0, 1, 2, 3, 5};

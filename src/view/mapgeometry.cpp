@@ -1,6 +1,7 @@
 // Map view geometry: the view state, the cell table of the six zoom levels, and the conversions
 // between view cells, map hexes and pixels of the map pane.
 #include "view/mapview.h"
+#include "data/battlestate.h"
 
 #include <cstring>
 
@@ -8,7 +9,6 @@
 #include "mapgen/terraintypes.h"
 #include "ui/screen.h"
 
-int16_t gViewX, gViewY;
 int16_t gViewCols, gViewRows;
 int16_t gZoom = ZOOM_DEFAULT;
 int16_t gScrollStep = 2;

@@ -1,11 +1,12 @@
 // Map view geometry: the view state (origin, zoom, cells that fit, cursor), the hex cell table of
 // the six zoom levels and the conversions between view cells, map hexes and map-pane pixels.
 #pragma once
+#include "data/battlestate.h"
 #include <cstdint>
 
 enum { ZOOM_LEVELS = 6, ZOOM_DEFAULT = 4, CELL_ROW_BYTES = 24 };
 
-extern int16_t gViewX, gViewY;       // map hex of view cell (0, 0)
+// gViewX, gViewY (data/battlestate.h): map hex of view cell (0, 0).
 extern int16_t gViewCols, gViewRows; // whole cells that fit the map pane
 extern int16_t gZoom;                // 0..5
 extern int16_t gScrollStep;          // hexes per scroll step

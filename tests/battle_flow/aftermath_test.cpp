@@ -7,7 +7,7 @@
 #include "flow/promotions.h"
 #include "view/mapview.h"
 #include "view/overview.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "flow/reinforcements.h"
 #include "data/formations.h"
 #include "data/gamestate.h"

@@ -9,6 +9,7 @@
 
 #include "view/mapdraw.h"
 #include "view/mapview.h"
+#include "data/battlestate.h"
 #include "data/formations.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"

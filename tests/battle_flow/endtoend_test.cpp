@@ -19,6 +19,7 @@
 #include "flow/battledriver.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
+#include "data/battlestate.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"

@@ -8,8 +8,8 @@
 #include <iterator>
 #include <set>
 
-#include "flow/battle.h"
 #include "view/emblems.h"
+#include "flow/battle.h"
 #include "data/battlestate.h"
 #include "flow/helpscreens.h"
 #include "view/mapview.h"

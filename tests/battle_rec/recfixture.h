@@ -13,7 +13,7 @@
 #include "flow/linkexchange.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "flow/replay.h"
 #include "view/sprites.h"
 #include "data/gamestate.h"

@@ -3,7 +3,7 @@
 #include "recfixture.h"
 
 #include "data/locations.h"
-#include "data/recorderbuffers.h"
+#include "ui/recorderbuffers.h"
 #include "ui/pauses.h"
 
 namespace {

@@ -18,6 +18,7 @@
 
 #include "view/mapdraw.h"
 #include "view/mapview.h"
+#include "data/battlestate.h"
 #include "view/overlays.h"
 #include "data/gamestate.h"
 #include "data/locations.h"

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "view/mapdraw.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "view/mapview.h"
+#include "data/battlestate.h"
 #include "view/overview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"

@@ -4,6 +4,7 @@
 
 #include "view/mapinput.h"
 #include "view/mapview.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "mapviewfixture.h"
 #include "ui/screen.h"

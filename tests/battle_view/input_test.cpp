@@ -7,6 +7,7 @@
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
+#include "data/battlestate.h"
 #include "view/overview.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"

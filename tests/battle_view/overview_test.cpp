@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "view/mapview.h"
+#include "rules/fire/airstrike.h"
+#include "data/battlestate.h"
 #include "view/overview.h"
 #include "data/gamestate.h"
 #include "mapviewfixture.h"
 #include "data/orderstate.h"
-#include "rules/fire/airstrike.h"
 #include "settings/preferences.h"
 #include "ui/screen.h"
 

@@ -12,7 +12,7 @@
 #include "data/random.h"
 #include "frontend/deployscreen.h"
 #include "frontend/frontend.h"
-#include "orders/ordersphase.h"
+#include "flow/ordersphase.h"
 #include "screenfixture.h"
 #include "settings/config.h"
 #include "data/battlestate.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "data/battlestate.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "flow/replay.h"
 #include "data/gamestate.h"
 #include "fuzz/fuzzsupport.h"

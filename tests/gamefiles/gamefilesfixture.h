@@ -12,7 +12,7 @@
 #include "data/chunks.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/loadrepair.h"
 #include "ui/arena.h"
 #include "data/oob.h"

@@ -1,12 +1,12 @@
 // The MAP EDIT screen run headless with a scripted player: painting a battlefield with every kind
 // of tool, saving it through the map list and loading it back, and the editor's keys.
 #include "mapeditfixture.h"
+#include "view/mapview.h"
 
 #include <cstring>
 #include <filesystem>
 #include <memory>
 
-#include "view/mapview.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "frontend/slotlists.h"

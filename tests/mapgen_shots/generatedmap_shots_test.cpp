@@ -14,6 +14,7 @@
 
 #include "view/mapdraw.h"
 #include "view/mapview.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "mapgen/locationpreset.h"

@@ -12,7 +12,7 @@
 #include "data/units.h"
 #include "orders/orders.h"
 #include "data/orderstate.h"
-#include "orders/ordersphase.h"
+#include "flow/ordersphase.h"
 #include "orderscreenfixture.h"
 #include "platform/sys.h"
 #include "support/layoutcheck.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "data/gamestate.h"
+#include "view/mapview.h"
 #include "orders/opfirefilters.h"
 #include "orders/standorders.h"
-#include "view/mapview.h"
 #include "orders/orders.h"
 #include "platform/sys.h"
 #include "standingfixture.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "view/mapview.h"
 #include "data/gamestate.h"
+#include "view/mapview.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"
 #include "orders/orders.h"

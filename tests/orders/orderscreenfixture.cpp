@@ -7,6 +7,7 @@
 
 #include "view/mapdraw.h"
 #include "view/mapview.h"
+#include "data/battlestate.h"
 #include "view/overview.h"
 #include "view/overlays.h"
 #include "data/formations.h"

@@ -8,6 +8,7 @@
 
 #include "view/mapdraw.h"
 #include "view/mapview.h"
+#include "data/battlestate.h"
 #include "view/overview.h"
 #include "data/gamestate.h"
 #include "ui/arena.h"

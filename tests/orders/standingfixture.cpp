@@ -6,6 +6,7 @@
 
 #include "view/mapdraw.h"
 #include "view/mapview.h"
+#include "data/battlestate.h"
 #include "orders/orders.h"
 #include "platform/gfx.h"
 #include "ui/menus.h"

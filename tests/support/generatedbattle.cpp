@@ -1,10 +1,10 @@
 // Building a generated battle for the deployment tests and pictures.
 #include "support/generatedbattle.h"
+#include "view/mapview.h"
 
 #include <cstring>
 
 #include "ai/forcebuy.h"
-#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"

@@ -14,7 +14,7 @@
 #include "ui/datafiles.h"
 #include "ui/resources.h"
 #include "ui/shapecache.h"
-#include "orders/ordersphase.h"
+#include "flow/ordersphase.h"
 #include "settings/config.h"
 #include "support/toolkitfixture.h"
 #include "ui/hoverhelp.h"

@@ -1,12 +1,13 @@
 // The rule-test fixture: cleared tables, the small map, unit and weapon makers, scripted dice and
 // the sink of printed lines.
 #include "support/rulesfixture.h"
+#include "view/fireanimation.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "data/battlestate.h"
-#include "view/fireanimation.h"
+#include "ui/recorder.h"
 #include "data/locations.h"
 #include "data/random.h"
 #include "data/units.h"

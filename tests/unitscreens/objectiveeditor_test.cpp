@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "view/mapview.h"
 #include "data/gamestate.h"
+#include "view/mapview.h"
 #include "frontend/objectiveeditor.h"
 #include "data/battlestate.h"
 #include "settings/preferences.h"

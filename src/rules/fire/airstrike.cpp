@@ -9,7 +9,7 @@
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"
@@ -33,7 +33,6 @@
 #include "ui/text.h"
 #include "ui/textviewer.h"
 
-uint8_t gStrikeInProgress = 0;
 
 namespace {
 

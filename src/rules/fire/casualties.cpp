@@ -5,11 +5,10 @@
 
 #include <algorithm>
 
-#include "flow/battle.h"
 #include "view/emblems.h"
 #include "view/fireanimation.h"
 #include "view/mapinput.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"

@@ -6,11 +6,12 @@
 #include <cstdio>
 
 #include "flow/battle.h"
+#include "view/mapview.h"
 #include "view/fireanimation.h"
 #include "view/mapinput.h"
 #include "view/overlays.h"
 #include "flow/promotions.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"

@@ -10,12 +10,11 @@
 
 #include "ai/artilleryorders.h"
 #include "data/battlestate.h"
-#include "view/fireanimation.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
 #include "view/overview.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "ui/pauses.h"

@@ -11,7 +11,7 @@
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"

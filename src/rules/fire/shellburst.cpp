@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "flow/battle.h"
+#include "view/mapview.h"
 #include "view/fireanimation.h"
+#include "ui/recorder.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/overlays.h"
@@ -17,7 +19,7 @@
 #include "data/units.h"
 #include "mapgen/terrainedges.h"
 #include "ui/pictures.h"
-#include "orders/navigation.h"
+#include "data/hexunits.h"
 #include "rules/fire/armourhit.h"
 #include "rules/fire/casualties.h"
 #include "rules/fire/destroy.h"

@@ -11,7 +11,7 @@
 #include "view/mapinput.h"
 #include "view/mapview.h"
 #include "view/overview.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "ui/pauses.h"

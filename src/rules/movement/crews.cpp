@@ -11,7 +11,7 @@
 #include "view/mapview.h"
 #include "view/overlays.h"
 #include "view/overview.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"

@@ -8,8 +8,9 @@
 #include <cstdlib>
 
 #include "flow/battle.h"
+#include "view/mapview.h"
 #include "view/mapinput.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"

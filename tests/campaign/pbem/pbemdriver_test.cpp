@@ -18,7 +18,7 @@
 #include "data/pbemsecurity.h"
 #include "frontend/securitymenu.h"
 #include "data/orderstate.h"
-#include "orders/ordersphase.h"
+#include "flow/ordersphase.h"
 #include "support/typedkeys.h"
 
 namespace flow_test {

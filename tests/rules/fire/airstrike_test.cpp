@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "view/mapview.h"
+#include "data/battlestate.h"
 #include "data/hexgeometry.h"
 #include "platform/clock.h"
 #include "rules/fire/airstrike.h"

@@ -16,7 +16,7 @@
 
 #include "data/battlestate.h"
 #include "view/mapview.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "data/random.h"
 #include "ui/arena.h"
 #include "orders/orders.h"

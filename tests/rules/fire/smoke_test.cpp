@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/recorder.h"
 #include "view/fireanimation.h"
 #include "view/mapdraw.h"
 #include "data/hexgeometry.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "flow/battle.h"
+#include "view/mapview.h"
 #include "data/hexgeometry.h"
 #include "orders/orders.h"
 #include "sightfixture.h"

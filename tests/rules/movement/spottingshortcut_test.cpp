@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "flow/battle.h"
+#include "view/mapview.h"
 #include "orders/orders.h"
 #include "sightfixture.h"
 

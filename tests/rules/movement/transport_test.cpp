@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "view/mapview.h"
+#include "data/battlestate.h"
 #include "rules/fire/casualties.h"
 #include "rules/movement/transport.h"
 #include "rules/movement/unitmove.h"

@@ -22,7 +22,7 @@
 #include "frontend/preferencesscreen.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
-#include "orders/ordersloop.h"
+#include "flow/ordersloop.h"
 #include "orders/bombardmenu.h"
 #include "orders/hqmenu.h"
 #include "orders/navigation.h"

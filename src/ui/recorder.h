@@ -47,6 +47,10 @@ struct RecBlockRec {
 };
 extern const RecBlockRec gRecBlockTable[REC_BLOCK_ENTRIES + 1]; // ended by a zero entry
 
+// Defined here as the recorder reads them: the link mode of linkexchange.h (0 none) and the
+// impact sound of the current shot (fireanimation.h, 0 = chosen by sprite).
+extern int16_t gLinkMode;
+extern uint8_t gFireSound;
 extern uint8_t gReplaying; // 1 while a replay runs: nothing is recorded
 extern RecChannelRec gLinkReceiveChannel;
 // While a link is up, every item written to the link send channel is handed to this sender.

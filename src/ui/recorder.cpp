@@ -1,14 +1,13 @@
 // The event recorder: channels over arena buffers, the event stream writer, the snapshot that
 // starts every recorded turn, and the text, refresh and pane-fill hooks of the screen toolkit.
-#include "data/recorder.h"
+#include "ui/recorder.h"
 
 #include <cstdarg>
 #include <cstring>
 
-#include "view/fireanimation.h"
 #include "flow/linkexchange.h"
-#include "data/recorderbuffers.h"
-#include "view/mapview.h"
+#include "ui/recorderbuffers.h"
+#include "data/battlestate.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "ui/arena.h"
@@ -20,7 +19,7 @@
 uint8_t gReplaying = 0;
 // The link role and the impact sound live here with the stream writer that reads them, so that
 // recording needs neither the link protocol nor the animations.
-int16_t gLinkMode = LINK_NONE;
+int16_t gLinkMode = 0; // no link
 uint8_t gFireSound = 0;
 RecLinkForwarder gRecLinkForwarder = nullptr;
 RecChannelRec gLinkReceiveChannel;

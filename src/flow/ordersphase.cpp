@@ -1,6 +1,6 @@
 // The orders phase loop: phase start, the frame loop, the rebuilt screen with its command bar,
 // and the small steps that the commands and map clicks share.
-#include "orders/ordersphase.h"
+#include "flow/ordersphase.h"
 
 #include "flow/battle.h"
 #include "view/emblems.h"
@@ -12,7 +12,7 @@
 #include "view/mapview.h"
 #include "view/overlays.h"
 #include "view/overview.h"
-#include "data/recorder.h"
+#include "ui/recorder.h"
 #include "flow/reinforcements.h"
 #include "data/gamestate.h"
 #include "ui/pauses.h"
@@ -22,7 +22,7 @@
 #include "ui/pictures.h"
 #include "ui/resources.h"
 #include "orders/bombardmenu.h"
-#include "orders/ordersloop.h"
+#include "flow/ordersloop.h"
 #include "orders/navigation.h"
 #include "data/orderstate.h"
 #include "rules/movement/undo.h"
