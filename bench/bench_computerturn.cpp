@@ -25,7 +25,7 @@
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include "data/orderstate.h"
 #include "flow/turnend.h"
 #include "ui/screen.h"

@@ -7,7 +7,7 @@
 
 #include "ai/deploycommon.h"
 #include "data/locations.h"
-#include "frontend/mineban.h"
+#include "data/mineban.h"
 #include "mapgen/mapsettings.h"
 #include "data/hexunits.h"
 #include "data/orderstate.h"

@@ -11,7 +11,7 @@
 #include "data/units.h"
 #include "frontend/availability.h"
 #include "frontend/buyformation.h"
-#include "frontend/mineban.h"
+#include "data/mineban.h"
 #include "frontend/oobcells.h"
 #include "data/purchasestate.h"
 #include "settings/preferences.h"

@@ -13,7 +13,6 @@
 #include "ui/pictures.h"
 #include "ui/resources.h"
 #include "data/orderstate.h"
-#include "orders/waypoints.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "view/emblems.h"
-#include "campaign/nationdates.h"
+#include "data/nationdates.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"

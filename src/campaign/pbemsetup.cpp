@@ -7,7 +7,7 @@
 
 #include "data/battlestate.h"
 #include "campaign/campsetup.h"
-#include "campaign/nationdates.h"
+#include "data/nationdates.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "frontend/battlesetup.h"

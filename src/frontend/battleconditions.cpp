@@ -16,7 +16,7 @@
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include "data/purchasestate.h"
 #include "data/battlestate.h"
 #include "ui/input.h"

@@ -13,7 +13,7 @@
 #include "frontend/deployloop.h"
 #include "mapgen/hexfixup.h"
 #include "mapgen/linepieces.h"
-#include "mapgen/terrainedges.h"
+#include "view/terrainedges.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"
 #include "orders/mapscreenhelpers.h"

@@ -11,7 +11,7 @@
 #include "view/mapview.h"
 #include "view/overlays.h"
 #include "flow/promotions.h"
-#include "campaign/auxstatus.h"
+#include "orders/auxstatus.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
 #include "ui/pauses.h"

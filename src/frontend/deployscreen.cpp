@@ -11,7 +11,7 @@
 #include "view/overlays.h"
 #include "view/overview.h"
 #include "data/battlestate.h"
-#include "campaign/auxstatus.h"
+#include "orders/auxstatus.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "data/units.h"

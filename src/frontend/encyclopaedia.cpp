@@ -12,7 +12,7 @@
 #include "data/oob.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/unittypecard.h"
+#include "orders/unittypecard.h"
 #include "ui/listpictures.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"

@@ -2,7 +2,7 @@
 #include "frontend/flaggrid.h"
 
 #include "view/emblems.h"
-#include "campaign/nationdates.h"
+#include "data/nationdates.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "ui/resources.h"

@@ -24,4 +24,4 @@
 #include "frontend/tournamentpassword.h"
 #include "frontend/unitcreation.h"
 #include "frontend/unitlistpanel.h"
-#include "frontend/unittypecard.h"
+#include "orders/unittypecard.h"

@@ -15,7 +15,7 @@
 #include "frontend/artilleryshare.h"
 #include "mapgen/hexfixup.h"
 #include "mapgen/hexmap.h"
-#include "mapgen/terrainedges.h"
+#include "view/terrainedges.h"
 
 namespace {
 

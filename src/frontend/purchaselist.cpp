@@ -14,7 +14,7 @@
 #include "frontend/purchasescreen.h"
 #include "data/purchasestate.h"
 #include "frontend/unitlistpanel.h"
-#include "frontend/unittypecard.h"
+#include "orders/unittypecard.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"
 #include "orders/unitcard.h"

@@ -17,7 +17,7 @@
 #include "frontend/figurestyles.h"
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationtables.h"
-#include "mapgen/mapaccess.h"
+#include "data/mapaccess.h"
 #include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
 #include "ui/resources.h"

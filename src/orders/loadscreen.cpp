@@ -6,7 +6,7 @@
 #include "view/mapinput.h"
 #include "view/mapview.h"
 #include "view/overview.h"
-#include "campaign/auxstatus.h"
+#include "orders/auxstatus.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "ui/resources.h"

@@ -9,7 +9,7 @@
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/units.h"
-#include "frontend/unittypecard.h"
+#include "orders/unittypecard.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"

@@ -16,7 +16,7 @@
 #include "frontend/loadedbattle.h"
 #include "frontend/mapsides.h"
 #include "mapgen/hexmap.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"

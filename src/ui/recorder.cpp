@@ -5,7 +5,6 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "flow/linkexchange.h"
 #include "ui/recorderbuffers.h"
 #include "data/battlestate.h"
 #include "data/gamefiles.h"

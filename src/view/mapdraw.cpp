@@ -19,7 +19,7 @@
 #include "ui/palette.h"
 #include "ui/resources.h"
 #include "ui/shapecache.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include "data/orderstate.h"
 #include "data/battlestate.h"
 #include "settings/preferences.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "data/gamestate.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include "ui/screen.h"
 
 int16_t gViewCols, gViewRows;

@@ -14,7 +14,7 @@
 #include "data/random.h"
 #include "flowfixture.h"
 #include "frontend/frontend.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "rules/fire/fireorder.h"
 #include "platform/sys.h"
 #include "settings/preferences.h"

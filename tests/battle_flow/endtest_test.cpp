@@ -9,7 +9,7 @@
 #include "data/passwords.h"
 #include "data/random.h"
 #include "flowfixture.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "settings/config.h"
 
 namespace flow_test {

@@ -31,7 +31,7 @@
 #include "frontend/formationlist.h"
 #include "frontend/frontend.h"
 #include "frontend/oobcells.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "rules/movement/movementcosts.h"
 #include "shell/mainmenu.h"
 #include "ui/resources.h"

@@ -13,7 +13,7 @@
 #include "data/units.h"
 #include "data/oob.h"
 #include "frontend/frontend.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "rules/fire/fireorder.h"
 #include "settings/config.h"
 #include "data/battlestate.h"

@@ -12,7 +12,7 @@
 #include "data/units.h"
 #include "flowfixture.h"
 #include "ui/resources.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "settings/config.h"
 #include "ui/screen.h"
 #include "ui/text.h"

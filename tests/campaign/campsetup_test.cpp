@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "campaign/campsetup.h"
-#include "campaign/nationdates.h"
+#include "data/nationdates.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "frontend/flaggrid.h"

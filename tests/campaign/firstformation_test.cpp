@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "campaign/firstformation.h"
-#include "campaign/nationdates.h"
+#include "data/nationdates.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"

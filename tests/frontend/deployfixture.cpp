@@ -15,7 +15,7 @@
 #include "ui/datafiles.h"
 #include "ui/resources.h"
 #include "ui/shapecache.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/sys.h"
 #include "settings/config.h"
 #include "data/battlestate.h"

@@ -2,7 +2,7 @@
 // ban and each build step with its points and refunds, the new-HQ pick and the auxiliary marks.
 #include <gtest/gtest.h>
 
-#include "campaign/auxstatus.h"
+#include "orders/auxstatus.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "data/units.h"

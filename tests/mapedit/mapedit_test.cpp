@@ -11,7 +11,7 @@
 #include "data/gamestate.h"
 #include "frontend/slotlists.h"
 #include "mapgen/hexmap.h"
-#include "mapgen/mapaccess.h"
+#include "data/mapaccess.h"
 #include "mapgen/mapedit.h"
 #include "mapgen/mapsettings.h"
 #include "mapgen/settlements.h"

@@ -7,10 +7,10 @@
 #include <vector>
 #include "mapgen/hexmap.h"
 #include "mapgen/locationtables.h"
-#include "mapgen/mapaccess.h"
+#include "data/mapaccess.h"
 #include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include "data/battlestate.h"
 
 inline void ResetBattleSettings(int climate = kClimateSummer, int month = 6) {

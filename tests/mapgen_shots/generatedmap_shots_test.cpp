@@ -22,7 +22,7 @@
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include "platform/gfx.h"
 #include "support/mapshots.h"
 #include "ui/screen.h"

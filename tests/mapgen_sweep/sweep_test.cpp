@@ -21,7 +21,7 @@
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include "data/battlestate.h"
 
 namespace {

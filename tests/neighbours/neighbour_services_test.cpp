@@ -5,7 +5,7 @@
 #include "ai/computerturn.h"
 #include "flow/battle.h"
 #include "data/statefixture.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "settings/config.h"

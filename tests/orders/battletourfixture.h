@@ -10,7 +10,7 @@
 #include "view/overlays.h"
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "data/orderstate.h"
 #include "flow/ordersphase.h"
 #include "orderscreenfixture.h"

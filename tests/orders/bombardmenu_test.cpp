@@ -17,7 +17,7 @@
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/sys.h"
 #include "rules/fire/ranges.h"
 #include "rules/movement/lineofsight.h"

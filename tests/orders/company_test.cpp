@@ -7,7 +7,7 @@
 
 #include "data/formations.h"
 #include "data/gamestate.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "orderscreenfixture.h"
 #include "platform/sys.h"
 #include "data/battlestate.h"

@@ -9,7 +9,7 @@
 #include "view/mapview.h"
 #include "orders/opfirefilters.h"
 #include "orders/standorders.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/sys.h"
 #include "standingfixture.h"
 #include "ui/screen.h"

@@ -12,7 +12,7 @@
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "frontend/unitcost.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "data/orderstate.h"
 #include "orderscreenfixture.h"
 #include "platform/sys.h"

@@ -9,7 +9,7 @@
 #include "view/mapview.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "ordersphasefixture.h"
 #include "platform/sys.h"
 #include "platform/sysinternal.h"

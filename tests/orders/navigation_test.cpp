@@ -7,7 +7,7 @@
 #include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "data/battlestate.h"
 #include "support/rulesfixture.h"
 

@@ -21,7 +21,7 @@
 #include "platform/files.h"
 #include "rules/movement/opportunityfire.h"
 #include "view/mapview.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/sys.h"
 #include "standingfixture.h"
 #include "ui/hoverhelp.h"

@@ -14,7 +14,7 @@
 #include "view/overview.h"
 #include "data/gamestate.h"
 #include "ui/resources.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "orderscreenfixture.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"

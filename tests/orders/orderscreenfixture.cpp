@@ -19,7 +19,7 @@
 #include "data/unitinit.h"
 #include "ui/resources.h"
 #include "data/units.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/sys.h"
 #include "settings/config.h"
 #include "settings/preferences.h"

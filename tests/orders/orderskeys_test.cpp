@@ -10,7 +10,7 @@
 #include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/sys.h"
 #include "ordersphasefixture.h"
 #include "rules/fire/fireorder.h"

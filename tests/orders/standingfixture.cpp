@@ -7,7 +7,7 @@
 #include "view/mapdraw.h"
 #include "view/mapview.h"
 #include "data/battlestate.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/gfx.h"
 #include "ui/menus.h"
 #include "ui/screen.h"

@@ -4,7 +4,7 @@
 #include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/clock.h"
 #include "rules/movement/movementcosts.h"
 #include "settings/config.h"

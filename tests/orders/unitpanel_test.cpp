@@ -9,7 +9,7 @@
 
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "orderscreenfixture.h"
 #include "rules/movement/shots.h"
 #include "settings/config.h"

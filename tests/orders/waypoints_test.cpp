@@ -9,7 +9,7 @@
 #include "view/mapview.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "orderscreenfixture.h"
 #include "platform/sys.h"
 #include "ui/screen.h"

@@ -10,7 +10,7 @@
 #include "view/overview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include "ui/colourtables.h"
 #include "ui/resources.h"
 #include "platform/shapefile.h"

@@ -18,7 +18,7 @@
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
 #include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include "ui/resources.h"
 
 namespace generated_battle {

@@ -11,7 +11,7 @@
 #include "data/locations.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/sys.h"
 #include "rules/fire/armourhit.h"
 #include "rules/fire/casualties.h"

@@ -5,8 +5,8 @@
 #include "terrain_fixture.h"
 #include "mapgen/hexfixup.h"
 #include "mapgen/linepieces.h"
-#include "mapgen/terrainedges.h"
-#include "mapgen/terraintypes.h"
+#include "view/terrainedges.h"
+#include "data/terraintypes.h"
 #include "view/mapview.h"
 #include "platform/ilbm.h"
 #include <gtest/gtest.h>

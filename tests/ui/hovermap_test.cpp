@@ -13,7 +13,7 @@
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/sys.h"
 #include "rules/fire/fireorder.h"
 #include "settings/cursors.h"

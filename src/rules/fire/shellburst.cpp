@@ -17,7 +17,7 @@
 #include "ui/pauses.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "mapgen/terrainedges.h"
+#include "view/terrainedges.h"
 #include "ui/pictures.h"
 #include "data/hexunits.h"
 #include "rules/fire/armourhit.h"

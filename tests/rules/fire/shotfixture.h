@@ -19,7 +19,7 @@
 #include "ui/recorder.h"
 #include "data/random.h"
 #include "ui/arena.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "rules/fire/assault.h"
 #include "rules/fire/firefixture.h"
 #include "rules/fire/fireorder.h"

@@ -7,7 +7,7 @@
 #include "flow/battle.h"
 #include "view/mapview.h"
 #include "data/hexgeometry.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "sightfixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "data/hexgeometry.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "data/orderstate.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/pathsearch.h"

@@ -12,7 +12,7 @@
 #include "data/oobformat.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "data/battlestate.h"
 #include "settings/preferences.h"
 #include "support/rulesfixture.h"

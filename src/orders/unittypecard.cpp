@@ -1,6 +1,6 @@
 // The unit-type data card. Everything is read from the loaded order-of-battle file; the card is
 // printed in fixed-pitch text so that its columns line up under their heads.
-#include "frontend/unittypecard.h"
+#include "orders/unittypecard.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // The edge builder and the tile numbering of line pieces.
-#include "mapgen/terrainedges.h"
-#include "mapgen/mapaccess.h"
-#include "mapgen/terraintypes.h"
+#include "view/terrainedges.h"
+#include "data/mapaccess.h"
+#include "data/terraintypes.h"
 #include "ui/text.h"
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The auxiliary marks of a user campaign scenario and their notices.
-#include "campaign/auxstatus.h"
+#include "orders/auxstatus.h"
 
 #include "data/gamestate.h"
 #include "ui/pauses.h"

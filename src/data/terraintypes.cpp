@@ -1,7 +1,7 @@
 // The terrain type table, built once from the family layout below, and the tile rules that
 // turn a terrain type into base and object tiles.
-#include "mapgen/terraintypes.h"
-#include "mapgen/mapaccess.h"
+#include "data/terraintypes.h"
+#include "data/mapaccess.h"
 #include <cassert>
 
 TerrainTypeRec gTerrainType[kTerrainTypeCount];

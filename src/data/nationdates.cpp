@@ -1,5 +1,5 @@
 // The table of the nations' periods and the date test built on it.
-#include "campaign/nationdates.h"
+#include "data/nationdates.h"
 
 #include "data/random.h"
 
