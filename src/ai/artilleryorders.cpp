@@ -11,7 +11,7 @@
 #include "ai/aiunits.h"
 #include "ai/deploycommon.h"
 #include "rules/fire/forcestrength.h"
-#include "flow/helpscreens.h"
+#include "ui/helpscreens.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"

@@ -8,7 +8,7 @@
 #include "ai/forcebuysteps.h"
 #include "data/gamestate.h"
 #include "data/purchasestate.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 
 using namespace forcebuy;
 

@@ -19,7 +19,7 @@
 #include "view/mapview.h"
 #include "view/overlays.h"
 #include "ui/recorder.h"
-#include "flow/reinforcements.h"
+#include "rules/movement/reinforcements.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"

@@ -8,7 +8,7 @@
 #include "ai/deploycommon.h"
 #include "data/locations.h"
 #include "data/mineban.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "data/hexunits.h"
 #include "data/orderstate.h"
 #include "rules/movement/pathsearch.h"

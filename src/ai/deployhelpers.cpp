@@ -13,7 +13,7 @@
 #include "data/locations.h"
 #include "data/oob.h"
 #include "data/units.h"
-#include "frontend/deployatcursor.h"
+#include "rules/movement/deployatcursor.h"
 #include "data/hexunits.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/pathsearch.h"

@@ -10,7 +10,7 @@
 #include "ai/deploycommon.h"
 #include "ai/enemyawareness.h"
 #include "rules/fire/forcestrength.h"
-#include "flow/helpscreens.h"
+#include "ui/helpscreens.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"

@@ -3,7 +3,7 @@
 #include "campaign/campsummary.h"
 
 #include "ui/fullscreen.h"
-#include "campaign/usercampfile.h"
+#include "frontend/usercampfile.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "mapgen/locationsettings.h"

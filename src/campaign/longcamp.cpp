@@ -18,7 +18,7 @@
 #include "frontend/airstrikes.h"
 #include "frontend/battleconditions.h"
 #include "mapgen/locationsettings.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "platform/gfx.h"
 #include "ui/screen.h"
 

@@ -4,7 +4,7 @@
 #include "flow/promotions.h"
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "frontend/unitcreation.h"
+#include "rules/purchase/unitcreation.h"
 #include "data/battlestate.h"
 
 int CountFormations(int side) {

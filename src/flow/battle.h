@@ -4,7 +4,7 @@
 #include <cstdint>
 #include "flow/battledriver.h"
 #include "ui/fullscreen.h"
-#include "flow/helpscreens.h"
+#include "ui/helpscreens.h"
 #include "flow/promotions.h"
 
 extern int16_t gCursorX, gCursorY; // the cursor hex

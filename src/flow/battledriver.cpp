@@ -4,6 +4,7 @@
 // tally and the battle report. Every hand-over between players saves the game with the phase
 // the next player starts in and returns to the main menu.
 #include "flow/battledriver.h"
+#include "rules/purchase/firstformation.h"
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
@@ -18,7 +19,6 @@
 #include "view/overlays.h"
 #include "flow/tally.h"
 #include "flow/turnmenus.h"
-#include "campaign/campaign.h"
 #include "data/chunks.h"
 #include "data/gamefiles.h"
 #include "frontend/slotlists.h"
@@ -32,7 +32,7 @@
 #include "frontend/extraturns.h"
 #include "frontend/loadedbattle.h"
 #include "frontend/mapsides.h"
-#include "frontend/objectives.h"
+#include "mapgen/objectives.h"
 #include "frontend/purchasescreen.h"
 #include "frontend/securitymenu.h"
 #include "frontend/startplacement.h"

@@ -2,7 +2,7 @@
 // both sides walked through and shown on the map with zoom, overview and unit screens.
 #include "flow/battle.h"
 #include "ui/fullscreen.h"
-#include "flow/helpscreens.h"
+#include "ui/helpscreens.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"

@@ -5,7 +5,7 @@
 #include "ai/artilleryorders.h"
 #include "ai/enemyawareness.h"
 #include "data/passwords.h"
-#include "flow/helpscreens.h"
+#include "ui/helpscreens.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
 #include "view/overlays.h"

@@ -4,7 +4,7 @@
 #include "flow/tally.h"
 #include "ui/fullscreen.h"
 #include "data/battlestate.h"
-#include "flow/helpscreens.h"
+#include "ui/helpscreens.h"
 #include "flow/promotions.h"
 #include "frontend/briefings.h"
 #include "data/gamestate.h"

@@ -15,7 +15,7 @@
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "data/terraintypes.h"
 #include "data/purchasestate.h"
 #include "data/battlestate.h"
@@ -25,7 +25,6 @@
 #include "ui/text.h"
 
 uint8_t gWaterCondition = 0;
-uint8_t gRiverRandomCourse = 0;
 
 const uint8_t gLocationStart[kLocationStartNations] = {
     0,  12, 1,   12, 58,  10,  63,  0,  12,  70, 12,  39, 0,   0,   13, 5,   71,  12, 177,

@@ -7,7 +7,7 @@
 
 #include "view/emblems.h"
 #include "ui/fullscreen.h"
-#include "campaign/nationpicker.h"
+#include "frontend/nationpicker.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"

@@ -3,9 +3,9 @@
 
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "frontend/artilleryshare.h"
-#include "frontend/availability.h"
-#include "frontend/oobcells.h"
+#include "rules/purchase/artilleryshare.h"
+#include "rules/purchase/availability.h"
+#include "data/oobcells.h"
 #include "data/purchasestate.h"
 #include "data/battlestate.h"
 

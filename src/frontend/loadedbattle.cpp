@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include "view/emblems.h"
 #include "data/battlestate.h"
-#include "flow/helpscreens.h"
+#include "ui/helpscreens.h"
 #include "view/mapdraw.h"
 #include "view/overlays.h"
 #include "data/formations.h"
@@ -12,7 +12,7 @@
 #include "data/locations.h"
 #include "data/oob.h"
 #include "data/units.h"
-#include "frontend/artilleryshare.h"
+#include "rules/purchase/artilleryshare.h"
 #include "mapgen/hexfixup.h"
 #include "mapgen/hexmap.h"
 #include "view/terrainedges.h"

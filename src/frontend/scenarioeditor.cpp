@@ -11,7 +11,7 @@
 #include "view/emblems.h"
 #include "view/mapdraw.h"
 #include "ui/recorder.h"
-#include "campaign/firstformation.h"
+#include "rules/purchase/firstformation.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/locations.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 #include "ui/recorder.h"
-#include "campaign/usercampfile.h"
+#include "frontend/usercampfile.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "ui/pauses.h"

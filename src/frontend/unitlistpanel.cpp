@@ -7,7 +7,7 @@
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "frontend/artilleryshare.h"
+#include "rules/purchase/artilleryshare.h"
 #include "frontend/noticepane.h"
 #include "data/purchasestate.h"
 #include "ui/pictures.h"

@@ -1,7 +1,7 @@
 // Bank scatter, building removal and the small ground painters.
 #include "mapgen/groundpainters.h"
 #include "data/mapaccess.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "data/terraintypes.h"
 #include <initializer_list>
 

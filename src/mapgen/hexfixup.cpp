@@ -1,7 +1,7 @@
 // Whole-map fix-ups: the water and building-cover pass and the building-flag pass.
 #include "mapgen/hexfixup.h"
 #include "data/mapaccess.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "data/terraintypes.h"
 
 const uint8_t gBuildingFootprint[60][12] = {

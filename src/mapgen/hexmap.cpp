@@ -1,7 +1,7 @@
 // Clearing the map, its border ring and the check of loaded maps.
 #include "mapgen/hexmap.h"
 #include "data/mapaccess.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "view/terrainedges.h"
 #include "data/terraintypes.h"
 #include <cstring>

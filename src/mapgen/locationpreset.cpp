@@ -4,9 +4,9 @@
 #include "view/mapdraw.h"
 #include "view/mapview.h"
 #include "data/gamestate.h"
-#include "frontend/objectives.h"
+#include "mapgen/objectives.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 
 const LocationMapRec& LoadLocationPreset(int location) {
     const int id = CheckedLocationId(location);

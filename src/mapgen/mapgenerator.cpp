@@ -4,7 +4,7 @@
 #include "data/gamestate.h"
 #include "ui/pauses.h"
 #include "data/random.h"
-#include "frontend/objectives.h"
+#include "mapgen/objectives.h"
 #include "mapgen/beach.h"
 #include "mapgen/fieldswoods.h"
 #include "mapgen/finishingpasses.h"

@@ -3,7 +3,7 @@
 #include "mapgen/groundpainters.h"
 #include "mapgen/hexfixup.h"
 #include "data/mapaccess.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "data/terraintypes.h"
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "mapgen/hexmap.h"
 #include "mapgen/linepieces.h"
 #include "data/mapaccess.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "mapgen/streamlines.h"
 #include "view/terrainedges.h"
 #include "data/terraintypes.h"

@@ -2,7 +2,7 @@
 #include "mapgen/roadnetworks.h"
 #include "data/mapaccess.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "mapgen/roadlines.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "mapgen/groundpainters.h"
 #include "mapgen/linepieces.h"
 #include "data/mapaccess.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "view/terrainedges.h"
 #include "data/terraintypes.h"
 #include "rules/movement/movementcosts.h"

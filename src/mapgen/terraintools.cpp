@@ -7,7 +7,7 @@
 #include "mapgen/linepieces.h"
 #include "mapgen/locationsettings.h"
 #include "data/mapaccess.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "mapgen/settlements.h"
 #include "mapgen/terrainpainters.h"
 #include "data/terraintypes.h"

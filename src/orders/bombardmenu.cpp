@@ -29,7 +29,7 @@
 #include "rules/movement/lineofsight.h"
 #include "settings/config.h"
 #include "settings/cursors.h"
-#include "support/bombardlists.h"
+#include "orders/bombardlists.h"
 #include "support/bombardphase.h"
 #include "support/prioritytargets.h"
 #include "ui/hoverhelp.h"

@@ -11,7 +11,7 @@
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/units.h"
-#include "frontend/unitcost.h"
+#include "rules/purchase/unitcost.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"

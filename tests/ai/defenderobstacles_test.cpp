@@ -9,7 +9,7 @@
 #include "data/orderstate.h"
 #include "data/random.h"
 #include "data/hexgeometry.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "data/battlestate.h"
 #include "support/rulesfixture.h"
 

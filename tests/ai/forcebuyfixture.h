@@ -14,7 +14,7 @@
 #include "ai/forcebuy.h"
 #include "frontend/purchasefixture.h"
 #include "data/purchasestate.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "settings/preferences.h"
 
 namespace forcebuy_test {

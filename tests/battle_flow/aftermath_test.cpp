@@ -8,7 +8,7 @@
 #include "view/mapview.h"
 #include "view/overview.h"
 #include "ui/recorder.h"
-#include "flow/reinforcements.h"
+#include "rules/movement/reinforcements.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"

@@ -11,7 +11,7 @@
 #include "view/emblems.h"
 #include "flow/battle.h"
 #include "data/battlestate.h"
-#include "flow/helpscreens.h"
+#include "ui/helpscreens.h"
 #include "view/mapview.h"
 #include "flow/tally.h"
 #include "flow/turnmenus.h"

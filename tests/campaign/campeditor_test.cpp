@@ -13,7 +13,7 @@
 
 #include "campaign/campaign.h"
 #include "campaign/usercamp.h"
-#include "campaign/usercampfile.h"
+#include "frontend/usercampfile.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "frontend/slotlists.h"

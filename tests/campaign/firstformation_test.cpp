@@ -4,14 +4,14 @@
 
 #include <cstring>
 
-#include "campaign/firstformation.h"
+#include "rules/purchase/firstformation.h"
 #include "data/nationdates.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"
 #include "data/units.h"
 #include "data/purchasestate.h"
-#include "frontend/unitcost.h"
+#include "rules/purchase/unitcost.h"
 #include "ui/resources.h"
 #include "oob/oob_fixture.h"
 #include "settings/preferences.h"

@@ -15,7 +15,7 @@
 #include "data/units.h"
 #include "data/purchasestate.h"
 #include "mapgen/locationsettings.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "settings/preferences.h"
 
 namespace flow_test {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/usercampfile.h"
+#include "frontend/usercampfile.h"
 #include "data/gamestate.h"
 #include "frontend/slotlists.h"
 #include "platform/files.h"

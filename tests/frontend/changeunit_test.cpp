@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "frontend/changeunit.h"
-#include "frontend/unitcost.h"
-#include "frontend/unitcreation.h"
+#include "rules/purchase/unitcost.h"
+#include "rules/purchase/unitcreation.h"
 #include "purchasefixture.h"
 
 namespace purchase_test {

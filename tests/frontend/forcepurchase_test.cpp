@@ -7,10 +7,10 @@
 
 #include "ai/forcebuy.h"
 #include "data/battlestate.h"
-#include "campaign/firstformation.h"
+#include "rules/purchase/firstformation.h"
 #include "data/formations.h"
-#include "frontend/availability.h"
-#include "frontend/buyformation.h"
+#include "rules/purchase/availability.h"
+#include "rules/purchase/buyformation.h"
 #include "frontend/formationlist.h"
 #include "frontend/purchasescreen.h"
 #include "frontend/unitlistpanel.h"

@@ -7,17 +7,17 @@
 #include <filesystem>
 #include <string>
 
-#include "campaign/firstformation.h"
+#include "rules/purchase/firstformation.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/artilleryshare.h"
-#include "frontend/availability.h"
-#include "frontend/buyformation.h"
+#include "rules/purchase/artilleryshare.h"
+#include "rules/purchase/availability.h"
+#include "rules/purchase/buyformation.h"
 #include "frontend/flaggrid.h"
-#include "frontend/oobcells.h"
+#include "data/oobcells.h"
 #include "frontend/purchasescreen.h"
 #include "data/purchasestate.h"
 #include "frontend/unitlistpanel.h"

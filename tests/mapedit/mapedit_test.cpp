@@ -13,7 +13,7 @@
 #include "mapgen/hexmap.h"
 #include "data/mapaccess.h"
 #include "mapgen/mapedit.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "mapgen/settlements.h"
 #include "mapgen/terraintools.h"
 #include "settings/preferences.h"

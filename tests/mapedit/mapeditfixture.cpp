@@ -14,7 +14,7 @@
 #include "mapgen/locationtables.h"
 #include "data/mapaccess.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "view/terrainedges.h"
 #include "data/terraintypes.h"
 #include "ui/palette.h"

@@ -9,7 +9,7 @@
 #include "mapgen/locationtables.h"
 #include "data/mapaccess.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "data/terraintypes.h"
 #include "data/battlestate.h"
 

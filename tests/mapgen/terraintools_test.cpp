@@ -4,7 +4,7 @@
 #include "waterfixture.h"
 #include "mapgen/hexfixup.h"
 #include "mapgen/settlements.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "data/orderstate.h"
 #include <string>
 

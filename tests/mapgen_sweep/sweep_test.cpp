@@ -20,7 +20,7 @@
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "data/terraintypes.h"
 #include "data/battlestate.h"
 

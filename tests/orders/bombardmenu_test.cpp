@@ -23,7 +23,7 @@
 #include "rules/movement/lineofsight.h"
 #include "data/battlestate.h"
 #include "standingfixture.h"
-#include "support/bombardlists.h"
+#include "orders/bombardlists.h"
 #include "support/bombardphase.h"
 #include "support/prioritytargets.h"
 #include "ui/menus.h"

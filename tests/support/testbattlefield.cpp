@@ -11,7 +11,7 @@
 #include "mapgen/hexmap.h"
 #include "mapgen/linepieces.h"
 #include "data/mapaccess.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "view/terrainedges.h"
 #include "data/terraintypes.h"
 

@@ -27,13 +27,13 @@
 #include "frontend/purchasescreen.h"
 #include "frontend/setupwidgets.h"
 #include "frontend/startplacement.h"
-#include "frontend/unitcreation.h"
+#include "rules/purchase/unitcreation.h"
 #include "makedata.h"
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "ui/resources.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "flow/battle.h"
 #include "view/mapview.h"
 #include "view/fireanimation.h"
 #include "view/mapinput.h"

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "flow/battle.h"
 #include "view/mapview.h"
 #include "view/fireanimation.h"
 #include "ui/recorder.h"

@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "flow/helpscreens.h"
+#include "ui/helpscreens.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/orderstate.h"

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "flow/battle.h"
 #include "view/mapview.h"
 #include "view/mapinput.h"
 #include "ui/recorder.h"

@@ -22,7 +22,7 @@
 #include "ui/pauses.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/unitcreation.h"
+#include "rules/purchase/unitcreation.h"
 #include "ui/arena.h"
 #include "ui/pictures.h"
 #include "data/hexunits.h"

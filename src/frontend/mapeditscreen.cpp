@@ -17,7 +17,7 @@
 #include "data/mapaccess.h"
 #include "mapgen/mapeditstate.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "mapgen/roadlines.h"
 #include "mapgen/settlements.h"
 #include "mapgen/streamlines.h"

@@ -1,5 +1,5 @@
 // Unit prices and troop ratings.
-#include "frontend/unitcost.h"
+#include "rules/purchase/unitcost.h"
 #include <cmath>
 #include "data/gamestate.h"
 #include "data/purchasestate.h"

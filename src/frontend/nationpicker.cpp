@@ -1,6 +1,6 @@
 // The player nationality picker, drawn with the flag grid of the set-up screens and its date
 // windows, with full nation names as hover texts.
-#include "campaign/nationpicker.h"
+#include "frontend/nationpicker.h"
 
 #include "view/emblems.h"
 #include "ui/fullscreen.h"

@@ -1,6 +1,6 @@
 // The unit lists of the Bombard menu: the flags that say which order each unit of the caller's
 // side may take now, the rows of buttons with their delays, and the air zone buttons.
-#include "support/bombardlists.h"
+#include "orders/bombardlists.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The help screen with its six topics and paging, the auto-save to slot 0, and the small map
 // helpers of the battle screens.
-#include "flow/helpscreens.h"
+#include "ui/helpscreens.h"
 #include <cstdio>
 #include <cstring>
 #include "ui/fullscreen.h"

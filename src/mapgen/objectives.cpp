@@ -1,6 +1,6 @@
 // Victory objective placement. Fractions of the map size are long-double products truncated
 // toward zero; every search for a usable hex is bounded and keeps its last try.
-#include "frontend/objectives.h"
+#include "mapgen/objectives.h"
 #include <algorithm>
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"

@@ -1,7 +1,7 @@
 // Formation deployment at the cursor. Every position, the defensive line's included, is tested
 // for the unit (no vehicle in a building or deep water, no unit on a known minefield) and tried
 // again up to 50 times before the last try is taken.
-#include "frontend/deployatcursor.h"
+#include "rules/movement/deployatcursor.h"
 #include <algorithm>
 #include <initializer_list>
 #include "view/mapview.h"

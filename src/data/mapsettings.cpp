@@ -1,5 +1,7 @@
 // Storage of the map builders' shared settings.
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
+
+uint8_t gRiverRandomCourse = 0;
 
 int16_t gJungle = 0;
 int16_t gGenStreams = 0;

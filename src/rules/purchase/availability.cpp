@@ -1,12 +1,12 @@
 // Availability of unit entries at the battle date and the choice of a template's units.
-#include "frontend/availability.h"
+#include "rules/purchase/availability.h"
 #include <cstring>
 #include <initializer_list>
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "frontend/oobcells.h"
+#include "data/oobcells.h"
 #include "data/purchasestate.h"
-#include "frontend/unitcost.h"
+#include "rules/purchase/unitcost.h"
 
 PendingBuyRec gPendingBuy[PENDING_BUY_ENTRIES];
 uint8_t gEntryAvailable[1000];

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+extern uint8_t gRiverRandomCourse; // 1 = the river-crossing map's river takes a random course
+
 extern int16_t gJungle;      // the generated map is jungle
 extern int16_t gGenStreams;  // generator's stream level, read by the bank scatter
 extern uint8_t gRiverFrozen; // the river of a river-crossing map freezes to thick ice

@@ -1,7 +1,7 @@
 // The commands of the MAP EDIT screen: what each button and each key does, with its questions and
 // number prompts on the message pane.
 #include "data/battlestate.h"
-#include "flow/helpscreens.h"
+#include "ui/helpscreens.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
@@ -19,8 +19,8 @@
 #include "mapgen/mapedit.h"
 #include "mapgen/mapeditstate.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapgenscreen.h"
-#include "mapgen/mapsettings.h"
+#include "frontend/mapgenscreen.h"
+#include "data/mapsettings.h"
 #include "mapgen/riverwidening.h"
 #include "mapgen/settlements.h"
 #include "view/terrainedges.h"

@@ -1,8 +1,8 @@
 // The side's first formation: template 1, the force headquarters, bought before anything else.
-#include "campaign/firstformation.h"
+#include "rules/purchase/firstformation.h"
 #include "data/oobformat.h"
-#include "frontend/availability.h"
-#include "frontend/buyformation.h"
+#include "rules/purchase/availability.h"
+#include "rules/purchase/buyformation.h"
 
 void BuyFirstFormation(int side) {
     ChooseFormationUnits(OOB_TEMPLATE_HQ, side);

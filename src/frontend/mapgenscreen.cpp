@@ -1,12 +1,12 @@
 // The MAP GENERATOR screen: the rows of settings with their value buttons, the prompts and
 // clamps of typed values, the season choice, and generating, saving and viewing the map.
-#include "mapgen/mapgenscreen.h"
+#include "frontend/mapgenscreen.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "data/battlestate.h"
-#include "flow/helpscreens.h"
+#include "ui/helpscreens.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
@@ -19,7 +19,7 @@
 #include "mapgen/locationtables.h"
 #include "data/mapaccess.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "ui/resources.h"
 #include "platform/clock.h"
 #include "platform/sys.h"

@@ -1,7 +1,7 @@
 // The user campaign record on disk: the serializer that puts every field at its offset, the
 // repairs of a record read from a file that came from another player, the one bounded reader,
 // and the small rules the runner and the purchase read from the record.
-#include "campaign/usercampfile.h"
+#include "frontend/usercampfile.h"
 
 #include <algorithm>
 #include <cstdio>

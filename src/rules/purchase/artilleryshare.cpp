@@ -1,11 +1,11 @@
 // The artillery share rule and the template class tests.
-#include "frontend/artilleryshare.h"
+#include "rules/purchase/artilleryshare.h"
 #include <initializer_list>
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "frontend/oobcells.h"
+#include "data/oobcells.h"
 #include "data/purchasestate.h"
-#include "frontend/unitcost.h"
+#include "rules/purchase/unitcost.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Reinforcement set-up, unloading and crews. A passenger chain is followed at most 12 units
 // deep and never past a link outside 0..999 or to a free slot.
-#include "frontend/reinforcementsetup.h"
+#include "rules/movement/reinforcementsetup.h"
 #include <algorithm>
 #include "data/gamestate.h"
 #include "data/locations.h"

@@ -1,5 +1,5 @@
 // Unit creation and leaders.
-#include "frontend/unitcreation.h"
+#include "rules/purchase/unitcreation.h"
 #include <cstring>
 #include <initializer_list>
 #include "data/gamestate.h"

@@ -1,6 +1,6 @@
 // Reinforcements: one arrival roll per call for each waiting unit of the side whose turn has
 // come; arrivals of a side the computer does not play are announced on the message panel.
-#include "flow/reinforcements.h"
+#include "rules/movement/reinforcements.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/overview.h"

@@ -1,16 +1,16 @@
 // Buying a formation.
-#include "frontend/buyformation.h"
+#include "rules/purchase/buyformation.h"
 #include <cstring>
 #include <initializer_list>
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/artilleryshare.h"
-#include "frontend/availability.h"
-#include "frontend/oobcells.h"
+#include "rules/purchase/artilleryshare.h"
+#include "rules/purchase/availability.h"
+#include "data/oobcells.h"
 #include "data/purchasestate.h"
-#include "frontend/unitcreation.h"
+#include "rules/purchase/unitcreation.h"
 #include "data/battlestate.h"
 
 namespace {
