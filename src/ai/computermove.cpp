@@ -17,7 +17,7 @@
 #include "data/hexgeometry.h"
 #include "data/random.h"
 #include "data/hexunits.h"
-#include "orders/opfirefilters.h"
+#include "data/opfirefilters.h"
 #include "rules/fire/armourhit.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/morale.h"

@@ -17,6 +17,7 @@
 #include "rules/movement/movementcosts.h"
 #include "support/airmissions.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "campaign/specialbattle.h"
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 #include "mapgen/mapgenerator.h"
 #include "data/mapsettings.h"
 

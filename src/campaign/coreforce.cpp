@@ -10,7 +10,7 @@
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 

@@ -7,7 +7,7 @@
 #include "frontend/usercampfile.h"
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 #include "rules/purchase/unitcreation.h"
 #include "data/oob.h"
 #include "data/random.h"

@@ -21,6 +21,7 @@
 #include "data/mapsettings.h"
 #include "platform/gfx.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include "data/purchasestate.h"
 #include "frontend/securitymenu.h"
 #include "frontend/startplacement.h"
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 #include "frontend/unitlistpanel.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/locationpreset.h"

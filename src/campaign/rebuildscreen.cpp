@@ -16,7 +16,7 @@
 #include "frontend/purchasescreen.h"
 #include "data/purchasestate.h"
 #include "frontend/screenloop.h"
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"
 #include "orders/unitlist.h"

@@ -13,7 +13,6 @@
 #include "ui/resources.h"
 #include "settings/cursors.h"
 #include "ui/menus.h"
-#include "ui/screen.h"
 
 namespace {
 

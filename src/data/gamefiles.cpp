@@ -17,7 +17,7 @@
 #include "data/pbemsecurity.h"
 #include "data/scramble.h"
 #include "frontend/figurestyles.h"
-#include "orders/opfirefilters.h"
+#include "data/opfirefilters.h"
 #include "platform/files.h"
 
 const char kGameFileSignature[GAMEFILE_HEADER_BYTES] = "ZKCTS_SAVE_V100";

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
-#include "data/locations.h"
 #include "data/random.h"
 
 inline bool HasFlag(int x, int y, uint32_t bit) {

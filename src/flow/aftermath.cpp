@@ -13,7 +13,7 @@
 #include "data/gamestate.h"
 #include "ui/pauses.h"
 #include "ui/resources.h"
-#include "orders/opfirefilters.h"
+#include "data/opfirefilters.h"
 #include "orders/armourpanels.h"
 #include "orders/hqmenu.h"
 #include "data/orderstate.h"

@@ -8,7 +8,7 @@
 #include "orders/company.h"
 #include "orders/hqmenu.h"
 #include "orders/navigation.h"
-#include "orders/opfirefilters.h"
+#include "data/opfirefilters.h"
 #include "flow/ordersphase.h"
 #include "data/orderstate.h"
 #include "orders/standorders.h"

@@ -12,7 +12,7 @@
 #include "data/oob.h"
 #include "data/units.h"
 #include "data/oobcells.h"
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 #include "rules/purchase/unitcreation.h"
 #include "frontend/unitlistpanel.h"
 #include "ui/palette.h"

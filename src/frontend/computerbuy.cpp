@@ -8,7 +8,7 @@
 #include "rules/purchase/artilleryshare.h"
 #include "frontend/loadedbattle.h"
 #include "frontend/purchasescreen.h"
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 #include "frontend/unitlistpanel.h"
 #include "data/orderstate.h"
 #include "settings/config.h"

@@ -17,7 +17,7 @@
 #include "frontend/deployscreen.h"
 #include "data/oobcells.h"
 #include "data/purchasestate.h"
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 #include "frontend/unitlistpanel.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"

@@ -40,7 +40,7 @@
 #include "ui/palette.h"
 #include "ui/resources.h"
 #include "orders/bombardmenu.h"
-#include "orders/opfirefilters.h"
+#include "data/opfirefilters.h"
 #include "rules/fire/firewords.h"
 #include "settings/config.h"
 #include "settings/cursors.h"

@@ -1,6 +1,7 @@
 // Clearing the map, its border ring and the check of loaded maps.
 #include "mapgen/hexmap.h"
 #include "data/mapaccess.h"
+#include "data/locations.h"
 #include "data/mapsettings.h"
 #include "view/terrainedges.h"
 #include "data/terraintypes.h"

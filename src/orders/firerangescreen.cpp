@@ -5,7 +5,7 @@
 
 #include "view/overlays.h"
 #include "data/gamestate.h"
-#include "orders/opfirefilters.h"
+#include "data/opfirefilters.h"
 #include "data/orderstate.h"
 #include "orders/unitpanel.h"
 #include "platform/clock.h"

@@ -11,7 +11,7 @@
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/units.h"
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"
@@ -27,6 +27,7 @@
 #include "ui/menus.h"
 #include "ui/prompts.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 #include "ui/text.h"
 
 namespace {

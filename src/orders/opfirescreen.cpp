@@ -19,7 +19,7 @@
 #include "ui/pictures.h"
 #include "ui/resources.h"
 #include "orders/mapscreenhelpers.h"
-#include "orders/opfirefilters.h"
+#include "data/opfirefilters.h"
 #include "orders/navigation.h"
 #include "data/orderstate.h"
 #include "orders/unitpanel.h"
@@ -32,6 +32,7 @@
 #include "ui/menus.h"
 #include "ui/prompts.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 #include "ui/text.h"
 
 namespace {

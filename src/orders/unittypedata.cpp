@@ -4,7 +4,7 @@
 #include "data/oob.h"
 #include "data/units.h"
 #include "data/purchasestate.h"
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 #include "ui/resources.h"
 #include "orders/armourpanels.h"
 #include "ui/text.h"

@@ -20,6 +20,7 @@
 #include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 #include "ui/text.h"
 
 bool IsValidWayPoint(int x, int y) {

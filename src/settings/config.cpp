@@ -6,8 +6,8 @@
 #include "data/gamestate.h"
 #include "platform/profile.h"
 #include "platform/sys.h"
-#include "shell/winmain.h"
-#include "ui/screen.h"
+
+int gScreenWidth = 640, gScreenHeight = 480;
 
 char gIniPath[INI_PATH_SIZE];
 

@@ -49,3 +49,6 @@ void BuildIniPath(const char* name);
 // Reads [graphics], [screen] and [debug], then the [game] section.
 void ReadStartupSettings();
 void ReadGameSettings();
+
+// The frame size the configuration chose (640 x 480 until it is read).
+extern int gScreenWidth, gScreenHeight;

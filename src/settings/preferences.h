@@ -4,52 +4,8 @@
 #pragma once
 #include <cstdint>
 
-enum {
-    PREF_WORDS = 100,
-    PREF_MUSIC = 0,
-    PREF_OBJ_FLAGS = 1,
-    PREF_SOUND = 2,
-    PREF_ID_TAG = 3,
-    PREF_HEX_SIDE = 4,
-    PREF_AUTO_RALLY = 5,
-    PREF_ANIMATION = 6,
-    PREF_MOVE_RADIUS = 7,
-    PREF_USER_PREF = 8,
-    PREF_BREAK = 9,
-    PREF_AMMO = 10,
-    PREF_COMMAND = 11,
-    PREF_MORALE = 12,
-    PREF_SPOTTER = 13,
-    PREF_MOVE_SHOOT = 14,
-    PREF_MINES = 15,
-    PREF_COUNTRY_EXP = 16,
-    PREF_SOUND_VOL = 17,
-    PREF_ANIM_LEVEL = 18,
-    PREF_DELAY = 19,
-    PREF_SPOT0 = 20,
-    PREF_SPOT1 = 21,
-    PREF_HIT0 = 22,
-    PREF_HIT1 = 23,
-    PREF_ROUT0 = 24,
-    PREF_ROUT1 = 25,
-    PREF_TROOP_QUAL0 = 26,
-    PREF_TROOP_QUAL1 = 27,
-    PREF_TANK_TOUGH0 = 28,
-    PREF_TANK_TOUGH1 = 29,
-    PREF_INF_TOUGH0 = 30,
-    PREF_INF_TOUGH1 = 31,
-    PREF_ARTY_EFFECT = 32,
-    PREF_MAP_WIDTH = 33,
-    PREF_FAST_ART = 34,
-    PREF_HIDDEN_FIRE = 35,
-    PREF_AIR0 = 38,
-    PREF_AIR1 = 39,
-    PREF_AITKHVY = 40,
-    PREF_MAP_HEIGHT = 41,
-    PREF_POINT0 = 80,
-    PREF_POINT1 = 81,
-    PREF_KEY_COUNT = 42,
-};
+#include "data/prefwords.h"
+
 
 extern int16_t gPref[PREF_WORDS]; // block 41 of the game state
 extern uint8_t gShiftOption;

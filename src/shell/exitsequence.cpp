@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 #include "ui/text.h"
 #include "ui/textviewer.h"
 

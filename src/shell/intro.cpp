@@ -9,9 +9,8 @@
 #include "platform/gfx.h"
 #include "platform/image.h"
 #include "platform/sys.h"
-#include "shell/winmain.h"
+#include "data/gamestate.h"
 #include "ui/input.h"
-#include "ui/screen.h"
 
 uint8_t gIntroPlaying = 0;
 

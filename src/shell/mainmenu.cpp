@@ -41,7 +41,6 @@
 #include "ui/keywait.h"
 #include "settings/preferences.h"
 #include "shell/reset.h"
-#include "shell/winmain.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

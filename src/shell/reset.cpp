@@ -20,7 +20,7 @@
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"
-#include "orders/opfirefilters.h"
+#include "data/opfirefilters.h"
 #include "flow/ordersphase.h"
 #include "platform/files.h"
 #include "rules/fire/fireorder.h"

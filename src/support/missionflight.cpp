@@ -35,6 +35,7 @@
 #include "settings/preferences.h"
 #include "support/airflight.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 #include "ui/text.h"
 #include "ui/textviewer.h"
 

@@ -131,3 +131,10 @@ void ReadColourCycles() {
     }
     FreeFileData(data);
 }
+
+void ShowErrorBox(const char* caption, const char* text) {
+    bool cycling = gCyclingOn != 0;
+    if (cycling) StopPaletteCycling();
+    ShowMessageBox(text, caption, BOX_ICONERROR);
+    if (cycling) StartPaletteCycling();
+}

@@ -29,3 +29,5 @@ void StopPaletteCycling();
 void CyclePaletteStep();
 void ReadColourCycles();
 void ResetColourCycles(); // the built-in records
+// A system error box, with the palette cycling stopped while it is shown.
+void ShowErrorBox(const char* caption, const char* text);

@@ -16,7 +16,6 @@
 #include "platform/files.h"
 #include "settings/cursors.h"
 #include "settings/preferences.h"
-#include "shell/winmain.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/datafiles.h"

@@ -10,7 +10,6 @@
 #include "settings/config.h"
 #include "ui/text.h"
 
-int gScreenWidth = 640, gScreenHeight = 480;
 int gExtraWidth = 160, gExtraHeight = 120;
 int gRequestedWidth = 640, gRequestedHeight = 480;
 RegionRec gRegion[REGION_COUNT];

@@ -12,7 +12,6 @@
 #include "platform/sys.h"
 #include "settings/config.h"
 #include "settings/preferences.h"
-#include "shell/winmain.h"
 
 static_assert((int)SOUND_SLOT_COUNT == (int)SOUND_SLOTS);
 

@@ -23,6 +23,7 @@
 #include "support/generatedbattle.h"
 #include "support/mapshots.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "platform/shapefile.h"
 #include "settings/preferences.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "data/orderstate.h"
 #include "settings/preferences.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace {
 

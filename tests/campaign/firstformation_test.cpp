@@ -11,7 +11,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "data/purchasestate.h"
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 #include "ui/resources.h"
 #include "oob/oob_fixture.h"
 #include "settings/preferences.h"

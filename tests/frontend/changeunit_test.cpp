@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frontend/changeunit.h"
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 #include "rules/purchase/unitcreation.h"
 #include "purchasefixture.h"
 

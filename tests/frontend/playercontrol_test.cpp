@@ -19,6 +19,7 @@
 #include "support/typedkeys.h"
 #include "ui/resources.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 #include "ui/text.h"
 
 namespace {

@@ -27,6 +27,7 @@
 #include "support/layoutcheck.h"
 #include "support/typedkeys.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 #include "ui/text.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "platform/sys.h"
 #include "support/layoutcheck.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace mapedit_test {
 namespace {

@@ -26,6 +26,7 @@
 #include "platform/gfx.h"
 #include "support/mapshots.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/sys.h"
 #include "settings/config.h"
 #include "shell/winmain.h"
+#include "data/gamestate.h"
 #include "support/support.h"
 #include "ui/input.h"
 #include "ui/screen.h"

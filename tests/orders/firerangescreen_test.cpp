@@ -7,7 +7,7 @@
 
 #include "data/gamestate.h"
 #include "view/mapview.h"
-#include "orders/opfirefilters.h"
+#include "data/opfirefilters.h"
 #include "orders/standorders.h"
 #include "flow/orders.h"
 #include "platform/sys.h"

@@ -11,7 +11,7 @@
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 #include "flow/orders.h"
 #include "data/orderstate.h"
 #include "orderscreenfixture.h"

@@ -16,7 +16,7 @@
 #include "data/hexgeometry.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/opfirefilters.h"
+#include "data/opfirefilters.h"
 #include "orders/standorders.h"
 #include "platform/files.h"
 #include "rules/movement/opportunityfire.h"

@@ -23,6 +23,7 @@
 #include "platform/sys.h"
 #include "standingfixture.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 #include "ui/text.h"
 
 namespace orders_test {

@@ -15,6 +15,7 @@
 #include "view/mapdraw.h"
 #include "platform/gfx.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace oob_units {
 

@@ -20,6 +20,7 @@
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/obstacles.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 #include "ui/text.h"
 #include "ui/textviewer.h"
 

@@ -5,7 +5,7 @@
 #include "data/units.h"
 #include "data/oobcells.h"
 #include "data/purchasestate.h"
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "data/random.h"
 #include "data/oobcells.h"
 #include "data/purchasestate.h"
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 
 PendingBuyRec gPendingBuy[PENDING_BUY_ENTRIES];
 uint8_t gEntryAvailable[1000];

@@ -3,7 +3,7 @@
 // surname of the nation drawn without repeats, a rank and four ratings.
 #pragma once
 #include <cstdint>
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 
 // Makes unit slot u (taken with AllocateUnit) a unit of entry e (0..999) of the side's order of
 // battle, with a leader when asked; a slot, entry or side out of range makes nothing.

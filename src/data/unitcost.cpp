@@ -1,9 +1,9 @@
 // Unit prices and troop ratings.
-#include "rules/purchase/unitcost.h"
+#include "data/unitcost.h"
 #include <cmath>
 #include "data/gamestate.h"
 #include "data/purchasestate.h"
-#include "settings/preferences.h"
+#include "data/prefwords.h"
 
 int RatingEra(int yearByte) {
     if (yearByte < 39) return 0;

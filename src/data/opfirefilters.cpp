@@ -1,12 +1,11 @@
 // Opportunity-fire filters: clearing a unit's record and the three standard schemes of the
 // schemes file, read and written through the profile routines.
-#include "orders/opfirefilters.h"
+#include "data/opfirefilters.h"
 
 #include <cstdio>
 
 #include "data/gamestate.h"
 #include "platform/profile.h"
-#include "shell/winmain.h"
 
 namespace {
 
