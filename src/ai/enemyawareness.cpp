@@ -9,7 +9,7 @@
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 
 int16_t gNearestSpotted = -1;
 

@@ -8,7 +8,7 @@
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "data/unitcost.h"
-#include "rules/purchase/unitcreation.h"
+#include "data/unitcreation.h"
 #include "data/oob.h"
 #include "data/random.h"
 #include "rules/fire/morale.h"

@@ -9,7 +9,7 @@
 #include "data/gamestate.h"
 #include "data/unitinit.h"
 #include "data/units.h"
-#include "rules/purchase/unitcreation.h"
+#include "data/unitcreation.h"
 #include "platform/files.h"
 
 uint8_t gOobFile[OOB_FILE_SIZE];

@@ -24,12 +24,6 @@
 
 namespace {
 
-void NumberFormationUnits(int f) {
-    int pos = 0;
-    for (int u = 0; u < MAX_UNITS; ++u)
-        if (gUnit[u].inUse && gUnit[u].formation == f) gUnit[u].formPos = static_cast<uint8_t>(pos++);
-}
-
 // Clears the rectangle of pane 0 and frames it in colour 14.
 void DrawNoticeBox(int x1, int y1, int x2, int y2) {
     ClearPaneRect(PANE_MAP, x1, y1, x2, y2);
@@ -48,26 +42,8 @@ const char* RankName(const LeaderRec& leader) {
 
 } // namespace
 
-void RenumberFormations() {
-    for (int f = 0; f < MAX_FORMS; ++f) {
-        FormRec& form = gForm[f];
-        if (!form.inUse) continue;
-        form.hqUnit = form.firstUnit;
-        const int first = form.firstUnit;
-        if (IsUnitInUse(first) && gUnit[first].formation == f) {
-            NumberFormationUnits(f);
-            continue;
-        }
-        for (int u = 0; u < MAX_UNITS; ++u) {
-            if (!gUnit[u].inUse || gUnit[u].formation != f) continue;
-            form.firstUnit = static_cast<int16_t>(u);
-            form.hqUnit = static_cast<int16_t>(u);
-            form.deployMark = 10;
-            NumberFormationUnits(f);
-            break;
-        }
-    }
-}
+// The formations (data/) announce a changed leader through this hook.
+static const bool kLeaderChangeHooked = (gLeaderChangeHook = ShowLeaderChange, true);
 
 void ShowLeaderChange(int leader, int formation, int unit, int kind) {
     gCurrentPane = PANE_MAP;

@@ -1,9 +1,9 @@
 // Formations, promotions and experience after a battle: keeping formations and units
 // consistent, announcing leader promotions and improved units, resetting fire ranges.
 #pragma once
+#include "data/formations.h"
 
-// Re-chooses each formation's head unit and numbers its members in slot order.
-void RenumberFormations();
+// RenumberFormations: data/formations.h.
 // Shows a leader's promotion (kind 1); a replacement (kind 2) shows nothing. A unit above 199
 // means none is given and the formation is shown.
 void ShowLeaderChange(int leader, int formation, int unit, int kind);

@@ -13,7 +13,7 @@
 #include "data/units.h"
 #include "data/oobcells.h"
 #include "data/unitcost.h"
-#include "rules/purchase/unitcreation.h"
+#include "data/unitcreation.h"
 #include "frontend/unitlistpanel.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"

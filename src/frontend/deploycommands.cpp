@@ -10,7 +10,7 @@
 #include "view/mapinput.h"
 #include "view/mapview.h"
 #include "view/overlays.h"
-#include "flow/promotions.h"
+#include "data/formations.h"
 #include "orders/auxstatus.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"

@@ -22,6 +22,6 @@
 #include "frontend/securitymenu.h"
 #include "frontend/startplacement.h"
 #include "frontend/tournamentpassword.h"
-#include "rules/purchase/unitcreation.h"
+#include "data/unitcreation.h"
 #include "frontend/unitlistpanel.h"
 #include "orders/unittypecard.h"

@@ -14,7 +14,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "data/oobcells.h"
-#include "rules/purchase/unitcreation.h"
+#include "data/unitcreation.h"
 #include "rules/movement/transport.h"
 #include "ui/keywait.h"
 #include "data/battlestate.h"

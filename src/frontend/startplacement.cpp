@@ -6,7 +6,7 @@
 #include "view/emblems.h"
 #include "view/mapdraw.h"
 #include "view/overlays.h"
-#include "flow/promotions.h"
+#include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"

@@ -13,7 +13,7 @@
 #include "ui/resources.h"
 #include "orders/bombardmenu.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "data/battlestate.h"
 #include "support/bombardphase.h"
 #include "ui/hoverhelp.h"

@@ -25,7 +25,7 @@
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/lineofsight.h"
 #include "settings/config.h"
 #include "settings/cursors.h"

@@ -25,7 +25,7 @@
 #include "rules/movement/reinforcementsetup.h"
 #include "frontend/scenarioeditor.h"
 #include "frontend/securitymenu.h"
-#include "rules/purchase/unitcreation.h"
+#include "data/unitcreation.h"
 #include "mapgen/hexmap.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"

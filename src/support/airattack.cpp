@@ -23,7 +23,7 @@
 #include "data/hexunits.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/lineofsight.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/spotting.h"

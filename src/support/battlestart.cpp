@@ -5,7 +5,7 @@
 
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "rules/fire/airstrike.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "settings/preferences.h"
 #include "support/bombardment.h"
 #include "support/prioritytargets.h"

@@ -12,7 +12,7 @@
 #include "rules/fire/ammunition.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/morale.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 #include "ui/textviewer.h"

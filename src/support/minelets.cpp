@@ -10,7 +10,7 @@
 #include "data/orderstate.h"
 #include "rules/fire/ammunition.h"
 #include "rules/fire/fireorder.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/obstacles.h"
 #include "support/bombardment.h"
 

@@ -20,7 +20,7 @@
 #include "ui/pictures.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/morale.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/obstacles.h"
 #include "rules/movement/spotting.h"
 #include "support/airflight.h"

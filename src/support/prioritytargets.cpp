@@ -5,7 +5,7 @@
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "data/orderstate.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "data/battlestate.h"
 #include "support/bombardment.h"
 

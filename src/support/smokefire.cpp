@@ -13,7 +13,7 @@
 #include "rules/fire/ammunition.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/smoke.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/lineofsight.h"
 #include "settings/preferences.h"
 #include "support/bombardment.h"

@@ -10,7 +10,7 @@
 #include "ui/pictures.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/spotting.h"
 #include "ui/screen.h"
 #include "ui/text.h"

@@ -113,8 +113,6 @@ uint8_t* LoadCheckedShape(const char* path, uint8_t* buffer) {
 
 // ---- Loading at start ----
 
-char gLeaderSurnames[SURNAME_ROWS][SURNAMES_PER_ROW][SURNAME_SIZE];
-char gRankNames[RANK_ROWS][RANKS_PER_ROW][RANK_SIZE];
 int gStartupMode = 0;
 uint8_t gRecorderAllowed = 1;
 uint8_t gDarkTable[256];

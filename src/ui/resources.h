@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include "data/leadernames.h"
 
 enum {
     ICON_SHAPES = 300,
@@ -15,17 +16,10 @@ enum {
     FONT_FAILURE_EXIT = 3,
     SHAPE_FAILURE_EXIT = 4,
     PALETTE_FAILURE_EXIT = 5,
-    SURNAME_ROWS = 100,
-    SURNAMES_PER_ROW = 100,
-    SURNAME_SIZE = 16,
-    RANK_ROWS = 99,
-    RANKS_PER_ROW = 11,
-    RANK_SIZE = 9,
     SHAPE_NAME_SIZE = 260,
 };
 
-extern char gLeaderSurnames[SURNAME_ROWS][SURNAMES_PER_ROW][SURNAME_SIZE];
-extern char gRankNames[RANK_ROWS][RANKS_PER_ROW][RANK_SIZE];
+// gLeaderSurnames, gRankNames: data/leadernames.h.
 extern int gStartupMode;
 extern uint8_t gRecorderAllowed;
 extern uint8_t gDarkTable[256];

@@ -13,7 +13,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "forcebuyfixture.h"
-#include "rules/purchase/unitcreation.h"
+#include "data/unitcreation.h"
 #include "ui/resources.h"
 #include "support/rulesfixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "frontend/changeunit.h"
 #include "data/unitcost.h"
-#include "rules/purchase/unitcreation.h"
+#include "data/unitcreation.h"
 #include "purchasefixture.h"
 
 namespace purchase_test {

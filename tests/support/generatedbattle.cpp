@@ -12,7 +12,7 @@
 #include "frontend/battleconditions.h"
 #include "data/purchasestate.h"
 #include "frontend/startplacement.h"
-#include "rules/purchase/unitcreation.h"
+#include "data/unitcreation.h"
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"

@@ -27,7 +27,7 @@
 #include "frontend/purchasescreen.h"
 #include "frontend/setupwidgets.h"
 #include "frontend/startplacement.h"
-#include "rules/purchase/unitcreation.h"
+#include "data/unitcreation.h"
 #include "makedata.h"
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationsettings.h"

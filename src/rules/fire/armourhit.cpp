@@ -27,7 +27,7 @@
 #include "rules/fire/hitmessages.h"
 #include "rules/fire/morale.h"
 #include "rules/fire/penetration.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/crews.h"
 #include "rules/movement/transport.h"
 #include "settings/preferences.h"

@@ -31,7 +31,7 @@
 #include "rules/fire/pullback.h"
 #include "rules/fire/shellburst.h"
 #include "rules/fire/smoke.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/transport.h"
 #include "rules/movement/unitmove.h"
 #include "ui/screen.h"

@@ -25,7 +25,7 @@
 #include "rules/fire/pullback.h"
 #include "rules/fire/ranges.h"
 #include "rules/fire/smoke.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/opportunityfire.h"
 #include "rules/movement/takecover.h"
 #include "rules/movement/transport.h"

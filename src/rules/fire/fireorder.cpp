@@ -34,7 +34,7 @@
 #include "rules/fire/shotsupport.h"
 #include "rules/fire/smoke.h"
 #include "rules/fire/softfire.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/lineofsight.h"
 #include "rules/movement/shots.h"
 #include "rules/movement/spotting.h"

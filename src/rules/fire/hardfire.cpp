@@ -33,7 +33,7 @@
 #include "rules/fire/shellburst.h"
 #include "rules/fire/shotsupport.h"
 #include "rules/fire/smoke.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/lineofsight.h"
 #include "rules/movement/spotting.h"
 #include "rules/movement/transport.h"

@@ -10,7 +10,7 @@
 #include "rules/fire/casualties.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "settings/preferences.h"
 #include "ui/screen.h"
 #include "ui/text.h"

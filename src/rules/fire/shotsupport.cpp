@@ -9,7 +9,7 @@
 #include "ui/pictures.h"
 #include "rules/fire/ammunition.h"
 #include "rules/fire/smoke.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

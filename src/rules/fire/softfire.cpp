@@ -31,7 +31,7 @@
 #include "rules/fire/shellburst.h"
 #include "rules/fire/shotsupport.h"
 #include "rules/fire/smoke.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "settings/preferences.h"
 #include "support/smokefire.h"
 #include "ui/screen.h"

@@ -16,7 +16,7 @@
 #include "ui/pictures.h"
 #include "data/orderstate.h"
 #include "rules/fire/destroy.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "settings/preferences.h"
 #include "ui/screen.h"
 #include "ui/text.h"

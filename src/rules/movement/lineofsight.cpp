@@ -12,7 +12,7 @@
 #include "rules/movement/undo.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "settings/preferences.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/pathsearch.h"
 #include "rules/movement/transport.h"
 

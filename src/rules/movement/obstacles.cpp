@@ -25,7 +25,7 @@
 #include "rules/fire/casualties.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/morale.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/crews.h"
 #include "rules/movement/engineers.h"
 #include "rules/movement/movementcosts.h"

@@ -10,7 +10,7 @@
 #include "ui/resources.h"
 #include "rules/fire/morale.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/takecover.h"
 #include "settings/preferences.h"
 #include "ui/screen.h"

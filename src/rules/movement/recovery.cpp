@@ -15,7 +15,7 @@
 #include "data/purchasestate.h"
 #include "rules/fire/morale.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/crews.h"
 #include "rules/movement/lineofsight.h"
 #include "settings/preferences.h"

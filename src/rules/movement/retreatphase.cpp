@@ -18,7 +18,7 @@
 #include "rules/fire/fireorder.h"
 #include "rules/fire/morale.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/crews.h"
 #include "rules/movement/retreatmoves.h"
 #include "ui/screen.h"

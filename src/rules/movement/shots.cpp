@@ -6,7 +6,7 @@
 
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "settings/preferences.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "rules/fire/destroy.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/smoke.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/lineofsight.h"
 #include "rules/movement/opportunityfire.h"
 

@@ -10,7 +10,7 @@
 #include "rules/purchase/availability.h"
 #include "data/oobcells.h"
 #include "data/purchasestate.h"
-#include "rules/purchase/unitcreation.h"
+#include "data/unitcreation.h"
 #include "data/battlestate.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Unit creation and leaders.
-#include "rules/purchase/unitcreation.h"
+#include "data/unitcreation.h"
 #include <cstring>
 #include <initializer_list>
 #include "data/gamestate.h"
@@ -8,9 +8,8 @@
 #include "data/unitinit.h"
 #include "data/units.h"
 #include "data/purchasestate.h"
-#include "ui/resources.h"
-#include "rules/fire/eligibility.h"
-#include "settings/preferences.h"
+#include "data/leadernames.h"
+#include "data/prefwords.h"
 
 namespace {
 
