@@ -6,7 +6,7 @@
 #include "ai/autodeploy.h"
 #include "ai/deploycommon.h"
 #include "ai/smokemissions.h"
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"

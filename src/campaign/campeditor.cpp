@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "ui/fullscreen.h"
 #include "campaign/campaign.h"
 #include "frontend/nationpicker.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "data/nationdates.h"
 #include "data/gamestate.h"
 #include "data/random.h"

@@ -9,7 +9,7 @@
 #include "ai/autodeploy.h"
 #include "ai/computerturn.h"
 #include "ai/openingplan.h"
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "flow/endtest.h"
 #include "data/battlestate.h"
 #include "view/mapdraw.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "view/animation.h"
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "view/mapdraw.h"
 #include "data/formations.h"
 #include "data/gamefiles.h"
@@ -17,7 +17,7 @@
 #include "data/oob.h"
 #include "ui/pauses.h"
 #include "data/units.h"
-#include "frontend/figurestyles.h"
+#include "data/figurestyles.h"
 #include "mapgen/hexfixup.h"
 #include "mapgen/hexmap.h"
 #include "ui/arena.h"

@@ -16,7 +16,7 @@
 #include "data/passwords.h"
 #include "data/pbemsecurity.h"
 #include "data/scramble.h"
-#include "frontend/figurestyles.h"
+#include "data/figurestyles.h"
 #include "data/opfirefilters.h"
 #include "platform/files.h"
 

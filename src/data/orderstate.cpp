@@ -17,3 +17,4 @@ int8_t gEndBattleCode = 0;
 uint8_t gHexPickMode = 0;
 uint8_t gHexPickNeedsSight = 0;
 uint8_t gPickingAreaTarget = 0;
+UndoSnapshotRec gUndoSnapshot = {-1, 0, 0, 0, 0, 0, 0, 0};

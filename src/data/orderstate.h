@@ -19,3 +19,19 @@ extern uint8_t gHexPickMode;       // a hex-target picking screen runs
 extern uint8_t gHexPickNeedsSight; // picking shows the gunsight only on hexes the unit sees
 extern uint8_t gPickingAreaTarget; // area-fire targets are picked
 
+#pragma pack(push, 1)
+// The undo record of the orders phase: the last moved unit before its move (-1 = nothing).
+struct UndoSnapshotRec {
+    int16_t unit;
+    int16_t x, y;
+    int16_t movesUsed;
+    int16_t status;
+    int16_t hexesMoved;
+    int16_t hullAngle;
+    int16_t turretAngle;
+};
+#pragma pack(pop)
+static_assert(sizeof(UndoSnapshotRec) == 16);
+
+// Every rule after which a move must stand sets its unit to -1.
+extern UndoSnapshotRec gUndoSnapshot;

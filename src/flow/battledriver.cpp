@@ -12,7 +12,7 @@
 #include "ai/computerturn.h"
 #include "ai/openingplan.h"
 #include "ai/focalpoint.h"
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "flow/endtest.h"
 #include "data/passwords.h"
 #include "flow/linkexchange.h"

@@ -3,7 +3,7 @@
 #include "flow/ordersphase.h"
 
 #include "flow/battle.h"
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "data/battlestate.h"
 #include "data/passwords.h"
 #include "ui/helpscreens.h"

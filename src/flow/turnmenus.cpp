@@ -4,7 +4,7 @@
 #include "flow/turnmenus.h"
 #include <cctype>
 #include "ai/autodeploy.h"
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "ui/fullscreen.h"
 #include "data/battlestate.h"
 #include "data/passwords.h"

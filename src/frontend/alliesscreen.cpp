@@ -1,5 +1,5 @@
 // The ALLIES screen: the nation whose templates the side buys, as allies or captured equipment.
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "ui/fullscreen.h"
 #include "data/formations.h"
 #include "data/gamestate.h"

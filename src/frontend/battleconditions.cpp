@@ -10,7 +10,7 @@
 #include "ui/pauses.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/figurestyles.h"
+#include "data/figurestyles.h"
 #include "mapgen/locationchooser.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"

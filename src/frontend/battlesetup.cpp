@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"

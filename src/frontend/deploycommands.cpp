@@ -4,7 +4,7 @@
 
 #include "ai/autodeploy.h"
 #include "data/battlestate.h"
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "ui/helpscreens.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"

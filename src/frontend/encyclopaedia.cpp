@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "ui/fullscreen.h"
 #include "frontend/nationpicker.h"
 #include "data/gamestate.h"

@@ -1,7 +1,7 @@
 // The flag grid of the set-up screens and the date steppers with their two clamps.
 #include "frontend/flaggrid.h"
 
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "data/nationdates.h"
 #include "data/gamestate.h"
 #include "data/random.h"

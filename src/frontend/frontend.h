@@ -9,7 +9,7 @@
 #include "frontend/deployscreen.h"
 #include "frontend/encyclopaedia.h"
 #include "frontend/extraturns.h"
-#include "frontend/figurestyles.h"
+#include "data/figurestyles.h"
 #include "frontend/loadedbattle.h"
 #include "frontend/mapsides.h"
 #include "mapgen/objectives.h"

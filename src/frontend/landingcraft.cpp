@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "view/mapdraw.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"

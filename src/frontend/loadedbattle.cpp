@@ -2,7 +2,7 @@
 #include "frontend/loadedbattle.h"
 #include <cstring>
 #include <initializer_list>
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "data/battlestate.h"
 #include "ui/helpscreens.h"
 #include "view/mapdraw.h"

@@ -14,7 +14,7 @@
 #include "view/overview.h"
 #include "data/gamestate.h"
 #include "frontend/slotlists.h"
-#include "frontend/figurestyles.h"
+#include "data/figurestyles.h"
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationtables.h"
 #include "data/mapaccess.h"

@@ -2,7 +2,7 @@
 // windows, with full nation names as hover texts.
 #include "frontend/nationpicker.h"
 
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "ui/fullscreen.h"
 #include "data/gamestate.h"
 #include "data/units.h"

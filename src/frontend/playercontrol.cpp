@@ -1,7 +1,7 @@
 // The SET PLAYER CONTROL screen and the control word shared with the new-battle screen.
 #include "frontend/playercontrol.h"
 
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
 #include "data/pbemsecurity.h"

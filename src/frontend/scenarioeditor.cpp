@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "ai/autodeploy.h"
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "view/mapdraw.h"
 #include "ui/recorder.h"
 #include "rules/purchase/firstformation.h"
@@ -21,7 +21,7 @@
 #include "data/units.h"
 #include "frontend/battleconditions.h"
 #include "frontend/battlesetup.h"
-#include "frontend/figurestyles.h"
+#include "data/figurestyles.h"
 #include "frontend/flaggrid.h"
 #include "frontend/deployscreen.h"
 #include "frontend/loadedbattle.h"

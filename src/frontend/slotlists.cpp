@@ -13,7 +13,7 @@
 #include "data/pbemsecurity.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/figurestyles.h"
+#include "data/figurestyles.h"
 #include "frontend/tournamentpassword.h"
 #include "ui/arena.h"
 #include "ui/datafiles.h"

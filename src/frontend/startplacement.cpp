@@ -3,7 +3,7 @@
 // left standing in water when its column has dry ground.
 #include "frontend/startplacement.h"
 #include <initializer_list>
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "view/mapdraw.h"
 #include "view/overlays.h"
 #include "data/formations.h"

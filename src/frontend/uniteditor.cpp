@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "ui/fullscreen.h"
 #include "view/mapdraw.h"
 #include "ui/recorder.h"
@@ -14,7 +14,7 @@
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/units.h"
-#include "frontend/figurestyles.h"
+#include "data/figurestyles.h"
 #include "frontend/noticepane.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"

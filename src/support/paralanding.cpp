@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "data/battlestate.h"
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
 #include "view/overview.h"

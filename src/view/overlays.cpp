@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
@@ -43,23 +43,6 @@ int MapColumns() {
 }
 int MapRows() {
     return ClampInt(gMaxY, 0, MAP_STORE_Y);
-}
-
-// The nation whose emblems stand for the side: side 1 of a battle between two armies of the
-// same nation shows code 100, so the two sides' markers differ.
-int NationShownFor(int side, int nation) {
-    if (side == 1 && gScenario.nation[0] == gScenario.nation[1]) return 100;
-    return nation;
-}
-
-void SetMarkerRecord(int slot, int icon, int side) {
-    LocRec& loc = gLoc[slot];
-    loc.icon = (int16_t)icon;
-    loc.icon2 = -1;
-    loc.facing = 5;
-    loc.turretFacing = -1;
-    loc.side = (int16_t)side;
-    loc.hidden = gInEditor ? 0 : 1;
 }
 
 void ShadeColumns(int unit, bool arc) {
@@ -235,23 +218,6 @@ bool IsInFrontArc(int unit, int x, int y) {
     return AngleBetween(HexBearing(loc.x, loc.y, x, y), facing) < 46;
 }
 
-void PlaceUnitIdTags() {
-    const int count = UnitLoopCount();
-    for (int u = 0; u < count; ++u) {
-        const UnitRec& unit = gUnit[u];
-        const LocRec& loc = gLoc[u];
-        const int tag = LOC_TAG_BASE + u;
-        if (loc.x > 0 && loc.y > 0 && unit.inUse && unit.offMapNow == 0 && unit.carrier < 0) {
-            const int nation = NationShownFor(unit.side, unit.emblemNation);
-            SetMarkerRecord(tag, GetNationEmblemFrame(nation, 2), unit.side);
-            PlaceLoc(tag, loc.x, loc.y);
-        } else {
-            gLoc[tag].icon = -1;
-            gLoc[tag].icon2 = -1;
-            RemoveLoc(tag);
-        }
-    }
-}
 
 void DigInUnits(int side) {
     if (!IsSide(side) || gScenario.turn != 0) return;

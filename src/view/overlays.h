@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/records.h"
+#include "data/locations.h"
 
 // Best movement points left with which the radius search reached each hex, -1 not reached.
 extern int16_t gRadiusPoints[MAP_HEXES];
@@ -18,8 +19,6 @@ void ShowMoveRadius(int unit);
 void ShadeHexesOutOfSight(int unit);
 void ShadeHexesOutsideArc(int unit);
 bool IsInFrontArc(int unit, int x, int y);
-// Places the ID tag (gLoc 4221 + u) of every unit on the map on its hex, removes the others.
-void PlaceUnitIdTags();
 // Turn 0 of an assaulting or defending side: its units dig in where the ground allows.
 void DigInUnits(int side);
 void ShowObjectiveFlags(int present, int toggle);

@@ -12,7 +12,7 @@
 #include "ai/autodeploy.h"
 #include "ai/observerfire.h"
 #include "aimovefixture.h"
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "data/locations.h"
 #include "data/units.h"
 #include "ui/arena.h"

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <set>
 
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "flow/battle.h"
 #include "data/battlestate.h"
 #include "ui/helpscreens.h"

@@ -2,7 +2,7 @@
 // map icons chosen by the battle's climate.
 #include <gtest/gtest.h>
 
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "view/mapdraw.h"
 #include "data/gamestate.h"
 #include "data/random.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
 #include "view/overlays.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "view/overview.h"
 #include "data/gamestate.h"
 #include "ui/resources.h"

@@ -23,7 +23,7 @@
 #include "frontend/slotlists.h"
 #include "data/units.h"
 #include "frontend/battleconditions.h"
-#include "frontend/figurestyles.h"
+#include "data/figurestyles.h"
 #include "frontend/purchasescreen.h"
 #include "frontend/setupwidgets.h"
 #include "frontend/startplacement.h"

@@ -7,7 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
 #include "ui/recorder.h"

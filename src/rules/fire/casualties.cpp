@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "view/fireanimation.h"
 #include "view/mapinput.h"
 #include "ui/recorder.h"

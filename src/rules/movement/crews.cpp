@@ -6,7 +6,7 @@
 
 #include "ai/enemyawareness.h"
 #include "data/battlestate.h"
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
 #include "view/overlays.h"

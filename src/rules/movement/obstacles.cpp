@@ -8,7 +8,7 @@
 
 #include "ai/artilleryorders.h"
 #include "data/battlestate.h"
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "view/fireanimation.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"

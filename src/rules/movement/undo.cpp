@@ -20,7 +20,6 @@
 #include "ui/text.h"
 #include "ui/textviewer.h"
 
-UndoSnapshotRec gUndoSnapshot = {-1, 0, 0, 0, 0, 0, 0, 0};
 
 namespace {
 

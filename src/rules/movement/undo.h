@@ -2,23 +2,9 @@
 // unit on a hex with the configured pause.
 #pragma once
 #include <cstdint>
+#include "data/orderstate.h"
 
-#pragma pack(push, 1)
-// The undo record of the orders phase: the last moved unit before its move (-1 = nothing).
-struct UndoSnapshotRec {
-    int16_t unit;
-    int16_t x, y;
-    int16_t movesUsed;
-    int16_t status;
-    int16_t hexesMoved;
-    int16_t hullAngle;
-    int16_t turretAngle;
-};
-#pragma pack(pop)
-static_assert(sizeof(UndoSnapshotRec) == 16);
-
-// Every rule after which a move must stand sets its unit to -1.
-extern UndoSnapshotRec gUndoSnapshot;
+// UndoSnapshotRec, gUndoSnapshot: data/orderstate.h.
 
 // Takes the snapshot of the unit (a slot out of range or not in use is ignored), then the unit
 // looks round (its own spotting update).

@@ -10,7 +10,7 @@
 
 #include "ai/artilleryorders.h"
 #include "data/battlestate.h"
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "view/fireanimation.h"
 #include "ui/recorder.h"
 #include "view/mapdraw.h"

@@ -1,7 +1,7 @@
 // Moving a unit one hex: the detour schedule, the first-step allowance, reversing, the prompts,
 // launching boats, collapsing buildings, flattened wire, bogging down on scripted dice, objectives,
 // dust and the turret of a computer unit, and a walk along a searched path.
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "view/mapview.h"
 #include "data/locations.h"
 #include "data/hexgeometry.h"

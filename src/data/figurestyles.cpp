@@ -1,9 +1,9 @@
 // The figure set each nation's infantry wears, and the choice of the two sides' sets.
-#include "frontend/figurestyles.h"
+#include "data/figurestyles.h"
 #include <array>
 #include <cstdint>
 #include <span>
-#include "view/emblems.h"
+#include "data/emblems.h"
 #include "data/gamestate.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Nation emblems and unit icons: which flag or emblem stands for a nation at the battle's date,
 // the soldier figure of a foot, gun or support unit by its men left, neutral object icons.
-#include "view/emblems.h"
+#include "data/emblems.h"
 
 #include "data/gamestate.h"
 #include "data/random.h"
