@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "ai/targetchoice.h"
 #include "data/gamestate.h"
 #include "data/locations.h"

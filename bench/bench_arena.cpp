@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/arena.h"
+#include "data/arena.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ai/deploycommon.h"
 #include "ai/deployhelpers.h"
 #include "view/mapview.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/locations.h"
 #include "data/oob.h"
 #include "data/oobformat.h"

@@ -9,7 +9,7 @@
 #include "ai/observerfire.h"
 #include "ai/aiunits.h"
 #include "ai/deploycommon.h"
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "ai/smokemissions.h"
 #include "ai/specialmoves.h"
 #include "ai/unitobjective.h"

@@ -17,8 +17,8 @@
 #include "data/battlestate.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
-#include "view/overlays.h"
-#include "ui/recorder.h"
+#include "rules/movement/overlays.h"
+#include "data/recorder.h"
 #include "rules/movement/reinforcements.h"
 #include "data/gamestate.h"
 #include "data/random.h"
@@ -30,22 +30,12 @@
 #include "rules/movement/rally.h"
 #include "settings/cursors.h"
 #include "settings/preferences.h"
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/text.h"
-
-uint8_t gKeyInterrupt = 0;
-
-void PumpAndCatchKey() {
-    PumpMessages();
-    if (gKey > 0) {
-        gKey = 0;
-        gKeyInterrupt = 1;
-    }
-}
 
 void TraceCheckpoint(int16_t) {}
 

@@ -9,7 +9,7 @@
 #include "ai/autodeploy.h"
 #include "ai/deploycommon.h"
 #include "view/mapview.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/locations.h"
 #include "data/oob.h"
 #include "data/units.h"

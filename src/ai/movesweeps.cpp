@@ -4,6 +4,7 @@
 // general move of at most maxSteps hexes through a set of gates; a unit that fails a gate holds
 // for the rest of the turn. Six sweeps always run; more follow while a sweep saw an action.
 #include "ai/movesweeps.h"
+#include "ai/unitobjective.h"
 
 #include <cstdio>
 
@@ -11,8 +12,9 @@
 #include "ai/battleprep.h"
 #include "ai/computermove.h"
 #include "ai/computerturn.h"
+#include "ui/keywait.h"
 #include "ai/deploycommon.h"
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "ai/observerfire.h"
 #include "ai/targetchoice.h"
 #include "ai/transportmoves.h"

@@ -14,7 +14,7 @@
 #include "ui/pictures.h"
 #include "data/orderstate.h"
 #include "rules/fire/ranges.h"
-#include "support/bombardphase.h"
+#include "rules/support/bombardphase.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 #include "ui/textviewer.h"

@@ -7,7 +7,7 @@
 #include "ai/computerturn.h"
 #include "ai/aiunits.h"
 #include "ai/deploycommon.h"
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "ai/unitobjective.h"
 #include "data/battlestate.h"
 #include "data/gamestate.h"

@@ -5,10 +5,11 @@
 
 #include "ai/autodeploy.h"
 #include "ai/computerturn.h"
+#include "ui/keywait.h"
 #include "ai/openingplan.h"
 #include "flow/endtest.h"
 #include "data/battlestate.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "flow/tally.h"
 #include "flow/turnmenus.h"
 #include "campaign/specialbattle.h"
@@ -29,7 +30,7 @@
 #include "flow/turnend.h"
 #include "settings/cursors.h"
 #include "settings/preferences.h"
-#include "support/battlestart.h"
+#include "rules/support/battlestart.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 

@@ -8,12 +8,13 @@
 
 #include "ai/autodeploy.h"
 #include "ai/computerturn.h"
+#include "ui/keywait.h"
 #include "ai/openingplan.h"
 #include "data/emblems.h"
 #include "flow/endtest.h"
 #include "data/battlestate.h"
 #include "view/mapdraw.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "flow/tally.h"
 #include "flow/turnmenus.h"
 #include "campaign/campaign.h"
@@ -35,7 +36,7 @@
 #include "flow/turnend.h"
 #include "settings/cursors.h"
 #include "settings/preferences.h"
-#include "support/battlestart.h"
+#include "rules/support/battlestart.h"
 #include "ui/input.h"
 #include "ui/screen.h"
 

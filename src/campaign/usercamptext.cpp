@@ -6,7 +6,7 @@
 
 #include "campaign/usercamp.h"
 #include "frontend/briefings.h"
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/datafiles.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"

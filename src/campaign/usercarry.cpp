@@ -20,7 +20,7 @@
 #include "data/figurestyles.h"
 #include "mapgen/hexfixup.h"
 #include "mapgen/hexmap.h"
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "rules/movement/pathsearch.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-#include "ui/recorderbuffers.h"
-#include "campaign/pbemcamp.h"
+#include "data/recorderbuffers.h"
+#include "data/campaignfields.h"
 #include "data/campaignfields.h"
 #include "data/formations.h"
 #include "data/gamestate.h"

@@ -3,7 +3,7 @@
 #include "data/locations.h"
 
 #include <algorithm>
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/emblems.h"

@@ -5,7 +5,7 @@
 #include "data/oob.h"
 #include <cstdio>
 #include <cstring>
-#include "view/overlays.h"
+#include "data/locations.h"
 #include "data/gamestate.h"
 #include "data/unitinit.h"
 #include "data/units.h"

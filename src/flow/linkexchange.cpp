@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "flow/replay.h"
 #include "data/gamestate.h"
 #include "frontend/battlesetup.h"

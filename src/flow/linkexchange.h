@@ -4,9 +4,9 @@
 // whose sum differs. Under the protocol lies a byte transport (LinkPort). No screen starts
 // link play: gLinkMode stays 0 in every game.
 #pragma once
+#include "data/recorder.h"
 #include <cstdint>
 
-#include "ui/recorder.h"
 
 enum : int {
     LINK_NONE = 0,

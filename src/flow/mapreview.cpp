@@ -7,7 +7,7 @@
 #include "view/mapinput.h"
 #include "view/mapview.h"
 #include "view/overview.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"

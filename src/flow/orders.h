@@ -17,4 +17,4 @@
 #include "orders/waypoints.h"
 #include "orders/unitpanel.h"
 #include "orders/unitscreens.h"
-#include "support/prioritytargets.h"
+#include "rules/support/prioritytargets.h"

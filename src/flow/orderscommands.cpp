@@ -2,13 +2,13 @@
 // table, in the order of steps each one takes.
 #include <cstdio>
 
-#include "ai/artilleryorders.h"
-#include "ai/enemyawareness.h"
+#include "rules/fire/reactionfire.h"
+#include "rules/fire/enemyawareness.h"
 #include "data/passwords.h"
 #include "ui/helpscreens.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "view/overview.h"
 #include "flow/replay.h"
 #include "data/gamestate.h"
@@ -32,7 +32,7 @@
 #include "orders/unitlist.h"
 #include "orders/unitpanel.h"
 #include "orders/unitscreens.h"
-#include "support/prioritytargets.h"
+#include "rules/support/prioritytargets.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/smoke.h"

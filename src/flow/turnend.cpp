@@ -22,9 +22,9 @@
 #include "rules/movement/shots.h"
 #include "rules/movement/spotting.h"
 #include "flow/turnscore.h"
-#include "support/bombardphase.h"
-#include "support/counterbattery.h"
-#include "support/airmissions.h"
+#include "rules/support/bombardphase.h"
+#include "rules/support/counterbattery.h"
+#include "rules/support/airmissions.h"
 #include "ui/screen.h"
 
 TurnEndTraceHook gTurnEndTraceHook = nullptr;

@@ -3,7 +3,7 @@
 #include "frontend/briefings.h"
 #include <cstdio>
 #include <cstring>
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/datafiles.h"
 #include "ui/pictures.h"
 #include "ui/resources.h"

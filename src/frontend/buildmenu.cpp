@@ -5,7 +5,7 @@
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "view/overview.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"

@@ -9,7 +9,7 @@
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/formations.h"
 #include "orders/auxstatus.h"
 #include "data/gamestate.h"

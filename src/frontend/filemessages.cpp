@@ -1,5 +1,4 @@
 // The messages of the game files and the PBEM security shown in the message panel.
-#include "ui/recorder.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "ui/pauses.h"

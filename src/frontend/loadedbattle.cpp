@@ -6,7 +6,7 @@
 #include "data/battlestate.h"
 #include "ui/helpscreens.h"
 #include "view/mapdraw.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/locations.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "ui/recorder.h"
+#include "ui/recordscreen.h"
 #include "ui/pauses.h"
 #include "platform/gfx.h"
 #include "ui/keywait.h"

@@ -10,7 +10,7 @@
 #include "ai/autodeploy.h"
 #include "data/emblems.h"
 #include "view/mapdraw.h"
-#include "ui/recorder.h"
+#include "ui/recordscreen.h"
 #include "rules/purchase/firstformation.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
-#include "ui/recorder.h"
+#include "ui/recordscreen.h"
 #include "frontend/usercampfile.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
@@ -15,7 +15,7 @@
 #include "data/units.h"
 #include "data/figurestyles.h"
 #include "frontend/tournamentpassword.h"
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/datafiles.h"
 #include "ui/keywait.h"
 #include "ui/palette.h"

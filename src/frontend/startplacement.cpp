@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include "data/emblems.h"
 #include "view/mapdraw.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"

@@ -9,7 +9,7 @@
 #include "data/emblems.h"
 #include "ui/fullscreen.h"
 #include "view/mapdraw.h"
-#include "ui/recorder.h"
+#include "ui/recordscreen.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/oob.h"

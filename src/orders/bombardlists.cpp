@@ -15,7 +15,7 @@
 #include "rules/fire/ranges.h"
 #include "data/weaponclasses.h"
 #include "data/battlestate.h"
-#include "support/bombardphase.h"
+#include "rules/support/bombardphase.h"
 #include "ui/hoverhelp.h"
 #include "ui/menus.h"
 #include "ui/screen.h"

@@ -3,7 +3,7 @@
 // number; a preset also clears the op-fire filter, which is the other way of limiting it.
 #include "orders/standorders.h"
 
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
 #include "data/opfirefilters.h"
 #include "data/orderstate.h"

@@ -17,6 +17,9 @@ void FillHelpLine(int colour) {
 
 } // namespace
 
+// The hover help (ui/) shows the map's hex and unit through this hook.
+static const bool kMapHoverHooked = (gMapHoverHook = ShowMapHoverInfo, true);
+
 bool ShowMapHoverInfo(int colour) {
     int hx = 0, hy = 0, percent = 0;
     if (!HoverScreenToHex(PaneAt(PANE_MAP), gMouseX, gMouseY, &hx, &hy, &percent)) {

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "view/mapinput.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/units.h"

@@ -10,7 +10,7 @@
 #include "view/mapinput.h"
 #include "view/mapview.h"
 #include "data/battlestate.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "view/overview.h"
 #include "data/formations.h"
 #include "data/gamestate.h"

@@ -5,10 +5,10 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "view/mapinput.h"
-#include "view/overlays.h"
-#include "ui/recorder.h"
+#include "rules/movement/overlays.h"
+#include "ui/recordscreen.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/oob.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "flow/battle.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "campaign/campaign.h"
 #include "campaign/pbemcamp.h"
 #include "data/pbemsecurity.h"

@@ -7,7 +7,7 @@
 
 #include "ui/palette.h"
 #include "ui/resources.h"
-#include "ui/shapecache.h"
+#include "data/shapecache.h"
 #include "ui/soundfx.h"
 #include "platform/files.h"
 #include "platform/clock.h"

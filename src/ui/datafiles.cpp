@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "platform/files.h"
 
 long FileSizeOf(const char* path) {

@@ -6,7 +6,6 @@
 #include "ui/fullscreen.h"
 #include "data/battlestate.h"
 #include "data/passwords.h"
-#include "ui/recorder.h"
 #include "data/chunks.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"

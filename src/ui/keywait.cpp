@@ -21,3 +21,13 @@ void WaitForKeyOrClick() {
     ClearTypedCharacters(); // the key was an answer, not text for a later prompt
     PlayClickSound();
 }
+
+uint8_t gKeyInterrupt = 0;
+
+void PumpAndCatchKey() {
+    PumpMessages();
+    if (gKey > 0) {
+        gKey = 0;
+        gKeyInterrupt = 1;
+    }
+}

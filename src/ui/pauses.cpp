@@ -1,6 +1,6 @@
 // Pauses for animations and messages: busy waits that keep the window alive and the menus
 // polled, a wait for the player's key or click with a time-out, and seeding from the clock.
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "ui/pauses.h"
 #include "data/random.h"
 #include "platform/clock.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "ui/recorder.h"
-#include "ui/arena.h"
+#include "ui/recordscreen.h"
+#include "data/arena.h"
 #include "ui/datafiles.h"
 #include "platform/gfx.h"
 #include "ui/screen.h"

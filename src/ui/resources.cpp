@@ -7,10 +7,10 @@
 #include <cstring>
 #include <strings.h>
 
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/palette.h"
 #include "ui/soundfx.h"
 #include "platform/files.h"
@@ -19,7 +19,7 @@
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/datafiles.h"
-#include "ui/shapecache.h"
+#include "data/shapecache.h"
 #include "platform/gfx.h"
 #include "settings/config.h"
 #include "ui/text.h"
@@ -114,7 +114,6 @@ uint8_t* LoadCheckedShape(const char* path, uint8_t* buffer) {
 // ---- Loading at start ----
 
 int gStartupMode = 0;
-uint8_t gRecorderAllowed = 1;
 uint8_t gDarkTable[256];
 uint8_t gShadowTable[256];
 uint8_t* gScreenBlock;

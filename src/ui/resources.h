@@ -2,6 +2,7 @@
 // the palette, the leader surnames and rank names, and the icon and terrain shape caches with
 // their cache blocks. A missing resource at start ends the program with its exit code.
 #pragma once
+#include "data/recorder.h" // gRecorderAllowed
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,7 +22,7 @@ enum {
 
 // gLeaderSurnames, gRankNames: data/leadernames.h.
 extern int gStartupMode;
-extern uint8_t gRecorderAllowed;
+// gRecorderAllowed: data/recorder.h.
 extern uint8_t gDarkTable[256];
 extern uint8_t gShadowTable[256];
 extern uint8_t* gScreenBlock;  // screen width x height bytes held until exit

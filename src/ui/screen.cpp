@@ -3,7 +3,7 @@
 // per presented frame.
 #include "ui/screen.h"
 
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/datafiles.h"
 #include "ui/resources.h"
 #include "platform/sys.h"

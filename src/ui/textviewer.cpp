@@ -3,7 +3,7 @@
 #include "ui/textviewer.h"
 
 #include "ui/pauses.h"
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/datafiles.h"
 #include "settings/config.h"
 #include "settings/preferences.h"

@@ -1,7 +1,7 @@
 // Weapon-fire and explosion animations: a projectile sprite flies along the line from the
 // firer to the impact point over the map, then the impact explosion plays there with its sound.
 #pragma once
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include <cstdint>
 
 // gFireSound (ui/recorder.h): impact sound of the current shot, 0 = chosen by sprite.

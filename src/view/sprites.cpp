@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/datafiles.h"
 #include "ui/resources.h"
-#include "ui/shapecache.h"
+#include "data/shapecache.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "settings/config.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ai/deployhelpers.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "view/mapview.h"

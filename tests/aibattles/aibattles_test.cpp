@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ai/computerturn.h"
+#include "ui/keywait.h"
 #include "ai/focalpoint.h"
 #include "flow/battledriver.h"
 #include "data/battlestate.h"

@@ -15,7 +15,7 @@
 #include "rules/fire/airstrike.h"
 #include "rules/movement/transport.h"
 #include "settings/preferences.h"
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 
 namespace {
 

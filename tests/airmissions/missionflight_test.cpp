@@ -8,7 +8,7 @@
 #include "rules/movement/undo.h"
 #include "rules/fire/fireorder.h"
 #include "rules/movement/spotting.h"
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "data/gamestate.h"
 #include "settings/preferences.h"
 #include "rules/fire/fireorder.h"
-#include "support/bombardment.h"
+#include "rules/support/bombardment.h"
 
 namespace artillery_test {
 

@@ -2,8 +2,8 @@
 #include "artilleryfixture.h"
 #include "view/mapview.h"
 #include "data/battlestate.h"
-#include "support/battlestart.h"
-#include "support/prioritytargets.h"
+#include "rules/support/battlestart.h"
+#include "rules/support/prioritytargets.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "flow/promotions.h"
 #include "view/mapview.h"
 #include "view/overview.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "rules/movement/reinforcements.h"
 #include "data/formations.h"
 #include "data/gamestate.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ai/computerturn.h"
+#include "ui/keywait.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"

@@ -1,9 +1,10 @@
 // The event recorder: the byte layout of each event, the channels and their flags, whole events
 // when a channel fills, the snapshot that starts a turn, and the toolkit hooks.
 #include "recfixture.h"
+#include "ui/recordscreen.h"
 
 #include "data/locations.h"
-#include "ui/recorderbuffers.h"
+#include "data/recorderbuffers.h"
 #include "ui/pauses.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // sounds and leaves the live tables as they were; damaged streams stop cleanly; the checks on
 // what a stream may change.
 #include "recfixture.h"
+#include "ui/recordscreen.h"
 
 #include <string>
 

@@ -16,7 +16,7 @@
 #include "data/battlestate.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
 #include "platform/gfx.h"
 #include "settings/preferences.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "view/mapdraw.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "view/mapview.h"
 #include "data/battlestate.h"
 #include "view/overview.h"
@@ -15,8 +15,8 @@
 #include "data/locations.h"
 #include "ui/colourtables.h"
 #include "ui/resources.h"
-#include "ui/shapecache.h"
-#include "ui/arena.h"
+#include "data/shapecache.h"
+#include "data/arena.h"
 #include "ui/datafiles.h"
 #include "mapviewfixture.h"
 #include "platform/shapefile.h"

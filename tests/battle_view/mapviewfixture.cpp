@@ -6,7 +6,7 @@
 #include "data/emblems.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "view/overview.h"
 #include "data/battlestate.h"
 #include "data/gamestate.h"

@@ -2,7 +2,7 @@
 // movement kind rules, air units by range, and the switch.
 #include <gtest/gtest.h>
 
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "mapviewfixture.h"

@@ -6,7 +6,7 @@
 
 #include "view/mapdraw.h"
 #include "view/mapview.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "data/random.h"

@@ -8,7 +8,7 @@
 #include "data/gamestate.h"
 #include "ui/palette.h"
 #include "ui/resources.h"
-#include "ui/shapecache.h"
+#include "data/shapecache.h"
 #include "platform/gfx.h"
 #include "platform/image.h"
 #include "platform/sys.h"

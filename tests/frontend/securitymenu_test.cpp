@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "data/battlestate.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
+#include "ui/recordscreen.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz/fuzzsupport.h"
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/resources.h"
 #include "ui/screen.h"
 #include "ui/text.h"

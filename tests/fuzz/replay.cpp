@@ -6,11 +6,11 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "flow/replay.h"
 #include "data/gamestate.h"
 #include "fuzz/fuzzsupport.h"
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "platform/sys.h"
 #include "settings/config.h"
 #include "settings/preferences.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ui/arena.h"
+#include "data/arena.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/datafiles.h"
 #include "ui/resources.h"
-#include "ui/shapecache.h"
+#include "data/shapecache.h"
 #include "platform/gfx.h"
 #include "support/toolkitfixture.h"
 

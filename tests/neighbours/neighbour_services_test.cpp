@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/computerturn.h"
+#include "ui/keywait.h"
 #include "flow/battle.h"
 #include "data/statefixture.h"
 #include "flow/orders.h"
@@ -11,7 +12,7 @@
 #include "settings/config.h"
 #include "shell/winmain.h"
 #include "data/gamestate.h"
-#include "support/support.h"
+#include "rules/support/support.h"
 #include "ui/input.h"
 #include "ui/screen.h"
 

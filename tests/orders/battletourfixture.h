@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "flow/orders.h"

@@ -9,7 +9,7 @@
 #include "view/mapview.h"
 #include "data/battlestate.h"
 #include "view/overview.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/locations.h"

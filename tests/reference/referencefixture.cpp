@@ -12,7 +12,7 @@
 #include "data/oob.h"
 #include "data/random.h"
 #include "ui/resources.h"
-#include "ui/shapecache.h"
+#include "data/shapecache.h"
 #include "orders/unitcard.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/palette.h"
 #include "ui/resources.h"
-#include "ui/shapecache.h"
+#include "data/shapecache.h"
 #include "platform/image.h"
 #include "platform/sys.h"
 #include "settings/config.h"

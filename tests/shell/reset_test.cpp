@@ -8,7 +8,7 @@
 #include "data/gamestate.h"
 #include "ui/palette.h"
 #include "ui/resources.h"
-#include "ui/shapecache.h"
+#include "data/shapecache.h"
 #include "rules/movement/unitmove.h"
 #include "settings/config.h"
 #include "settings/preferences.h"

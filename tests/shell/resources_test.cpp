@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/resources.h"
-#include "ui/shapecache.h"
+#include "data/shapecache.h"
 #include "shellfixture.h"
 #include "ui/screen.h"
 

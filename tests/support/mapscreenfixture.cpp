@@ -10,10 +10,10 @@
 
 #include "view/mapview.h"
 #include "view/overview.h"
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/datafiles.h"
 #include "ui/resources.h"
-#include "ui/shapecache.h"
+#include "data/shapecache.h"
 #include "flow/ordersphase.h"
 #include "settings/config.h"
 #include "support/toolkitfixture.h"

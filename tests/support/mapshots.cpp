@@ -12,7 +12,7 @@
 #include "view/mapview.h"
 #include "data/gamestate.h"
 #include "ui/resources.h"
-#include "ui/shapecache.h"
+#include "data/shapecache.h"
 #include "platform/gfx.h"
 #include "platform/image.h"
 #include "platform/sys.h"

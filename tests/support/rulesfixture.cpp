@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "data/battlestate.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "data/locations.h"
 #include "data/random.h"
 #include "data/units.h"

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/palette.h"
 #include "ui/resources.h"
-#include "ui/shapecache.h"
+#include "data/shapecache.h"
 #include "platform/fontfile.h"
 #include "platform/ilbm.h"
 #include "platform/shapefile.h"

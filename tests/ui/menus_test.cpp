@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "platform/sys.h"
 #include "support/toolkitfixture.h"
 #include "ui/input.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/resources.h"
 #include "platform/sys.h"
 #include "settings/config.h"

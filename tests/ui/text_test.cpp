@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/resources.h"
 #include "settings/config.h"
 #include "support/toolkitfixture.h"

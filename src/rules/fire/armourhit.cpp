@@ -10,7 +10,7 @@
 #include "data/emblems.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
-#include "ui/recorder.h"
+#include "ui/recordscreen.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "ai/artilleryorders.h"
+#include "rules/fire/reactionfire.h"
 #include "data/battlestate.h"
 #include "data/emblems.h"
 #include "view/fireanimation.h"
@@ -13,7 +13,8 @@
 #include "view/mapinput.h"
 #include "view/mapview.h"
 #include "view/overview.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
+#include "ui/recordscreen.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"

@@ -3,7 +3,7 @@
 #include "rules/fire/airstrike.h"
 
 #include "view/fireanimation.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "view/mapinput.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"

@@ -6,10 +6,10 @@
 
 #include "view/mapview.h"
 #include "view/fireanimation.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"

@@ -2,7 +2,7 @@
 // the impact picture.
 #include "rules/fire/shotsupport.h"
 
-#include "ui/recorder.h"
+#include "ui/recordscreen.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "view/fireanimation.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "data/gamestate.h"

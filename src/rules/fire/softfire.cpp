@@ -11,7 +11,7 @@
 #include "view/mapinput.h"
 #include "view/mapview.h"
 #include "view/overview.h"
-#include "ui/recorder.h"
+#include "ui/recordscreen.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "ui/pauses.h"
@@ -33,7 +33,7 @@
 #include "rules/fire/smoke.h"
 #include "data/weaponclasses.h"
 #include "settings/preferences.h"
-#include "support/smokefire.h"
+#include "rules/support/smokefire.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

@@ -4,10 +4,10 @@
 // shown while it is visible; the computer may call fire on the hex whenever work was done.
 #include <cstdio>
 
-#include "ai/artilleryorders.h"
+#include "rules/fire/reactionfire.h"
 #include "data/battlestate.h"
 #include "view/mapdraw.h"
-#include "ui/recorder.h"
+#include "ui/recordscreen.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"

@@ -4,14 +4,14 @@
 // crew's names the vehicle) and is kept so at every change.
 #include "rules/movement/crews.h"
 
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "data/battlestate.h"
 #include "data/emblems.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "view/overview.h"
-#include "ui/recorder.h"
+#include "ui/recordscreen.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"

@@ -4,7 +4,7 @@
 // turn end, and engineers clearing enemy demolition charges.
 #include "rules/movement/engineers.h"
 
-#include "ai/artilleryorders.h"
+#include "rules/fire/reactionfire.h"
 #include "data/battlestate.h"
 #include "view/mapdraw.h"
 #include "data/gamestate.h"

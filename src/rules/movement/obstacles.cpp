@@ -6,13 +6,14 @@
 
 #include <cstdio>
 
-#include "ai/artilleryorders.h"
+#include "rules/fire/reactionfire.h"
 #include "data/battlestate.h"
 #include "data/emblems.h"
 #include "view/fireanimation.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
+#include "ui/recordscreen.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"

@@ -11,7 +11,7 @@
 #include "data/oobformat.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "data/purchasestate.h"
 #include "rules/fire/morale.h"
 #include "rules/fire/ranges.h"

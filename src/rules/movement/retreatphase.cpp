@@ -5,8 +5,8 @@
 // edge, laying smoke first when it can.
 #include "rules/movement/retreatphase.h"
 
-#include "ai/computerturn.h"
-#include "ai/enemyawareness.h"
+#include "ui/keywait.h"
+#include "rules/fire/enemyawareness.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"

@@ -9,7 +9,7 @@
 
 #include "view/mapview.h"
 #include "view/mapinput.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"

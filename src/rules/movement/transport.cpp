@@ -4,7 +4,7 @@
 // landed, and may have met a minefield, before its passengers get out.
 #include "rules/movement/transport.h"
 
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"

@@ -8,11 +8,11 @@
 #include <cctype>
 #include <cstdio>
 
-#include "ai/artilleryorders.h"
+#include "rules/fire/reactionfire.h"
 #include "data/battlestate.h"
 #include "data/emblems.h"
 #include "view/fireanimation.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
@@ -23,7 +23,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "data/unitcreation.h"
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "ui/pictures.h"
 #include "data/hexunits.h"
 #include "data/orderstate.h"

@@ -16,9 +16,9 @@
 
 #include "data/battlestate.h"
 #include "view/mapview.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "data/random.h"
-#include "ui/arena.h"
+#include "data/arena.h"
 #include "flow/orders.h"
 #include "rules/fire/assault.h"
 #include "rules/fire/firefixture.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "view/fireanimation.h"
 #include "view/mapdraw.h"
 #include "data/hexgeometry.h"

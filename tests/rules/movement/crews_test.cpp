@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "data/battlestate.h"
 #include "view/mapview.h"
 #include "flow/tally.h"

@@ -3,7 +3,7 @@
 // chance of a demolition going off.
 #include <string>
 
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "view/fireanimation.h"
 #include "rules/fire/casualties.h"
 #include "rules/movement/obstacles.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/random.h"

@@ -1,23 +1,20 @@
 // The event recorder: channels over arena buffers, the event stream writer, the snapshot that
 // starts every recorded turn, and the text, refresh and pane-fill hooks of the screen toolkit.
-#include "ui/recorder.h"
+#include "data/recorder.h"
 
 #include <cstdarg>
 #include <cstring>
 
-#include "ui/recorderbuffers.h"
+#include "data/recorderbuffers.h"
 #include "data/battlestate.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
-#include "ui/arena.h"
-#include "ui/resources.h"
-#include "ui/soundfx.h"
-#include "ui/screen.h"
-#include "ui/text.h"
+#include "data/arena.h"
 
 uint8_t gReplaying = 0;
 // The link role and the impact sound live here with the stream writer that reads them, so that
 // recording needs neither the link protocol nor the animations.
+uint8_t gRecorderAllowed = 1;
 int16_t gLinkMode = 0; // no link
 uint8_t gFireSound = 0;
 RecLinkForwarder gRecLinkForwarder = nullptr;
@@ -367,30 +364,4 @@ void StartTurnRecording(int side) {
     EnableRecChannel(side);
     RecordSnapshot();
     gScenario.recordedSide = static_cast<int16_t>(side);
-}
-
-void HookTextRecording(int on) {
-    SetTextDrawHook(on ? RecordTextHook : nullptr);
-    SetScreenUpdateHook(on ? RecordRefreshHook : nullptr);
-}
-
-void RecordTextHook(const PaneRec* pane, int x, int y, const uint8_t* colourTable, const char* text) {
-    const int index = FindPaneIndex(pane);
-    if (index > 0 && colourTable != nullptr) RecordEvent(EVENT_TEXT, index, x, y, int(colourTable[9]), text);
-}
-
-void RecordRefreshHook(int paneIndex) {
-    RecordEvent(EVENT_PANE_REFRESH, paneIndex);
-}
-
-void ClearPane(const PaneRec* pane, int colour) {
-    if (pane == nullptr) return;
-    FillPane(pane, colour);
-    const int index = FindPaneIndex(pane);
-    if (gScreenUpdateHook != nullptr && index >= 0) RecordEvent(EVENT_PANE_FILL, index, colour);
-}
-
-void PlayBattleSound(int n) {
-    PlaySoundEffect(n);
-    RecordEvent(EVENT_SOUND, n);
 }

@@ -2,12 +2,12 @@
 // {size, next, previous} of 32-bit little-endian offsets into one byte buffer, read and written
 // byte by byte. The arena proper starts at offset 4 of the buffer, so offset 0 means "none".
 // A used piece ends in the guard byte 'w' (node + size - 1); a freed one gets 'f' there.
-#include "ui/arena.h"
+#include "data/arena.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/shapecache.h"
+#include "data/shapecache.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Battle-start preparation of units and aircraft.
-#include "support/battlestart.h"
+#include "rules/support/battlestart.h"
 
 #include <cstring>
 

@@ -2,17 +2,17 @@
 // bomber, the glider's approach and landing and the paratroop transport's drop share one flight
 // (entry from the map edge, a straight track one hex a step under air-defence fire, going down and
 // the crash, the exit); each adds its own actions at every step.
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "data/battlestate.h"
 #include "view/fireanimation.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 #include "view/overview.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
@@ -33,7 +33,7 @@
 #include "rules/movement/spotting.h"
 #include "rules/movement/transport.h"
 #include "settings/preferences.h"
-#include "support/airflight.h"
+#include "rules/support/airflight.h"
 #include "ui/screen.h"
 #include "settings/config.h"
 #include "ui/text.h"

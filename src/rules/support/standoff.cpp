@@ -1,6 +1,6 @@
 // Stand-off guided missiles of strike aircraft: an anti-radiation missile at an enemy radar, a
 // precision-guided munition at the best unit near the aim hex, fired before the dive.
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 
 #include "rules/fire/forcestrength.h"
 #include "data/gamestate.h"

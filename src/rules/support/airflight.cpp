@@ -1,10 +1,10 @@
 // Shared pieces of the air runs: entry hex, sounds, placing, going down, crash and return.
-#include "support/airflight.h"
+#include "rules/support/airflight.h"
 
 #include <cstdio>
 
 #include "view/fireanimation.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "view/mapdraw.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
@@ -19,7 +19,7 @@
 #include "rules/fire/shellburst.h"
 #include "rules/movement/spotting.h"
 #include "settings/preferences.h"
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 #include "ui/textviewer.h"

@@ -1,7 +1,7 @@
 // Paratroopers come down at the end of their side's turn: two passes of descent under enemy
 // eyes, then each lands, with losses by terrain, weather, unit kind and training; dropped
 // vehicles may be damaged or destroyed, and obstacles on the landing hex take their toll.
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +23,7 @@
 #include "data/weaponclasses.h"
 #include "rules/movement/obstacles.h"
 #include "rules/movement/spotting.h"
-#include "support/airflight.h"
+#include "rules/support/airflight.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 #include "ui/textviewer.h"

@@ -51,6 +51,7 @@ extern const RecBlockRec gRecBlockTable[REC_BLOCK_ENTRIES + 1]; // ended by a ze
 // impact sound of the current shot (fireanimation.h, 0 = chosen by sprite).
 extern int16_t gLinkMode;
 extern uint8_t gFireSound;
+extern uint8_t gRecorderAllowed; 
 extern uint8_t gReplaying; // 1 while a replay runs: nothing is recorded
 extern RecChannelRec gLinkReceiveChannel;
 // While a link is up, every item written to the link send channel is handed to this sender.
@@ -89,11 +90,5 @@ void WriteRecBlock(int entry);
 
 void RecordSnapshot();
 void StartTurnRecording(int side);
-void HookTextRecording(int on);
-void RecordTextHook(const PaneRec* pane, int x, int y, const uint8_t* colourTable, const char* text);
-void RecordRefreshHook(int paneIndex);
-
-// Fills the pane with the colour; the fill is recorded for replays when a channel records.
-void ClearPane(const PaneRec* pane, int colour);
-// A battle sound: played, and recorded as event 13.
-void PlayBattleSound(int n);
+// The screen side of the recording (text and pane hooks, pane fills, battle sounds):
+// ui/recordscreen.h.

@@ -1,6 +1,6 @@
 // Map overlays: the dark-hex marks, the marker objects placed on hexes (ID tags, dug-in
 // positions, objective flags), the terrain words of the hex information line, blast circles.
-#include "view/overlays.h"
+#include "rules/movement/overlays.h"
 
 #include <cstdio>
 #include <cstring>

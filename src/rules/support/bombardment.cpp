@@ -1,14 +1,14 @@
 // Bombardment and area fire by one unit: the spread of a round from its spotter, equipment and
 // repeated fire, its flight and impact, the marks it leaves on the hex, the round spent, and its
 // effect on the units where it bursts.
-#include "support/bombardment.h"
+#include "rules/support/bombardment.h"
 
-#include "ai/computerturn.h"
-#include "ai/enemyawareness.h"
+#include "ui/keywait.h"
+#include "rules/fire/enemyawareness.h"
 #include "view/fireanimation.h"
 #include "view/mapinput.h"
 #include "view/mapview.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "ui/pauses.h"
@@ -35,8 +35,8 @@
 #include "rules/movement/lineofsight.h"
 #include "rules/movement/transport.h"
 #include "settings/preferences.h"
-#include "support/minelets.h"
-#include "support/prioritytargets.h"
+#include "rules/support/minelets.h"
+#include "rules/support/prioritytargets.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 #include "ui/textviewer.h"

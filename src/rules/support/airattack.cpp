@@ -2,14 +2,14 @@
 // stand-off missiles first, then the dive on the aim hex under air-defence fire, the attack, the
 // climb away and the exit; a damaged aircraft goes down and crashes. Also the aim hex pick and
 // what the aircraft sees ahead of it.
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 
 #include <cstdio>
 
 #include "rules/fire/forcestrength.h"
 #include "data/battlestate.h"
 #include "view/mapdraw.h"
-#include "ui/recorder.h"
+#include "ui/recordscreen.h"
 #include "view/mapview.h"
 #include "view/overview.h"
 #include "data/gamestate.h"
@@ -28,7 +28,7 @@
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/spotting.h"
 #include "settings/preferences.h"
-#include "support/airflight.h"
+#include "rules/support/airflight.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 #include "ui/textviewer.h"

@@ -1,7 +1,7 @@
 // The shape block cache. Knows nothing about files: five callbacks given at set-up allocate,
 // free, size, name and load them. The slot table comes from the alloc callback (arena memory),
 // so slots are copied in and out with memcpy rather than addressed as structs in place.
-#include "ui/shapecache.h"
+#include "data/shapecache.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Approach directions of strike and mission aircraft: the computer picks the approach from its
 // own map edge that crosses the most enemies round the target, a human player picks zones.
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 
 #include "rules/fire/forcestrength.h"
 #include "data/gamestate.h"

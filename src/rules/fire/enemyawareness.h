@@ -1,6 +1,5 @@
-// The computer's awareness of the enemy: how far the nearest enemy is, how many enemies a unit
-// sees, which obstacle lies ahead and what the enemy carries. The orders phase and the unit panel
-// ask the same questions.
+// Awareness of the enemy: how far the nearest enemy is, how many enemies a unit sees and what
+// the enemy carries; asked by the rules, the computer, the orders phase and the unit panel.
 #pragma once
 #include <cstdint>
 
@@ -15,10 +14,7 @@ uint16_t FindNearestEnemy(int unit, int16_t* index);
 // The units of other sides in use, on the map and not worse than Routed that the unit sees; the
 // nearest of them is left in gNearestSpotted.
 int16_t CountSpottedEnemies(int unit);
-// Points to the nearest obstacle (minefield or wire) that lies nearer the unit's objective than
-// the unit does; a hidden obstacle counts at its full distance, a known one at half. 999 when
-// there is none. Draws, as it asks for the unit's objective.
-int NearestObstacleAhead(int unit);
+// NearestObstacleAhead: ai/unitobjective.h.
 // One of the unit's four slots holds an anti-tank guided weapon (weapon classes 13, 20, 21, 27).
 bool HasGuidedWeapon(int unit);
 // One of the unit's four slots holds a cluster weapon (weapon class 15).

@@ -1,6 +1,6 @@
 // The bombardment phase of a side and the response delay of fire missions: programme entries
 // become orders, due air strikes fly, and due batteries fire their remaining volleys.
-#include "support/bombardphase.h"
+#include "rules/support/bombardphase.h"
 
 #include "view/animation.h"
 #include "view/fireanimation.h"
@@ -9,7 +9,7 @@
 #include "view/mapview.h"
 #include "data/battlestate.h"
 #include "view/overview.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "view/sprites.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
@@ -23,8 +23,8 @@
 #include "rules/fire/ranges.h"
 #include "data/weaponclasses.h"
 #include "settings/preferences.h"
-#include "support/bombardment.h"
-#include "support/prioritytargets.h"
+#include "rules/support/bombardment.h"
+#include "rules/support/prioritytargets.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

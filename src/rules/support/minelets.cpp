@@ -1,6 +1,6 @@
 // Cluster and minelet rounds: the shot's preparation (an aircraft overflies the target), the round
 // taken, and the minefields that minelets and dud submunitions leave.
-#include "support/minelets.h"
+#include "rules/support/minelets.h"
 
 #include "view/mapinput.h"
 #include "data/gamestate.h"
@@ -12,7 +12,7 @@
 #include "rules/fire/fireorder.h"
 #include "data/weaponclasses.h"
 #include "rules/movement/obstacles.h"
-#include "support/bombardment.h"
+#include "rules/support/bombardment.h"
 
 namespace {
 

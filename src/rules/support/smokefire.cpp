@@ -1,9 +1,9 @@
 // Smoke fire: where a smoke round lands (by spotter, sight, range and the slot's place in the
 // action), the cloud it lays, and the origin of an off-map unit's shot.
-#include "support/smokefire.h"
+#include "rules/support/smokefire.h"
 
 #include "view/fireanimation.h"
-#include "ui/recorder.h"
+#include "data/recorder.h"
 #include "view/mapinput.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
@@ -16,8 +16,8 @@
 #include "data/weaponclasses.h"
 #include "rules/movement/lineofsight.h"
 #include "settings/preferences.h"
-#include "support/bombardment.h"
-#include "support/bombardphase.h"
+#include "rules/support/bombardment.h"
+#include "rules/support/bombardphase.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

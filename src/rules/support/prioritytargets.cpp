@@ -1,5 +1,5 @@
 // Priority target hexes and the plan markers of planned bombardment, smoke and cluster missions.
-#include "support/prioritytargets.h"
+#include "rules/support/prioritytargets.h"
 
 #include "view/mapview.h"
 #include "data/gamestate.h"
@@ -7,7 +7,7 @@
 #include "data/orderstate.h"
 #include "data/weaponclasses.h"
 #include "data/battlestate.h"
-#include "support/bombardment.h"
+#include "rules/support/bombardment.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Counter-battery fire: finding an enemy battery that fired, the weight of fire laid on it, the
 // hits it takes, its guns and men lost, and its destruction.
-#include "support/counterbattery.h"
+#include "rules/support/counterbattery.h"
 
 #include <array>
 
