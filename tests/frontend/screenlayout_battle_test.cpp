@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "data/random.h"
 #include "frontend/frontend.h"
 #include "frontend/purchasescreen.h"
+#include "frontend/availability.h"
+#include "frontend/oobcells.h"
 #include "frontend/purchasestate.h"
 #include "frontend/securitymenu.h"
 #include "media/resources.h"
@@ -71,18 +74,56 @@ void RunPurchase() {
 const std::vector<TourStep> kPurchase = {
     {"select formation", "wait 300"},
     {"select formation, the infantry list", "button INFANTRY"},
+    {"purchase list of a company", "button Rifle Coy M16"},
+    {"select formation after the purchase list", "button EXIT"},
     {"allies", "button ALLIES"},
     {"allies, a nation picked", "click 70 49"},
     {"select formation of the ally", "click 485 398 | wait 300"},
     {"allies again", "button ALLIES"},
     {"select formation after the allies' EXIT", "click 350 398 | wait 300"},
     {"select formation, the armour list", "button ARMOUR"},
+    {"purchase list of a tank company", "button M60A1 Coy"},
+    {"select formation after the tank company", "button EXIT"},
     {"select formation, the misc list", "button MISC"},
     {"after the purchase", "button DONE", false},
 };
 
 TEST_F(ScreenLayout, Purchase) {
     Tour(kPurchase, RunPurchase, "purchase");
+}
+
+// The row of the screen's message panel (its picture's), below the list panes.
+constexpr int kMessagePanelTop = 410;
+
+// A formation's data block keeps above the message panel at 640 x 480, a company's after its long
+// list of members, a tank's with its armour panel and a helicopter pair's.
+TEST_F(ScreenLayout, ThePurchaseListsDataBlockEndsAboveTheMessagePanel) {
+    UseSize(layout_tour::kTourSizes[0]);
+    for (const char* name : {"Rifle Coy M16", "M60A1 Coy", "AH-1G Pair", "M113 APC M16"}) {
+        SCOPED_TRACE(name);
+        purchase_test::StartGeneratedPurchase();
+        ASSERT_NE(LoadOobFile(gScenario.nation[0]), nullptr);
+        int t = 1;
+        while (t < OOB_TEMPLATES && std::strcmp(TemplateNameCell(t), name) != 0)
+            ++t;
+        ASSERT_LT(t, OOB_TEMPLATES);
+        BuildAvailabilityTables(0);
+        layout_check::StartLayoutRecording();
+        Script("wait 80\nclick 170 48\nwait 80\n");
+        FormationPurchaseScreen(0, t);
+        int blockTexts = 0;
+        for (const layout_check::DrawItem& d : layout_check::LayoutLog()) {
+            if (d.kind != layout_check::ITEM_TEXT || d.box.x1 < 235 || d.box.y1 < 240 - 40) continue;
+            ++blockTexts;
+            EXPECT_LT(d.box.y2, kMessagePanelTop - 1)
+                << "\"" << d.text << "\" " << layout_check::DescribeBox(d.box)
+                << " reaches the message panel";
+        }
+        EXPECT_GT(blockTexts, 0) << "the block was drawn";
+        layout_check::StopLayoutRecording();
+        ResetPurchaseState();
+        ForgetOobFile();
+    }
 }
 
 // The longest nation's turn menu, then its deployment menu, each left by EXIT GAME.
