@@ -22,13 +22,18 @@
 #include "frontend/frontend.h"
 #include "frontend/purchasescreen.h"
 #include "frontend/availability.h"
+#include "frontend/deployscreen.h"
 #include "frontend/oobcells.h"
 #include "frontend/purchasestate.h"
 #include "frontend/securitymenu.h"
 #include "media/resources.h"
 #include "purchasefixture.h"
 #include "screenlayoutfixture.h"
+#include "orders/orderstate.h"
 #include "shell/config.h"
+#include "shell/preferences.h"
+#include "support/rulesfixture.h"
+#include "support/testbattlefield.h"
 
 namespace {
 
@@ -124,6 +129,60 @@ TEST_F(ScreenLayout, ThePurchaseListsDataBlockEndsAboveTheMessagePanel) {
         ResetPurchaseState();
         ForgetOobFile();
     }
+}
+
+// Side 0 of the longest nation deploys a formation of three units and leaders of the widest names
+// on the test battlefield, the enemy across the map; the view does not scroll by itself.
+void RunDeployment() {
+    test_battlefield::PaintTestBattlefield(test_battlefield::kSeasons[0], 40, 30, 0, 0);
+    gScenario.nation[0] = kLongestNation;
+    gScenario.nation[1] = kLongestNation;
+    gScenario.mapEdge[0] = 0;
+    gScenario.mapEdge[1] = 1;
+    gScenario.mission[0] = MISSION_DEFEND;
+    gScenario.mission[1] = MISSION_ASSAULT;
+    gScenario.turn = 0;
+    gScenario.length = 20;
+    gScenario.year = 85;
+    gScenario.location = 17;
+    gInEditor = 0;
+    gCampNum = 0;
+    gMapChangeAllowed = 0;
+    gMineBuy2[0] = 999;
+    const int keptSpeed = gScrollSpeed, keptSensitivity = gScrollSensitivity;
+    gScrollSpeed = 0;
+    gScrollSensitivity = 12;
+    ResetOrdersState();
+    for (int k = 0; k < 3; ++k) {
+        const int u = rules_test::MakeUnit({.side = 0, .x = 8 + k, .y = 12});
+        gUnit[u].formPos = static_cast<uint8_t>(k);
+        std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "%s", "WWWWWWWWWWWWWWW");
+        std::snprintf(gLeader[u].name, sizeof gLeader[u].name, "%s", "WWWWWWWWWWWWWWW");
+    }
+    gForm[0].inUse = 1;
+    gForm[0].side = 0;
+    gForm[0].firstUnit = 0;
+    gForm[0].level = 0;
+    std::snprintf(gForm[0].name, sizeof gForm[0].name, "%s", "WWWWWWWWWWWWWWW");
+    const int enemy = rules_test::MakeUnit({.side = 1, .x = 30, .y = 12});
+    gUnit[enemy].formation = 1;
+    gForm[1].inUse = 1;
+    gForm[1].side = 1;
+    gForm[1].firstUnit = static_cast<int16_t>(enemy);
+    DeployScreen(0);
+    gScrollSpeed = keptSpeed;
+    gScrollSensitivity = keptSensitivity;
+    ResetOrdersState();
+}
+
+const std::vector<TourStep> kDeployment = {
+    {"deploy", "move 260 200 | wait 300"},           {"BUILD", "key x | wait 100"},
+    {"deploy after BUILD", "key q | wait 100"},      {"GET NEW HQ", "key n | wait 40 | key w | wait 100"},
+    {"deploy after GET NEW HQ", "key q | wait 100"}, {"after the deployment", "key q", false},
+};
+
+TEST_F(ScreenLayout, DeploymentWithBuildAndGetNewHq) {
+    Tour(kDeployment, RunDeployment, "deploy");
 }
 
 // The longest nation's turn menu, then its deployment menu, each left by EXIT GAME.
