@@ -27,13 +27,12 @@
 #include "frontend/purchasestate.h"
 #include "frontend/securitymenu.h"
 #include "media/resources.h"
+#include "deploybattle.h"
 #include "purchasefixture.h"
 #include "screenlayoutfixture.h"
 #include "orders/orderstate.h"
 #include "shell/config.h"
 #include "shell/preferences.h"
-#include "support/rulesfixture.h"
-#include "support/testbattlefield.h"
 
 namespace {
 
@@ -134,41 +133,24 @@ TEST_F(ScreenLayout, ThePurchaseListsDataBlockEndsAboveTheMessagePanel) {
 // Side 0 of the longest nation deploys a formation of three units and leaders of the widest names
 // on the test battlefield, the enemy across the map; the view does not scroll by itself.
 void RunDeployment() {
-    test_battlefield::PaintTestBattlefield(test_battlefield::kSeasons[0], 40, 30, 0, 0);
-    gScenario.nation[0] = kLongestNation;
-    gScenario.nation[1] = kLongestNation;
-    gScenario.mapEdge[0] = 0;
-    gScenario.mapEdge[1] = 1;
-    gScenario.mission[0] = MISSION_DEFEND;
-    gScenario.mission[1] = MISSION_ASSAULT;
-    gScenario.turn = 0;
-    gScenario.length = 20;
-    gScenario.year = 85;
-    gScenario.location = 17;
-    gInEditor = 0;
-    gCampNum = 0;
-    gMapChangeAllowed = 0;
+    ResetOrdersState();
+    // Each size's run deploys the same new units.
+    for (UnitRec& u : gUnit)
+        u.inUse = 0;
+    for (FormRec& f : gForm)
+        f.inUse = 0;
+    deploy_battle::SetUpDeployBattle(kLongestNation, kLongestNation);
+    if (!gUnit[0].inUse || gUnit[0].side != 0 || gUnit[2].formation != 0)
+        ADD_FAILURE() << "the formation is not units 0..2";
     gMineBuy2[0] = 999;
     const int keptSpeed = gScrollSpeed, keptSensitivity = gScrollSensitivity;
     gScrollSpeed = 0;
     gScrollSensitivity = 12;
-    ResetOrdersState();
-    for (int k = 0; k < 3; ++k) {
-        const int u = rules_test::MakeUnit({.side = 0, .x = 8 + k, .y = 12});
-        gUnit[u].formPos = static_cast<uint8_t>(k);
+    for (int u = 0; u < 3; ++u) {
         std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "%s", "WWWWWWWWWWWWWWW");
         std::snprintf(gLeader[u].name, sizeof gLeader[u].name, "%s", "WWWWWWWWWWWWWWW");
     }
-    gForm[0].inUse = 1;
-    gForm[0].side = 0;
-    gForm[0].firstUnit = 0;
-    gForm[0].level = 0;
     std::snprintf(gForm[0].name, sizeof gForm[0].name, "%s", "WWWWWWWWWWWWWWW");
-    const int enemy = rules_test::MakeUnit({.side = 1, .x = 30, .y = 12});
-    gUnit[enemy].formation = 1;
-    gForm[1].inUse = 1;
-    gForm[1].side = 1;
-    gForm[1].firstUnit = static_cast<int16_t>(enemy);
     DeployScreen(0);
     gScrollSpeed = keptSpeed;
     gScrollSensitivity = keptSensitivity;
