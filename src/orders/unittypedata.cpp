@@ -185,9 +185,9 @@ BlockRows RowsOf(int Y, bool encyclopaedia) {
     r.headingY = std::max(encyclopaedia ? Y + 25 : Y + 40, r.classY + FontCharHeight(FontOr(gTextFont)) + 1);
     r.headsY = r.headingY + r.pitch;
     const int blank = r.blanks ? r.pitch : 0;
-    // The encyclopaedia's card has no room for a blank line under the heads.
+    // The encyclopaedia's card has no room for the blank lines under the heads and the weapons.
     r.weaponY = r.headsY + r.pitch + (encyclopaedia ? 0 : blank);
-    r.speedY = r.weaponY + 4 * r.pitch + blank;
+    r.speedY = r.weaponY + 4 * r.pitch + (encyclopaedia ? 0 : blank);
     r.costY = r.speedY + 6 * r.pitch;
     r.after = r.costY + r.pitch + blank;
     return r;
@@ -370,10 +370,12 @@ void DrawUnitTypeData(int entry, int side, int headerFlag) {
         y = r.after;
         const bool helicopter = IsHelicopterClass(unitClass);
         if (encyclopaedia) {
+            // The air panel's figures, 87 below its top, stay below the availability line.
+            const int below = y + FontCharHeight(r.small) + 1 - 87;
             if (IsTypeDataAircraftClass(unitClass))
-                DrawAirTypeArmourPanel(X + 40, 180, entry);
+                DrawAirTypeArmourPanel(X + 40, std::max(180, below), entry);
             else if (helicopter)
-                DrawAirTypeArmourPanel(X + 40, 225, entry);
+                DrawAirTypeArmourPanel(X + 40, std::max(225, below), entry);
             else
                 DrawGroundTypeArmourPanel(X + 7, y + 20, entry);
         } else {

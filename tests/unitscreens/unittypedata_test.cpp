@@ -344,8 +344,6 @@ TEST_F(TypeData, EveryRunKeepsAPixelFromTheOthers) {
     };
     for (const Case& c : cases)
         for (const Layout& l : layouts) {
-            // The encyclopaedia's air panels stand at rows of their own.
-            if (l.encyclopaedia && (c.unitClass == 203 || IsTypeDataAircraftClass(c.unitClass))) continue;
             SCOPED_TRACE(std::string(c.what) +
                          (l.encyclopaedia ? " in the encyclopaedia" : " form " + std::to_string(l.form)));
             Set(OOB_UNIT_CLASS, c.unitClass);
@@ -377,6 +375,11 @@ TEST_F(TypeData, EveryRunKeepsAPixelFromTheOthers) {
                         << texts[j].text << "\" " << layout_check::DescribeBox(b);
                 }
             layout_check::StopLayoutRecording();
+            // The encyclopaedia's card clears 320 rows from the block's top: every text lies in them.
+            if (l.encyclopaedia != 0) {
+                for (const layout_check::DrawItem& d : texts)
+                    EXPECT_LT(d.box.y2 - PaneAt(PANE_SCREEN)->y1, l.y + 320) << d.text;
+            }
             // The block's height in its form reaches the lowest text it drew.
             if (l.encyclopaedia == 0 && c.unitClass != 62) {
                 int lowest = 0;
