@@ -3,11 +3,14 @@
 // clicks at every screen size, each screen's texts, buttons and pictures checked where they land.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "campaign/campsetup.h"
+#include "campaign/rebuildscreen.h"
+#include "data/units.h"
 #include "data/gamestate.h"
 #include "frontend/purchasestate.h"
 #include "support/layoutfixture.h"
@@ -59,6 +62,64 @@ const std::vector<TourStep> kCampaignSetup = {
 TEST_F(ScreenLayout, CampaignSetup) {
     Tour(
         kCampaignSetup, [] { CampaignSetupScreen(); }, "campsetup", PrepareCampaignSetup);
+}
+
+// Enough core units of the side for three pages (a page with both paging buttons), each in
+// fifteen of the widest letter, in formations with two letters and two-figure positions, with fix
+// costs of three figures, and more points than the force has ever held.
+void PrepareRebuildForSide(int side) {
+    ResetGameState();
+    gCampNum = side == 0 ? 1 : 5;
+    gCamp = 1;
+    gMoney = 99999;
+    gMoney2[side] = 99999;
+    gSpecialBattle = 0;
+    gScenario.results[side] = 0;
+    gScenario.timedObjValue = 30;
+    gScenario.month = 9;
+    gScenario.year = 99;
+    constexpr int kForms = 4, kPerForm = 12;
+    for (int f = 0; f < kForms; ++f) {
+        gForm[f].inUse = 1;
+        gForm[f].side = static_cast<int16_t>(side);
+        gForm[f].number = static_cast<int16_t>(MAX_FORMS - 1 - f); // two letters each
+        std::snprintf(gForm[f].name, sizeof gForm[f].name, "WWWWWWWWWWWWWWW");
+    }
+    for (int k = 0; k < kForms * kPerForm; ++k) {
+        const int u = AllocateUnit(side);
+        if (u < 0) return;
+        UnitRec& unit = gUnit[u];
+        unit.inUse = 1;
+        unit.side = static_cast<uint8_t>(side);
+        unit.cost = 999;
+        unit.unitClass = 1;
+        unit.men = 4;
+        unit.isCore = 1;
+        unit.damage = 200;
+        unit.formation = static_cast<int16_t>(k / kPerForm);
+        unit.formPos = static_cast<uint8_t>(88 + k % kPerForm);
+        unit.unitType = -1;
+        std::snprintf(unit.name, sizeof unit.name, "WWWWWWWWWWWWWWW");
+        if (u + 1 > gUnitCount) gUnitCount = static_cast<int16_t>(u + 1);
+    }
+}
+
+// Every page, every mode and both timed-objective labels.
+const std::vector<TourStep> kRebuild = {
+    {"rebuild screen", "wait 300"},
+    {"rebuild screen, second page", "button  Next Unit"},
+    {"rebuild screen, last page", "button  Next Unit"},
+    {"rebuild screen, first page", "button  First Unit"},
+    {"rebuild screen, change mode", "button Change"},
+    {"rebuild screen, review mode", "button Review"},
+    {"rebuild screen, timed objectives off", "button Timed Objectives - 30"},
+    {"rebuild screen, timed objectives worth 3", "button Timed Objectives OFF"},
+    {"rebuild screen left", "button Continue"},
+};
+
+TEST_F(ScreenLayout, RebuildScreen) {
+    Tour(
+        kRebuild, [] { RunRebuildScreen(0); }, "rebuild", [] { PrepareRebuildForSide(0); });
 }
 
 } // namespace
