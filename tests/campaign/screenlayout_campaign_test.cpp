@@ -122,4 +122,17 @@ TEST_F(ScreenLayout, RebuildScreen) {
         kRebuild, [] { RunRebuildScreen(0); }, "rebuild", [] { PrepareRebuildForSide(0); });
 }
 
+// Player 2 of a PBEM campaign: the timed objectives cannot be changed there.
+const std::vector<TourStep> kRebuildPlayer2 = {
+    {"player 2's rebuild screen", "wait 300"},
+    {"player 2's rebuild screen, second page", "button  Next Unit"},
+    {"player 2's rebuild screen, timed objectives kept", "button Timed Objectives - 30"},
+    {"player 2's rebuild screen left", "button Continue"},
+};
+
+TEST_F(ScreenLayout, RebuildScreenOfPlayer2) {
+    Tour(
+        kRebuildPlayer2, [] { RunRebuildScreen(1); }, "rebuild2", [] { PrepareRebuildForSide(1); });
+}
+
 } // namespace
