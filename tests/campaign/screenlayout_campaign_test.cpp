@@ -9,10 +9,16 @@
 #include <vector>
 
 #include "campaign/campsetup.h"
+#include "campaign/campsummary.h"
+#include "campaign/pbemscreens.h"
+#include "campaign/pbemsetup.h"
 #include "campaign/rebuildscreen.h"
+#include "campaign/specialbattle.h"
+#include "data/pbemsecurity.h"
 #include "data/units.h"
 #include "data/gamestate.h"
 #include "frontend/purchasestate.h"
+#include "frontend/widestnames.h"
 #include "support/layoutfixture.h"
 #include "ui/screen.h"
 
@@ -133,6 +139,117 @@ const std::vector<TourStep> kRebuildPlayer2 = {
 TEST_F(ScreenLayout, RebuildScreenOfPlayer2) {
     Tour(
         kRebuildPlayer2, [] { RunRebuildScreen(1); }, "rebuild2", [] { PrepareRebuildForSide(1); });
+}
+
+// Each result counter as high as the campaign's battles allow (and so scores of the most
+// figures), the last results with the longest names, and a date of the 2000s.
+void PrepareWidestRecord(int campaign, int battles) {
+    ResetGameState();
+    gCampNum = static_cast<uint8_t>(campaign);
+    for (int k = 3; k <= 13; ++k)
+        gScenario.results[k] = static_cast<int16_t>(battles);
+    gScenario.results[0] = 2;  // "Decisive victory"
+    gScenario.results[1] = -1; // "Marginal defeat"
+    gScenario.month = 12;
+    gScenario.year = 125;
+}
+
+// The most battles of a generated and of a PBEM campaign.
+void PrepareGeneratedRecord() {
+    PrepareWidestRecord(1, 200);
+}
+void PreparePbemRecord() {
+    PrepareWidestRecord(5, 21);
+}
+
+// A screen of one button: shown, then left by that button.
+std::vector<TourStep> ShowAndLeave(const std::string& screen, const std::string& button) {
+    return {{screen, "wait 300"}, {screen + " left", "button " + button}};
+}
+
+const std::vector<TourStep> kSummary = ShowAndLeave("campaign summary", "CONTINUE");
+
+TEST_F(ScreenLayout, CampaignSummary) {
+    Tour(
+        kSummary, [] { ShowCampaignSummary(0); }, "campsummary", PrepareGeneratedRecord);
+    Tour(
+        kSummary, [] { ShowCampaignSummary(1); }, "campsummaryfinal", PrepareGeneratedRecord);
+}
+
+TEST_F(ScreenLayout, PbemCampaignSummary) {
+    const std::vector<TourStep> steps = ShowAndLeave("PBEM campaign summary", "CONTINUE");
+    Tour(
+        steps, [] { ShowPbemCampaignSummary(0); }, "pbemsummary", PreparePbemRecord);
+    Tour(
+        steps, [] { ShowPbemCampaignSummary(1); }, "pbemsummaryfinal", PreparePbemRecord);
+}
+
+// Every message page, with the highest slot number.
+TEST_F(ScreenLayout, PbemCampaignMessages) {
+    const std::vector<TourStep> steps = ShowAndLeave("PBEM campaign message", "CONTINUE");
+    const auto prepare = [] {
+        ResetGameState();
+        gPbemSlot = 249;
+    };
+    Tour(
+        steps, [] { ShowPbemCampaignMessage(PBEM_MSG_SENT); }, "pbemsent", prepare);
+    Tour(
+        steps, [] { ShowPbemCampaignMessage(PBEM_MSG_CHOOSE_SLOT); }, "pbemslot", prepare);
+    Tour(
+        steps, [] { ShowPbemCampaignMessage(PBEM_MSG_SAVE_FAILED); }, "pbemfailed", prepare);
+    Tour(
+        steps, [] { ShowPbemCampaignMessage(-32768); }, "pbemunknown", prepare);
+}
+
+// The password page of a player of the widest nation, a wrong password typed in full.
+TEST_F(ScreenLayout, PbemCampaignPassword) {
+    const std::vector<TourStep> steps = {
+        {"PBEM password page", "wait 300"},
+        {"PBEM password page, typed", "text WWWWWWWWWWWWWWW"},
+        {"PBEM password page, wrong password", "key Enter | wait 2500"},
+    };
+    const auto prepare = [] {
+        ResetGameState();
+        gCampNum = 5;
+        gScenario.nation[0] = gScenario.nation[1] = static_cast<uint8_t>(screen_test::WidestNation());
+    };
+    Tour(
+        steps, [] { PbemPasswordScreen(1); }, "pbempassword", prepare);
+}
+
+// The PBEM set-up's player buttons, map style, date arrows, battles, difficulty and timed
+// objectives, at the places of the 640 x 480 layout.
+TEST_F(ScreenLayout, PbemCampaignSetup) {
+    const std::vector<TourStep> steps = {
+        {"PBEM campaign set-up", "wait 300"},
+        {"PBEM campaign set-up, player 2", "click 93 323"},
+        {"PBEM campaign set-up, map style", "click 480 313 | click 480 313"},
+        {"PBEM campaign set-up, later start", "click 302 329 | click 302 329 | click 302 329"},
+        {"PBEM campaign set-up, earlier end", "click 302 400"},
+        {"PBEM campaign set-up, more battles", "click 223 389 | click 223 389"},
+        {"PBEM campaign set-up, timed objectives", "click 223 433 | click 223 433"},
+        {"PBEM campaign set-up left", "click 480 418"},
+    };
+    Tour(
+        steps, [] { PbemCampaignSetupScreen(); }, "pbemsetup", PrepareCampaignSetup);
+}
+
+// Every page of the special battles, with its buttons.
+TEST_F(ScreenLayout, SpecialBattle) {
+    const std::vector<TourStep> attack = ShowAndLeave("special battle", "Attack");
+    const std::vector<TourStep> next = ShowAndLeave("special battle", "Continue");
+    const auto prepare = [] { ResetGameState(); };
+    Tour(
+        attack, [] { ShowSpecialBattleScreen(SPECIAL_PLAYER_ATTACKS); }, "sbattle02", prepare);
+    static int kind = 0;
+    for (kind = 1; kind <= 9; ++kind) {
+        if (kind == SPECIAL_PLAYER_ATTACKS) continue;
+        Tour(
+            next, [] { ShowSpecialBattleScreen(kind); }, "sbattle0" + std::to_string(kind), prepare);
+    }
+    kind = SPECIAL_COMMANDER_LOST;
+    Tour(
+        next, [] { ShowSpecialBattleScreen(kind); }, "sbattle99", prepare);
 }
 
 } // namespace
