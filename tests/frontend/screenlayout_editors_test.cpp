@@ -153,13 +153,18 @@ const std::vector<TourStep> kMapEditor = {
     {"main menu", "wait 300"},
     {"map editor", "button MAP EDITOR | wait 500"},
     {"MAP GENERATOR", "move 300 200 | key n | wait 300 | key \\ | wait 500"},
+    // The field and rough levels take any value up to 999: the most negative shows the widest.
+    {"MAP GENERATOR, field level prompt", "id 18"},
+    {"MAP GENERATOR, negative field level", "text -32768 | key Enter | wait 300"},
+    {"MAP GENERATOR, rough level prompt", "id 17"},
+    {"MAP GENERATOR, negative rough level", "text -32768 | key Enter | wait 300"},
     {"map editor after the generator", "key Esc | wait 300"},
     {"main menu after the map editor", "key Esc | wait 300"},
     {"exit sequence", "button EXIT"},
 };
 
 TEST_F(ScreenLayout, MapEditorAndGenerator) {
-    Tour(kMapEditor, RunMainMenu, "mapeditor");
+    Tour(kMapEditor, "mapeditor");
 }
 
 // The widest texts the summary shows: a three-digit location id, the widest real location name
