@@ -14,13 +14,16 @@
 #include "data/units.h"
 #include "frontend/changeunit.h"
 #include "frontend/frontend.h"
+#include "frontend/objectiveeditor.h"
 #include "frontend/uniteditor.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
 #include "platform/sys.h"
+#include "shell/preferences.h"
 #include "screenlayoutfixture.h"
 #include "shell/mainmenu.h"
 #include "support/layoutcheck.h"
+#include "support/objectiverow.h"
 #include "support/layouttour.h"
 #include "support/oobunits.h"
 #include "ui/screen.h"
@@ -165,6 +168,34 @@ const std::vector<TourStep> kMapEditor = {
 
 TEST_F(ScreenLayout, MapEditorAndGenerator) {
     Tour(kMapEditor, "mapeditor");
+}
+
+// Objectives of the highest value on the map, walked to the last objective, stepped by its buttons
+// (their tooltips on the help line) and all cleared and set through the prompts.
+void RunObjectiveEditorOnSetObjectives() {
+    const EditorSession session;
+    objective_row::PlaceObjectivesInARow(250);
+    gPref[PREF_OBJ_FLAGS] = 1;
+    RunObjectiveEditor();
+}
+
+const std::vector<TourStep> kObjectiveEditor = {
+    {"objective editor", "wait 300"},
+    {"objective editor, last objective", "key p | wait 300"},
+    {"objective editor, value lowered", "id 12 | wait 300"},
+    {"objective editor, value raised", "id 11 | wait 300"},
+    {"objective editor, owner changed", "id 13 | wait 300"},
+    {"objective editor, clear all prompt", "key c | wait 300"},
+    {"objective editor, value prompt", "key n | wait 300"},
+    {"objective editor, value typed", "text 250"},
+    {"objective editor, owner prompt", "key Enter | wait 300"},
+    {"objective editor, owner typed", "text 3"},
+    {"objective editor after the prompts", "key Enter | wait 300"},
+    {"end of the objective editor", "key q", false},
+};
+
+TEST_F(ScreenLayout, ObjectiveEditor) {
+    Tour(kObjectiveEditor, RunObjectiveEditorOnSetObjectives, "objeditor");
 }
 
 // The widest texts the summary shows: a three-digit location id, the widest real location name
