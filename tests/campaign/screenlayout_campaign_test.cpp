@@ -10,6 +10,7 @@
 
 #include "campaign/campsetup.h"
 #include "campaign/campsummary.h"
+#include "campaign/nationdates.h"
 #include "campaign/pbemscreens.h"
 #include "campaign/pbemsetup.h"
 #include "campaign/rebuildscreen.h"
@@ -17,10 +18,12 @@
 #include "data/pbemsecurity.h"
 #include "data/units.h"
 #include "data/gamestate.h"
+#include "frontend/flaggrid.h"
 #include "frontend/purchasestate.h"
 #include "frontend/widestnames.h"
 #include "support/layoutfixture.h"
 #include "ui/screen.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -68,6 +71,35 @@ const std::vector<TourStep> kCampaignSetup = {
 TEST_F(ScreenLayout, CampaignSetup) {
     Tour(
         kCampaignSetup, [] { CampaignSetupScreen(); }, "campsetup", PrepareCampaignSetup);
+}
+
+// The nation of the widest name whose flag the set-up shows for its opening dates (4/1976 to
+// 9/1976).
+int WidestNationOfTheOpeningDates() {
+    int widest = -1;
+    for (int n = 1; n < 100; ++n) {
+        int m1 = 1, y1 = 0, m2 = 12, y2 = 0;
+        if (FlagButtonId(n) < 0 || !GetFlagButtonWindow(n, &m1, &y1, &m2, &y2) ||
+            !IsPeriodInside(m1, y1, m2, y2, 4, 76, 9, 76))
+            continue;
+        if (widest < 0 || TextWidth(NationName(n)) > TextWidth(NationName(widest))) widest = n;
+    }
+    return widest;
+}
+
+// An ally (player 3) of the widest nation the grid offers: its flag picked, and the player's
+// button showing the name in its help.
+TEST_F(ScreenLayout, CampaignSetupWithTheWidestAlly) {
+    const std::string flag = "id " + std::to_string(FlagButtonId(WidestNationOfTheOpeningDates()));
+    const std::vector<TourStep> steps = {
+        {"campaign set-up", "wait 300"},
+        {"campaign set-up, player 3", "click 93 363"},
+        {"campaign set-up, the widest nation", flag},
+        {"campaign set-up, player 3's nationality", "click 93 363"},
+        {"campaign set-up left", "button CONTINUE"},
+    };
+    Tour(
+        steps, [] { CampaignSetupScreen(); }, "campsetupally", PrepareCampaignSetup);
 }
 
 // Enough core units of the side for three pages (a page with both paging buttons), each in
