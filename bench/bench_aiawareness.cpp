@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "ai/targetchoice.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "data/random.h"
 #include "data/units.h"
 #include "rules/fire/ranges.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "ui/screen.h"
 
 namespace {

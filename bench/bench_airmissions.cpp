@@ -7,7 +7,7 @@
 #include "data/locations.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 #include "ui/screen.h"
 
 namespace {

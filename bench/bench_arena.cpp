@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "media/arena.h"
+#include "data/arena.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include "data/oob.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/startplacement.h"
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
+#include "data/mapsettings.h"
+#include "data/terraintypes.h"
 
 namespace {
 

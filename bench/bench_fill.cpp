@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 #include "mapgen/hexfixup.h"
 #include "mapgen/hexmap.h"
-#include "mapgen/mapaccess.h"
+#include "data/mapaccess.h"
 #include "mapgen/terraintools.h"
-#include "mapgen/terraintypes.h"
-#include "shell/mainmenu.h"
+#include "data/terraintypes.h"
+#include "data/battlestate.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 #include "mapgen/hexfixup.h"
 #include "mapgen/hexmap.h"
-#include "mapgen/mapaccess.h"
-#include "mapgen/terrainedges.h"
-#include "mapgen/terraintypes.h"
+#include "data/mapaccess.h"
+#include "view/terrainedges.h"
+#include "data/terraintypes.h"
 
 namespace {
 

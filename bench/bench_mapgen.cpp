@@ -9,8 +9,8 @@
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
+#include "data/mapsettings.h"
+#include "data/terraintypes.h"
 
 namespace {
 

@@ -6,9 +6,10 @@
 
 #include <string>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
-#include "battle/overview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
+#include "data/battlestate.h"
+#include "view/overview.h"
 #include "data/gamestate.h"
 #include "support/benchmap.h"
 

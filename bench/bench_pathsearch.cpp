@@ -11,7 +11,7 @@
 #include "data/hexgeometry.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "rules/movement/pathsearch.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/oobformat.h"
-#include "frontend/availability.h"
+#include "rules/purchase/availability.h"
 #include "frontend/formationlist.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // their locations and leaders), and replaying it, which the other player's replay does first.
 #include <benchmark/benchmark.h>
 
-#include "battle/recorder.h"
-#include "battle/replay.h"
+#include "data/recorder.h"
+#include "flow/replay.h"
 #include "data/gamestate.h"
-#include "media/arena.h"
+#include "data/arena.h"
 #include "ui/screen.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "rules/movement/spotting.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "ui/screen.h"
 
 namespace {

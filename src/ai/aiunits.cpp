@@ -1,10 +1,10 @@
 // The unit questions shared by the computer's moves and fire choices.
 #include "ai/aiunits.h"
 
-#include "battle/battlestate.h"
-#include "battle/mapdraw.h"
+#include "data/battlestate.h"
+#include "view/mapdraw.h"
 #include "data/hexgeometry.h"
-#include "media/pictures.h"
+#include "ui/pictures.h"
 #include "rules/fire/fireorder.h"
 #include "ui/screen.h"
 #include "ui/text.h"

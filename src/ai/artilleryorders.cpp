@@ -10,16 +10,16 @@
 
 #include "ai/aiunits.h"
 #include "ai/deploycommon.h"
-#include "ai/forcestrength.h"
-#include "battle/helpscreens.h"
+#include "rules/fire/forcestrength.h"
+#include "ui/helpscreens.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"
-#include "orders/navigation.h"
+#include "data/hexunits.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/fire/ranges.h"
-#include "support/airmissions.h"
-#include "support/bombardphase.h"
+#include "rules/support/airmissions.h"
+#include "rules/support/bombardphase.h"
 
 namespace ai {
 
@@ -567,7 +567,10 @@ void PlanMortarSmoke(int side) {
     }
 }
 
-void CallFireOnHex(int16_t x, int16_t y, int16_t chanceIn, int16_t side) {
+// The rules call for reaction fire through this hook.
+static const bool kReactionFireHooked = (gReactionFireHook = AnswerFireOnHex, true);
+
+void AnswerFireOnHex(int16_t x, int16_t y, int16_t chanceIn, int16_t side) {
     const int firing = side == 0 ? 1 : 0;
     if (!IsComputerSide(firing) || gScenario.turn == 0 || chanceIn < 1) return;
     if (x < 1 || x > gMaxX - 2 || y < 1 || y > gMaxY - 2) return;

@@ -4,6 +4,7 @@
 // close on rich objectives draw fire, and enemy actions draw reaction fire.
 #pragma once
 #include <cstdint>
+#include "rules/fire/reactionfire.h"
 
 // An HQ or observer scores the enemy units and calls fire on the best one, or on an objective
 // area when none scores. Draws.
@@ -34,9 +35,9 @@ bool FireOnObjectiveThreats(int side);
 // The unit is in use, not of the side, not hidden and within r hexes of a victory hex of value
 // 50 or more.
 bool EnemyNearRichObjective(int side, int unit, int r);
-// Reaction fire on a hex where a unit of the side just acted: the enemy's mortars, field and
-// off-map artillery may answer, when the computer plays the enemy. Draws.
-void CallFireOnHex(int16_t x, int16_t y, int16_t chance, int16_t side);
+// CallFireOnHex: rules/fire/reactionfire.h (answered by AnswerFireOnHex below).
+// The computer's answer to CallFireOnHex.
+void AnswerFireOnHex(int16_t x, int16_t y, int16_t chance, int16_t side);
 
 namespace ai {
 // The class groups of the computer's artillery (its mortar list is shorter than the bombardment

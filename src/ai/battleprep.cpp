@@ -11,7 +11,7 @@
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/pathsearch.h"
 #include "rules/movement/transport.h"
-#include "orders/orders.h"
+#include "data/orderstate.h"
 
 using namespace deploy;
 

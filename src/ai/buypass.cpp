@@ -7,8 +7,8 @@
 #include "ai/forcebuy.h"
 #include "ai/forcebuysteps.h"
 #include "data/gamestate.h"
-#include "frontend/purchasestate.h"
-#include "mapgen/mapsettings.h"
+#include "data/purchasestate.h"
+#include "data/mapsettings.h"
 
 using namespace forcebuy;
 

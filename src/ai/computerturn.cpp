@@ -14,38 +14,28 @@
 #include "ai/smokemissions.h"
 #include "ai/transportmoves.h"
 #include "ai/turnunits.h"
-#include "battle/battlestate.h"
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
-#include "battle/overlays.h"
-#include "battle/recorder.h"
-#include "battle/reinforcements.h"
+#include "data/battlestate.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
+#include "rules/movement/overlays.h"
+#include "data/recorder.h"
+#include "rules/movement/reinforcements.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "media/resources.h"
-#include "orders/orderstate.h"
+#include "ui/resources.h"
+#include "data/orderstate.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"
 #include "rules/movement/rally.h"
-#include "shell/cursors.h"
-#include "shell/preferences.h"
-#include "support/airmissions.h"
+#include "settings/cursors.h"
+#include "settings/preferences.h"
+#include "rules/support/airmissions.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/text.h"
-
-uint8_t gKeyInterrupt = 0;
-
-void PumpAndCatchKey() {
-    PumpMessages();
-    if (gKey > 0) {
-        gKey = 0;
-        gKeyInterrupt = 1;
-    }
-}
 
 void TraceCheckpoint(int16_t) {}
 

@@ -4,15 +4,14 @@
 // and spotting runs. The phases are reachable one by one for the tests.
 #pragma once
 #include <cstdint>
+#include "ui/keywait.h"
 
-extern uint8_t gKeyInterrupt; // a key was pressed: an all-computer battle stops at the next turn screen
+// gKeyInterrupt, PumpAndCatchKey: ui/keywait.h.
 
 void RunComputerTurn(int side);
 // Redraws the mission panel and presents the frame every tenth unit slot of a pass (slots below
 // the unit count, while the display is on).
 void RefreshEveryTenUnits(int unit, int side, int mission);
-// Serves the window messages once; a pending key is consumed and sets gKeyInterrupt.
-void PumpAndCatchKey();
 // A marker of how far a long computation got (kept for crash breadcrumbs; nothing is written).
 void TraceCheckpoint(int16_t code);
 

@@ -7,11 +7,12 @@
 
 #include "ai/deploycommon.h"
 #include "data/locations.h"
-#include "frontend/mineban.h"
-#include "mapgen/mapsettings.h"
-#include "orders/orders.h"
+#include "data/mineban.h"
+#include "data/mapsettings.h"
+#include "data/hexunits.h"
+#include "data/orderstate.h"
 #include "rules/movement/pathsearch.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 using namespace deploy;
 

@@ -8,13 +8,13 @@
 
 #include "ai/autodeploy.h"
 #include "ai/deploycommon.h"
-#include "battle/mapview.h"
-#include "battle/overlays.h"
+#include "view/mapview.h"
+#include "rules/movement/overlays.h"
 #include "data/locations.h"
 #include "data/oob.h"
 #include "data/units.h"
-#include "frontend/deployatcursor.h"
-#include "orders/orders.h"
+#include "rules/movement/deployatcursor.h"
+#include "data/hexunits.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/pathsearch.h"
 

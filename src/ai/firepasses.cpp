@@ -4,6 +4,7 @@
 // takes an enemy in its own hex first, and infantry assaults armour next to it.
 #include "ai/aiunits.h"
 #include "ai/computerturn.h"
+#include "ui/keywait.h"
 #include "ai/deploycommon.h"
 #include "ai/transportmoves.h"
 #include "ai/turnunits.h"

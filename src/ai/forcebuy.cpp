@@ -4,18 +4,17 @@
 
 #include "ai/buylists.h"
 #include "ai/forcebuysteps.h"
-#include "campaign/firstformation.h"
+#include "rules/purchase/firstformation.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/availability.h"
-#include "frontend/buyformation.h"
-#include "frontend/frontend.h"
-#include "frontend/mineban.h"
-#include "frontend/oobcells.h"
-#include "frontend/purchasestate.h"
-#include "shell/preferences.h"
+#include "rules/purchase/availability.h"
+#include "rules/purchase/buyformation.h"
+#include "data/mineban.h"
+#include "data/oobcells.h"
+#include "data/purchasestate.h"
+#include "settings/preferences.h"
 
 uint8_t gNoEnemyAir = 0;
 

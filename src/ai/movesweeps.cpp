@@ -4,6 +4,7 @@
 // general move of at most maxSteps hexes through a set of gates; a unit that fails a gate holds
 // for the rest of the turn. Six sweeps always run; more follow while a sweep saw an action.
 #include "ai/movesweeps.h"
+#include "ai/unitobjective.h"
 
 #include <cstdio>
 
@@ -11,15 +12,16 @@
 #include "ai/battleprep.h"
 #include "ai/computermove.h"
 #include "ai/computerturn.h"
+#include "ui/keywait.h"
 #include "ai/deploycommon.h"
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "ai/observerfire.h"
 #include "ai/targetchoice.h"
 #include "ai/transportmoves.h"
 #include "ai/turnunits.h"
-#include "battle/battlestate.h"
-#include "battle/mapdraw.h"
-#include "battle/overview.h"
+#include "data/battlestate.h"
+#include "view/mapdraw.h"
+#include "view/overview.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"
@@ -34,7 +36,7 @@
 #include "rules/movement/shots.h"
 #include "rules/movement/spotting.h"
 #include "rules/movement/transport.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -8,15 +8,16 @@
 #include "ai/artilleryorders.h"
 #include "ai/autodeploy.h"
 #include "ai/deploycommon.h"
-#include "ai/enemyawareness.h"
-#include "ai/forcestrength.h"
-#include "battle/helpscreens.h"
+#include "rules/fire/enemyawareness.h"
+#include "rules/fire/forcestrength.h"
+#include "ui/helpscreens.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"
 #include "rules/movement/movementcosts.h"
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace {
 

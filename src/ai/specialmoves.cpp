@@ -13,7 +13,7 @@
 #include "data/random.h"
 #include "rules/fire/airstrike.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/transport.h"
 

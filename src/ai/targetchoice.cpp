@@ -6,7 +6,7 @@
 
 #include "ai/aiunits.h"
 #include "ai/deploycommon.h"
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/random.h"

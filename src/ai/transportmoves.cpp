@@ -7,14 +7,14 @@
 #include "ai/computerturn.h"
 #include "ai/aiunits.h"
 #include "ai/deploycommon.h"
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "ai/unitobjective.h"
-#include "battle/battlestate.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/random.h"
-#include "orders/orderstate.h"
-#include "orders/undo.h"
+#include "data/orderstate.h"
+#include "rules/movement/undo.h"
 #include "rules/fire/eligibility.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/ranges.h"
@@ -23,7 +23,7 @@
 #include "rules/movement/shots.h"
 #include "rules/movement/spotting.h"
 #include "rules/movement/transport.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

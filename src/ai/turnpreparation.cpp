@@ -3,7 +3,7 @@
 #include "ai/aiunits.h"
 #include "ai/computerturn.h"
 #include "ai/deploycommon.h"
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "ai/turnunits.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"

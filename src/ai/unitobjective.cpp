@@ -4,7 +4,7 @@
 
 #include "ai/aiunits.h"
 #include "ai/deploycommon.h"
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/random.h"
@@ -111,4 +111,27 @@ bool StraightRouteOpen(int unit) {
         if (j < 5) ++j;
     }
     return true;
+}
+
+int NearestObstacleAhead(int unit) {
+    if (!IsUnitSlot(unit)) return 999;
+    const int k = ChooseUnitObjective(unit);
+    int ox = 0, oy = 0;
+    if (k <= 98 && k < MAX_VICTORY_HEXES) {
+        ox = gScenario.vhX[k];
+        oy = gScenario.vhY[k];
+    }
+    int ux = 0, uy = 0;
+    ai::UnitHex(unit, &ux, &uy);
+    const int far = PointDistance(ux, uy, ox, oy);
+    int best = 999;
+    for (int n = LOC_OBSTACLE_BASE; n <= LOC_OBSTACLE_LAST; ++n) {
+        const LocRec& o = gLoc[n];
+        if (o.x <= 0 || o.y <= 0 || o.x >= MAP_STORE_X || o.y >= MAP_STORE_Y) continue;
+        if (PointDistance(o.x, o.y, ox, oy) >= far) continue;
+        int l = PointDistance(o.x, o.y, ux, uy);
+        if (o.hidden == 0) l /= 2;
+        if (l < best) best = l;
+    }
+    return best;
 }

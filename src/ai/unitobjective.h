@@ -14,3 +14,7 @@ int ChooseUnitObjective(int unit);
 // craft and boats, never for a tracked unit on a river-crossing map). Draws, as it asks for the
 // objective.
 bool StraightRouteOpen(int unit);
+// Points to the nearest obstacle (minefield or wire) that lies nearer the unit's objective than
+// the unit does; a hidden obstacle counts at its full distance, a known one at half. 999 when
+// there is none. Draws, as it asks for the unit's objective.
+int NearestObstacleAhead(int unit);

@@ -2,7 +2,7 @@
 // PBEM campaigns and the campaign editor.
 #pragma once
 #include <cstdint>
-#include "campaign/firstformation.h"
+#include "rules/purchase/firstformation.h"
 #include "campaign/gencamp.h"
 #include "campaign/longcamp.h"
 

@@ -8,9 +8,9 @@
 #include "campaign/specialbattle.h"
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "frontend/unitcost.h"
+#include "data/unitcost.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle/promotions.h"
+#include "flow/promotions.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"
-#include "frontend/unitcost.h"
+#include "data/unitcost.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 

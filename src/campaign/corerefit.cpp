@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "campaign/usercampfile.h"
+#include "frontend/usercampfile.h"
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "frontend/unitcost.h"
-#include "frontend/unitcreation.h"
+#include "data/unitcost.h"
+#include "data/unitcreation.h"
 #include "data/oob.h"
 #include "data/random.h"
 #include "rules/fire/morale.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "battle/flowstate.h"
+#include "data/battlestate.h"
 #include "campaign/campaign.h"
 #include "campaign/campmissions.h"
 #include "campaign/campsetup.h"
@@ -17,12 +17,16 @@
 #include "campaign/rebuildscreen.h"
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "frontend/frontend.h"
+#include "frontend/airstrikes.h"
+#include "frontend/battleconditions.h"
+#include "frontend/loadedbattle.h"
+#include "frontend/purchasescreen.h"
+#include "data/purchasestate.h"
 #include "mapgen/locationsettings.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
-#include "shell/cursors.h"
-#include "shell/preferences.h"
+#include "settings/cursors.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "battle/flowstate.h"
-#include "battle/mapdraw.h"
-#include "battle/tally.h"
+#include "data/battlestate.h"
+#include "view/mapdraw.h"
+#include "flow/tally.h"
 #include "campaign/campmissions.h"
 #include "campaign/campsummary.h"
 #include "campaign/specialbattle.h"
@@ -15,11 +15,13 @@
 #include "campaign/rebuildscreen.h"
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "frontend/frontend.h"
+#include "frontend/airstrikes.h"
+#include "frontend/battleconditions.h"
 #include "mapgen/locationsettings.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "platform/gfx.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace {
 

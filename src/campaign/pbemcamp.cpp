@@ -9,12 +9,12 @@
 
 #include "ai/computerturn.h"
 #include "ai/openingplan.h"
-#include "battle/endtest.h"
-#include "battle/flowstate.h"
-#include "battle/tally.h"
-#include "battle/turnmenus.h"
+#include "flow/endtest.h"
+#include "data/battlestate.h"
+#include "flow/tally.h"
+#include "flow/turnmenus.h"
 #include "campaign/campmissions.h"
-#include "campaign/firstformation.h"
+#include "rules/purchase/firstformation.h"
 #include "campaign/coreforce.h"
 #include "campaign/corerefit.h"
 #include "campaign/rebuildscreen.h"
@@ -25,34 +25,29 @@
 #include "data/passwords.h"
 #include "data/pbemsecurity.h"
 #include "data/random.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "frontend/airstrikes.h"
 #include "frontend/battleconditions.h"
 #include "frontend/loadedbattle.h"
 #include "frontend/mapsides.h"
 #include "frontend/purchasescreen.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/securitymenu.h"
 #include "frontend/startplacement.h"
-#include "frontend/unitcost.h"
+#include "data/unitcost.h"
 #include "frontend/unitlistpanel.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationsettings.h"
-#include "orders/orderstate.h"
-#include "rules/movement/turnend.h"
-#include "shell/cursors.h"
-#include "shell/preferences.h"
-#include "support/battlestart.h"
+#include "data/orderstate.h"
+#include "flow/turnend.h"
+#include "settings/cursors.h"
+#include "settings/preferences.h"
+#include "rules/support/battlestart.h"
 
 namespace {
 
-constexpr int kNationCodes = 94; // nation codes 0..93
-constexpr int32_t kPointsLimit = 65000;
-constexpr int kYearPastEnd = 126;   // the date has passed the end date
-constexpr int kYearAllFought = 128; // every battle has been fought
-constexpr int kFirstYear = 46, kLastYear = 125;
-constexpr int kMinBattles = 3, kMaxBattles = 21;
+using namespace pbemcampaign;
 
 ScenarioRec& S() {
     return gScenario;
@@ -113,10 +108,6 @@ void TurnEnd(int side) {
 // The records are packed: their 16-bit words are read and written by value, never by reference.
 int16_t PlusOneSaturated(int16_t word) {
     return word < INT16_MAX ? static_cast<int16_t>(word + 1) : word;
-}
-
-int16_t Clamped(int value, int low, int high) {
-    return static_cast<int16_t>(std::clamp(value, low, high));
 }
 
 // A player's starting core force: the headquarters, then the purchase screen. 1 after DONE.
@@ -402,14 +393,6 @@ void RunBattleOver(CallState& call) {
 
 } // namespace
 
-void RepairPbemCampaignAfterLoad() {
-    if (gCampNum == PBEM_CAMPAIGN) RepairPbemCampaignState();
-}
-
-bool IsPbemCampaignPhase(int phase) {
-    return (phase >= 0 && phase <= 4) || phase == 8 || (phase >= 11 && phase <= 13);
-}
-
 void RunPbemCampaign() {
     ScenarioRec& s = S();
     TraceFlowCall("RunPbemCampaign", s.phase);
@@ -519,35 +502,4 @@ void UpdatePbemSideAfterBattle(int16_t side) {
     TraceFlowCall("UpdatePbemSideAfterBattle", side);
     if (!IsSide(side)) return;
     UpdateSideCoreForceAfterBattle(side);
-}
-
-void RepairPbemCampaignState() {
-    ScenarioRec& s = S();
-    static constexpr int kLow[7] = {kMinBattles, 1, kFirstYear, 1, kFirstYear, 0, 0};
-    static constexpr int kHigh[7] = {kMaxBattles, 12, kLastYear, 12, kLastYear, 32000, 99};
-    for (int k = 0; k < 7; ++k)
-        s.campSettings[k] = Clamped(s.campSettings[k], kLow[k], kHigh[k]);
-    if (s.campSettings[4] < s.campSettings[2]) s.campSettings[4] = s.campSettings[2];
-    // A nation outside the table becomes nation 0, as for every campaign.
-    for (int k = 0; k < 4; ++k)
-        if (s.campNation[k] < 0 || s.campNation[k] >= kNationCodes) s.campNation[k] = 0;
-    for (int side = 0; side < 2; ++side)
-        if (s.nation[side] >= kNationCodes) s.nation[side] = 0;
-    for (int side = 0; side < 2; ++side)
-        if (s.mission[side] > MISSION_DEFEND) s.mission[side] = MISSION_ADVANCE;
-    if (s.month < 1 || s.month > 12) s.month = static_cast<uint8_t>(s.campSettings[1]);
-    // The year byte keeps its end markers 126 and 128; any other value past the last year ends too.
-    if (s.year < kFirstYear) s.year = static_cast<uint8_t>(s.campSettings[2]);
-    if (s.year > kLastYear && s.year != kYearPastEnd && s.year != kYearAllFought) s.year = kYearPastEnd;
-    for (int k = 0; k < 2; ++k)
-        s.results[k] = Clamped(s.results[k], -2, 2);
-    for (int k = 3; k < 14; ++k)
-        s.results[k] = Clamped(s.results[k], 0, INT16_MAX);
-    for (int32_t& points : gMoney2)
-        points = std::clamp(points, 0, kPointsLimit);
-    gMoney = std::clamp(gMoney, 0, kPointsLimit);
-    if (s.difficulty < -3 || s.difficulty > 3) s.difficulty = 0; // shown as "Normal"
-    if (s.timedObjValue > 30) s.timedObjValue = 0;
-    if (s.locationPreset != 999 && (s.locationPreset < 0 || s.locationPreset > 4)) s.locationPreset = 999;
-    s.pbemResult = 0;
 }

@@ -3,6 +3,7 @@
 // steps of the player holding the file, saves it and says to send it on.
 #pragma once
 #include <cstdint>
+#include "data/campaignfields.h"
 
 // The driver: a resumable state machine on ScenarioRec.phase (set-up, 11, 0, 1, 2, 3, 4, 13, 12,
 // and 8 once the campaign is over). Before any step that changes a player's force, and before
@@ -20,10 +21,4 @@ void AdvancePbemCampaignDate();
 // The after-battle update of one side's core force (0 or 1) from that side's own result.
 void UpdatePbemSideAfterBattle(int16_t side);
 
-// The phases a PBEM campaign file may hold.
-bool IsPbemCampaignPhase(int phase);
-// After a load: a PBEM campaign's fields brought into range (RepairPbemCampaignState).
-void RepairPbemCampaignAfterLoad();
-// Brings the campaign fields of a loaded PBEM campaign into range (battles 3..21, dates,
-// nations, results and counts, points 0..65,000). Call after the phase was checked.
-void RepairPbemCampaignState();
+// IsPbemCampaignPhase, RepairPbemCampaignAfterLoad, RepairPbemCampaignState: data/campaignfields.h.

@@ -3,12 +3,12 @@
 
 #include <cstdio>
 
-#include "battle/flowstate.h"
+#include "ui/fullscreen.h"
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "media/palette.h"
-#include "media/pictures.h"
-#include "media/resources.h"
+#include "ui/palette.h"
+#include "ui/pictures.h"
+#include "ui/resources.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

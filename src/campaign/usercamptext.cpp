@@ -5,15 +5,14 @@
 #include <cstdio>
 
 #include "campaign/usercamp.h"
-#include "data/briefings.h"
-#include "media/arena.h"
-#include "media/datafiles.h"
-#include "media/palette.h"
-#include "media/pictures.h"
-#include "media/resources.h"
-#include "shell/cursors.h"
+#include "frontend/briefings.h"
+#include "data/arena.h"
+#include "ui/datafiles.h"
+#include "ui/palette.h"
+#include "ui/pictures.h"
+#include "ui/resources.h"
+#include "settings/cursors.h"
 #include "ui/menus.h"
-#include "ui/screen.h"
 
 namespace {
 

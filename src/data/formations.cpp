@@ -1,11 +1,39 @@
 // Formation records: creation, clearing, walking, counting, designation letters and repair.
 #include "data/formations.h"
 #include <cstring>
-#include "battle/promotions.h"
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "frontend/unitcreation.h"
-#include "rules/fire/airstrike.h"
+#include "data/unitcreation.h"
+#include "data/battlestate.h"
+
+void (*gLeaderChangeHook)(int leader, int formation, int unit, int kind) = nullptr;
+
+static void NumberFormationUnits(int f) {
+    int pos = 0;
+    for (int u = 0; u < MAX_UNITS; ++u)
+        if (gUnit[u].inUse && gUnit[u].formation == f) gUnit[u].formPos = static_cast<uint8_t>(pos++);
+}
+
+void RenumberFormations() {
+    for (int f = 0; f < MAX_FORMS; ++f) {
+        FormRec& form = gForm[f];
+        if (!form.inUse) continue;
+        form.hqUnit = form.firstUnit;
+        const int first = form.firstUnit;
+        if (IsUnitInUse(first) && gUnit[first].formation == f) {
+            NumberFormationUnits(f);
+            continue;
+        }
+        for (int u = 0; u < MAX_UNITS; ++u) {
+            if (!gUnit[u].inUse || gUnit[u].formation != f) continue;
+            form.firstUnit = static_cast<int16_t>(u);
+            form.hqUnit = static_cast<int16_t>(u);
+            form.deployMark = 10;
+            NumberFormationUnits(f);
+            break;
+        }
+    }
+}
 
 int CountFormations(int side) {
     int count = 0;
@@ -80,7 +108,7 @@ void ReplaceFormationLeader(int u, int announce) {
         int hq = form.hqUnit;
         if (announce && hq >= 0 && unit.side != gComputerSide && !gStrikeInProgress &&
             gUnit[hq].leader >= 0 && gUnit[hq].auxMark == 0)
-            ShowLeaderChange(gUnit[hq].leader, f, hq, 2);
+            if (gLeaderChangeHook != nullptr) gLeaderChangeHook(gUnit[hq].leader, f, hq, 2);
     }
 }
 

@@ -18,3 +18,10 @@ int PrevSideFormation(int f, int side);
 int CountFormations(int side);
 // After a scenario or campaign battle is loaded: fresh leaders, distinct numbers, valid higher HQs.
 void RepairFormations();
+
+// Re-chooses each formation's head unit and numbers its members in slot order.
+void RenumberFormations();
+// Called when a formation's leader is replaced (kind 2) with the leader, formation and unit; set
+// by the battle's aftermath screens (flow/aftermath.cpp), which show promotions, when the program
+// is linked.
+extern void (*gLeaderChangeHook)(int leader, int formation, int unit, int kind);

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-#include "battle/recorderbuffers.h"
-#include "campaign/pbemcamp.h"
+#include "data/recorderbuffers.h"
+#include "data/campaignfields.h"
 #include "data/campaignfields.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
@@ -16,8 +16,8 @@
 #include "data/passwords.h"
 #include "data/pbemsecurity.h"
 #include "data/scramble.h"
-#include "frontend/figurestyles.h"
-#include "orders/opfirefilters.h"
+#include "data/figurestyles.h"
+#include "data/opfirefilters.h"
 #include "platform/files.h"
 
 const char kGameFileSignature[GAMEFILE_HEADER_BYTES] = "ZKCTS_SAVE_V100";

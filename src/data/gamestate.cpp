@@ -106,3 +106,6 @@ void ResetGameState() {
     std::memset(&gUserCamp, 0, sizeof gUserCamp);
     ClearUnitTables();
 }
+
+char gProgramFolder[PROGRAM_FOLDER_SIZE];
+uint8_t gComReady = 0;

@@ -216,3 +216,8 @@ void FormatBattleYear(int yearByte, char* out, int outSize);
 void ResetGameState();
 // The 21 victory hexes unused: no hex (222), value 50, owned by nobody (2).
 void ResetVictoryHexes();
+
+// The program's folder, taken at start-up, and whether the sound and video services started.
+enum { PROGRAM_FOLDER_SIZE = 260 };
+extern char gProgramFolder[PROGRAM_FOLDER_SIZE];
+extern uint8_t gComReady;

@@ -1,11 +1,37 @@
 // Map locations: every move of anything on the map goes through PlaceLoc, which keeps the
 // per-hex stack numbering right and records the change for replays.
 #include "data/locations.h"
-#include "battle/recorder.h"
+
+#include <algorithm>
+#include "data/recorder.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
-#include "rules/movement/lineofsight.h"
+#include "data/emblems.h"
+#include "data/battlestate.h"
+#include "data/orderstate.h"
+#include "data/units.h"
 
+
+namespace {
+
+bool IsStoredMapHex(int x, int y) {
+    return static_cast<unsigned>(x) < static_cast<unsigned>(gMaxX) &&
+           static_cast<unsigned>(y) < static_cast<unsigned>(gMaxY) && IsStoreHex(x, y);
+}
+
+bool IsCountedUnit(int u) {
+    return static_cast<unsigned>(u) < static_cast<unsigned>(UnitLoopCount());
+}
+
+} // namespace
+
+// The unit's hex when it lies on the map.
+bool UnitHexOnMap(int unit, int& x, int& y) {
+    const LocRec& loc = gLoc[unit];
+    x = loc.x;
+    y = loc.y;
+    return IsStoredMapHex(x, y);
+}
 
 int RenumberHexStack(int x, int y) {
     if (IsOffMapHex(x, y)) return 0;
@@ -45,4 +71,69 @@ void PlaceLoc(int n, int x, int y) {
 
 void RemoveLoc(int n) {
     PlaceLoc(n, -1, -1);
+}
+
+// The nation whose emblems stand for the side: side 1 of a battle between two armies of the
+// same nation shows code 100, so the two sides' markers differ.
+int NationShownFor(int side, int nation) {
+    if (side == 1 && gScenario.nation[0] == gScenario.nation[1]) return 100;
+    return nation;
+}
+
+void SetMarkerRecord(int slot, int icon, int side) {
+    LocRec& loc = gLoc[slot];
+    loc.icon = (int16_t)icon;
+    loc.icon2 = -1;
+    loc.facing = 5;
+    loc.turretFacing = -1;
+    loc.side = (int16_t)side;
+    loc.hidden = gInEditor ? 0 : 1;
+}
+
+void PlaceUnitIdTags() {
+    const int count = UnitLoopCount();
+    for (int u = 0; u < count; ++u) {
+        const UnitRec& unit = gUnit[u];
+        const LocRec& loc = gLoc[u];
+        const int tag = LOC_TAG_BASE + u;
+        if (loc.x > 0 && loc.y > 0 && unit.inUse && unit.offMapNow == 0 && unit.carrier < 0) {
+            const int nation = NationShownFor(unit.side, unit.emblemNation);
+            SetMarkerRecord(tag, GetNationEmblemFrame(nation, 2), unit.side);
+            PlaceLoc(tag, loc.x, loc.y);
+        } else {
+            gLoc[tag].icon = -1;
+            gLoc[tag].icon2 = -1;
+            RemoveLoc(tag);
+        }
+    }
+}
+
+void SetHelicopterAltitude(int unit, int takeOff) {
+    if (!IsCountedUnit(unit)) return;
+    UnitRec& u = gUnit[unit];
+    if (!IsHelicopterClass(u.unitClass)) return;
+    int x = 0, y = 0;
+    if (!UnitHexOnMap(unit, x, y)) return;
+    LocRec& loc = gLoc[unit];
+    const BlockRec& block = BlockAt(x, y);
+    const int ground = std::max<int>(block.height, block.obstacle);
+    switch (u.altitude) {
+    case 0:
+        loc.height = static_cast<int16_t>(ground + 3);
+        if (takeOff) {
+            loc.height = static_cast<int16_t>(ground + 9);
+            u.altitude = 1;
+            u.movesUsed = SaturatingAddU8(u.movesUsed, u.speed / 2);
+            gUndoSnapshot.unit = -1;
+        }
+        break;
+    case 1:
+        loc.height = static_cast<int16_t>(ground + 9);
+        break;
+    case 2:
+        loc.height = 250;
+        break;
+    default:
+        break;
+    }
 }

@@ -9,3 +9,15 @@ void PlaceLoc(int n, int x, int y);
 void RemoveLoc(int n);
 // Numbers the live units on the hex in slot order; returns their count (0 off the playable map).
 int RenumberHexStack(int x, int y);
+
+// Places the ID tag (gLoc 4221 + u) of every unit on the map on its hex, removes the others.
+void PlaceUnitIdTags();
+// The nation whose emblems stand for the side: side 1 of a battle between two armies of the same
+// nation shows code 100, so the two sides' markers differ.
+int NationShownFor(int side, int nation);
+// Makes the location slot a marker of the side with the icon (hidden outside the editor).
+void SetMarkerRecord(int slot, int icon, int side);
+// Sets the LocRec.height of a helicopter from its altitude; takeOff 1 lifts a landed helicopter.
+void SetHelicopterAltitude(int unit, int takeOff);
+// The unit's hex when it lies on the map.
+bool UnitHexOnMap(int unit, int& x, int& y);

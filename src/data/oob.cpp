@@ -5,11 +5,11 @@
 #include "data/oob.h"
 #include <cstdio>
 #include <cstring>
-#include "battle/overlays.h"
+#include "data/locations.h"
 #include "data/gamestate.h"
 #include "data/unitinit.h"
 #include "data/units.h"
-#include "frontend/unitcreation.h"
+#include "data/unitcreation.h"
 #include "platform/files.h"
 
 uint8_t gOobFile[OOB_FILE_SIZE];

@@ -442,7 +442,8 @@ struct WayPoint {
 };
 static_assert(sizeof(WayPoint) == 4);
 
-// The way-point list of one formation (block 18).
+// The way-point list of one formation (block 18); its last pair is WAY_LAST_PAIR.
+enum { WAY_LAST_PAIR = 124 };
 struct WayRec {
     WayPoint point[125]; // (-1, -1) = none
 };

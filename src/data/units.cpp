@@ -6,7 +6,8 @@
 #include <cstring>
 #include "data/formations.h"
 #include "data/gamestate.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
+#include "data/weaponclasses.h"
 
 namespace {
 
@@ -672,4 +673,22 @@ void AddShotsFired(int u, int slot, int shots) {
     UnitRec& unit = gUnit[u];
     unit.weaponFired[slot] = SaturatingAddU8(unit.weaponFired[slot], shots);
     unit.fireStep = SaturatingAddU8(unit.fireStep, shots);
+}
+
+bool IsSoftTargetClass(int c) {
+    if ((c >= 1 && c <= 9) || (c >= 49 && c <= 51) || (c >= 53 && c <= 55) || (c >= 60 && c <= 101) ||
+        (c >= 109 && c <= 119) || (c >= 140 && c <= 147) || (c >= 149 && c <= 154) ||
+        (c >= 160 && c <= 166) || (c >= 168 && c <= 174) || (c >= 176 && c <= 179) ||
+        (c >= 184 && c <= 196) || (c >= 200 && c <= 209) || (c >= 212 && c <= 215) ||
+        (c >= 221 && c <= 236) || (c >= 240 && c <= 244) || (c >= 246 && c <= 250) || (c >= 252 && c <= 255))
+        return true;
+    return IsClassIn(c, {16, 20, 29, 40, 44, 45, 47, 58, 157, 158, 218});
+}
+
+bool IsSoftTarget(int target) {
+    if (!IsUnitSlot(target)) return true; // a hex order
+    const UnitRec& t = gUnit[target];
+    if (IsSoftTargetClass(t.unitClass)) return true;
+    if (t.unitClass == 0) return false;
+    return t.armour[LOC_SIDE_HULL][AMMO_AP] == 0;
 }

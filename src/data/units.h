@@ -77,3 +77,9 @@ inline uint16_t SaturatingAddU16(uint16_t v, int add) {
 }
 // Adds shots to a weapon slot's weaponFired and to the unit's fireStep, saturating at 255.
 void AddShotsFired(int u, int slot, int shots);
+
+// A class of soft targets (no armour to speak of).
+bool IsSoftTargetClass(int c);
+// True for a hex order (an order word above 1000) and for units resolved as casualties rather
+// than against armour.
+bool IsSoftTarget(int target);

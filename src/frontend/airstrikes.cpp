@@ -5,7 +5,7 @@
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 // Eras: before 1939, 1939 .. 1944 one a year, 1945-49, the fifties, sixties, seventies, eighties,
 // 1990 and later. Nations whose state or air arm did not exist in an era have 0 there.

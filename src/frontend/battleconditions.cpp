@@ -7,25 +7,24 @@
 #include "ai/forcebuy.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
-#include "data/pauses.h"
+#include "ui/pauses.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/figurestyles.h"
+#include "data/figurestyles.h"
 #include "mapgen/locationchooser.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
-#include "frontend/purchasestate.h"
-#include "shell/mainmenu.h"
+#include "data/mapsettings.h"
+#include "data/terraintypes.h"
+#include "data/purchasestate.h"
+#include "data/battlestate.h"
 #include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 
 uint8_t gWaterCondition = 0;
-uint8_t gRiverRandomCourse = 0;
 
 const uint8_t gLocationStart[kLocationStartNations] = {
     0,  12, 1,   12, 58,  10,  63,  0,  12,  70, 12,  39, 0,   0,   13, 5,   71,  12, 177,

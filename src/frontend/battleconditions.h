@@ -1,13 +1,13 @@
 // Battle conditions of a generated battle: where it is fought (a row of the location tables), in
 // what climate and visibility, with what water features, and the short summary the players see.
 #pragma once
+#include "data/mapsettings.h" // gRiverRandomCourse
 #include <cstdint>
 
 inline constexpr int kLocationStartNations = 94;
 
 extern uint8_t gWaterCondition;    // the set-up's choice: 0 none, 1 river north to south, 2 beach,
                                    // 3 river in a random direction
-extern uint8_t gRiverRandomCourse; // 1 = the river-crossing map's river takes a random course
 
 // Per nation code, the location row after which the nation-pair search starts.
 extern const uint8_t gLocationStart[kLocationStartNations];

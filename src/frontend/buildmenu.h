@@ -2,7 +2,7 @@
 // barbed wire and fire trenches on its own half of the map, and taken back for a refund; and the
 // mine ban that keeps a nation from laying mines after 2000.
 #pragma once
-#include "frontend/mineban.h"
+#include "data/mineban.h"
 
 // The BUILD screen for gOrdersSide (nothing for a side other than 0 or 1).
 void RunBuildMenu();

@@ -11,7 +11,7 @@
 #include "frontend/buildmenu.h"
 #include "mapgen/hedgetrenchlines.h"
 #include "mapgen/terraintools.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 namespace {
 

@@ -2,18 +2,18 @@
 #include <cstdlib>
 
 #include "ai/forcebuy.h"
-#include "battle/flowstate.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "frontend/artilleryshare.h"
+#include "rules/purchase/artilleryshare.h"
 #include "frontend/loadedbattle.h"
 #include "frontend/purchasescreen.h"
-#include "frontend/unitcost.h"
+#include "data/unitcost.h"
 #include "frontend/unitlistpanel.h"
-#include "orders/orderstate.h"
-#include "shell/config.h"
-#include "shell/cursors.h"
-#include "shell/preferences.h"
+#include "data/orderstate.h"
+#include "settings/config.h"
+#include "settings/cursors.h"
+#include "settings/preferences.h"
 
 namespace {
 

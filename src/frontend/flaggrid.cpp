@@ -1,11 +1,11 @@
 // The flag grid of the set-up screens and the date steppers with their two clamps.
 #include "frontend/flaggrid.h"
 
-#include "battle/emblems.h"
-#include "campaign/nationdates.h"
+#include "data/emblems.h"
+#include "data/nationdates.h"
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "ui/hoverhelp.h"
 #include "ui/menus.h"
 

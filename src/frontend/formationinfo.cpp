@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "battle/flowstate.h"
-#include "media/pictures.h"
-#include "media/resources.h"
+#include "ui/fullscreen.h"
+#include "ui/pictures.h"
+#include "ui/resources.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "ui/hoverhelp.h"

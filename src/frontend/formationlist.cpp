@@ -3,11 +3,11 @@
 
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "frontend/artilleryshare.h"
-#include "frontend/availability.h"
-#include "frontend/oobcells.h"
-#include "frontend/purchasestate.h"
-#include "shell/mainmenu.h"
+#include "rules/purchase/artilleryshare.h"
+#include "rules/purchase/availability.h"
+#include "data/oobcells.h"
+#include "data/purchasestate.h"
+#include "data/battlestate.h"
 
 const uint8_t gClassListOrder[256] = {
     0,   44,  223, 214, 203, 221, 222, 204, 53,  205, 50,  215, 47,  60,  61,  62,  253, 56,  13,  59,  135, 131,

@@ -2,20 +2,20 @@
 #include "frontend/loadedbattle.h"
 #include <cstring>
 #include <initializer_list>
-#include "battle/emblems.h"
-#include "battle/flowstate.h"
-#include "battle/helpscreens.h"
-#include "battle/mapdraw.h"
-#include "battle/overlays.h"
+#include "data/emblems.h"
+#include "data/battlestate.h"
+#include "ui/helpscreens.h"
+#include "view/mapdraw.h"
+#include "rules/movement/overlays.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "data/oob.h"
 #include "data/units.h"
-#include "frontend/artilleryshare.h"
+#include "rules/purchase/artilleryshare.h"
 #include "mapgen/hexfixup.h"
 #include "mapgen/hexmap.h"
-#include "mapgen/terrainedges.h"
+#include "view/terrainedges.h"
 
 namespace {
 

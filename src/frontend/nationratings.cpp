@@ -1,7 +1,7 @@
 // The base ratings of each nation's troops by era: experience and morale at which units of the
 // nation and period are bought and made. Listed for the eras 1945-49 to 2010 onwards; the eras
 // before 1945 hold 0 for every nation, and the codes 94..99, which no nation uses, repeat nation 0.
-#include "frontend/unitcost.h"
+#include "data/unitcost.h"
 
 namespace {
 

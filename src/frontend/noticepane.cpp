@@ -4,10 +4,10 @@
 #include <cctype>
 #include <cstdio>
 
-#include "battle/recorder.h"
-#include "data/pauses.h"
+#include "ui/recordscreen.h"
+#include "ui/pauses.h"
 #include "platform/gfx.h"
-#include "shell/intro.h"
+#include "ui/keywait.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/screen.h"

@@ -6,7 +6,7 @@
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "frontend/flaggrid.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "ui/hoverhelp.h"
 #include "ui/menus.h"
 #include "ui/screen.h"

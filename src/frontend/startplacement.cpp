@@ -3,16 +3,16 @@
 // left standing in water when its column has dry ground.
 #include "frontend/startplacement.h"
 #include <initializer_list>
-#include "battle/emblems.h"
-#include "battle/mapdraw.h"
-#include "battle/overlays.h"
-#include "battle/promotions.h"
+#include "data/emblems.h"
+#include "view/mapdraw.h"
+#include "rules/movement/overlays.h"
+#include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"
 #include "data/units.h"
 #include "frontend/landingcraft.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 uint8_t gPlayingScenario = 0;
 

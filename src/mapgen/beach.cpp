@@ -2,10 +2,10 @@
 #include "mapgen/beach.h"
 #include "mapgen/groundpainters.h"
 #include "mapgen/hexfixup.h"
-#include "mapgen/mapaccess.h"
-#include "mapgen/mapsettings.h"
-#include "mapgen/terrainedges.h"
-#include "mapgen/terraintypes.h"
+#include "data/mapaccess.h"
+#include "data/mapsettings.h"
+#include "view/terrainedges.h"
+#include "data/terraintypes.h"
 #include <algorithm>
 #include <initializer_list>
 

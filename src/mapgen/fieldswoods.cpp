@@ -3,10 +3,10 @@
 #include "mapgen/groundpainters.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/locationsettings.h"
-#include "mapgen/mapaccess.h"
+#include "data/mapaccess.h"
 #include "mapgen/streamlines.h"
 #include "mapgen/terrainpainters.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The railway pass and the finishing pass.
 #include "mapgen/finishingpasses.h"
 #include "mapgen/locationsettings.h"
-#include "mapgen/mapaccess.h"
+#include "data/mapaccess.h"
 #include "mapgen/mapgenerator.h"
 #include "mapgen/roadlines.h"
 #include <algorithm>

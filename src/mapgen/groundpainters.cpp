@@ -1,8 +1,8 @@
 // Bank scatter, building removal and the small ground painters.
 #include "mapgen/groundpainters.h"
-#include "mapgen/mapaccess.h"
-#include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
+#include "data/mapaccess.h"
+#include "data/mapsettings.h"
+#include "data/terraintypes.h"
 #include <initializer_list>
 
 namespace {

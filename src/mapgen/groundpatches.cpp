@@ -4,10 +4,10 @@
 #include "mapgen/groundpatches.h"
 #include "mapgen/groundpainters.h"
 #include "mapgen/hexfixup.h"
-#include "mapgen/mapaccess.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapaccess.h"
+#include "data/mapsettings.h"
 #include "mapgen/terrainpainters.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include <algorithm>
 
 namespace {

@@ -3,7 +3,7 @@
 #include "mapgen/hedgetrenchlines.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/linepieces.h"
-#include "mapgen/mapaccess.h"
+#include "data/mapaccess.h"
 #include "mapgen/streamlines.h"
 #include <cstring>
 

@@ -2,11 +2,11 @@
 #include "mapgen/hedgetrenchlines.h"
 #include "mapgen/groundpainters.h"
 #include "mapgen/linepieces.h"
-#include "mapgen/mapaccess.h"
+#include "data/mapaccess.h"
 #include "mapgen/streamlines.h"
-#include "mapgen/terrainedges.h"
-#include "orders/orderstate.h"
-#include "shell/mainmenu.h"
+#include "view/terrainedges.h"
+#include "data/orderstate.h"
+#include "data/battlestate.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Whole-map fix-ups: the water and building-cover pass and the building-flag pass.
 #include "mapgen/hexfixup.h"
-#include "mapgen/mapaccess.h"
-#include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
+#include "data/mapaccess.h"
+#include "data/mapsettings.h"
+#include "data/terraintypes.h"
 
 const uint8_t gBuildingFootprint[60][12] = {
     {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}, // 0 .... .##. ....

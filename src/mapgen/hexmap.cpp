@@ -1,9 +1,10 @@
 // Clearing the map, its border ring and the check of loaded maps.
 #include "mapgen/hexmap.h"
-#include "mapgen/mapaccess.h"
-#include "mapgen/mapsettings.h"
-#include "mapgen/terrainedges.h"
-#include "mapgen/terraintypes.h"
+#include "data/mapaccess.h"
+#include "data/locations.h"
+#include "data/mapsettings.h"
+#include "view/terrainedges.h"
+#include "data/terraintypes.h"
 #include <cstring>
 
 int16_t gBaseTerrain = 1;

@@ -1,8 +1,8 @@
 // Line piece tables, the piece pickers, road junctions and the road re-fit pass.
 #include "mapgen/linepieces.h"
 #include "mapgen/groundpainters.h"
-#include "mapgen/mapaccess.h"
-#include "mapgen/terrainedges.h"
+#include "data/mapaccess.h"
+#include "view/terrainedges.h"
 #include <cstring>
 #include <initializer_list>
 

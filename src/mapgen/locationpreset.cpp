@@ -1,13 +1,12 @@
 // A location's preset handed to the map generator.
 #include "mapgen/locationpreset.h"
-#include "battle/battlestate.h"
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "data/battlestate.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
-#include "frontend/frontend.h"
+#include "mapgen/objectives.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
-#include "shell/mainmenu.h"
+#include "data/mapsettings.h"
 
 const LocationMapRec& LoadLocationPreset(int location) {
     const int id = CheckedLocationId(location);

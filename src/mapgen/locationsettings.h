@@ -3,7 +3,7 @@
 // water, woods, crops, building style and railway requests), and the small operations on it.
 #pragma once
 #include <cstdint>
-#include "mapgen/mapsettings.h" // gAridTerrain belongs to the block as well
+#include "data/mapsettings.h" // gAridTerrain belongs to the block as well
 
 constexpr int kPlaceNameSize = 30; // at most 29 characters and the terminator
 

@@ -4,10 +4,10 @@
 #include "mapgen/groundpainters.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/locationsettings.h"
-#include "mapgen/mapaccess.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapaccess.h"
+#include "data/mapsettings.h"
 #include "mapgen/terrainpainters.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include <cstdlib>
 
 namespace {

@@ -2,9 +2,9 @@
 #include "mapgen/riverwidening.h"
 #include "mapgen/groundpainters.h"
 #include "mapgen/hexfixup.h"
-#include "mapgen/mapaccess.h"
-#include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
+#include "data/mapaccess.h"
+#include "data/mapsettings.h"
+#include "data/terraintypes.h"
 #include <algorithm>
 
 namespace {

@@ -1,8 +1,8 @@
 // The paved and secondary road networks.
 #include "mapgen/roadnetworks.h"
-#include "mapgen/mapaccess.h"
+#include "data/mapaccess.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "mapgen/roadlines.h"
 
 namespace {

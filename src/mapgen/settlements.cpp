@@ -5,12 +5,12 @@
 #include "mapgen/hexmap.h"
 #include "mapgen/linepieces.h"
 #include "mapgen/locationsettings.h"
-#include "mapgen/mapaccess.h"
+#include "data/mapaccess.h"
 #include "mapgen/mapgenerator.h"
 #include "mapgen/streamlines.h"
-#include "mapgen/terrainedges.h"
-#include "mapgen/terraintypes.h"
-#include "shell/mainmenu.h"
+#include "view/terrainedges.h"
+#include "data/terraintypes.h"
+#include "data/battlestate.h"
 
 // clang-format off
 const uint8_t gBuildingClass[kMultiHexBuildingIds] = {

@@ -2,10 +2,10 @@
 #include "mapgen/streamlines.h"
 #include "mapgen/groundpainters.h"
 #include "mapgen/linepieces.h"
-#include "mapgen/mapaccess.h"
-#include "mapgen/mapsettings.h"
-#include "mapgen/terrainedges.h"
-#include "mapgen/terraintypes.h"
+#include "data/mapaccess.h"
+#include "data/mapsettings.h"
+#include "view/terrainedges.h"
+#include "data/terraintypes.h"
 #include "rules/movement/movementcosts.h"
 
 namespace {

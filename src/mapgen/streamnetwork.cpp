@@ -2,11 +2,11 @@
 #include "mapgen/streamnetwork.h"
 #include "mapgen/groundpainters.h"
 #include "mapgen/linepieces.h"
-#include "mapgen/mapaccess.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapaccess.h"
+#include "data/mapsettings.h"
 #include "mapgen/streamlines.h"
-#include "mapgen/terrainedges.h"
-#include "mapgen/terraintypes.h"
+#include "view/terrainedges.h"
+#include "data/terraintypes.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "mapgen/hedgerownetworks.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/locationsettings.h"
-#include "mapgen/mapaccess.h"
+#include "data/mapaccess.h"
 #include "mapgen/terrainpainters.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include "rules/fire/shellburst.h"
 
 namespace {

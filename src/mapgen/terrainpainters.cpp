@@ -4,9 +4,9 @@
 #include "mapgen/hexfixup.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/locationsettings.h"
-#include "mapgen/mapaccess.h"
-#include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
+#include "data/mapaccess.h"
+#include "data/mapsettings.h"
+#include "data/terraintypes.h"
 #include <algorithm>
 #include <initializer_list>
 

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/mapdraw.h"
+#include "view/mapdraw.h"
+#include "view/mapdraw.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/iconpairs.h"
 #include "data/oob.h"
 #include "data/units.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "orders/unitcard.h"
 #include "platform/gfx.h"
 #include "ui/screen.h"

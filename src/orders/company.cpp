@@ -4,17 +4,16 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/flowstate.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
-#include "media/palette.h"
-#include "media/pictures.h"
-#include "media/resources.h"
+#include "ui/palette.h"
+#include "ui/pictures.h"
+#include "ui/resources.h"
 #include "orders/hqmenu.h"
 #include "orders/unitlist.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

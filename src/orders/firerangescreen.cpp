@@ -3,10 +3,11 @@
 // number; a preset also clears the op-fire filter, which is the other way of limiting it.
 #include "orders/standorders.h"
 
-#include "battle/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
-#include "orders/opfirefilters.h"
-#include "orders/orders.h"
+#include "data/opfirefilters.h"
+#include "data/orderstate.h"
+#include "orders/unitpanel.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "rules/fire/ammunition.h"

@@ -1,13 +1,13 @@
-// Unit navigation and hex occupancy for the orders phase, the deployment screens and the rules.
+// Unit navigation for the orders phase and the deployment screens.
 #include "orders/navigation.h"
 
 #include <cstdint>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
-#include "orders/orderstate.h"
-#include "shell/mainmenu.h"
+#include "data/orderstate.h"
+#include "data/battlestate.h"
 
 namespace {
 
@@ -107,25 +107,4 @@ void CentreOnUnit(int unit) {
     gCursorX = static_cast<int16_t>(x);
     gCursorY = static_cast<int16_t>(y);
     CentreViewOnHex(x, y, 0, gOrdersSide);
-}
-
-int CountUnitsAtHex(int x, int y) {
-    int n = 0;
-    for (int u = 0; u < UnitLoopCount(); ++u)
-        if (IsHexOf(u, x, y)) ++n;
-    return n;
-}
-
-int CountVisibleUnitsAtHex(int x, int y) {
-    int n = 0;
-    for (int u = 0; u < UnitLoopCount(); ++u)
-        if (IsHexOf(u, x, y) && gLoc[u].hidden == 0) ++n;
-    return n;
-}
-
-int UnitAtHex(int x, int y) {
-    if (x < 0 || y < 0 || x >= gMaxX || y >= gMaxY) return -1;
-    for (int u = 0; u < UnitLoopCount(); ++u)
-        if (IsHexOf(u, x, y)) return u;
-    return -1;
 }

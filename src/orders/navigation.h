@@ -1,6 +1,7 @@
-// Unit navigation and hex occupancy: stepping through a side's units formation by formation and
-// position by position, putting the view on a unit, and counting or finding the units on a hex.
+// Unit navigation: stepping through a side's units formation by formation and
+// position by position and putting the view on a unit.
 #pragma once
+#include "data/hexunits.h"
 
 // The next unit of the side that can take orders (every unit in use of the side with all 1):
 // units are ordered by formation, then position in the formation, then unit slot. After the
@@ -16,9 +17,3 @@ int NextFormationHQ(int unit);
 // Makes the unit's hex (a carrier's passenger's when it has none of its own) the cursor hex and
 // centres the view on it, when it lies inside the map's border.
 void CentreOnUnit(int unit);
-// The units in use standing on the hex, wrecks included.
-int CountUnitsAtHex(int x, int y);
-// The same, counting only units not hidden.
-int CountVisibleUnitsAtHex(int x, int y);
-// The first unit slot in use standing on the hex (wrecks included); -1 for none or a hex off the map.
-int UnitAtHex(int x, int y);

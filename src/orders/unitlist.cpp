@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "battle/flowstate.h"
+#include "ui/fullscreen.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "media/palette.h"
-#include "media/pictures.h"
-#include "media/resources.h"
+#include "ui/palette.h"
+#include "ui/pictures.h"
+#include "ui/resources.h"
 #include "platform/sys.h"
 #include "rules/movement/shots.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/hoverhelp.h"
 #include "ui/menus.h"
 #include "ui/screen.h"

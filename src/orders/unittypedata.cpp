@@ -8,11 +8,12 @@
 
 #include "data/oob.h"
 #include "data/units.h"
-#include "frontend/purchasestate.h"
-#include "frontend/unitcost.h"
-#include "media/resources.h"
+#include "data/purchasestate.h"
+#include "data/unitcost.h"
+#include "ui/resources.h"
 #include "orders/armourpanels.h"
 #include "ui/text.h"
+#include "ui/hoverhelp.h"
 
 int16_t gTypeDataX = 0, gTypeDataY = 0;
 uint8_t gEncyclopaediaOpen = 0;
@@ -295,6 +296,9 @@ bool IsPlainEwClass(int c) {
 bool IsForwardObserverClass(int c) {
     return c == 57 || c == 63 || c == 204 || c == 229 || c == 243;
 }
+
+// The hover help (ui/) draws a button's unit-type card through this hook.
+static const bool kHoverTypeDataHooked = (gHoverTypeDataHook = DrawUnitTypeData, true);
 
 void DrawUnitTypeData(int entry, int side, int headerFlag) {
     if (entry < 0 || entry >= OOB_ENTRIES) return;

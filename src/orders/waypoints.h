@@ -2,7 +2,7 @@
 // formation), their lines on the map and the WAY-POINTS screen that lays them.
 #pragma once
 
-enum { WAY_LAST_PAIR = 124 };
+#include "data/records.h" // WAY_LAST_PAIR
 
 // A pair inside the map's border (0 < x < gMaxX - 1, 0 < y < gMaxY - 1).
 bool IsValidWayPoint(int x, int y);

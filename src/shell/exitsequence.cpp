@@ -1,15 +1,16 @@
 // The exit sequence shown after EXIT on the main menu.
-#include "data/pauses.h"
+#include "ui/pauses.h"
 #include "shell/exitsequence.h"
 
 #include <cstdio>
 
-#include "data/pauses.h"
+#include "ui/pauses.h"
 #include "data/random.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 #include "ui/text.h"
 #include "ui/textviewer.h"
 

@@ -1,17 +1,16 @@
 // The splash player: the picture is decoded to a colour cube palette and presented full frame
-// while a timed loop pumps messages; Enter, Esc or Space end it early. Also WaitForKeyOrClick.
+// while a timed loop pumps messages; Enter, Esc or Space end it early.
 #include "shell/intro.h"
 
 #include <cstdlib>
 
-#include "media/soundfx.h"
+#include "ui/soundfx.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/image.h"
 #include "platform/sys.h"
-#include "shell/winmain.h"
+#include "data/gamestate.h"
 #include "ui/input.h"
-#include "ui/screen.h"
 
 uint8_t gIntroPlaying = 0;
 
@@ -71,16 +70,3 @@ int PlayIntroVideo(uint32_t, const char* file) {
     return 1;
 }
 
-void WaitForKeyOrClick() {
-    gKey = 0;
-    gLeftButton = 0;
-    gRightButton = 0;
-    while (gKey <= 0 && !gLeftButton && !gRightButton) {
-        PumpMessages();
-        SleepMs(10);
-        PresentFrame();
-    }
-    ClearClicks();
-    ClearTypedCharacters(); // the key was an answer, not text for a later prompt
-    PlayClickSound();
-}

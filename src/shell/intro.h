@@ -1,5 +1,4 @@
-// The start-up splash (any picture the platform can show) and the modal wait for a key or a
-// mouse button used by message and picture screens.
+// The start-up splash (any picture the platform can show).
 #pragma once
 #include <cstdint>
 
@@ -11,5 +10,3 @@ extern uint8_t gIntroPlaying;
 // was shown to the end of the loop, 0 when it could not be shown.
 int PlayIntroVideo(uint32_t instance, const char* file);
 void StopVideo();
-// Waits for a key or a mouse button; the key stays pending for the caller.
-void WaitForKeyOrClick();

@@ -1,38 +1,46 @@
 // The main menu's modal loop: the reset before each redraw, the buttons and tooltips, the
 // dispatch to the game modes and screens, the starts by list kind and the PBEM security check.
 #include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
-#include "battle/battle.h"
-#include "battle/recorder.h"
+#include "flow/battle.h"
+#include "data/recorder.h"
 #include "campaign/campaign.h"
 #include "campaign/pbemcamp.h"
 #include "data/pbemsecurity.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "data/units.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"
-#include "frontend/frontend.h"
+#include "frontend/encyclopaedia.h"
+#include "frontend/loadedbattle.h"
+#include "frontend/mapsides.h"
+#include "frontend/playercontrol.h"
+#include "frontend/preferencesscreen.h"
+#include "rules/movement/reinforcementsetup.h"
+#include "frontend/scenarioeditor.h"
+#include "frontend/securitymenu.h"
+#include "data/unitcreation.h"
 #include "mapgen/hexmap.h"
-#include "media/palette.h"
-#include "media/pictures.h"
-#include "media/resources.h"
-#include "media/soundfx.h"
+#include "ui/palette.h"
+#include "ui/pictures.h"
+#include "ui/resources.h"
+#include "ui/soundfx.h"
 #include "orders/bombardmenu.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/launch.h"
 #include "platform/sys.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "shell/exitsequence.h"
-#include "shell/intro.h"
-#include "shell/preferences.h"
+#include "ui/keywait.h"
+#include "settings/preferences.h"
 #include "shell/reset.h"
-#include "shell/winmain.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"
@@ -40,7 +48,6 @@
 #include "ui/text.h"
 #include "ui/textviewer.h"
 
-uint8_t gInEditor = 0;
 MainMenuStateRec gMainMenu;
 
 namespace {

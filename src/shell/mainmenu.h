@@ -32,9 +32,6 @@ enum {
     MENU_ID_EXIT = 999,
 };
 
-// 1 while the scenario editor runs (set by the main menu around it).
-extern uint8_t gInEditor;
-
 // The screen state of the main menu (kept global so that tests can look at it).
 struct MainMenuStateRec {
     int listKind; // 0 saved games, 1 scenarios, 2 user campaigns, 3 PBEM games, 4 tournaments

@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <exception>
 
-#include "media/palette.h"
-#include "media/resources.h"
-#include "media/shapecache.h"
-#include "media/soundfx.h"
+#include "ui/palette.h"
+#include "ui/resources.h"
+#include "data/shapecache.h"
+#include "ui/soundfx.h"
 #include "platform/files.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
-#include "shell/config.h"
-#include "shell/cursors.h"
+#include "settings/config.h"
+#include "settings/cursors.h"
 #include "shell/intro.h"
 #include "shell/mainmenu.h"
 #include "shell/reset.h"
@@ -21,8 +21,6 @@
 #include "ui/input.h"
 #include "ui/screen.h"
 
-char gProgramFolder[PROGRAM_FOLDER_SIZE];
-uint8_t gComReady = 0;
 MainWindowHandle gMainWindow = 0;
 int gSystemLayerDown = 0;
 uint32_t gIdleTimer = 0;
@@ -177,13 +175,6 @@ void IdleTimerProc(MainWindowHandle, uint32_t, uintptr_t, uint32_t) {}
 void StopTimers() {
     if (gIdleTimer != 0) StopTimer(gMainWindow, IDLE_TIMER_ID);
     gIdleTimer = 0;
-}
-
-void ShowErrorBox(const char* caption, const char* text) {
-    bool cycling = gCyclingOn != 0;
-    if (cycling) StopPaletteCycling();
-    ShowMessageBox(text, caption, BOX_ICONERROR);
-    if (cycling) StartPaletteCycling();
 }
 
 int ActivateW32Sal() {

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "platform/sys.h"
+#include "data/gamestate.h"
 
-enum { PROGRAM_FOLDER_SIZE = 260, IDLE_TIMER_ID = 8 };
+enum { IDLE_TIMER_ID = 8 };
 
-extern char gProgramFolder[PROGRAM_FOLDER_SIZE];
-extern uint8_t gComReady; // the sound and video services started
+// gProgramFolder and gComReady: data/gamestate.h.
 extern MainWindowHandle gMainWindow;
 extern int gSystemLayerDown;
 extern uint32_t gIdleTimer;
@@ -27,7 +27,6 @@ void ReleaseAllResources();
 void StartIdleTimer();
 void IdleTimerProc(MainWindowHandle window, uint32_t message, uintptr_t timerId, uint32_t time);
 void StopTimers();
-void ShowErrorBox(const char* caption, const char* text);
 int ActivateW32Sal();
 // Takes the working folder as the program folder (done first by WinMain).
 void TakeProgramFolder();

@@ -6,14 +6,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "media/pictures.h"
-#include "media/resources.h"
-#include "orders/unitcard.h"
-#include "ui/hovermap.h"
+#include "ui/pictures.h"
+#include "ui/resources.h"
 #include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/text.h"
+
+void (*gHoverTypeDataHook)(int entry, int side, int headerFlag) = nullptr;
+bool (*gMapHoverHook)(int colour) = nullptr;
 
 TooltipRec gTooltip[TOOLTIP_ENTRIES];
 int16_t gTooltipCount;
@@ -48,7 +49,7 @@ void DrawHoverCard(int id) {
     }
     gTextBackground = -1;
     gCurrentPane = PANE_SCREEN;
-    if (id >= 2 && id <= 1000) DrawUnitTypeData(gButtonUnitType[id], -1, 0);
+    if (id >= 2 && id <= 1000 && gHoverTypeDataHook != nullptr) gHoverTypeDataHook(gButtonUnitType[id], -1, 0);
     SelectFont(gDefaultFont);
     gTextColour = 10;
 }
@@ -167,7 +168,7 @@ int ShowHoverHelp(int colour, uint8_t mapInfo) {
         gHelpShownId = -1;
         clearLine = true;
     }
-    if (mapInfo && ShowMapHoverInfo(colour)) clearLine = true;
+    if (mapInfo && gMapHoverHook != nullptr && gMapHoverHook(colour)) clearLine = true;
     if (clearLine) {
         if (PaneAt(PANE_HELP_LINE) != nullptr) FillPane(PaneAt(PANE_HELP_LINE), colour);
         RefreshScreen();

@@ -6,6 +6,13 @@
 
 #include "platform/gfx.h"
 
+// The two drawings of the hover help that belong to the orders screens above it, set by them
+// when the program is linked: the unit-type card of a purchase button (orders/unittypedata.cpp)
+// and the hex and unit under the mouse on the map, true when the help line must be cleared
+// (orders/hovermap.cpp).
+extern void (*gHoverTypeDataHook)(int entry, int side, int headerFlag);
+extern bool (*gMapHoverHook)(int colour);
+
 enum { TOOLTIP_ENTRIES = 999, TOOLTIP_TEXT_SIZE = 100, HOVER_BUTTON_IDS = 1001 };
 
 struct TooltipRec {

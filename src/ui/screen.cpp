@@ -3,14 +3,13 @@
 // per presented frame.
 #include "ui/screen.h"
 
-#include "media/arena.h"
-#include "media/datafiles.h"
-#include "media/resources.h"
+#include "data/arena.h"
+#include "ui/datafiles.h"
+#include "ui/resources.h"
 #include "platform/sys.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "ui/text.h"
 
-int gScreenWidth = 640, gScreenHeight = 480;
 int gExtraWidth = 160, gExtraHeight = 120;
 int gRequestedWidth = 640, gRequestedHeight = 480;
 RegionRec gRegion[REGION_COUNT];

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/gfx.h"
+#include "settings/config.h"
 
 enum {
     PANE_COUNT = 30,
@@ -31,7 +32,7 @@ struct PaneRectRec {
 static_assert(sizeof(RegionRec) == 16);
 static_assert(sizeof(PaneRectRec) == 8);
 
-extern int gScreenWidth, gScreenHeight;
+// gScreenWidth, gScreenHeight: settings/config.h.
 extern int gExtraWidth, gExtraHeight;
 extern int gRequestedWidth, gRequestedHeight;
 extern RegionRec gRegion[REGION_COUNT];

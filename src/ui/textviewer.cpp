@@ -2,11 +2,11 @@
 // that would pass it ends there, whatever the glyph widths.
 #include "ui/textviewer.h"
 
-#include "data/pauses.h"
-#include "media/arena.h"
-#include "media/datafiles.h"
-#include "shell/config.h"
-#include "shell/preferences.h"
+#include "ui/pauses.h"
+#include "data/arena.h"
+#include "ui/datafiles.h"
+#include "settings/config.h"
+#include "settings/preferences.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

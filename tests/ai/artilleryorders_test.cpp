@@ -6,12 +6,13 @@
 #include <functional>
 
 #include "ai/artilleryorders.h"
-#include "ai/forcestrength.h"
+#include "rules/fire/reactionfire.h"
+#include "rules/fire/forcestrength.h"
 #include "aimovefixture.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"
 #include "data/units.h"
-#include "support/bombardphase.h"
+#include "rules/support/bombardphase.h"
 
 namespace {
 

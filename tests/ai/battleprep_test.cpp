@@ -7,7 +7,7 @@
 
 #include "ai/battleprep.h"
 #include "data/gamestate.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"
 #include "ai/deployfixture.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai/computerturn.h"
+#include "ui/keywait.h"
 #include "ai/focalpoint.h"
 #include "aimovefixture.h"
 #include "data/hexgeometry.h"

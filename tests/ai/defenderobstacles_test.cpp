@@ -6,11 +6,11 @@
 
 #include "ai/defenderobstacles.h"
 #include "data/gamestate.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "data/random.h"
 #include "data/hexgeometry.h"
-#include "mapgen/mapsettings.h"
-#include "shell/mainmenu.h"
+#include "data/mapsettings.h"
+#include "data/battlestate.h"
 #include "support/rulesfixture.h"
 
 namespace {

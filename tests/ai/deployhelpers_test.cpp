@@ -6,10 +6,10 @@
 #include <string>
 
 #include "ai/deployhelpers.h"
-#include "battle/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "ai/autodeploy.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"

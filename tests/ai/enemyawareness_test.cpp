@@ -2,7 +2,7 @@
 // sees with the nearest of them.
 #include <gtest/gtest.h>
 
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "data/gamestate.h"
 #include "support/rulesfixture.h"
 

@@ -13,8 +13,8 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "forcebuyfixture.h"
-#include "frontend/unitcreation.h"
-#include "media/resources.h"
+#include "data/unitcreation.h"
+#include "ui/resources.h"
 #include "support/rulesfixture.h"
 
 namespace forcebuy_test {

@@ -13,9 +13,9 @@
 
 #include "ai/forcebuy.h"
 #include "frontend/purchasefixture.h"
-#include "frontend/purchasestate.h"
-#include "mapgen/mapsettings.h"
-#include "shell/preferences.h"
+#include "data/purchasestate.h"
+#include "data/mapsettings.h"
+#include "settings/preferences.h"
 
 namespace forcebuy_test {
 

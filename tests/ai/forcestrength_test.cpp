@@ -2,7 +2,7 @@
 // units count, the anti-radiation missile test and the bombing load.
 #include <gtest/gtest.h>
 
-#include "ai/forcestrength.h"
+#include "rules/fire/forcestrength.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "support/rulesfixture.h"

@@ -5,7 +5,7 @@
 #include "ai/smokemissions.h"
 #include "aimovefixture.h"
 #include "data/units.h"
-#include "support/bombardphase.h"
+#include "rules/support/bombardphase.h"
 
 namespace {
 

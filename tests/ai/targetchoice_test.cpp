@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "ai/targetchoice.h"
 #include "data/gamestate.h"
 #include "data/units.h"

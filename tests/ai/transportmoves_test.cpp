@@ -8,10 +8,10 @@
 #include "data/hexgeometry.h"
 #include "data/locations.h"
 #include "data/units.h"
-#include "orders/orderstate.h"
-#include "orders/undo.h"
+#include "data/orderstate.h"
+#include "rules/movement/undo.h"
 #include "rules/movement/transport.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // row, and the nearest obstacle between a unit and its objective.
 #include <gtest/gtest.h>
 
-#include "ai/enemyawareness.h"
+#include "rules/fire/enemyawareness.h"
 #include "ai/unitobjective.h"
 #include "data/gamestate.h"
 #include "data/locations.h"

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "ai/computerturn.h"
+#include "ui/keywait.h"
 #include "ai/focalpoint.h"
-#include "battle/battledriver.h"
-#include "battle/flowstate.h"
+#include "flow/battledriver.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/random.h"

@@ -2,7 +2,7 @@
 // directions when nothing scores, the exit for each approach, and the zone table of a human side.
 #include "airfixture.h"
 #include "data/hexgeometry.h"
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "data/hexgeometry.h"
 #include "rules/fire/fireorder.h"
 #include "rules/movement/spotting.h"
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 #include "ui/text.h"
 
 namespace {

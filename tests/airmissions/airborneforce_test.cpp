@@ -9,14 +9,13 @@
 #include "airfixture.h"
 #include "data/oob.h"
 #include "data/random.h"
-#include "frontend/availability.h"
-#include "frontend/buyformation.h"
-#include "frontend/purchasestate.h"
+#include "rules/purchase/availability.h"
+#include "rules/purchase/buyformation.h"
+#include "data/purchasestate.h"
 #include "rules/fire/airstrike.h"
 #include "rules/movement/transport.h"
-#include "shell/mainmenu.h"
-#include "shell/preferences.h"
-#include "support/airmissions.h"
+#include "settings/preferences.h"
+#include "rules/support/airmissions.h"
 
 namespace {
 

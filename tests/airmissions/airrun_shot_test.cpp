@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/battlestate.h"
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
-#include "battle/overlays.h"
+#include "data/battlestate.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
+#include "rules/movement/overlays.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
@@ -19,9 +19,9 @@
 #include "platform/sys.h"
 #include "rules/fire/fireorder.h"
 #include "rules/movement/spotting.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/winmain.h"
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 #include "support/mapshots.h"
 #include "support/oobunits.h"
 #include "support/testbattlefield.h"

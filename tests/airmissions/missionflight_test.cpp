@@ -5,10 +5,10 @@
 
 #include "airfixture.h"
 #include "data/hexgeometry.h"
-#include "orders/undo.h"
+#include "rules/movement/undo.h"
 #include "rules/fire/fireorder.h"
 #include "rules/movement/spotting.h"
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 
 namespace {
 

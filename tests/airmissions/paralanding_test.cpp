@@ -5,7 +5,7 @@
 #include "data/hexgeometry.h"
 #include "data/locations.h"
 #include "rules/movement/spotting.h"
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "airfixture.h"
 #include "rules/fire/fireorder.h"
 #include "rules/movement/spotting.h"
-#include "support/airmissions.h"
+#include "rules/support/airmissions.h"
 
 namespace {
 

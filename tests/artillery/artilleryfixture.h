@@ -5,9 +5,9 @@
 #include "rules/fire/shotfixture.h"
 
 #include "data/gamestate.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "rules/fire/fireorder.h"
-#include "support/bombardment.h"
+#include "rules/support/bombardment.h"
 
 namespace artillery_test {
 

@@ -1,9 +1,9 @@
 // Battle-start preparation, priority target hexes with their allowance, and plan markers.
 #include "artilleryfixture.h"
-#include "battle/mapview.h"
-#include "shell/mainmenu.h"
-#include "support/battlestart.h"
-#include "support/prioritytargets.h"
+#include "view/mapview.h"
+#include "data/battlestate.h"
+#include "rules/support/battlestart.h"
+#include "rules/support/prioritytargets.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "artilleryfixture.h"
-#include "support/bombardphase.h"
-#include "support/prioritytargets.h"
+#include "rules/support/bombardphase.h"
+#include "rules/support/prioritytargets.h"
 
 namespace {
 

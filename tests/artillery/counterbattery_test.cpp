@@ -2,7 +2,7 @@
 // only, and the hits that silence a found battery.
 #include "artilleryfixture.h"
 #include "data/random.h"
-#include "support/counterbattery.h"
+#include "rules/support/counterbattery.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Minelets: the minefield they lay or strengthen, the hexes where they lay nothing, and the dud
 // submunitions of a cluster bombardment.
 #include "artilleryfixture.h"
-#include "support/minelets.h"
+#include "rules/support/minelets.h"
 
 namespace {
 

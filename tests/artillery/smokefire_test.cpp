@@ -3,7 +3,7 @@
 #include "artilleryfixture.h"
 #include "data/hexgeometry.h"
 #include "data/random.h"
-#include "support/smokefire.h"
+#include "rules/support/smokefire.h"
 
 namespace {
 

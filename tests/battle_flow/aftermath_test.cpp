@@ -4,19 +4,18 @@
 
 #include <cstring>
 
-#include "battle/flowstate.h"
-#include "battle/promotions.h"
-#include "battle/mapview.h"
-#include "battle/overview.h"
-#include "battle/recorder.h"
-#include "battle/reinforcements.h"
+#include "flow/promotions.h"
+#include "view/mapview.h"
+#include "view/overview.h"
+#include "data/recorder.h"
+#include "rules/movement/reinforcements.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
 #include "data/random.h"
 #include "flowfixture.h"
-#include "orders/orderstate.h"
-#include "shell/mainmenu.h"
+#include "data/orderstate.h"
+#include "data/battlestate.h"
 #include "ui/screen.h"
 
 namespace flow_test {

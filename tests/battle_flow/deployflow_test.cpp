@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
+#include "data/battlestate.h"
 #include "data/formations.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
@@ -17,12 +18,12 @@
 #include "flowfixture.h"
 #include "frontend/buildmenu.h"
 #include "frontend/deployscreen.h"
-#include "media/datafiles.h"
-#include "media/resources.h"
+#include "ui/datafiles.h"
+#include "ui/resources.h"
 #include "platform/sys.h"
 #include "platform/sysinternal.h"
 #include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "ui/screen.h"
 
 namespace flow_test {

@@ -7,17 +7,17 @@
 #include "ai/autodeploy.h"
 #include "ai/computerturn.h"
 #include "ai/openingplan.h"
-#include "battle/battledriver.h"
-#include "battle/flowstate.h"
+#include "flow/battledriver.h"
+#include "data/battlestate.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "flowfixture.h"
 #include "frontend/frontend.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "rules/fire/fireorder.h"
 #include "platform/sys.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace flow_test {
 namespace {

@@ -7,15 +7,15 @@
 #include <iterator>
 #include <string>
 
-#include "battle/battledriver.h"
+#include "flow/battledriver.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/units.h"
 #include "flowfixture.h"
 #include "frontend/flaggrid.h"
-#include "media/datafiles.h"
-#include "media/resources.h"
+#include "ui/datafiles.h"
+#include "ui/resources.h"
 #include "shell/mainmenu.h"
 
 namespace flow_test {

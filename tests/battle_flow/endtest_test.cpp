@@ -3,14 +3,14 @@
 
 #include <functional>
 
-#include "battle/endtest.h"
-#include "battle/flowstate.h"
+#include "flow/endtest.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
 #include "data/random.h"
 #include "flowfixture.h"
-#include "orders/orders.h"
-#include "shell/config.h"
+#include "flow/orders.h"
+#include "settings/config.h"
 
 namespace flow_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "ai/computerturn.h"
-#include "battle/flowstate.h"
+#include "ui/keywait.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
@@ -14,15 +14,15 @@
 #include "data/units.h"
 #include "data/oob.h"
 #include "frontend/frontend.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "rules/fire/fireorder.h"
-#include "shell/config.h"
-#include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "settings/config.h"
+#include "data/battlestate.h"
+#include "settings/preferences.h"
 #include "support/typedkeys.h"
 #include "ui/text.h"
-#include "media/datafiles.h"
-#include "media/resources.h"
+#include "ui/datafiles.h"
+#include "ui/resources.h"
 
 namespace flow_test {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/flowstate.h"
-#include "battle/tally.h"
+#include "data/battlestate.h"
+#include "flow/tally.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "flowfixture.h"
-#include "media/resources.h"
-#include "orders/orders.h"
-#include "shell/config.h"
+#include "ui/resources.h"
+#include "flow/orders.h"
+#include "settings/config.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

@@ -1,10 +1,11 @@
 // The event recorder: the byte layout of each event, the channels and their flags, whole events
 // when a channel fills, the snapshot that starts a turn, and the toolkit hooks.
 #include "recfixture.h"
+#include "ui/recordscreen.h"
 
 #include "data/locations.h"
-#include "battle/recorderbuffers.h"
-#include "data/pauses.h"
+#include "data/recorderbuffers.h"
+#include "ui/pauses.h"
 
 namespace {
 

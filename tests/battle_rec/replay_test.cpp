@@ -2,11 +2,12 @@
 // sounds and leaves the live tables as they were; damaged streams stop cleanly; the checks on
 // what a stream may change.
 #include "recfixture.h"
+#include "ui/recordscreen.h"
 
 #include <string>
 
 #include "data/locations.h"
-#include "data/pauses.h"
+#include "ui/pauses.h"
 #include "data/units.h"
 #include "platform/clock.h"
 

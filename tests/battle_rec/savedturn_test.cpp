@@ -1,6 +1,7 @@
 // A recorded turn travels inside a saved game (chunks 48 to 50) and replays after the load, as a
 // PBEM opponent sees the other side's last turn.
 #include "recfixture.h"
+#include "ui/recordscreen.h"
 
 #include <fstream>
 #include <iterator>

@@ -13,16 +13,17 @@
 #include <vector>
 
 #include "ai/autodeploy.h"
-#include "battle/battlestate.h"
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
-#include "battle/overlays.h"
+#include "data/battlestate.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
 #include "platform/gfx.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "support/generatedbattle.h"
 #include "support/mapshots.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <cstring>
 #include <string>
 
-#include "battle/battlestate.h"
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "data/battlestate.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "platform/gfx.h"
 #include "support/benchmap.h"
 #include "support/generatedbattle.h"

@@ -6,21 +6,23 @@
 #include <cstring>
 #include <vector>
 
-#include "battle/mapdraw.h"
-#include "battle/recorder.h"
-#include "battle/mapview.h"
-#include "battle/overview.h"
+#include "view/mapdraw.h"
+#include "data/recorder.h"
+#include "view/mapview.h"
+#include "data/battlestate.h"
+#include "view/overview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "media/colourtables.h"
-#include "media/resources.h"
-#include "media/shapecache.h"
-#include "media/arena.h"
-#include "media/datafiles.h"
+#include "ui/colourtables.h"
+#include "ui/resources.h"
+#include "data/shapecache.h"
+#include "data/arena.h"
+#include "ui/datafiles.h"
 #include "mapviewfixture.h"
 #include "platform/shapefile.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace {
 

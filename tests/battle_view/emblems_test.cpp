@@ -2,8 +2,8 @@
 // map icons chosen by the battle's climate.
 #include <gtest/gtest.h>
 
-#include "battle/emblems.h"
-#include "battle/mapdraw.h"
+#include "data/emblems.h"
+#include "view/mapdraw.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "mapviewfixture.h"

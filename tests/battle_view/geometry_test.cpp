@@ -2,8 +2,9 @@
 // the cell position at every zoom level, across the map and on large screens.
 #include <gtest/gtest.h>
 
-#include "battle/mapinput.h"
-#include "battle/mapview.h"
+#include "view/mapinput.h"
+#include "view/mapview.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "mapviewfixture.h"
 #include "ui/screen.h"

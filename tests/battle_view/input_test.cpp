@@ -4,16 +4,17 @@
 
 #include <cstdio>
 
-#include "battle/mapdraw.h"
-#include "battle/mapinput.h"
-#include "battle/mapview.h"
-#include "battle/overview.h"
+#include "view/mapdraw.h"
+#include "view/mapinput.h"
+#include "view/mapview.h"
+#include "data/battlestate.h"
+#include "view/overview.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "mapviewfixture.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "platform/clock.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "ui/input.h"
 #include "ui/screen.h"
 

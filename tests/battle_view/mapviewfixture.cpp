@@ -3,19 +3,19 @@
 
 #include <cstring>
 
-#include "battle/emblems.h"
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
-#include "battle/overlays.h"
-#include "battle/overview.h"
-#include "battle/battlestate.h"
+#include "data/emblems.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
+#include "rules/movement/overlays.h"
+#include "view/overview.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "media/resources.h"
-#include "orders/orderstate.h"
+#include "ui/resources.h"
+#include "data/orderstate.h"
 #include "platform/shapefile.h"
-#include "shell/config.h"
-#include "shell/preferences.h"
+#include "settings/config.h"
+#include "settings/preferences.h"
 #include "ui/screen.h"
 
 namespace mapview_test {

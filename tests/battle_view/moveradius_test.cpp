@@ -2,12 +2,12 @@
 // movement kind rules, air units by range, and the switch.
 #include <gtest/gtest.h>
 
-#include "battle/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "mapviewfixture.h"
 #include "rules/movement/movementcosts.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
-#include "battle/overlays.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "data/random.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "mapviewfixture.h"
-#include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "data/battlestate.h"
+#include "settings/preferences.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

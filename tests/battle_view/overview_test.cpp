@@ -2,14 +2,16 @@
 // side knows of, and nothing drawn outside the box.
 #include <gtest/gtest.h>
 
-#include "battle/mapview.h"
-#include "battle/overview.h"
+#include "view/mapview.h"
+#include "rules/fire/airstrike.h"
+#include "data/battlestate.h"
+#include "view/overview.h"
 #include "data/gamestate.h"
 #include "mapviewfixture.h"
-#include "orders/orderstate.h"
-#include "rules/fire/airstrike.h"
-#include "shell/preferences.h"
+#include "data/orderstate.h"
+#include "settings/preferences.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace {
 

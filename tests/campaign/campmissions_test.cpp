@@ -12,7 +12,7 @@
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "campaign/campsetup.h"
-#include "campaign/nationdates.h"
+#include "data/nationdates.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "frontend/flaggrid.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/screenfixture.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "ui/hoverhelp.h"
 #include "ui/menus.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "campaign/campsummary.h"
-#include "campaign/usercampfile.h"
+#include "frontend/usercampfile.h"
 #include "data/gamestate.h"
 #include "frontend/screenfixture.h"
 #include "mapgen/locationsettings.h"

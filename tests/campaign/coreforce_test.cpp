@@ -12,7 +12,7 @@
 #include "data/oob.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/unitcost.h"
+#include "data/unitcost.h"
 #include "oob/oob_fixture.h"
 #include "support/oobunits.h"
 #include "support/rulesfixture.h"

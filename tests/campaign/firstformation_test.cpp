@@ -4,17 +4,17 @@
 
 #include <cstring>
 
-#include "campaign/firstformation.h"
-#include "campaign/nationdates.h"
+#include "rules/purchase/firstformation.h"
+#include "data/nationdates.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/purchasestate.h"
-#include "frontend/unitcost.h"
-#include "media/resources.h"
+#include "data/purchasestate.h"
+#include "data/unitcost.h"
+#include "ui/resources.h"
 #include "oob/oob_fixture.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 
-#include "battle/flowstate.h"
 #include "battle_flow/flowfixture.h"
 #include "campaign/gencamp.h"
 #include "data/gamefiles.h"

@@ -6,7 +6,6 @@
 
 #include <set>
 
-#include "battle/flowstate.h"
 #include "battle_flow/flowfixture.h"
 #include "campaign/specialbattle.h"
 #include "campaign/gencamp.h"
@@ -14,10 +13,10 @@
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "mapgen/locationsettings.h"
-#include "mapgen/mapsettings.h"
-#include "shell/preferences.h"
+#include "data/mapsettings.h"
+#include "settings/preferences.h"
 
 namespace flow_test {
 namespace {

@@ -2,7 +2,7 @@
 // default window, and the inclusive date test at both ends of a window.
 #include <gtest/gtest.h>
 
-#include "campaign/nationdates.h"
+#include "data/nationdates.h"
 #include "data/gamestate.h"
 
 namespace {

@@ -10,11 +10,10 @@
 #include <map>
 #include <string>
 
-#include "battle/flowstate.h"
 #include "battle_flow/flowfixture.h"
 #include "campaign/rebuildscreen.h"
 #include "data/gamestate.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "ui/menus.h"
 
 namespace flow_test {

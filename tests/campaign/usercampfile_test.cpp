@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "campaign/usercampfile.h"
+#include "frontend/usercampfile.h"
 #include "data/gamestate.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "platform/files.h"
 #include "support/toolkitfixture.h"
 #include "ui/text.h"

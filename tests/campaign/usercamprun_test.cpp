@@ -13,12 +13,12 @@
 #include "campaign/campaign.h"
 #include "campaign/campsummary.h"
 #include "campaign/usercamp.h"
-#include "campaign/usercampfile.h"
+#include "frontend/usercampfile.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "platform/files.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace flow_test {
 namespace {

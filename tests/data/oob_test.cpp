@@ -1,7 +1,7 @@
 // Reading order-of-battle files and filling the unit-type and weapon tables.
 #include <cstring>
 #include "data/units.h"
-#include "frontend/unitcreation.h"
+#include "data/unitcreation.h"
 #include "oobfixture.h"
 
 class Oob : public OobTest {};

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "data/pauses.h"
+#include "ui/pauses.h"
 #include "data/random.h"
 #include "platform/clock.h"
 #include "statefixture.h"

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 #include "data/units.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "statefixture.h"
 
 class Units : public GameStateTest {};

@@ -1,7 +1,7 @@
 // The artillery share rule and the class tests on formation templates.
 #include <gtest/gtest.h>
 
-#include "frontend/artilleryshare.h"
+#include "rules/purchase/artilleryshare.h"
 #include "purchasefixture.h"
 
 namespace purchase_test {

@@ -2,7 +2,7 @@
 // the entries a template becomes.
 #include <gtest/gtest.h>
 
-#include "frontend/availability.h"
+#include "rules/purchase/availability.h"
 #include "purchasefixture.h"
 
 namespace purchase_test {

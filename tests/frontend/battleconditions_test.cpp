@@ -2,7 +2,7 @@
 // figure styles, the random visibility, the location name and the water features.
 #include <gtest/gtest.h>
 
-#include "battle/emblems.h"
+#include "data/emblems.h"
 #include "battlegenfixture.h"
 #include "mapgen/locationchooser.h"
 

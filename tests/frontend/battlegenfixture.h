@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "data/random.h"
 #include "frontend/frontend.h"
 #include "mapgen/locationsettings.h"
@@ -15,9 +15,9 @@
 #include "ui/input.h"
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
-#include "shell/config.h"
-#include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "settings/config.h"
+#include "data/battlestate.h"
+#include "settings/preferences.h"
 #include "data/units.h"
 #include "support/rulesfixture.h"
 

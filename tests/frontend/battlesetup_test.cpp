@@ -10,7 +10,7 @@
 #include "frontend/battlesetup.h"
 #include "frontend/flaggrid.h"
 #include "frontend/frontend.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/mapgenerator.h"
 #include "rules/fire/fireorder.h"

@@ -17,7 +17,7 @@
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "support/toolkitfixture.h"
 #include "ui/screen.h"
 #include "ui/text.h"

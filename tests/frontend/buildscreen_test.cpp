@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"
@@ -14,7 +14,7 @@
 #include "deployfixture.h"
 #include "frontend/buildmenu.h"
 #include "frontend/newhq.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "platform/sys.h"
 #include "ui/screen.h"
 

@@ -2,9 +2,9 @@
 // structure, links to the headquarters, air sorties; and the side's first formation.
 #include <gtest/gtest.h>
 
-#include "campaign/firstformation.h"
-#include "frontend/availability.h"
-#include "frontend/buyformation.h"
+#include "rules/purchase/firstformation.h"
+#include "rules/purchase/availability.h"
+#include "rules/purchase/buyformation.h"
 #include "purchasefixture.h"
 
 namespace purchase_test {

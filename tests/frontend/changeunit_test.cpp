@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "frontend/changeunit.h"
-#include "frontend/unitcost.h"
-#include "frontend/unitcreation.h"
+#include "data/unitcost.h"
+#include "data/unitcreation.h"
 #include "purchasefixture.h"
 
 namespace purchase_test {

@@ -12,7 +12,7 @@
 #include "frontend/changeunit.h"
 #include "frontend/unitlistpanel.h"
 #include "screenfixture.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "support/oobunits.h"
 #include "ui/hoverhelp.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battlegenfixture.h"
-#include "frontend/deployatcursor.h"
+#include "rules/movement/deployatcursor.h"
 
 namespace battlegen_test {
 namespace {

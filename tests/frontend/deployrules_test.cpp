@@ -2,15 +2,15 @@
 // ban and each build step with its points and refunds, the new-HQ pick and the auxiliary marks.
 #include <gtest/gtest.h>
 
-#include "campaign/auxstatus.h"
+#include "orders/auxstatus.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
 #include "data/units.h"
 #include "frontend/buildmenu.h"
 #include "frontend/deployscreen.h"
 #include "frontend/newhq.h"
-#include "orders/orderstate.h"
-#include "shell/mainmenu.h"
+#include "data/orderstate.h"
+#include "data/battlestate.h"
 #include "support/rulesfixture.h"
 
 namespace {

@@ -14,13 +14,13 @@
 #include "deployfixture.h"
 #include "frontend/deployscreen.h"
 #include "frontend/frontend.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "platform/sys.h"
 #include "platform/sysinternal.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/spotting.h"
-#include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "data/battlestate.h"
+#include "settings/preferences.h"
 #include "support/typedkeys.h"
 
 namespace deploy_test {

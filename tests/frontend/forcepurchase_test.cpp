@@ -6,17 +6,17 @@
 #include <cstring>
 
 #include "ai/forcebuy.h"
-#include "battle/flowstate.h"
-#include "campaign/firstformation.h"
+#include "data/battlestate.h"
+#include "rules/purchase/firstformation.h"
 #include "data/formations.h"
-#include "frontend/availability.h"
-#include "frontend/buyformation.h"
+#include "rules/purchase/availability.h"
+#include "rules/purchase/buyformation.h"
 #include "frontend/formationlist.h"
 #include "frontend/purchasescreen.h"
 #include "frontend/unitlistpanel.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "purchasefixture.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "ui/screen.h"
 
 namespace purchase_test {

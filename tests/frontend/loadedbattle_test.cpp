@@ -5,7 +5,7 @@
 #include "data/locations.h"
 #include "frontend/loadedbattle.h"
 #include "mapgen/hexmap.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include "purchasefixture.h"
 
 namespace purchase_test {

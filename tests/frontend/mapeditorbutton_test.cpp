@@ -15,7 +15,8 @@
 #include "platform/sys.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "data/battlestate.h"
+#include "settings/preferences.h"
 #include "support/toolkitfixture.h"
 
 namespace {

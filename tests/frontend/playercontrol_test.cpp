@@ -9,7 +9,7 @@
 #include "data/gamestate.h"
 #include "data/passwords.h"
 #include "data/pbemsecurity.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "data/units.h"
 #include "frontend/playercontrol.h"
 #include "frontend/securitymenu.h"
@@ -17,8 +17,9 @@
 #include "screenfixture.h"
 #include "support/layoutcheck.h"
 #include "support/typedkeys.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 #include "ui/text.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "data/passwords.h"
 #include "data/units.h"
 #include "frontend/preferencesscreen.h"
-#include "media/soundfx.h"
+#include "ui/soundfx.h"
 #include "screenfixture.h"
-#include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "data/battlestate.h"
+#include "settings/preferences.h"
 #include "support/toolkitfixture.h"
 #include "support/typedkeys.h"
 

@@ -17,14 +17,13 @@
 #include "data/oobfixture.h"
 #include "support/rulesfixture.h"
 #include "data/units.h"
-#include "battle/flowstate.h"
 #include "frontend/frontend.h"
-#include "frontend/purchasestate.h"
-#include "media/resources.h"
+#include "data/purchasestate.h"
+#include "ui/resources.h"
 #include "data/random.h"
-#include "shell/config.h"
-#include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "settings/config.h"
+#include "data/battlestate.h"
+#include "settings/preferences.h"
 
 namespace purchase_test {
 

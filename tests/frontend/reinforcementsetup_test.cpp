@@ -4,7 +4,7 @@
 
 #include "battlegenfixture.h"
 #include "data/locations.h"
-#include "frontend/reinforcementsetup.h"
+#include "rules/movement/reinforcementsetup.h"
 #include "support/typedkeys.h"
 
 namespace battlegen_test {

@@ -9,15 +9,15 @@
 #include <set>
 #include <string>
 
-#include "battle/flowstate.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "data/units.h"
 #include "platform/sys.h"
 #include "frontend/scenarioeditor.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/screen.h"
 
 namespace {

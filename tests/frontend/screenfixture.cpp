@@ -6,13 +6,13 @@
 #include <filesystem>
 
 #include "data/gamestate.h"
-#include "media/palette.h"
-#include "media/resources.h"
-#include "media/shapecache.h"
+#include "ui/palette.h"
+#include "ui/resources.h"
+#include "data/shapecache.h"
 #include "platform/gfx.h"
 #include "platform/image.h"
 #include "platform/sys.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "shell/winmain.h"
 #include "support/mapshots.h"
 #include "ui/hoverhelp.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/flowstate.h"
-#include "battle/promotions.h"
-#include "battle/tally.h"
-#include "battle/turnmenus.h"
+#include "data/battlestate.h"
+#include "flow/promotions.h"
+#include "flow/tally.h"
+#include "flow/turnmenus.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "data/pbemsecurity.h"
@@ -21,18 +21,21 @@
 #include "data/random.h"
 #include "frontend/frontend.h"
 #include "frontend/purchasescreen.h"
-#include "frontend/availability.h"
+#include "rules/purchase/availability.h"
 #include "frontend/deployscreen.h"
-#include "frontend/oobcells.h"
-#include "frontend/purchasestate.h"
+#include "data/oobcells.h"
+#include "data/purchasestate.h"
 #include "frontend/securitymenu.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "deploybattle.h"
 #include "purchasefixture.h"
 #include "screenlayoutfixture.h"
-#include "orders/orderstate.h"
-#include "shell/config.h"
-#include "shell/preferences.h"
+#include "data/orderstate.h"
+#include "settings/config.h"
+#include "settings/preferences.h"
+#include "data/purchasestate.h"
+#include "ui/resources.h"
+#include "settings/config.h"
 
 namespace {
 

@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/flowstate.h"
-#include "battle/recorder.h"
+#include "data/battlestate.h"
+#include "data/recorder.h"
+#include "ui/recordscreen.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
@@ -27,6 +28,7 @@
 #include "support/layoutcheck.h"
 #include "support/typedkeys.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 #include "ui/text.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Unit prices at the troop ratings, the rating tables and the force value.
 #include <gtest/gtest.h>
 
-#include "frontend/unitcost.h"
+#include "data/unitcost.h"
 #include "purchasefixture.h"
 
 namespace purchase_test {

@@ -1,7 +1,7 @@
 // Unit creation with its ratings and leader, leader names, ranks and command ratings.
 #include <gtest/gtest.h>
 
-#include "frontend/unitcreation.h"
+#include "data/unitcreation.h"
 #include "purchasefixture.h"
 
 namespace purchase_test {

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "data/gamestate.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "fuzz/fuzzsupport.h"
 #include "ui/menus.h"
 #include "ui/text.h"

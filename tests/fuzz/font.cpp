@@ -6,8 +6,8 @@
 #include <string>
 
 #include "fuzz/fuzzsupport.h"
-#include "media/arena.h"
-#include "media/resources.h"
+#include "data/arena.h"
+#include "ui/resources.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "campaign/usercampfile.h"
+#include "frontend/usercampfile.h"
 #include "data/gamestate.h"
 #include "fuzz/fuzzsupport.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "data/gamestate.h"
-#include "media/arena.h"
+#include "data/arena.h"
 #include "platform/sys.h"
 #include "ui/input.h"
 #include "ui/screen.h"

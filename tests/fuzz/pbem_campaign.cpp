@@ -17,7 +17,7 @@
 #include "data/passwords.h"
 #include "data/pbemsecurity.h"
 #include "data/scramble.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "frontend/securitymenu.h"
 #include "fuzz/fuzzsupport.h"
 

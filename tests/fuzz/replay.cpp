@@ -6,14 +6,14 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "battle/recorder.h"
-#include "battle/replay.h"
+#include "data/recorder.h"
+#include "flow/replay.h"
 #include "data/gamestate.h"
 #include "fuzz/fuzzsupport.h"
-#include "media/arena.h"
+#include "data/arena.h"
 #include "platform/sys.h"
-#include "shell/config.h"
-#include "shell/preferences.h"
+#include "settings/config.h"
+#include "settings/preferences.h"
 #include "ui/screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -13,9 +13,9 @@
 
 #include "data/gamestate.h"
 #include "fuzz/fuzzsupport.h"
-#include "media/soundfx.h"
+#include "ui/soundfx.h"
 #include "platform/sound.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/winmain.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -3,7 +3,7 @@
 #include "gamefilesfixture.h"
 #include "data/units.h"
 #include "mapgen/hexmap.h"
-#include "orders/opfirefilters.h"
+#include "data/opfirefilters.h"
 
 namespace {
 

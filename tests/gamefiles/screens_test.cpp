@@ -5,14 +5,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include "data/briefings.h"
+#include "frontend/briefings.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/passwords.h"
 #include "data/pbemsecurity.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "data/units.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/sys.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include "generated_folder.h"
-#include "media/listpictures.h"
+#include "ui/listpictures.h"
 #include "platform/cursorfile.h"
 #include "platform/fontfile.h"
 #include "platform/gfx.h"

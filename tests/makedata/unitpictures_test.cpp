@@ -10,7 +10,7 @@
 
 #include "data/oobformat.h"
 #include "generated_folder.h"
-#include "media/listpictures.h"
+#include "ui/listpictures.h"
 
 namespace {
 

@@ -1,22 +1,22 @@
 // The MAP EDIT screen run headless with a scripted player: painting a battlefield with every kind
 // of tool, saving it through the map list and loading it back, and the editor's keys.
 #include "mapeditfixture.h"
+#include "view/mapview.h"
 
 #include <cstring>
 #include <filesystem>
 #include <memory>
 
-#include "battle/mapview.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "mapgen/hexmap.h"
-#include "mapgen/mapaccess.h"
+#include "data/mapaccess.h"
 #include "mapgen/mapedit.h"
-#include "mapgen/mapsettings.h"
+#include "data/mapsettings.h"
 #include "mapgen/settlements.h"
 #include "mapgen/terraintools.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "data/random.h"
 #include "platform/sys.h"
 #include "ui/screen.h"

@@ -10,12 +10,13 @@
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapgenscreen.h"
-#include "mapgen/mapsettings.h"
+#include "frontend/mapgenscreen.h"
+#include "data/mapsettings.h"
 #include "data/random.h"
 #include "platform/sys.h"
 #include "support/layoutcheck.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace mapedit_test {
 namespace {

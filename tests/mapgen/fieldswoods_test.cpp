@@ -3,7 +3,7 @@
 // with gaps, and the ground orchards keep off.
 #include "mapgen/fieldswoods.h"
 #include "mapgen/locationsettings.h"
-#include "mapgen/terrainedges.h"
+#include "view/terrainedges.h"
 #include "waterfixture.h"
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // way, the build points a trench line spends (new hexes only, trees included, none in the
 // editor, those of the side giving orders), barriers, and lines starting or ending off the map.
 #include "mapgen/hedgetrenchlines.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "waterfixture.h"
 #include <set>
 #include <string>

@@ -1,7 +1,7 @@
 // The whole-map fix-ups on hand-made maps, one case each, and a second run changing nothing.
 #include "mapgen/hexfixup.h"
 #include "mapgen/linepieces.h"
-#include "mapgen/terrainedges.h"
+#include "view/terrainedges.h"
 #include "mapfixture.h"
 #include <cstring>
 #include <random>

@@ -1,5 +1,6 @@
 // Clearing the map, its border ring, and the check of loaded maps.
 #include "mapgen/hexmap.h"
+#include "data/locations.h"
 #include "mapfixture.h"
 #include <cstring>
 

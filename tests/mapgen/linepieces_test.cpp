@@ -1,7 +1,7 @@
 // Line pieces: the drawing tables, the pieces the pickers choose for every combination of
 // connected neighbours, bridges, junctions and the road re-fit.
 #include "mapgen/linepieces.h"
-#include "mapgen/terrainedges.h"
+#include "view/terrainedges.h"
 #include "mapfixture.h"
 #include <cstring>
 #include <memory>

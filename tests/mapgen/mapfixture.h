@@ -7,11 +7,11 @@
 #include <vector>
 #include "mapgen/hexmap.h"
 #include "mapgen/locationtables.h"
-#include "mapgen/mapaccess.h"
+#include "data/mapaccess.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
-#include "shell/mainmenu.h"
+#include "data/mapsettings.h"
+#include "data/terraintypes.h"
+#include "data/battlestate.h"
 
 inline void ResetBattleSettings(int climate = kClimateSummer, int month = 6) {
     gScenario.climate = static_cast<uint8_t>(climate);

@@ -5,7 +5,7 @@
 #include "mapgen/settlements.h"
 #include "mapgen/hexfixup.h"
 #include "mapgen/locationsettings.h"
-#include "mapgen/terrainedges.h"
+#include "view/terrainedges.h"
 #include "steprecorder.h"
 #include "waterfixture.h"
 #include <string>

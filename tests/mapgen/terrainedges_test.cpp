@@ -1,5 +1,5 @@
 // Edge overlays, slopes, and the tile ids of line piece codes.
-#include "mapgen/terrainedges.h"
+#include "view/terrainedges.h"
 #include "mapfixture.h"
 #include "ui/text.h"
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "mapgen/terrainmodifiers.h"
 #include "mapgen/hedgerownetworks.h"
 #include "mapgen/locationsettings.h"
-#include "mapgen/terrainedges.h"
+#include "view/terrainedges.h"
 #include "waterfixture.h"
 #include <string>
 #include <vector>

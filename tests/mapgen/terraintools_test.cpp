@@ -4,8 +4,8 @@
 #include "waterfixture.h"
 #include "mapgen/hexfixup.h"
 #include "mapgen/settlements.h"
-#include "mapgen/mapsettings.h"
-#include "orders/orderstate.h"
+#include "data/mapsettings.h"
+#include "data/orderstate.h"
 #include <string>
 
 namespace {

@@ -1,6 +1,6 @@
 // The terrain type table: records the map view and the rules depend on, the family layouts and
 // the tile rules.
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include "mapfixture.h"
 
 namespace {

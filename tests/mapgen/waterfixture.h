@@ -6,7 +6,7 @@
 #include <memory>
 #include "mapfixture.h"
 #include "mapgen/linepieces.h"
-#include "mapgen/terrainedges.h"
+#include "view/terrainedges.h"
 
 namespace water_test {
 

@@ -12,19 +12,21 @@
 #include <string>
 #include <vector>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
+#include "data/mapsettings.h"
+#include "data/terraintypes.h"
 #include "platform/gfx.h"
 #include "support/mapshots.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace {
 

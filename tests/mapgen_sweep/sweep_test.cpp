@@ -20,9 +20,9 @@
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
-#include "shell/mainmenu.h"
+#include "data/mapsettings.h"
+#include "data/terraintypes.h"
+#include "data/battlestate.h"
 
 namespace {
 

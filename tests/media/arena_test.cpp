@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "media/arena.h"
+#include "data/arena.h"
 
 namespace {
 

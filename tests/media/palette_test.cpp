@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "media/palette.h"
+#include "ui/palette.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"

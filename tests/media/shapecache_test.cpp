@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "media/arena.h"
-#include "media/datafiles.h"
-#include "media/resources.h"
-#include "media/shapecache.h"
+#include "data/arena.h"
+#include "ui/datafiles.h"
+#include "ui/resources.h"
+#include "data/shapecache.h"
 #include "platform/gfx.h"
 #include "support/toolkitfixture.h"
 

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "ai/computerturn.h"
-#include "battle/battle.h"
+#include "ui/keywait.h"
+#include "flow/battle.h"
 #include "data/statefixture.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "shell/winmain.h"
-#include "support/support.h"
+#include "data/gamestate.h"
+#include "rules/support/support.h"
 #include "ui/input.h"
 #include "ui/screen.h"
 

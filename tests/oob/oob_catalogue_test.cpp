@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/nationdates.h"
+#include "data/nationdates.h"
 #include "data/oobformat.h"
 #include "data/units.h"
 #include "oob_build.h"

@@ -1,6 +1,6 @@
 // The years in which a nation of the generated orders of battle fields forces.
 #pragma once
-#include "campaign/nationdates.h"
+#include "data/nationdates.h"
 #include "oob_catalogue.h"
 
 // Whether a nation fields forces in a year: inside its date window, from the year its armed forces

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "data/iconpairs.h"
 #include "oob_fixture.h"
 #include "platform/fontfile.h"

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "orders/orders.h"
-#include "orders/orderstate.h"
+#include "flow/orders.h"
+#include "data/orderstate.h"
+#include "flow/ordersphase.h"
 #include "orderscreenfixture.h"
 #include "platform/sys.h"
 #include "support/layoutcheck.h"

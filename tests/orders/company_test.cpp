@@ -7,10 +7,10 @@
 
 #include "data/formations.h"
 #include "data/gamestate.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "orderscreenfixture.h"
 #include "platform/sys.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/text.h"

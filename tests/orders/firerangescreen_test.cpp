@@ -6,10 +6,10 @@
 #include <string>
 
 #include "data/gamestate.h"
-#include "orders/opfirefilters.h"
+#include "view/mapview.h"
+#include "data/opfirefilters.h"
 #include "orders/standorders.h"
-#include "battle/mapview.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/sys.h"
 #include "standingfixture.h"
 #include "ui/screen.h"

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "battle/mapdraw.h"
+#include "view/mapdraw.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "frontend/unitcost.h"
-#include "orders/orders.h"
-#include "orders/orderstate.h"
+#include "data/unitcost.h"
+#include "flow/orders.h"
+#include "data/orderstate.h"
 #include "orderscreenfixture.h"
 #include "platform/sys.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "support/typedkeys.h"
 #include "ui/hoverhelp.h"
 #include "ui/menus.h"

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "battle/mapview.h"
 #include "data/gamestate.h"
+#include "view/mapview.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "ordersphasefixture.h"
 #include "platform/sys.h"
 #include "platform/sysinternal.h"
@@ -18,7 +18,7 @@
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/retreatmoves.h"
 #include "rules/movement/spotting.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "ui/screen.h"
 
 namespace orders_test {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orders.h"
-#include "shell/mainmenu.h"
+#include "flow/orders.h"
+#include "data/battlestate.h"
 #include "support/rulesfixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "data/gamestate.h"
-#include "orders/opfirefilters.h"
+#include "data/opfirefilters.h"
 #include "platform/files.h"
 #include "shell/winmain.h"
 

@@ -10,17 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "battle/emblems.h"
-#include "battle/overview.h"
+#include "data/emblems.h"
+#include "view/overview.h"
 #include "data/gamestate.h"
-#include "media/resources.h"
-#include "orders/orders.h"
+#include "ui/resources.h"
+#include "flow/orders.h"
 #include "orderscreenfixture.h"
 #include "platform/gfx.h"
 #include "platform/sys.h"
 #include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 #include "ui/text.h"
 
 namespace orders_test {

@@ -6,16 +6,16 @@
 #include <functional>
 #include <string>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/sys.h"
 #include "ordersphasefixture.h"
 #include "rules/fire/fireorder.h"
-#include "shell/config.h"
-#include "shell/preferences.h"
+#include "settings/config.h"
+#include "settings/preferences.h"
 #include "ui/screen.h"
 
 namespace orders_test {

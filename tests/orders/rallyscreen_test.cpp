@@ -10,19 +10,20 @@
 #include <utility>
 #include <vector>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "orders/standorders.h"
 #include "platform/gfx.h"
-#include "battle/mapview.h"
-#include "orders/orders.h"
+#include "view/mapview.h"
+#include "flow/orders.h"
 #include "platform/sys.h"
 #include "standingfixture.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 #include "ui/text.h"
 
 namespace orders_test {

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
-#include "orders/orders.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
+#include "data/battlestate.h"
+#include "flow/orders.h"
 #include "platform/gfx.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace orders_test {
 

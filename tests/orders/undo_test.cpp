@@ -1,13 +1,13 @@
 // The undo snapshot, reversing one hex straight back and the placing pause.
 #include <gtest/gtest.h>
 
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/clock.h"
 #include "rules/movement/movementcosts.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "support/rulesfixture.h"
 #include "ui/screen.h"
 

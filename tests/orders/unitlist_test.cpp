@@ -14,7 +14,7 @@
 #include "data/locations.h"
 #include "data/units.h"
 #include "orderscreenfixture.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/sys.h"
 #include "ui/input.h"
 #include "ui/menus.h"

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "data/formations.h"
 #include "data/gamestate.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "orderscreenfixture.h"
 #include "platform/sys.h"
 #include "ui/screen.h"

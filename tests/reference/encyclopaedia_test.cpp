@@ -11,7 +11,7 @@
 #include "data/random.h"
 #include "data/units.h"
 #include "frontend/encyclopaedia.h"
-#include "media/pictures.h"
+#include "ui/pictures.h"
 #include "orders/unitcard.h"
 #include "referencefixture.h"
 #include "ui/hoverhelp.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "campaign/nationpicker.h"
+#include "frontend/nationpicker.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/units.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/oob.h"
-#include "frontend/unittypecard.h"
+#include "orders/unittypecard.h"
 #include "platform/clock.h"
 #include "platform/sys.h"
 #include "referencefixture.h"

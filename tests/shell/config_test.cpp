@@ -5,7 +5,7 @@
 
 #include "data/gamestate.h"
 #include "platform/sys.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "shellfixture.h"
 #include "ui/screen.h"
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "media/arena.h"
-#include "media/palette.h"
-#include "media/resources.h"
-#include "media/shapecache.h"
+#include "data/arena.h"
+#include "ui/palette.h"
+#include "ui/resources.h"
+#include "data/shapecache.h"
 #include "platform/image.h"
 #include "platform/sys.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "shell/mainmenu.h"
 #include "shell/winmain.h"
 #include "shellfixture.h"

@@ -6,7 +6,7 @@
 
 #include "data/gamestate.h"
 #include "platform/files.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shellfixture.h"
 
 using shell_test::ShellTest;

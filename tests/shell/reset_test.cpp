@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "data/gamestate.h"
-#include "media/palette.h"
-#include "media/resources.h"
-#include "media/shapecache.h"
+#include "ui/palette.h"
+#include "ui/resources.h"
+#include "data/shapecache.h"
 #include "rules/movement/unitmove.h"
-#include "shell/config.h"
-#include "shell/preferences.h"
+#include "settings/config.h"
+#include "settings/preferences.h"
 #include "shell/reset.h"
 #include "shellfixture.h"
 #include "ui/screen.h"

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "media/arena.h"
-#include "media/resources.h"
-#include "media/shapecache.h"
+#include "data/arena.h"
+#include "ui/resources.h"
+#include "data/shapecache.h"
 #include "shellfixture.h"
 #include "ui/screen.h"
 

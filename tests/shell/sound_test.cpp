@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "data/gamestate.h"
-#include "media/soundfx.h"
+#include "ui/soundfx.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "platform/sys.h"
-#include "shell/config.h"
-#include "shell/preferences.h"
+#include "settings/config.h"
+#include "settings/preferences.h"
 #include "shell/winmain.h"
 #include "shellfixture.h"
 #include "support/wavfile.h"

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "data/gamestate.h"
-#include "media/soundfx.h"
+#include "ui/soundfx.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "platform/sys.h"
-#include "shell/intro.h"
-#include "shell/preferences.h"
+#include "ui/keywait.h"
+#include "settings/preferences.h"
 #include "shell/winmain.h"
 #include "shellfixture.h"
 #include "support/wavfile.h"

@@ -5,19 +5,19 @@
 #include <cstring>
 #include <vector>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
-#include "battle/overview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
+#include "view/overview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "mapgen/terraintypes.h"
-#include "media/colourtables.h"
-#include "media/resources.h"
+#include "data/terraintypes.h"
+#include "ui/colourtables.h"
+#include "ui/resources.h"
 #include "platform/shapefile.h"
 #include "platform/sys.h"
-#include "shell/config.h"
-#include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "settings/config.h"
+#include "data/battlestate.h"
+#include "settings/preferences.h"
 #include "ui/screen.h"
 
 namespace bench_map {

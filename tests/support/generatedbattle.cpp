@@ -1,26 +1,25 @@
 // Building a generated battle for the deployment tests and pictures.
 #include "support/generatedbattle.h"
+#include "view/mapview.h"
 
 #include <cstring>
 
 #include "ai/forcebuy.h"
-#include "battle/mapview.h"
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/random.h"
 #include "data/units.h"
 #include "frontend/battleconditions.h"
-#include "frontend/purchasestate.h"
+#include "data/purchasestate.h"
 #include "frontend/startplacement.h"
-#include "frontend/unitcreation.h"
+#include "data/unitcreation.h"
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
-#include "mapgen/terraintypes.h"
-#include "media/resources.h"
-#include "shell/mainmenu.h"
+#include "data/mapsettings.h"
+#include "data/terraintypes.h"
+#include "ui/resources.h"
 
 namespace generated_battle {
 

@@ -11,6 +11,7 @@
 #include "platform/gfx.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 #include "ui/text.h"
 
 namespace layout_check {

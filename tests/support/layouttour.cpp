@@ -10,6 +10,7 @@
 #include "platform/sys.h"
 #include "support/layoutcheck.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace layout_tour {
 

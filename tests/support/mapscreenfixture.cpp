@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <vector>
 
-#include "battle/mapview.h"
-#include "battle/overview.h"
-#include "media/arena.h"
-#include "media/datafiles.h"
-#include "media/resources.h"
-#include "media/shapecache.h"
-#include "orders/orderstate.h"
-#include "shell/config.h"
+#include "view/mapview.h"
+#include "view/overview.h"
+#include "data/arena.h"
+#include "ui/datafiles.h"
+#include "ui/resources.h"
+#include "data/shapecache.h"
+#include "flow/ordersphase.h"
+#include "settings/config.h"
 #include "support/toolkitfixture.h"
 #include "ui/hoverhelp.h"
 #include "ui/menus.h"

@@ -8,15 +8,15 @@
 #include <filesystem>
 #include <vector>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
-#include "media/resources.h"
-#include "media/shapecache.h"
+#include "ui/resources.h"
+#include "data/shapecache.h"
 #include "platform/gfx.h"
 #include "platform/image.h"
 #include "platform/sys.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "shell/winmain.h"
 #include "ui/screen.h"
 #include "ui/text.h"

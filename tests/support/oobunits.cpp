@@ -12,9 +12,10 @@
 #include "data/oobformat.h"
 #include "data/unitinit.h"
 #include "data/units.h"
-#include "battle/mapdraw.h"
+#include "view/mapdraw.h"
 #include "platform/gfx.h"
 #include "ui/screen.h"
+#include "settings/config.h"
 
 namespace oob_units {
 

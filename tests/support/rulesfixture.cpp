@@ -1,16 +1,17 @@
 // The rule-test fixture: cleared tables, the small map, unit and weapon makers, scripted dice and
 // the sink of printed lines.
 #include "support/rulesfixture.h"
+#include "view/fireanimation.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "battle/battlestate.h"
-#include "battle/fireanimation.h"
+#include "data/battlestate.h"
+#include "data/recorder.h"
 #include "data/locations.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "platform/sys.h"
 #include "rules/fire/armourhit.h"
 #include "rules/fire/casualties.h"
@@ -19,7 +20,7 @@
 #include "rules/movement/unitmove.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/retreatmoves.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "support/tableinvariants.h"
 #include "ui/input.h"
 #include "ui/screen.h"

@@ -10,10 +10,10 @@
 #include "data/random.h"
 #include "mapgen/hexmap.h"
 #include "mapgen/linepieces.h"
-#include "mapgen/mapaccess.h"
-#include "mapgen/mapsettings.h"
-#include "mapgen/terrainedges.h"
-#include "mapgen/terraintypes.h"
+#include "data/mapaccess.h"
+#include "data/mapsettings.h"
+#include "view/terrainedges.h"
+#include "data/terraintypes.h"
 
 namespace test_battlefield {
 

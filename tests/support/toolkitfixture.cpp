@@ -7,16 +7,16 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "media/arena.h"
-#include "media/palette.h"
-#include "media/resources.h"
-#include "media/shapecache.h"
+#include "data/arena.h"
+#include "ui/palette.h"
+#include "ui/resources.h"
+#include "data/shapecache.h"
 #include "platform/fontfile.h"
 #include "platform/ilbm.h"
 #include "platform/shapefile.h"
 #include "platform/sys.h"
-#include "shell/config.h"
-#include "shell/preferences.h"
+#include "settings/config.h"
+#include "settings/preferences.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"
 #include "ui/menus.h"

@@ -5,9 +5,9 @@
 #include "terrain_fixture.h"
 #include "mapgen/hexfixup.h"
 #include "mapgen/linepieces.h"
-#include "mapgen/terrainedges.h"
-#include "mapgen/terraintypes.h"
-#include "battle/mapview.h"
+#include "view/terrainedges.h"
+#include "data/terraintypes.h"
+#include "view/mapview.h"
 #include "platform/ilbm.h"
 #include <gtest/gtest.h>
 #include <algorithm>

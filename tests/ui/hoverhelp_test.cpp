@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "media/pictures.h"
-#include "media/resources.h"
+#include "ui/pictures.h"
+#include "ui/resources.h"
 #include "support/toolkitfixture.h"
 #include "ui/hoverhelp.h"
 #include "ui/input.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "media/arena.h"
+#include "data/arena.h"
 #include "platform/sys.h"
 #include "support/toolkitfixture.h"
 #include "ui/input.h"

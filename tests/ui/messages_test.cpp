@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "data/pauses.h"
-#include "media/pictures.h"
+#include "ui/pauses.h"
+#include "ui/pictures.h"
 #include "platform/clock.h"
-#include "shell/config.h"
-#include "shell/preferences.h"
+#include "settings/config.h"
+#include "settings/preferences.h"
 #include "support/toolkitfixture.h"
 #include "ui/input.h"
 #include "ui/screen.h"

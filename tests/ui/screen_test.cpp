@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "media/arena.h"
-#include "media/resources.h"
+#include "data/arena.h"
+#include "ui/resources.h"
 #include "platform/sys.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "support/toolkitfixture.h"
 #include "ui/screen.h"
 #include "ui/text.h"

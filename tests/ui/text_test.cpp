@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "media/arena.h"
-#include "media/resources.h"
-#include "shell/config.h"
+#include "data/arena.h"
+#include "ui/resources.h"
+#include "settings/config.h"
 #include "support/toolkitfixture.h"
 #include "ui/screen.h"
 #include "ui/text.h"

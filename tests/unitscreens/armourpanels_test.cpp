@@ -3,7 +3,7 @@
 // turret repeats the hull smaller) and a graphic that cannot be loaded.
 #include <gtest/gtest.h>
 
-#include "battle/mapdraw.h"
+#include "view/mapdraw.h"
 #include "data/gamestate.h"
 #include "data/iconpairs.h"
 #include "data/oob.h"

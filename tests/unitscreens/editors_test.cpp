@@ -11,7 +11,7 @@
 #include "data/oob.h"
 #include "data/units.h"
 #include "frontend/uniteditor.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "support/typedkeys.h"
 #include "ui/screen.h"
 #include "unitscreenfixture.h"

@@ -6,14 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "battle/mapdraw.h"
-#include "battle/mapview.h"
+#include "view/mapdraw.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "orders/orderstate.h"
 #include "orders/unitscreens.h"
 #include "rules/movement/transport.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 #include "ui/screen.h"
 #include "unitscreenfixture.h"
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "battle/mapview.h"
 #include "data/gamestate.h"
+#include "view/mapview.h"
 #include "frontend/objectiveeditor.h"
-#include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "data/battlestate.h"
+#include "settings/preferences.h"
 #include "support/layoutcheck.h"
 #include "support/objectiverow.h"
 #include "support/typedkeys.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/locations.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "orders/unitscreens.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/ranges.h"

@@ -11,7 +11,7 @@
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/oobformat.h"
-#include "media/resources.h"
+#include "ui/resources.h"
 #include "orders/unitcard.h"
 #include "support/layoutcheck.h"
 #include "platform/gfx.h"

@@ -11,7 +11,7 @@
 #include "data/oobformat.h"
 #include "oob_kits.h"
 #include "unitlooks.h"
-#include "campaign/nationdates.h"
+#include "data/nationdates.h"
 
 namespace {
 

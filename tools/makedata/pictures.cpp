@@ -1,7 +1,7 @@
 // Decoration pictures pm00001.lbm and pm11211..pm11485.lbm (160 x 80): small scenes of
 // vehicles, soldiers and aircraft in landscapes of every climate, against the game palette.
 #include "makedata.h"
-#include "media/listpictures.h"
+#include "ui/listpictures.h"
 #include "palettedata.h"
 #include "scenery.h"
 #include <cstdio>

@@ -16,25 +16,25 @@
 #include <vector>
 
 #include "ai/autodeploy.h"
-#include "battle/battledriver.h"
+#include "flow/battledriver.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/random.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "data/units.h"
 #include "frontend/battleconditions.h"
-#include "frontend/figurestyles.h"
+#include "data/figurestyles.h"
 #include "frontend/purchasescreen.h"
 #include "frontend/setupwidgets.h"
 #include "frontend/startplacement.h"
-#include "frontend/unitcreation.h"
+#include "data/unitcreation.h"
 #include "makedata.h"
 #include "mapgen/locationpreset.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
 #include "mapgen/mapgenerator.h"
-#include "mapgen/mapsettings.h"
-#include "media/resources.h"
+#include "data/mapsettings.h"
+#include "ui/resources.h"
 
 namespace {
 

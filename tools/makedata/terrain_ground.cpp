@@ -5,7 +5,7 @@
 #pragma GCC optimize("O2")
 #include "terrain_internal.h"
 #include "palettedata.h"
-#include "mapgen/terrainedges.h"
+#include "view/terrainedges.h"
 #include <algorithm>
 #include <cmath>
 

@@ -7,8 +7,8 @@
 #include "terrain_internal.h"
 #include "palettedata.h"
 #include "mapgen/linepieces.h"
-#include "mapgen/terrainedges.h"
-#include "mapgen/terraintypes.h"
+#include "view/terrainedges.h"
+#include "data/terraintypes.h"
 #include <algorithm>
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "art.h"
 #include "makedata.h"
 #include "palettedata.h"
-#include "mapgen/terraintypes.h"
+#include "data/terraintypes.h"
 #include <algorithm>
 #include <atomic>
 #include <cstdio>

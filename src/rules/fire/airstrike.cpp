@@ -4,20 +4,21 @@
 // only; the player's preference words stay as they are.
 #include "rules/fire/airstrike.h"
 
-#include "battle/battlestate.h"
-#include "battle/fireanimation.h"
-#include "battle/mapdraw.h"
-#include "battle/mapinput.h"
-#include "battle/mapview.h"
-#include "battle/recorder.h"
+#include "data/battlestate.h"
+#include "view/fireanimation.h"
+#include "view/mapdraw.h"
+#include "view/mapinput.h"
+#include "view/mapview.h"
+#include "data/recorder.h"
+#include "ui/recordscreen.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"
-#include "data/pauses.h"
+#include "ui/pauses.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "media/pictures.h"
-#include "orders/orderstate.h"
+#include "ui/pictures.h"
+#include "data/orderstate.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/morale.h"
@@ -27,13 +28,12 @@
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/spotting.h"
 #include "rules/movement/unitmove.h"
-#include "shell/preferences.h"
-#include "support/support.h"
+#include "settings/preferences.h"
+#include "rules/support/airmissions.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 #include "ui/textviewer.h"
 
-uint8_t gStrikeInProgress = 0;
 
 namespace {
 

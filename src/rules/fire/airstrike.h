@@ -1,10 +1,10 @@
 // Air strikes and airborne landings, a helicopter's evasive manoeuvre under fire, and the visible
 // answers of a vehicle's active defences to a missile.
 #pragma once
+#include "data/battlestate.h"
 #include <cstdint>
 
-// 1 while an artillery or air strike is being resolved.
-extern uint8_t gStrikeInProgress;
+// gStrikeInProgress (data/battlestate.h): 1 while an artillery or air strike is being resolved.
 
 // The strike run of an air unit whose strike arrives: it enters at a map edge, flies up to seven
 // passes round its strike hex (UnitRec.targetX, targetY) firing at it, may be shot down and

@@ -5,15 +5,15 @@
 
 #include <algorithm>
 
-#include "battle/battle.h"
-#include "battle/emblems.h"
-#include "battle/fireanimation.h"
-#include "battle/mapinput.h"
-#include "battle/recorder.h"
+#include "data/emblems.h"
+#include "view/fireanimation.h"
+#include "view/mapinput.h"
+#include "data/recorder.h"
+#include "ui/recordscreen.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"
-#include "data/pauses.h"
+#include "ui/pauses.h"
 #include "data/random.h"
 #include "data/units.h"
 #include "rules/fire/ammunition.h"
@@ -26,12 +26,12 @@
 #include "rules/fire/pullback.h"
 #include "rules/fire/ranges.h"
 #include "rules/fire/smoke.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/opportunityfire.h"
 #include "rules/movement/takecover.h"
 #include "rules/movement/transport.h"
 #include "rules/movement/unitmove.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 // What may shoot at what: soft and hard targets, whether a weapon slot can engage a target at all,
 // and whether the slot holds rounds of a kind the target or hex order calls for.
 #pragma once
+#include "data/units.h"
 
-// True for a hex order (an order word above 1000) and for units resolved as casualties rather
-// than against armour.
-bool IsSoftTarget(int target);
+// IsSoftTarget: data/units.h.
 // Whether the firer's weapon slot can engage the target unit or hex order.
 bool CanWeaponEngage(int firer, int target, int slot);
 // Whether the slot holds rounds the target or hex order calls for. Reacting units and the

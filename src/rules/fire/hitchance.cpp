@@ -15,8 +15,8 @@
 #include "rules/fire/fireorder.h"
 #include "rules/fire/hitlocation.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
-#include "shell/preferences.h"
+#include "data/weaponclasses.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "data/hexgeometry.h"
 #include "data/random.h"
 #include "rules/fire/penetration.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 
 namespace {
 

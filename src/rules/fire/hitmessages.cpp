@@ -6,7 +6,7 @@
 
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "media/pictures.h"
+#include "ui/pictures.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

@@ -2,8 +2,9 @@
 // the launcher, then the VIRSS smoke screen or the close-in weapon system's burst.
 #include "rules/fire/airstrike.h"
 
-#include "battle/fireanimation.h"
-#include "battle/mapinput.h"
+#include "view/fireanimation.h"
+#include "data/recorder.h"
+#include "view/mapinput.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "rules/fire/smoke.h"

@@ -8,7 +8,7 @@
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "rules/fire/firewords.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 
 namespace {
 

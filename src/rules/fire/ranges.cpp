@@ -8,7 +8,7 @@
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "rules/fire/eligibility.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/lineofsight.h"
 
 uint16_t HexRange(int x1, int y1, int x2, int y2) {

@@ -11,7 +11,7 @@
 #include "rules/fire/hitlocation.h"
 #include "rules/fire/ranges.h"
 #include "rules/fire/smoke.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // the impact picture.
 #include "rules/fire/shotsupport.h"
 
-#include "battle/recorder.h"
+#include "ui/recordscreen.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"
-#include "media/pictures.h"
+#include "ui/pictures.h"
 #include "rules/fire/ammunition.h"
 #include "rules/fire/smoke.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

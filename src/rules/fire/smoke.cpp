@@ -4,16 +4,17 @@
 
 #include <algorithm>
 
-#include "battle/fireanimation.h"
-#include "battle/mapdraw.h"
-#include "battle/mapinput.h"
+#include "view/fireanimation.h"
+#include "data/recorder.h"
+#include "view/mapdraw.h"
+#include "view/mapinput.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
-#include "data/pauses.h"
+#include "ui/pauses.h"
 #include "data/random.h"
 #include "data/units.h"
 #include "rules/fire/fireorder.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

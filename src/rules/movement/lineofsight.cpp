@@ -9,13 +9,22 @@
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/units.h"
-#include "orders/orders.h"
+#include "rules/movement/undo.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
-#include "shell/preferences.h"
+#include "data/weaponclasses.h"
+#include "settings/preferences.h"
 
 namespace {
+
+bool IsOnMapHex(int x, int y) {
+    return static_cast<unsigned>(x) < static_cast<unsigned>(gMaxX) &&
+           static_cast<unsigned>(y) < static_cast<unsigned>(gMaxY) && IsStoreHex(x, y);
+}
+
+bool IsCountedUnit(int u) {
+    return static_cast<unsigned>(u) < static_cast<unsigned>(UnitLoopCount());
+}
 
 constexpr int kDemolitionClass = 134;
 constexpr int kSightBudgetCap = 30;
@@ -28,23 +37,6 @@ constexpr int16_t kConcealment[7][3] = {{130, 120, 100}, {100, 75, 50}, {85, 65,
 constexpr int32_t kSignatureDivisor[7] = {20, 100, 150, 200, 300, 500, 600};
 
 constexpr uint32_t kCoverFlags = HEX_TREES | HEX_BUILDING | HEX_STREAM | HEX_WOOD_BUILDING | HEX_ROUGH;
-
-bool IsOnMapHex(int x, int y) {
-    return static_cast<unsigned>(x) < static_cast<unsigned>(gMaxX) &&
-           static_cast<unsigned>(y) < static_cast<unsigned>(gMaxY) && IsStoreHex(x, y);
-}
-
-// The unit's hex when it lies on the map.
-bool UnitHexOnMap(int unit, int& x, int& y) {
-    const LocRec& loc = gLoc[unit];
-    x = loc.x;
-    y = loc.y;
-    return IsOnMapHex(x, y);
-}
-
-bool IsCountedUnit(int u) {
-    return static_cast<unsigned>(u) < static_cast<unsigned>(UnitLoopCount());
-}
 
 // The spotting percentage of the unit's side (by its map record); 100 for a side that is not 0 or 1.
 int SpotPercent(int unit) {
@@ -308,32 +300,3 @@ void TouchSightPair(int observer, int target) {
         RaiseMoveMemory(gUnit[target]);
 }
 
-void SetHelicopterAltitude(int unit, int takeOff) {
-    if (!IsCountedUnit(unit)) return;
-    UnitRec& u = gUnit[unit];
-    if (!IsHelicopterClass(u.unitClass)) return;
-    int x = 0, y = 0;
-    if (!UnitHexOnMap(unit, x, y)) return;
-    LocRec& loc = gLoc[unit];
-    const BlockRec& block = BlockAt(x, y);
-    const int ground = std::max<int>(block.height, block.obstacle);
-    switch (u.altitude) {
-    case 0:
-        loc.height = static_cast<int16_t>(ground + 3);
-        if (takeOff) {
-            loc.height = static_cast<int16_t>(ground + 9);
-            u.altitude = 1;
-            u.movesUsed = SaturatingAddU8(u.movesUsed, u.speed / 2);
-            gUndoSnapshot.unit = -1;
-        }
-        break;
-    case 1:
-        loc.height = static_cast<int16_t>(ground + 9);
-        break;
-    case 2:
-        loc.height = 250;
-        break;
-    default:
-        break;
-    }
-}

@@ -7,6 +7,7 @@
 // LineOfSightRange(o, t, VisibilityRange(o)) < 999.
 #pragma once
 #include <cstdint>
+#include "data/locations.h"
 
 // The larger of the battle's visibility and the unit's own vision, in hexes.
 int VisibilityRange(int unit);
@@ -37,5 +38,4 @@ int32_t ConcealmentValue(int observer, int target);
 // either value: for pairs already known to be out of sight.
 void TouchSightPair(int observer, int target);
 
-// Sets the LocRec.height of a helicopter from its altitude; takeOff 1 lifts a landed helicopter.
-void SetHelicopterAltitude(int unit, int takeOff);
+// SetHelicopterAltitude: data/locations.h.

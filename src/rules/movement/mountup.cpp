@@ -1,11 +1,11 @@
 // Bulk mount-up: at deployment and from the load screen, foot units are offered to the
 // transports of their side or formation, nearest first (equal distances in the order found), and
 // the load command puts a formation's foot units into its vehicles standing with them.
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/pathsearch.h"
 #include "rules/movement/transport.h"
 

@@ -17,7 +17,7 @@
 #include "rules/fire/hitlocation.h"
 #include "rules/fire/penetration.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/lineofsight.h"
 #include "rules/movement/retreatphase.h"
 #include "rules/movement/shots.h"

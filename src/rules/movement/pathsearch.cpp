@@ -18,10 +18,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "battle/helpscreens.h"
+#include "ui/helpscreens.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "rules/movement/movementcosts.h"
 
 PathStep gPath[PATH_CAPACITY];

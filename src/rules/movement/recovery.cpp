@@ -6,19 +6,19 @@
 // command rating, else none.
 #include "rules/movement/recovery.h"
 
-#include "battle/flowstate.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/oobformat.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "ai/enemyawareness.h"
-#include "frontend/frontend.h"
+#include "rules/fire/enemyawareness.h"
+#include "data/purchasestate.h"
 #include "rules/fire/morale.h"
 #include "rules/fire/ranges.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/crews.h"
 #include "rules/movement/lineofsight.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "rules/fire/weaponclasses.h"
-#include "shell/preferences.h"
+#include "data/weaponclasses.h"
+#include "settings/preferences.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "battle/battle.h"
-#include "battle/mapinput.h"
-#include "battle/recorder.h"
+#include "view/mapview.h"
+#include "view/mapinput.h"
+#include "data/recorder.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/orders.h"
+#include "rules/movement/undo.h"
 #include "rules/fire/destroy.h"
 #include "rules/fire/fireorder.h"
 #include "rules/fire/smoke.h"
-#include "rules/fire/weaponclasses.h"
+#include "data/weaponclasses.h"
 #include "rules/movement/lineofsight.h"
 #include "rules/movement/opportunityfire.h"
 

@@ -4,13 +4,13 @@
 // landed, and may have met a minefield, before its passengers get out.
 #include "rules/movement/transport.h"
 
-#include "battle/overlays.h"
+#include "rules/movement/overlays.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"
 #include "data/units.h"
-#include "orders/orders.h"
-#include "orders/orderstate.h"
+#include "rules/movement/undo.h"
+#include "data/orderstate.h"
 #include "rules/fire/ammunition.h"
 #include "rules/fire/casualties.h"
 #include "rules/fire/destroy.h"
@@ -22,7 +22,7 @@
 #include "rules/movement/spotting.h"
 #include "rules/movement/unitmove.h"
 #include "data/random.h"
-#include "shell/mainmenu.h"
+#include "data/battlestate.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "battle_flow/flowfixture.h"
-#include "battle/flowstate.h"
+#include "data/battlestate.h"
 #include "campaign/pbemcamp.h"
 #include "campaign/pbemscreens.h"
 #include "data/chunks.h"
@@ -17,7 +17,8 @@
 #include "data/gamestate.h"
 #include "data/pbemsecurity.h"
 #include "frontend/securitymenu.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
+#include "flow/ordersphase.h"
 #include "support/typedkeys.h"
 
 namespace flow_test {

@@ -10,7 +10,7 @@
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/pbemsecurity.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "frontend/securitymenu.h"
 
 namespace flow_test {

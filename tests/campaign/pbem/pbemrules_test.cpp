@@ -2,7 +2,7 @@
 // both players, the advance of the date, the campaign scores and the date buttons of the set-up.
 #include <gtest/gtest.h>
 
-#include "campaign/nationdates.h"
+#include "data/nationdates.h"
 #include "campaign/pbemcamp.h"
 #include "campaign/pbemscreens.h"
 #include "campaign/pbemsetup.h"

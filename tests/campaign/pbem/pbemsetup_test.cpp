@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "battle/flowstate.h"
+#include "data/battlestate.h"
 #include "campaign/campsetup.h"
 #include "campaign/pbemsetup.h"
 #include "data/gamestate.h"

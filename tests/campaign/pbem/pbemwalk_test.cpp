@@ -12,14 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/flowstate.h"
 #include "battle_flow/flowfixture.h"
 #include "campaign/pbemcamp.h"
 #include "data/chunks.h"
 #include "data/gamefiles.h"
 #include "data/gamestate.h"
 #include "data/pbemsecurity.h"
-#include "data/slotlists.h"
+#include "frontend/slotlists.h"
 #include "frontend/securitymenu.h"
 #include "support/typedkeys.h"
 

@@ -6,14 +6,15 @@
 
 #include <vector>
 
-#include "battle/mapview.h"
+#include "view/mapview.h"
+#include "data/battlestate.h"
 #include "data/hexgeometry.h"
 #include "platform/clock.h"
 #include "rules/fire/airstrike.h"
 #include "rules/fire/shotfixture.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/spotting.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace {
 

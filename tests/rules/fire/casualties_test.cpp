@@ -8,7 +8,7 @@
 #include "data/locations.h"
 #include "rules/fire/casualties.h"
 #include "rules/fire/pullback.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shotfixture.h"
 
 namespace {

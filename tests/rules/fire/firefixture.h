@@ -9,7 +9,7 @@
 #include "rules/fire/fireorder.h"
 #include "rules/fire/firewords.h"
 #include "rules/movement/spotting.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "support/rulesfixture.h"
 
 using rules_test::GiveWeapon;

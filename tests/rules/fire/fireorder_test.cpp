@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/hexgeometry.h"
+#include "ui/recordscreen.h"
 #include "data/locations.h"
 #include "rules/fire/assault.h"
 #include "rules/fire/armourhit.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/locations.h"
-#include "mapgen/terrainedges.h"
+#include "view/terrainedges.h"
 #include "rules/fire/casualties.h"
 #include "rules/fire/shellburst.h"
 #include "shotfixture.h"

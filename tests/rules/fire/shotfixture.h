@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "battle/battlestate.h"
-#include "battle/mapview.h"
-#include "battle/recorder.h"
+#include "data/battlestate.h"
+#include "view/mapview.h"
+#include "data/recorder.h"
 #include "data/random.h"
-#include "media/arena.h"
-#include "orders/orders.h"
+#include "data/arena.h"
+#include "flow/orders.h"
 #include "rules/fire/assault.h"
 #include "rules/fire/firefixture.h"
 #include "rules/fire/fireorder.h"
-#include "shell/config.h"
+#include "settings/config.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 

@@ -4,8 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/fireanimation.h"
-#include "battle/mapdraw.h"
+#include "data/recorder.h"
+#include "view/fireanimation.h"
+#include "view/mapdraw.h"
 #include "data/hexgeometry.h"
 #include "data/locations.h"
 #include "rules/fire/airstrike.h"

@@ -4,11 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "ai/enemyawareness.h"
-#include "battle/battlestate.h"
-#include "battle/flowstate.h"
-#include "battle/mapview.h"
-#include "battle/tally.h"
+#include "rules/fire/enemyawareness.h"
+#include "data/battlestate.h"
+#include "view/mapview.h"
+#include "flow/tally.h"
 #include "rules/movement/crews.h"
 #include "rules/movement/transport.h"
 #include "unittablefixture.h"

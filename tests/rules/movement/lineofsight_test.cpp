@@ -3,7 +3,7 @@
 // hand, eye heights and the flying height of helicopters.
 #include <cstdint>
 
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "sightfixture.h"
 
 namespace {

@@ -3,7 +3,8 @@
 // chance of a demolition going off.
 #include <string>
 
-#include "battle/fireanimation.h"
+#include "data/recorder.h"
+#include "view/fireanimation.h"
 #include "rules/fire/casualties.h"
 #include "rules/movement/obstacles.h"
 #include "rules/movement/transport.h"

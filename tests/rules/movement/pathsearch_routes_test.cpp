@@ -8,7 +8,7 @@
 #include <random>
 
 #include "data/hexgeometry.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/pathsearch.h"
 #include "support/rulesfixture.h"

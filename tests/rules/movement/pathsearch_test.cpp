@@ -7,7 +7,7 @@
 
 #include "data/hexgeometry.h"
 #include "data/locations.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/pathsearch.h"
 #include "support/rulesfixture.h"

@@ -5,7 +5,7 @@
 #include "data/gamestate.h"
 #include "data/units.h"
 #include "rules/movement/rally.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "support/rulesfixture.h"
 
 namespace {

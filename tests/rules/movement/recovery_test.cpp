@@ -1,5 +1,5 @@
 // Suppression recovery and command links on scripted dice.
-#include "battle/flowstate.h"
+#include "data/battlestate.h"
 #include "frontend/frontend.h"
 #include "rules/movement/recovery.h"
 #include "rules/movement/transport.h"

@@ -4,7 +4,7 @@
 #include "data/locations.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "rules/fire/fireorder.h"
 #include "rules/movement/retreatmoves.h"
 #include "support/rulesfixture.h"

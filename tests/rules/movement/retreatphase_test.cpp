@@ -1,6 +1,6 @@
 // The retreat phase on scripted dice: crews leaving their guns, the stand-or-fall-back decision,
 // rally points and the map edge, and units leaving the battle from the outer ring.
-#include "battle/flowstate.h"
+#include "data/battlestate.h"
 #include "rules/movement/retreatphase.h"
 #include "rules/movement/transport.h"
 #include "unittablefixture.h"

@@ -3,7 +3,7 @@
 // of the recent-shot counters.
 #include "data/units.h"
 #include "rules/movement/shots.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "support/rulesfixture.h"
 
 using rules_test::GiveWeapon;

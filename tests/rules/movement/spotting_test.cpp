@@ -4,9 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "battle/battle.h"
+#include "flow/battle.h"
+#include "view/mapview.h"
 #include "data/hexgeometry.h"
-#include "orders/orders.h"
+#include "flow/orders.h"
 #include "sightfixture.h"
 
 namespace {

@@ -8,8 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/battle.h"
-#include "orders/orders.h"
+#include "flow/battle.h"
+#include "view/mapview.h"
+#include "flow/orders.h"
 #include "sightfixture.h"
 
 namespace {

@@ -2,7 +2,8 @@
 // casualties of a hit carrier, rafts and barges, damaged chains, and the bulk mount-up routines.
 #include <functional>
 
-#include "battle/mapview.h"
+#include "view/mapview.h"
+#include "data/battlestate.h"
 #include "rules/fire/casualties.h"
 #include "rules/movement/transport.h"
 #include "rules/movement/unitmove.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/mapview.h"
+#include "view/mapview.h"
 #include "data/gamestate.h"
 #include "data/units.h"
-#include "rules/movement/turnend.h"
+#include "flow/turnend.h"
 #include "support/rulesfixture.h"
 
 namespace {

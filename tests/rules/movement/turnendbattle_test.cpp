@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "ai/enemyawareness.h"
-#include "battle/flowstate.h"
+#include "rules/fire/enemyawareness.h"
+#include "data/battlestate.h"
 #include "data/gamestate.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/orderstate.h"
+#include "data/orderstate.h"
 #include "rules/fire/fireorder.h"
 #include "rules/movement/rally.h"
-#include "rules/movement/turnend.h"
+#include "flow/turnend.h"
 #include "rules/movement/unitmove.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "support/generatedbattle.h"
 #include "support/rulesfixture.h"
 #include "support/tableinvariants.h"

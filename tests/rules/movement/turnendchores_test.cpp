@@ -1,10 +1,10 @@
 // Which units may call artillery, hidden minefields and charges found at the turn end, engineers
 // clearing demolition charges, ammunition carriers and the timed-objective score.
-#include "battle/battlestate.h"
+#include "data/battlestate.h"
 #include "data/hexgeometry.h"
 #include "rules/movement/engineers.h"
 #include "rules/movement/resupply.h"
-#include "rules/movement/turnscore.h"
+#include "flow/turnscore.h"
 #include "unittablefixture.h"
 
 namespace {

@@ -1,19 +1,19 @@
 // Moving a unit one hex: the detour schedule, the first-step allowance, reversing, the prompts,
 // launching boats, collapsing buildings, flattened wire, bogging down on scripted dice, objectives,
 // dust and the turret of a computer unit, and a walk along a searched path.
-#include "battle/emblems.h"
-#include "battle/mapview.h"
+#include "data/emblems.h"
+#include "view/mapview.h"
 #include "data/locations.h"
 #include "data/hexgeometry.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/orders.h"
-#include "orders/orderstate.h"
+#include "flow/orders.h"
+#include "data/orderstate.h"
 #include "rules/movement/movementcosts.h"
 #include "rules/movement/pathsearch.h"
 #include "rules/movement/transport.h"
 #include "rules/movement/unitmove.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "support/rulesfixture.h"
 #include "ui/input.h"
 

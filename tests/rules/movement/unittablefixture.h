@@ -12,10 +12,9 @@
 #include "data/oobformat.h"
 #include "data/random.h"
 #include "data/units.h"
-#include "orders/orders.h"
-#include "orders/orderstate.h"
-#include "shell/mainmenu.h"
-#include "shell/preferences.h"
+#include "flow/orders.h"
+#include "data/battlestate.h"
+#include "settings/preferences.h"
 #include "support/rulesfixture.h"
 
 class UnitTableTest : public rules_test::RulesTest {
