@@ -374,8 +374,11 @@ bool IsUnitDrawn(int u, int side) {
     return !(unit.status > UNIT_ABANDONED && gHideWrecks == 1);
 }
 
+// A shadow with no offset falls on exactly the pixels of its unit, which DrawGroundUnits paints
+// over later in the same redraw: nothing of it would show, so it is not drawn.
 void DrawGroundUnitShadows(int side) {
     const int z = ZoomIndex(), count = UnitLoopCount();
+    if (kUnitShadowDx[z] == 0 && kUnitShadowDy[z] == 0) return;
     for (int u = 0; u < count; ++u) {
         if (!IsUnitDrawn(u, side) || gClassMobility[gUnit[u].unitClass] > MOVE_AMPHIBIOUS) continue;
         const LocRec& loc = gLoc[u];
