@@ -77,10 +77,16 @@ bool gMapTargetOk;
 // Tiles compiled into spans for the map's window, kept for one redraw: a tile drawn again finds
 // its spans through its tile number. An entry also holds the shape it was compiled from, so a
 // page that the cache dropped and read again elsewhere is compiled afresh.
+// A tile drawn through a table (shadows, dark blocks) is drawn again and again through the same
+// one or two tables: its spans are copied with the pixels already translated, once per table,
+// and then drawn plain.
+enum { TRANSLATED_COPIES = 2 };
 struct TileSpansRec {
     const uint8_t* shape;
     int32_t first, count; // in gTileSpans; count -1: not compilable, drawn the plain way
     uint16_t width, height;
+    const uint8_t* table[TRANSLATED_COPIES];    // null: slot unused
+    int32_t translatedFirst[TRANSLATED_COPIES]; // in gTileSpans, sources in gTranslatedPixels
 };
 constexpr int kTileNumbers = TERRAIN_SHAPES * 250, kTileSpanEntries = 8192, kTileSpanPool = 1 << 17;
 uint32_t gTileSpanStamp;                // one per redraw; it also stamps the unpacked sprite frames
@@ -90,6 +96,9 @@ TileSpansRec gTileSpanEntry[kTileSpanEntries];
 int gTileSpanEntriesUsed;
 ShapeSpan gTileSpans[kTileSpanPool];
 int gTileSpansUsed;
+constexpr int kTranslatedPixelPool = 1 << 20;
+uint8_t gTranslatedPixels[kTranslatedPixelPool];
+int gTranslatedPixelsUsed;
 
 // Sprite frames unpacked for one redraw, found by icon file and frame, like the tile spans.
 struct SpriteFrameRec {
@@ -199,7 +208,7 @@ void BuildVisibleCells() {
 
 // The spans of tile t (frame of the shape) for this redraw, compiled on first use; null when the
 // tile cannot be kept (no room), and then it is drawn the plain way.
-const TileSpansRec* CompileTileSpans(int t, const uint8_t* shape, int frame) {
+TileSpansRec* CompileTileSpans(int t, const uint8_t* shape, int frame) {
     int entry = gTileEntryStamp[t] == gTileSpanStamp ? gTileEntry[t] : -1;
     if (entry < 0) { // a tile first drawn in this redraw
         if (gTileSpanEntriesUsed == kTileSpanEntries) return nullptr;
@@ -211,10 +220,39 @@ const TileSpansRec* CompileTileSpans(int t, const uint8_t* shape, int frame) {
     const uint32_t size = ShapeFrameSize(shape, frame);
     const int count = CompileShapeFrame(shape, frame, gMapTarget.stride, gTileSpans + gTileSpansUsed,
                                         kTileSpanPool - gTileSpansUsed);
-    e = {shape, gTileSpansUsed, count, (uint16_t)(size >> 16), (uint16_t)size};
+    e = {shape, gTileSpansUsed, count, (uint16_t)(size >> 16), (uint16_t)size, {}, {}};
     if (count < 0) return nullptr;
     gTileSpansUsed += count;
     return &e;
+}
+
+// The spans of the entry with their pixels through the table, made on first use; null when
+// there is no room (the tile is then drawn through the table span by span).
+const ShapeSpan* FindTranslatedSpans(TileSpansRec& e, const uint8_t* shape, const uint8_t* table) {
+    int slot = 0;
+    while (slot < TRANSLATED_COPIES && e.table[slot] != nullptr && e.table[slot] != table)
+        ++slot;
+    if (slot == TRANSLATED_COPIES) return nullptr;
+    if (e.table[slot] == table) return gTileSpans + e.translatedFirst[slot];
+    int pixels = 0;
+    for (int i = 0; i < e.count; ++i)
+        pixels += gTileSpans[e.first + i].count;
+    if (e.count > kTileSpanPool - gTileSpansUsed || pixels > kTranslatedPixelPool - gTranslatedPixelsUsed)
+        return nullptr;
+    ShapeSpan* copy = gTileSpans + gTileSpansUsed;
+    for (int i = 0; i < e.count; ++i) {
+        const ShapeSpan& span = gTileSpans[e.first + i];
+        const uint8_t* src = shape + span.source;
+        uint8_t* dst = gTranslatedPixels + gTranslatedPixelsUsed;
+        for (int k = 0; k < span.count; ++k)
+            dst[k] = table[src[k]];
+        copy[i] = {span.offset, (uint32_t)gTranslatedPixelsUsed, span.count};
+        gTranslatedPixelsUsed += span.count;
+    }
+    e.table[slot] = table;
+    e.translatedFirst[slot] = gTileSpansUsed;
+    gTileSpansUsed += e.count;
+    return copy;
 }
 
 // The unpacked values of a sprite frame for this redraw, unpacked on first use; null when there
@@ -253,10 +291,10 @@ void DrawSprite(int file, const uint8_t* shape, int frame, int x, int y, int ang
 bool DrawTile(int t, int px, int py, const uint8_t* table, uint8_t* const* pages) {
     const int page = t / 250, frame = t % 250;
     if (page >= TERRAIN_SHAPES) return false;
-    const TileSpansRec* spans = nullptr;
+    TileSpansRec* spans = nullptr;
     const uint8_t* shape = nullptr;
     if (gMapTargetOk && gTileEntryStamp[t] == gTileSpanStamp) {
-        const TileSpansRec& e = gTileSpanEntry[gTileEntry[t]];
+        TileSpansRec& e = gTileSpanEntry[gTileEntry[t]];
         if (e.shape == pages[page]) {
             shape = e.shape;
             spans = e.count >= 0 ? &e : nullptr;
@@ -268,9 +306,13 @@ bool DrawTile(int t, int px, int py, const uint8_t* table, uint8_t* const* pages
         if (!gMapTargetOk) return true;
         spans = CompileTileSpans(t, shape, frame);
     }
-    if (spans != nullptr && IsFrameInsideTarget(gMapTarget, spans->width, spans->height, px, py))
-        DrawShapeSpans(gMapTarget, shape, gTileSpans + spans->first, spans->count, px, py, table);
-    else
+    if (spans != nullptr && IsFrameInsideTarget(gMapTarget, spans->width, spans->height, px, py)) {
+        const ShapeSpan* translated = table != nullptr ? FindTranslatedSpans(*spans, shape, table) : nullptr;
+        if (translated != nullptr)
+            DrawShapeSpans(gMapTarget, gTranslatedPixels, translated, spans->count, px, py, nullptr);
+        else
+            DrawShapeSpans(gMapTarget, shape, gTileSpans + spans->first, spans->count, px, py, table);
+    } else
         DrawShapeOnTarget(gMapTarget, shape, frame, px, py, table);
     return true;
 }
@@ -572,6 +614,7 @@ void RedrawMapView(int present, int side) {
     ++gTileSpanStamp;
     gTileSpanEntriesUsed = 0;
     gTileSpansUsed = 0;
+    gTranslatedPixelsUsed = 0;
     gSpritePixelsUsed = 0;
     std::memset(gTerrainTouched, 0, sizeof gTerrainTouched);
     std::memset(gIconTouched, 0, sizeof gIconTouched);
