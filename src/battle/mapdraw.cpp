@@ -158,15 +158,20 @@ void BuildVisibleCells() {
         n = 0;
     std::memset(gCellOfHex, 0xFF, sizeof gCellOfHex);
     int levelCount[EDGE_LEVELS + 1] = {};
-    for (int dx = -1; dx <= gViewCols + 1; ++dx) {
+    // The cells' hexes and pixels as GetCellPosition gives them, with the zoom level's metrics
+    // read once.
+    const int columnStep = CellColumnStep(), rowStep = CellRowStep(), oddShift = CellOddRowShift();
+    const bool mapFits = gMaxX <= MAP_STORE_X && gMaxY <= MAP_STORE_Y;
+    for (int dx = -1; mapFits && dx <= gViewCols + 1; ++dx) {
+        const int x = dx + gViewX;
+        if ((uint16_t)x >= (uint32_t)gMaxX) continue;
         for (int dy = -1; dy <= gViewRows + 1; ++dy) {
-            int x, y, px = 0, py = 0;
-            GetCellPosition(dx, dy, &x, &y, &px, &py);
-            if (x == -1 || gCellCount >= MAP_HEXES) continue;
+            const int y = dy + gViewY;
+            if ((uint16_t)y >= (uint32_t)gMaxY || gCellCount >= MAP_HEXES) continue;
             CellRec& c = gCells[gCellCount];
             c.hex = HexIndex(x, y);
-            c.px = (int16_t)px;
-            c.py = (int16_t)py;
+            c.px = (int16_t)(dx * columnStep + oddShift * (y % 2));
+            c.py = (int16_t)(dy * rowStep);
             c.dx = (int16_t)dx;
             c.dy = (int16_t)dy;
             const BlockRec& b = gBlock[c.hex];
@@ -288,7 +293,7 @@ void DrawSprite(int file, const uint8_t* shape, int frame, int x, int y, int ang
 // a page or frame that does not exist (the edge lists end there). A tile already drawn in this
 // redraw takes its page and spans from its entry while the page is still where it was; pages
 // are the zoom level's.
-bool DrawTile(int t, int px, int py, const uint8_t* table, uint8_t* const* pages) {
+bool DrawTileFully(int t, int px, int py, const uint8_t* table, uint8_t* const* pages) {
     const int page = t / 250, frame = t % 250;
     if (page >= TERRAIN_SHAPES) return false;
     TileSpansRec* spans = nullptr;
@@ -315,6 +320,20 @@ bool DrawTile(int t, int px, int py, const uint8_t* table, uint8_t* const* pages
     } else
         DrawShapeOnTarget(gMapTarget, shape, frame, px, py, table);
     return true;
+}
+
+// The common case first: a tile met before in this redraw, drawn plain and wholly inside.
+bool DrawTile(int t, int px, int py, const uint8_t* table, uint8_t* const* pages) {
+    if (table == nullptr && gTileEntryStamp[t] == gTileSpanStamp && gMapTargetOk &&
+        t < TERRAIN_SHAPES * 250) {
+        const TileSpansRec& e = gTileSpanEntry[gTileEntry[t]];
+        if (e.count >= 0 && e.shape == pages[t / 250] &&
+            IsFrameInsideTarget(gMapTarget, e.width, e.height, px, py)) {
+            DrawShapeSpans(gMapTarget, e.shape, gTileSpans + e.first, e.count, px, py, nullptr);
+            return true;
+        }
+    }
+    return DrawTileFully(t, px, py, table, pages);
 }
 
 void DrawTileLayer(int layer, uint32_t filter) {
