@@ -227,7 +227,7 @@ TileSpansRec* CompileTileSpans(int t, const uint8_t* shape, int frame) {
                                         kTileSpanPool - gTileSpansUsed);
     e = {shape, gTileSpansUsed, count, (uint16_t)(size >> 16), (uint16_t)size, {}, {}};
     if (count < 0) return nullptr;
-    gTileSpansUsed += count;
+    gTileSpansUsed += count + 1;
     return &e;
 }
 
@@ -242,7 +242,7 @@ const ShapeSpan* FindTranslatedSpans(TileSpansRec& e, const uint8_t* shape, cons
     int pixels = 0;
     for (int i = 0; i < e.count; ++i)
         pixels += gTileSpans[e.first + i].count;
-    if (e.count > kTileSpanPool - gTileSpansUsed || pixels > kTranslatedPixelPool - gTranslatedPixelsUsed)
+    if (e.count >= kTileSpanPool - gTileSpansUsed || pixels > kTranslatedPixelPool - gTranslatedPixelsUsed)
         return nullptr;
     ShapeSpan* copy = gTileSpans + gTileSpansUsed;
     for (int i = 0; i < e.count; ++i) {
@@ -254,9 +254,10 @@ const ShapeSpan* FindTranslatedSpans(TileSpansRec& e, const uint8_t* shape, cons
         copy[i] = {span.offset, (uint32_t)gTranslatedPixelsUsed, span.count};
         gTranslatedPixelsUsed += span.count;
     }
+    copy[e.count] = gTileSpans[e.first + e.count]; // the span that ends them
     e.table[slot] = table;
     e.translatedFirst[slot] = gTileSpansUsed;
-    gTileSpansUsed += e.count;
+    gTileSpansUsed += e.count + 1;
     return copy;
 }
 
