@@ -3,6 +3,7 @@
 // cells only, clipped to the map pane, with no allocation per frame.
 #include "battle/mapdraw.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -85,8 +86,9 @@ struct TileSpansRec {
     const uint8_t* shape;
     int32_t first, count; // in gTileSpans; count -1: not compilable, drawn the plain way
     uint16_t width, height;
-    const uint8_t* table[TRANSLATED_COPIES];    // null: slot unused
-    int32_t translatedFirst[TRANSLATED_COPIES]; // in gTileSpans, sources in gTranslatedPixels
+    int32_t insideX1, insideX2, insideY1, insideY2; // the pixels at which the tile lies wholly inside
+    const uint8_t* table[TRANSLATED_COPIES];        // null: slot unused
+    int32_t translatedFirst[TRANSLATED_COPIES];     // in gTileSpans, sources in gTranslatedPixels
 };
 constexpr int kTileNumbers = TERRAIN_SHAPES * 250, kTileSpanEntries = 8192, kTileSpanPool = 1 << 17;
 uint32_t gTileSpanStamp;                // one per redraw; it also stamps the unpacked sprite frames
@@ -170,7 +172,7 @@ void BuildVisibleCells() {
             if ((uint16_t)y >= (uint32_t)gMaxY || gCellCount >= MAP_HEXES) continue;
             CellRec& c = gCells[gCellCount];
             c.hex = HexIndex(x, y);
-            c.px = (int16_t)(dx * columnStep + oddShift * (y % 2));
+            c.px = (int16_t)(dx * columnStep + oddShift * (y & 1)); // y is 0 or more
             c.py = (int16_t)(dy * rowStep);
             c.dx = (int16_t)dx;
             c.dy = (int16_t)dy;
@@ -211,6 +213,17 @@ void BuildVisibleCells() {
     }
 }
 
+// The range lo..hi of a coordinate, as int values (empty: first > last).
+void SetInsideRange(int64_t lo, int64_t hi, int32_t* first, int32_t* last) {
+    if (lo > hi || lo > INT32_MAX || hi < INT32_MIN) {
+        *first = 1;
+        *last = 0;
+        return;
+    }
+    *first = (int32_t)std::max<int64_t>(lo, INT32_MIN);
+    *last = (int32_t)std::min<int64_t>(hi, INT32_MAX);
+}
+
 // The spans of tile t (frame of the shape) for this redraw, compiled on first use; null when the
 // tile cannot be kept (no room), and then it is drawn the plain way.
 TileSpansRec* CompileTileSpans(int t, const uint8_t* shape, int frame) {
@@ -225,7 +238,11 @@ TileSpansRec* CompileTileSpans(int t, const uint8_t* shape, int frame) {
     const uint32_t size = ShapeFrameSize(shape, frame);
     const int count = CompileShapeFrame(shape, frame, gMapTarget.stride, gTileSpans + gTileSpansUsed,
                                         kTileSpanPool - gTileSpansUsed);
-    e = {shape, gTileSpansUsed, count, (uint16_t)(size >> 16), (uint16_t)size, {}, {}};
+    e = {shape, gTileSpansUsed, count, (uint16_t)(size >> 16), (uint16_t)size, 1, 0, 1, 0, {}, {}};
+    SetInsideRange(gMapTarget.clipX1 - gMapTarget.originX,
+                   gMapTarget.clipX2 - gMapTarget.originX - e.width + 1, &e.insideX1, &e.insideX2);
+    SetInsideRange(gMapTarget.clipY1 - gMapTarget.originY,
+                   gMapTarget.clipY2 - gMapTarget.originY - e.height + 1, &e.insideY1, &e.insideY2);
     if (count < 0) return nullptr;
     gTileSpansUsed += count + 1;
     return &e;
@@ -328,8 +345,8 @@ bool DrawTile(int t, int px, int py, const uint8_t* table, uint8_t* const* pages
     if (table == nullptr && gTileEntryStamp[t] == gTileSpanStamp && gMapTargetOk &&
         t < TERRAIN_SHAPES * 250) {
         const TileSpansRec& e = gTileSpanEntry[gTileEntry[t]];
-        if (e.count >= 0 && e.shape == pages[t / 250] &&
-            IsFrameInsideTarget(gMapTarget, e.width, e.height, px, py)) {
+        if (e.count >= 0 && px >= e.insideX1 && px <= e.insideX2 && py >= e.insideY1 && py <= e.insideY2 &&
+            e.shape == pages[t / 250]) {
             DrawShapeSpans(gMapTarget, e.shape, gTileSpans + e.first, e.count, px, py, nullptr);
             return true;
         }
