@@ -342,8 +342,8 @@ bool DrawTileFully(int t, int px, int py, const uint8_t* table, uint8_t* const* 
 
 // The common case first: a tile met before in this redraw, drawn plain and wholly inside.
 bool DrawTile(int t, int px, int py, const uint8_t* table, uint8_t* const* pages) {
-    if (table == nullptr && gTileEntryStamp[t] == gTileSpanStamp && gMapTargetOk &&
-        t < TERRAIN_SHAPES * 250) {
+    if (table == nullptr && t < TERRAIN_SHAPES * 250 && gTileEntryStamp[t] == gTileSpanStamp &&
+        gMapTargetOk) {
         const TileSpansRec& e = gTileSpanEntry[gTileEntry[t]];
         if (e.count >= 0 && px >= e.insideX1 && px <= e.insideX2 && py >= e.insideY1 && py <= e.insideY2 &&
             e.shape == pages[t / 250]) {
