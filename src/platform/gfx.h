@@ -95,8 +95,9 @@ int ResolvePaneTarget(const PaneRec* pane, GfxTarget* target);
 // The frame drawn at (x, y) of the target, clipped like DrawShape; table null draws plain.
 void DrawShapeOnTarget(const GfxTarget& target, const uint8_t* shape, int frame, int x, int y,
                        const uint8_t* table);
-// Compiles a frame of a checked shape for windows of the stride: its spans row by row (at most
-// capacity); the span count, or -1 for a bad frame or too little room.
+// Compiles a frame of a checked shape for windows of the stride: its spans (at most capacity,
+// counting a last span of count 0 that ends them); the span count without that last one, or -1
+// for a bad frame or too little room.
 int CompileShapeFrame(const uint8_t* shape, int frame, int64_t stride, ShapeSpan* spans, int capacity);
 // True when the frame's whole rectangle at (x, y) lies inside the target's clip.
 inline bool IsFrameInsideTarget(const GfxTarget& t, int width, int height, int x, int y) {
@@ -105,7 +106,8 @@ inline bool IsFrameInsideTarget(const GfxTarget& t, int width, int height, int x
            top + height - 1 <= t.clipY2;
 }
 // Draws compiled spans at (x, y) of a target of the compiled stride; the caller has checked that
-// the frame lies wholly inside the clip (IsFrameInsideTarget). Table null draws plain.
+// the frame lies wholly inside the clip (IsFrameInsideTarget). Table null draws plain. The spans
+// are as CompileShapeFrame leaves them, spans[count] the span of count 0 that ends them.
 void DrawShapeSpans(const GfxTarget& target, const uint8_t* shape, const ShapeSpan* spans, int count, int x,
                     int y, const uint8_t* table);
 

@@ -112,10 +112,9 @@ inline void MoveTwoBlocks(uint8_t* dst, const uint8_t* src, size_t n, const uint
 
 // Draws spans sorted by SpanClass: each class with one fixed sequence of moves.
 template <bool Translate>
-void DrawSpanClasses(uint8_t* base, const uint8_t* shape, const ShapeSpan* spans, int count,
-                     const uint8_t* table) {
-    int i = 0;
-    for (; i < count && spans[i].count >= 16; ++i) {
+void DrawSpanClasses(uint8_t* base, const uint8_t* shape, const ShapeSpan* spans, const uint8_t* table) {
+    int i = 0; // the classes' ends found by the terminating span's count of 0
+    for (; spans[i].count >= 16; ++i) {
         uint8_t* dst = base + spans[i].offset;
         const uint8_t* src = shape + spans[i].source;
         if (Translate) {
@@ -125,11 +124,11 @@ void DrawSpanClasses(uint8_t* base, const uint8_t* shape, const ShapeSpan* spans
             std::memcpy(dst, src, spans[i].count);
         }
     }
-    for (; i < count && spans[i].count >= 8; ++i)
+    for (; spans[i].count >= 8; ++i)
         MoveTwoBlocks<Translate, 8>(base + spans[i].offset, shape + spans[i].source, spans[i].count, table);
-    for (; i < count && spans[i].count >= 4; ++i)
+    for (; spans[i].count >= 4; ++i)
         MoveTwoBlocks<Translate, 4>(base + spans[i].offset, shape + spans[i].source, spans[i].count, table);
-    for (; i < count; ++i) { // 1..3 pixels: the first, the middle and the last
+    for (; spans[i].count != 0; ++i) { // 1..3 pixels: the first, the middle and the last
         uint8_t* dst = base + spans[i].offset;
         const uint8_t* src = shape + spans[i].source;
         const size_t n = spans[i].count;
@@ -348,7 +347,8 @@ int CompileShapeFrame(const uint8_t* shape, int frame, int64_t stride, ShapeSpan
         if (fits) spans[n++] = {int32_t(offset), uint32_t(pixels - shape), uint16_t(count)};
         return fits;
     });
-    if (!fits) return -1;
+    if (!fits || n >= capacity) return -1;
+    spans[n] = {0, 0, 0};
     // Longest first, so that the draw copies each length class with the same moves one after
     // another instead of choosing the moves span by span (a choice the processor mispredicts).
     std::stable_sort(spans, spans + n, [](const ShapeSpan& a, const ShapeSpan& b) {
@@ -360,10 +360,11 @@ int CompileShapeFrame(const uint8_t* shape, int frame, int64_t stride, ShapeSpan
 void DrawShapeSpans(const GfxTarget& t, const uint8_t* shape, const ShapeSpan* spans, int count, int x, int y,
                     const uint8_t* table) {
     uint8_t* base = t.pixels + (t.originY + y) * t.stride + t.originX + x;
+    if (count <= 0) return;
     if (table)
-        DrawSpanClasses<true>(base, shape, spans, count, table);
+        DrawSpanClasses<true>(base, shape, spans, table);
     else
-        DrawSpanClasses<false>(base, shape, spans, count, nullptr);
+        DrawSpanClasses<false>(base, shape, spans, nullptr);
 }
 
 void SelectTranslationTable(const uint8_t* table) {
@@ -408,6 +409,15 @@ void TurnCosSin(int angle, double* c, double* s) {
 inline uint8_t SelectPixel(uint16_t value, const uint8_t* map, uint8_t old) {
     const uint8_t opaque = uint8_t(0 - (value >> 8));
     return uint8_t((map[uint8_t(value)] & opaque) | (old & ~opaque));
+}
+
+// int(std::ceil(x)) and int(std::floor(x)) without the library calls, for x from 0 to INT_MAX.
+inline int CeilNonNegative(double x) {
+    const int i = int(x);
+    return double(i) < x ? i + 1 : i;
+}
+inline int FloorNonNegative(double x) {
+    return int(x);
 }
 
 // std::llround without the library call: half away from zero, exact for every |x| below 2^63.
@@ -484,7 +494,7 @@ void TransformFrame(const PaneRec* pane, const uint8_t* shape, int frame, const 
         narrow(srcX0, ux, w);
         narrow(srcY0, vx, hgt);
         if (lo > hi) continue;
-        int i0 = int(std::ceil(lo)), i1 = int(std::floor(hi));
+        int i0 = CeilNonNegative(lo), i1 = FloorNonNegative(hi); // 0 <= lo <= hi here
         // 16.16 fixed point from here on. The columns whose fixed-point source lies inside the
         // frame on both axes form one run (the source moves in a straight line), which the
         // estimate above misses by at most a column or two: its ends are trimmed to it, so the

@@ -3,6 +3,7 @@
 // cells only, clipped to the map pane, with no allocation per frame.
 #include "view/mapdraw.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -77,10 +78,17 @@ bool gMapTargetOk;
 // Tiles compiled into spans for the map's window, kept for one redraw: a tile drawn again finds
 // its spans through its tile number. An entry also holds the shape it was compiled from, so a
 // page that the cache dropped and read again elsewhere is compiled afresh.
+// A tile drawn through a table (shadows, dark blocks) is drawn again and again through the same
+// one or two tables: its spans are copied with the pixels already translated, once per table,
+// and then drawn plain.
+enum { TRANSLATED_COPIES = 2 };
 struct TileSpansRec {
     const uint8_t* shape;
     int32_t first, count; // in gTileSpans; count -1: not compilable, drawn the plain way
     uint16_t width, height;
+    int32_t insideX1, insideX2, insideY1, insideY2; // the pixels at which the tile lies wholly inside
+    const uint8_t* table[TRANSLATED_COPIES];        // null: slot unused
+    int32_t translatedFirst[TRANSLATED_COPIES];     // in gTileSpans, sources in gTranslatedPixels
 };
 constexpr int kTileNumbers = TERRAIN_SHAPES * 250, kTileSpanEntries = 8192, kTileSpanPool = 1 << 17;
 uint32_t gTileSpanStamp;                // one per redraw; it also stamps the unpacked sprite frames
@@ -90,6 +98,9 @@ TileSpansRec gTileSpanEntry[kTileSpanEntries];
 int gTileSpanEntriesUsed;
 ShapeSpan gTileSpans[kTileSpanPool];
 int gTileSpansUsed;
+constexpr int kTranslatedPixelPool = 1 << 20;
+uint8_t gTranslatedPixels[kTranslatedPixelPool];
+int gTranslatedPixelsUsed;
 
 // Sprite frames unpacked for one redraw, found by icon file and frame, like the tile spans.
 struct SpriteFrameRec {
@@ -149,15 +160,20 @@ void BuildVisibleCells() {
         n = 0;
     std::memset(gCellOfHex, 0xFF, sizeof gCellOfHex);
     int levelCount[EDGE_LEVELS + 1] = {};
-    for (int dx = -1; dx <= gViewCols + 1; ++dx) {
+    // The cells' hexes and pixels as GetCellPosition gives them, with the zoom level's metrics
+    // read once.
+    const int columnStep = CellColumnStep(), rowStep = CellRowStep(), oddShift = CellOddRowShift();
+    const bool mapFits = gMaxX <= MAP_STORE_X && gMaxY <= MAP_STORE_Y;
+    for (int dx = -1; mapFits && dx <= gViewCols + 1; ++dx) {
+        const int x = dx + gViewX;
+        if ((uint16_t)x >= (uint32_t)gMaxX) continue;
         for (int dy = -1; dy <= gViewRows + 1; ++dy) {
-            int x, y, px = 0, py = 0;
-            GetCellPosition(dx, dy, &x, &y, &px, &py);
-            if (x == -1 || gCellCount >= MAP_HEXES) continue;
+            const int y = dy + gViewY;
+            if ((uint16_t)y >= (uint32_t)gMaxY || gCellCount >= MAP_HEXES) continue;
             CellRec& c = gCells[gCellCount];
             c.hex = HexIndex(x, y);
-            c.px = (int16_t)px;
-            c.py = (int16_t)py;
+            c.px = (int16_t)(dx * columnStep + oddShift * (y & 1)); // y is 0 or more
+            c.py = (int16_t)(dy * rowStep);
             c.dx = (int16_t)dx;
             c.dy = (int16_t)dy;
             const BlockRec& b = gBlock[c.hex];
@@ -197,9 +213,20 @@ void BuildVisibleCells() {
     }
 }
 
+// The range lo..hi of a coordinate, as int values (empty: first > last).
+void SetInsideRange(int64_t lo, int64_t hi, int32_t* first, int32_t* last) {
+    if (lo > hi || lo > INT32_MAX || hi < INT32_MIN) {
+        *first = 1;
+        *last = 0;
+        return;
+    }
+    *first = (int32_t)std::max<int64_t>(lo, INT32_MIN);
+    *last = (int32_t)std::min<int64_t>(hi, INT32_MAX);
+}
+
 // The spans of tile t (frame of the shape) for this redraw, compiled on first use; null when the
 // tile cannot be kept (no room), and then it is drawn the plain way.
-const TileSpansRec* CompileTileSpans(int t, const uint8_t* shape, int frame) {
+TileSpansRec* CompileTileSpans(int t, const uint8_t* shape, int frame) {
     int entry = gTileEntryStamp[t] == gTileSpanStamp ? gTileEntry[t] : -1;
     if (entry < 0) { // a tile first drawn in this redraw
         if (gTileSpanEntriesUsed == kTileSpanEntries) return nullptr;
@@ -211,10 +238,44 @@ const TileSpansRec* CompileTileSpans(int t, const uint8_t* shape, int frame) {
     const uint32_t size = ShapeFrameSize(shape, frame);
     const int count = CompileShapeFrame(shape, frame, gMapTarget.stride, gTileSpans + gTileSpansUsed,
                                         kTileSpanPool - gTileSpansUsed);
-    e = {shape, gTileSpansUsed, count, (uint16_t)(size >> 16), (uint16_t)size};
+    e = {shape, gTileSpansUsed, count, (uint16_t)(size >> 16), (uint16_t)size, 1, 0, 1, 0, {}, {}};
+    SetInsideRange(gMapTarget.clipX1 - gMapTarget.originX,
+                   gMapTarget.clipX2 - gMapTarget.originX - e.width + 1, &e.insideX1, &e.insideX2);
+    SetInsideRange(gMapTarget.clipY1 - gMapTarget.originY,
+                   gMapTarget.clipY2 - gMapTarget.originY - e.height + 1, &e.insideY1, &e.insideY2);
     if (count < 0) return nullptr;
-    gTileSpansUsed += count;
+    gTileSpansUsed += count + 1;
     return &e;
+}
+
+// The spans of the entry with their pixels through the table, made on first use; null when
+// there is no room (the tile is then drawn through the table span by span).
+const ShapeSpan* FindTranslatedSpans(TileSpansRec& e, const uint8_t* shape, const uint8_t* table) {
+    int slot = 0;
+    while (slot < TRANSLATED_COPIES && e.table[slot] != nullptr && e.table[slot] != table)
+        ++slot;
+    if (slot == TRANSLATED_COPIES) return nullptr;
+    if (e.table[slot] == table) return gTileSpans + e.translatedFirst[slot];
+    int pixels = 0;
+    for (int i = 0; i < e.count; ++i)
+        pixels += gTileSpans[e.first + i].count;
+    if (e.count >= kTileSpanPool - gTileSpansUsed || pixels > kTranslatedPixelPool - gTranslatedPixelsUsed)
+        return nullptr;
+    ShapeSpan* copy = gTileSpans + gTileSpansUsed;
+    for (int i = 0; i < e.count; ++i) {
+        const ShapeSpan& span = gTileSpans[e.first + i];
+        const uint8_t* src = shape + span.source;
+        uint8_t* dst = gTranslatedPixels + gTranslatedPixelsUsed;
+        for (int k = 0; k < span.count; ++k)
+            dst[k] = table[src[k]];
+        copy[i] = {span.offset, (uint32_t)gTranslatedPixelsUsed, span.count};
+        gTranslatedPixelsUsed += span.count;
+    }
+    copy[e.count] = gTileSpans[e.first + e.count]; // the span that ends them
+    e.table[slot] = table;
+    e.translatedFirst[slot] = gTileSpansUsed;
+    gTileSpansUsed += e.count + 1;
+    return copy;
 }
 
 // The unpacked values of a sprite frame for this redraw, unpacked on first use; null when there
@@ -250,13 +311,13 @@ void DrawSprite(int file, const uint8_t* shape, int frame, int x, int y, int ang
 // a page or frame that does not exist (the edge lists end there). A tile already drawn in this
 // redraw takes its page and spans from its entry while the page is still where it was; pages
 // are the zoom level's.
-bool DrawTile(int t, int px, int py, const uint8_t* table, uint8_t* const* pages) {
+bool DrawTileFully(int t, int px, int py, const uint8_t* table, uint8_t* const* pages) {
     const int page = t / 250, frame = t % 250;
     if (page >= TERRAIN_SHAPES) return false;
-    const TileSpansRec* spans = nullptr;
+    TileSpansRec* spans = nullptr;
     const uint8_t* shape = nullptr;
     if (gMapTargetOk && gTileEntryStamp[t] == gTileSpanStamp) {
-        const TileSpansRec& e = gTileSpanEntry[gTileEntry[t]];
+        TileSpansRec& e = gTileSpanEntry[gTileEntry[t]];
         if (e.shape == pages[page]) {
             shape = e.shape;
             spans = e.count >= 0 ? &e : nullptr;
@@ -268,11 +329,29 @@ bool DrawTile(int t, int px, int py, const uint8_t* table, uint8_t* const* pages
         if (!gMapTargetOk) return true;
         spans = CompileTileSpans(t, shape, frame);
     }
-    if (spans != nullptr && IsFrameInsideTarget(gMapTarget, spans->width, spans->height, px, py))
-        DrawShapeSpans(gMapTarget, shape, gTileSpans + spans->first, spans->count, px, py, table);
-    else
+    if (spans != nullptr && IsFrameInsideTarget(gMapTarget, spans->width, spans->height, px, py)) {
+        const ShapeSpan* translated = table != nullptr ? FindTranslatedSpans(*spans, shape, table) : nullptr;
+        if (translated != nullptr)
+            DrawShapeSpans(gMapTarget, gTranslatedPixels, translated, spans->count, px, py, nullptr);
+        else
+            DrawShapeSpans(gMapTarget, shape, gTileSpans + spans->first, spans->count, px, py, table);
+    } else
         DrawShapeOnTarget(gMapTarget, shape, frame, px, py, table);
     return true;
+}
+
+// The common case first: a tile met before in this redraw, drawn plain and wholly inside.
+bool DrawTile(int t, int px, int py, const uint8_t* table, uint8_t* const* pages) {
+    if (table == nullptr && t < TERRAIN_SHAPES * 250 && gTileEntryStamp[t] == gTileSpanStamp &&
+        gMapTargetOk) {
+        const TileSpansRec& e = gTileSpanEntry[gTileEntry[t]];
+        if (e.count >= 0 && px >= e.insideX1 && px <= e.insideX2 && py >= e.insideY1 && py <= e.insideY2 &&
+            e.shape == pages[t / 250]) {
+            DrawShapeSpans(gMapTarget, e.shape, gTileSpans + e.first, e.count, px, py, nullptr);
+            return true;
+        }
+    }
+    return DrawTileFully(t, px, py, table, pages);
 }
 
 void DrawTileLayer(int layer, uint32_t filter) {
@@ -374,8 +453,11 @@ bool IsUnitDrawn(int u, int side) {
     return !(unit.status > UNIT_ABANDONED && gHideWrecks == 1);
 }
 
+// A shadow with no offset falls on exactly the pixels of its unit, which DrawGroundUnits paints
+// over later in the same redraw: nothing of it would show, so it is not drawn.
 void DrawGroundUnitShadows(int side) {
     const int z = ZoomIndex(), count = UnitLoopCount();
+    if (kUnitShadowDx[z] == 0 && kUnitShadowDy[z] == 0) return;
     for (int u = 0; u < count; ++u) {
         if (!IsUnitDrawn(u, side) || gClassMobility[gUnit[u].unitClass] > MOVE_AMPHIBIOUS) continue;
         const LocRec& loc = gLoc[u];
@@ -569,6 +651,7 @@ void RedrawMapView(int present, int side) {
     ++gTileSpanStamp;
     gTileSpanEntriesUsed = 0;
     gTileSpansUsed = 0;
+    gTranslatedPixelsUsed = 0;
     gSpritePixelsUsed = 0;
     std::memset(gTerrainTouched, 0, sizeof gTerrainTouched);
     std::memset(gIconTouched, 0, sizeof gIconTouched);

@@ -208,6 +208,8 @@ TEST(GfxShape, CompiledSpansAndResolvedTargetsDrawWhatThePlainDrawDoes) {
     const int n = CompileShapeFrame(file.data(), 0, target.stride, spans, 200);
     ASSERT_GT(n, 11);
     EXPECT_EQ(CompileShapeFrame(file.data(), 0, target.stride, spare, n - 1), -1) << "too little room";
+    EXPECT_EQ(CompileShapeFrame(file.data(), 0, target.stride, spare, n), -1) << "no room for the last span";
+    EXPECT_EQ(spans[n].count, 0) << "the spans end with a span of no pixels";
     EXPECT_EQ(CompileShapeFrame(file.data(), 1, target.stride, spare, 200), -1) << "no such frame";
     const int places[][2] = {{0, 0}, {5, 7}, {21, 12}, {-4, 3}, {30, -5}, {25, 20}};
     for (const auto& at : places) {
