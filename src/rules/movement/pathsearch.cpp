@@ -125,6 +125,8 @@ constexpr int kMostSteps = MAP_STORE_X + MAP_STORE_Y; // more than any two hexes
 // bound of the second (which enters few hexes and gains less from more).
 constexpr int kRings = 60;
 constexpr int kGoalRings = 8;
+// The least ring that, walked whole, has the rest costed by columns.
+constexpr int kWholeRing = 12;
 
 // What both passes of a search share.
 struct Search {
@@ -195,11 +197,10 @@ inline OpenNode TakeFirst(Search& s) {
     if (entry.next < 0) gChainBits[word] &= ~((uint64_t)1 << (s.top & 63));
     --s.live;
     if (entry.next >= 0) {
-        // The hex after this one is known: start fetching what its neighbours will need.
+        // The hex after this one is known: start fetching what its neighbours will need. Every
+        // hex of the list lies on the playable map, so the columns beside it are in the store.
         const int ahead = gNodes[entry.next].hex;
-        for (int col = -MAP_STORE_Y; col <= MAP_STORE_Y; col += MAP_STORE_Y) {
-            const int h = ahead + col;
-            if (h < 0 || h >= MAP_HEXES) continue;
+        for (int h = ahead - MAP_STORE_Y; h <= ahead + MAP_STORE_Y; h += MAP_STORE_Y) {
             __builtin_prefetch(&gBlock[h]);
             __builtin_prefetch(&gWork[h]);
             __builtin_prefetch(&gTerrain[h]);
@@ -209,17 +210,16 @@ inline OpenNode TakeFirst(Search& s) {
     return entry;
 }
 
-// Points a step onto hex n costs, the road rule included; there is the hex's work record.
+// Points a step onto hex n costs, the road rule included; there is the hex's work record, which
+// keeps the cost when it is the same from every side.
+inline int RuleCost(const Search& s, int n) {
+    const int cost = HexEntryCostFor(s.m, n / MAP_STORE_Y, n % MAP_STORE_Y, 0);
+    return s.roadsCostMore && (gBlock[n].flags & (HEX_SECONDARY_ROAD | HEX_PAVED_ROAD)) ? cost + 1 : cost;
+}
 inline int StepCost(Search& s, HexWork& there, int n) {
-    int cost;
-    if (!s.cacheCosts) {
-        cost = HexEntryCostFor(s.m, n / MAP_STORE_Y, n % MAP_STORE_Y, 0);
-    } else {
-        if (there.cost < 0) there.cost = HexEntryCostFor(s.m, n / MAP_STORE_Y, n % MAP_STORE_Y, 0);
-        cost = there.cost;
-    }
-    if (s.roadsCostMore && (gBlock[n].flags & (HEX_SECONDARY_ROAD | HEX_PAVED_ROAD))) cost += 1;
-    return cost;
+    if (!s.cacheCosts) return RuleCost(s, n);
+    if (there.cost < 0) there.cost = (int16_t)RuleCost(s, n);
+    return there.cost;
 }
 inline int StepCost(Search& s, int n) {
     return StepCost(s, Work(n, s.stamp), n);
@@ -228,26 +228,44 @@ inline int StepCost(Search& s, int n) {
 // Fills a table of the least a route can cost by the steps it goes from or to the hex (x, y),
 // the hex itself not counted when the route leaves it and counted when the route ends on it
 // (first 0). A route enters at least one hex of each ring round (x, y) on its way, so the least
-// entry costs of the rings add up; the rings are costed out to rings steps (a ring only until
-// a hex of it costs the least any hex can), and beyond that each step costs at least the
-// mover's least entry cost. A table for the start grows by no more
-// from one entry to the next than any hex of that ring costs.
+// entry costs of the rings add up; the rings are costed out to rings steps, and beyond that each
+// step costs at least the mover's least entry cost. A table for the start grows by no more from
+// one entry to the next than any hex of that ring costs.
+//
+// A ring is walked along its six sides and is done as soon as a hex in it costs the least any
+// hex can. Where no hex near (x, y) costs that little, every ring must be costed whole; once a
+// ring of kWholeRing steps needed that, the rings beyond it are costed column by column over
+// their box, which reads each layer of the map in runs instead of a line per hex (the minimum
+// of a ring is the same either way).
 void FillRingCosts(Search& s, int x0, int y0, int rings, int first, int* table) {
     int ringLeast[kRings + 1];
-    for (int j = first; j <= rings; ++j) {
-        // The ring of j steps: from its north-west corner along its six sides. A ring is done
-        // as soon as a hex in it costs the least any hex can.
-        int least = IMPASSABLE_COST, x = x0, y = y0;
+    int walked = first;
+    for (; walked <= rings; ++walked) {
+        const int j = walked;
+        int least = IMPASSABLE_COST, x = x0, y = y0, seen = 0;
         if (j == 0) least = StepCost(s, HexIndex(x0, y0)); // the hex itself, on the map
         for (int i = 0; i < j; ++i)
             Neighbour(4, x, y, x, y);
         for (int side = 0; side < 6 && j > 0 && least > s.leastCost; ++side)
-            for (int i = 0; i < j && least > s.leastCost; ++i) {
+            for (int i = 0; i < j && least > s.leastCost; ++i, ++seen) {
                 if (x >= 1 && x <= s.lastX && y >= 1 && y <= s.lastY)
                     least = std::min(least, StepCost(s, HexIndex(x, y)));
                 Neighbour(side, x, y, x, y);
             }
         ringLeast[j] = least;
+        if (j >= kWholeRing && seen == 6 * j && least > s.leastCost) break;
+    }
+    if (walked < rings) {
+        for (int j = walked + 1; j <= rings; ++j)
+            ringLeast[j] = IMPASSABLE_COST;
+        const int xa = std::max(1, x0 - rings - 1), xb = std::min(s.lastX, x0 + rings + 1);
+        const int ya = std::max(1, y0 - rings), yb = std::min(s.lastY, y0 + rings);
+        for (int x = xa; x <= xb; ++x)
+            for (int y = ya; y <= yb; ++y) {
+                const int j = StepsBetween(x, y, x0, y0);
+                if (j <= walked || j > rings || ringLeast[j] <= s.leastCost) continue;
+                ringLeast[j] = std::min(ringLeast[j], StepCost(s, HexIndex(x, y)));
+            }
     }
     int sum = 0;
     table[0] = 0;
