@@ -82,10 +82,29 @@ inline void Neighbour(int d, int x, int y, int& nx, int& ny) {
     ny = y + kDy[d];
 }
 
+// The same step as a change of hex index, by row parity and direction.
+constexpr int kIndexStep[2][6] = {{MAP_STORE_Y, 1, 1 - MAP_STORE_Y, -MAP_STORE_Y, -1 - MAP_STORE_Y, -1},
+                                  {MAP_STORE_Y, 1 + MAP_STORE_Y, 1, -MAP_STORE_Y, -1, MAP_STORE_Y - 1}};
+
 // Steps between two hexes of the layout Neighbour walks: a route from one to the other has at
 // least this many.
 inline int StepsBetween(int x0, int y0, int x1, int y1) {
     const int q = (x0 - (y0 >> 1)) - (x1 - (y1 >> 1)), r = y0 - y1;
+    return (std::abs(q) + std::abs(r) + std::abs(q + r)) >> 1;
+}
+
+// A hex in the skewed coordinates StepsBetween counts in: a step in direction d changes them
+// by the same amounts on every row, so the distance of each neighbour follows from the hex's.
+struct Skewed {
+    int q, r;
+};
+inline Skewed SkewedOf(int x, int y) {
+    return {x - (y >> 1), y};
+}
+constexpr int kSkewedDq[6] = {1, 0, -1, -1, 0, 1};
+constexpr int kSkewedDr[6] = {0, 1, 1, 0, -1, -1};
+inline int StepsBetween(Skewed a, int d, Skewed b) {
+    const int q = a.q + kSkewedDq[d] - b.q, r = a.r + kSkewedDr[d] - b.r;
     return (std::abs(q) + std::abs(r) + std::abs(q + r)) >> 1;
 }
 
@@ -106,6 +125,8 @@ constexpr int kMostSteps = MAP_STORE_X + MAP_STORE_Y; // more than any two hexes
 // bound of the second (which enters few hexes and gains less from more).
 constexpr int kRings = 60;
 constexpr int kGoalRings = 8;
+// The least ring that, walked whole, has the rest costed by columns.
+constexpr int kWholeRing = 12;
 
 // What both passes of a search share.
 struct Search {
@@ -176,11 +197,10 @@ inline OpenNode TakeFirst(Search& s) {
     if (entry.next < 0) gChainBits[word] &= ~((uint64_t)1 << (s.top & 63));
     --s.live;
     if (entry.next >= 0) {
-        // The hex after this one is known: start fetching what its neighbours will need.
+        // The hex after this one is known: start fetching what its neighbours will need. Every
+        // hex of the list lies on the playable map, so the columns beside it are in the store.
         const int ahead = gNodes[entry.next].hex;
-        for (int col = -MAP_STORE_Y; col <= MAP_STORE_Y; col += MAP_STORE_Y) {
-            const int h = ahead + col;
-            if (h < 0 || h >= MAP_HEXES) continue;
+        for (int h = ahead - MAP_STORE_Y; h <= ahead + MAP_STORE_Y; h += MAP_STORE_Y) {
             __builtin_prefetch(&gBlock[h]);
             __builtin_prefetch(&gWork[h]);
             __builtin_prefetch(&gTerrain[h]);
@@ -190,43 +210,62 @@ inline OpenNode TakeFirst(Search& s) {
     return entry;
 }
 
-// Points a step onto hex n at (nx, ny) costs, the road rule included.
-inline int StepCost(Search& s, int n, int nx, int ny) {
-    int cost;
-    if (!s.cacheCosts) {
-        cost = HexEntryCostFor(s.m, nx, ny, 0);
-    } else {
-        HexWork& there = Work(n, s.stamp);
-        if (there.cost < 0) there.cost = HexEntryCostFor(s.m, nx, ny, 0);
-        cost = there.cost;
-    }
-    if (s.roadsCostMore && (gBlock[n].flags & (HEX_SECONDARY_ROAD | HEX_PAVED_ROAD))) cost += 1;
-    return cost;
+// Points a step onto hex n costs, the road rule included; there is the hex's work record, which
+// keeps the cost when it is the same from every side.
+inline int RuleCost(const Search& s, int n) {
+    const int cost = HexEntryCostFor(s.m, n / MAP_STORE_Y, n % MAP_STORE_Y, 0);
+    return s.roadsCostMore && (gBlock[n].flags & (HEX_SECONDARY_ROAD | HEX_PAVED_ROAD)) ? cost + 1 : cost;
+}
+inline int StepCost(Search& s, HexWork& there, int n) {
+    if (!s.cacheCosts) return RuleCost(s, n);
+    if (there.cost < 0) there.cost = (int16_t)RuleCost(s, n);
+    return there.cost;
+}
+inline int StepCost(Search& s, int n) {
+    return StepCost(s, Work(n, s.stamp), n);
 }
 
 // Fills a table of the least a route can cost by the steps it goes from or to the hex (x, y),
 // the hex itself not counted when the route leaves it and counted when the route ends on it
 // (first 0). A route enters at least one hex of each ring round (x, y) on its way, so the least
-// entry costs of the rings add up; the rings are costed out to rings steps (a ring only until
-// a hex of it costs the least any hex can), and beyond that each step costs at least the
-// mover's least entry cost. A table for the start grows by no more
-// from one entry to the next than any hex of that ring costs.
+// entry costs of the rings add up; the rings are costed out to rings steps, and beyond that each
+// step costs at least the mover's least entry cost. A table for the start grows by no more from
+// one entry to the next than any hex of that ring costs.
+//
+// A ring is walked along its six sides and is done as soon as a hex in it costs the least any
+// hex can. Where no hex near (x, y) costs that little, every ring must be costed whole; once a
+// ring of kWholeRing steps needed that, the rings beyond it are costed column by column over
+// their box, which reads each layer of the map in runs instead of a line per hex (the minimum
+// of a ring is the same either way).
 void FillRingCosts(Search& s, int x0, int y0, int rings, int first, int* table) {
     int ringLeast[kRings + 1];
-    for (int j = first; j <= rings; ++j) {
-        // The ring of j steps: from its north-west corner along its six sides. A ring is done
-        // as soon as a hex in it costs the least any hex can.
-        int least = IMPASSABLE_COST, x = x0, y = y0;
-        if (j == 0) least = StepCost(s, HexIndex(x0, y0), x0, y0); // the hex itself, on the map
+    int walked = first;
+    for (; walked <= rings; ++walked) {
+        const int j = walked;
+        int least = IMPASSABLE_COST, x = x0, y = y0, seen = 0;
+        if (j == 0) least = StepCost(s, HexIndex(x0, y0)); // the hex itself, on the map
         for (int i = 0; i < j; ++i)
             Neighbour(4, x, y, x, y);
         for (int side = 0; side < 6 && j > 0 && least > s.leastCost; ++side)
-            for (int i = 0; i < j && least > s.leastCost; ++i) {
+            for (int i = 0; i < j && least > s.leastCost; ++i, ++seen) {
                 if (x >= 1 && x <= s.lastX && y >= 1 && y <= s.lastY)
-                    least = std::min(least, StepCost(s, HexIndex(x, y), x, y));
+                    least = std::min(least, StepCost(s, HexIndex(x, y)));
                 Neighbour(side, x, y, x, y);
             }
         ringLeast[j] = least;
+        if (j >= kWholeRing && seen == 6 * j && least > s.leastCost) break;
+    }
+    if (walked < rings) {
+        for (int j = walked + 1; j <= rings; ++j)
+            ringLeast[j] = IMPASSABLE_COST;
+        const int xa = std::max(1, x0 - rings - 1), xb = std::min(s.lastX, x0 + rings + 1);
+        const int ya = std::max(1, y0 - rings), yb = std::min(s.lastY, y0 + rings);
+        for (int x = xa; x <= xb; ++x)
+            for (int y = ya; y <= yb; ++y) {
+                const int j = StepsBetween(x, y, x0, y0);
+                if (j <= walked || j > rings || ringLeast[j] <= s.leastCost) continue;
+                ringLeast[j] = std::min(ringLeast[j], StepCost(s, HexIndex(x, y)));
+            }
     }
     int sum = 0;
     table[0] = 0;
@@ -245,29 +284,34 @@ void FillRingCosts(Search& s, int x0, int y0, int rings, int first, int* table) 
 int LeastRouteCost(Search& s, int x0, int y0) {
     StartList(s);
     const int start = HexIndex(x0, y0);
-    auto least = [&](int x, int y) { return s.toStart[StepsBetween(x, y, x0, y0)]; };
+    const Skewed origin = SkewedOf(x0, y0);
     Work(s.goal, s.stamp).rest = 0;
-    Insert(s, s.budget - least(s.goalX, s.goalY), s.goal, 0);
+    Insert(s, s.budget - s.toStart[StepsBetween(s.goalX, s.goalY, x0, y0)], s.goal, 0);
     int expansions = 0;
     while (s.live > 0 && expansions < kMaxExpansions) {
         const OpenNode entry = TakeFirst(s);
         const int hex = entry.hex;
-        const int x = hex / MAP_STORE_Y, y = hex % MAP_STORE_Y;
-        const int rest = s.budget - (s.top - kKeyOffset) - least(x, y);
         HexWork& here = gWork[hex];
-        if (here.restKnown || here.rest < rest) continue;
+        if (here.restKnown) continue;
+        const int x = hex / MAP_STORE_Y, y = hex % MAP_STORE_Y;
+        const Skewed at = SkewedOf(x, y);
+        const int rest = s.budget - (s.top - kKeyOffset) - s.toStart[StepsBetween(x, y, x0, y0)];
+        if (here.rest < rest) continue;
         here.restKnown = 1;
         ++expansions;
         if (hex == start) return rest;
-        const int onward = rest + StepCost(s, hex, x, y);
+        const int onward = rest + StepCost(s, here, hex);
+        const bool inner = x > 1 && x < s.lastX && y > 1 && y < s.lastY; // every neighbour on the map
         for (int d = 0; d < 6; ++d) {
-            int nx, ny;
-            Neighbour(d, x, y, nx, ny);
-            if (nx < 1 || nx > s.lastX || ny < 1 || ny > s.lastY) continue;
-            const int n = HexIndex(nx, ny);
+            if (!inner) {
+                int nx, ny;
+                Neighbour(d, x, y, nx, ny);
+                if (nx < 1 || nx > s.lastX || ny < 1 || ny > s.lastY) continue;
+            }
+            const int n = hex + kIndexStep[y & 1][d];
             HexWork& there = Work(n, s.stamp);
             if (there.rest >= 0 && there.rest <= onward) continue;
-            const int key = s.budget - onward - least(nx, ny);
+            const int key = s.budget - onward - s.toStart[StepsBetween(at, d, origin)];
             if (key < 0) continue; // no route through here fits the budget
             there.rest = (int16_t)onward;
             InsertInFront(s, key, n, d);
@@ -322,6 +366,7 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
     // least routeCost less the least cost of the way back to the start (else it would have been
     // settled), so it can only lie on a cheapest route when it was reached at that least cost.
     StartList(s);
+    const Skewed origin = SkewedOf(x0, y0), target = SkewedOf(x1, y1);
     Insert(s, budget, HexIndex(x0, y0), 0);
     int expansions = 0;
     bool reached = false;
@@ -339,19 +384,23 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
             break;
         }
         const int x = hex / MAP_STORE_Y, y = hex % MAP_STORE_Y;
+        const Skewed at = SkewedOf(x, y);
+        const bool inner = x > 1 && x < s.lastX && y > 1 && y < s.lastY; // every neighbour on the map
         for (int d = 0; d < 6; ++d) {
-            int nx, ny;
-            Neighbour(d, x, y, nx, ny);
-            if (nx < 1 || nx > s.lastX || ny < 1 || ny > s.lastY) continue;
-            const int n = HexIndex(nx, ny);
-            const int r = value - StepCost(s, n, nx, ny);
+            if (!inner) {
+                int nx, ny;
+                Neighbour(d, x, y, nx, ny);
+                if (nx < 1 || nx > s.lastX || ny < 1 || ny > s.lastY) continue;
+            }
+            const int n = hex + kIndexStep[y & 1][d];
             HexWork& there = Work(n, s.stamp);
+            const int r = value - StepCost(s, there, n);
             if (r <= there.best) continue;
             const int spent = budget - r;
             if (there.restKnown) {
                 if (spent + there.rest > routeCost) continue;
-            } else if (spent + s.toGoal[StepsBetween(nx, ny, x1, y1)] > routeCost ||
-                       spent > s.toStart[StepsBetween(nx, ny, x0, y0)]) {
+            } else if (spent + s.toGoal[StepsBetween(at, d, target)] > routeCost ||
+                       spent > s.toStart[StepsBetween(at, d, origin)]) {
                 continue;
             }
             if (s.nodes >= kNodeCapacity) return -1; // cannot happen: each hex expands once

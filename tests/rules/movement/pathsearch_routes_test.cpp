@@ -286,6 +286,39 @@ TEST_F(PathSearchRoutes, LongRoutesOnTheLargestMapAreTheUnboundedSearchsRoutes) 
     EXPECT_GT(longest, 150);
 }
 
+TEST_F(PathSearchRoutes, CheapGroundFarFromTheStartKeepsTheExactBudgetEnough) {
+    // Open ground costs a tank 2, paved ground 1. A strip of paved ground that begins well away
+    // from the start runs on to the goal, so the rings near the start cost 2 all round and those
+    // further out 1 where the strip crosses them: at a budget of exactly the route's cost the
+    // route is found, a point less refuses it, in every direction and at every distance.
+    const struct {
+        int dir, clear, paved;
+    } cases[] = {{DIR_EAST, 20, 55},       {DIR_WEST, 16, 40},       {DIR_SOUTH_EAST, 25, 70},
+                 {DIR_SOUTH_WEST, 14, 50}, {DIR_NORTH_WEST, 18, 36}, {DIR_NORTH_EAST, 30, 55},
+                 {DIR_EAST, 13, 60},       {DIR_SOUTH_EAST, 40, 20}};
+    for (const auto& c : cases) {
+        MakeMap(160, 200);
+        const int x0 = 80, y0 = 100;
+        const int tank = MakeUnit({.side = 0, .x = x0, .y = y0});
+        int x = x0, y = y0;
+        for (int i = 0; i < c.clear + c.paved; ++i) {
+            StepHex(c.dir, 1, x, y);
+            if (i >= c.clear) SetHex(x, y, HEX_PAVED_GROUND);
+        }
+        const int cost = 2 * c.clear + c.paved;
+        ASSERT_EQ(HexEntryCost(x0 + 1, y0, tank, 0), 2);
+        for (const int budget : {cost, cost - 1}) {
+            const int expected = UnboundedSearch(tank, budget, x0, y0, x, y, false);
+            ASSERT_EQ(expected, budget == cost ? c.clear + c.paved : -1) << c.dir << " " << c.clear;
+            ASSERT_EQ(FindPath(tank, budget, x0, y0, x, y), expected)
+                << "direction " << c.dir << ", " << c.clear << " open hexes, budget " << budget;
+            for (int i = 0; i < expected; ++i)
+                ASSERT_TRUE(gPath[i].x == gURoute[i].x && gPath[i].y == gURoute[i].y)
+                    << c.dir << ": step " << i;
+        }
+    }
+}
+
 TEST_F(PathSearchRoutes, NoHexCostsLessThanTheLeastEntryCost) {
     // The search back from the goal counts on it for every mover, hex and season.
     MakeGround(40, 36);
