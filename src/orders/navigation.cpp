@@ -63,10 +63,6 @@ int StepUnit(int unit, int side, int all, bool backwards) {
     return unit;
 }
 
-bool IsHexOf(int unit, int x, int y) {
-    return gUnit[unit].inUse && gLoc[unit].x == x && gLoc[unit].y == y;
-}
-
 } // namespace
 
 int NextUnit(int unit, int side, int all) {

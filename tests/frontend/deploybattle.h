@@ -5,6 +5,7 @@
 #include "data/gamestate.h"
 #include "frontend/deployscreen.h"
 #include "frontend/frontend.h"
+#include "data/battlestate.h"
 #include "shell/mainmenu.h"
 #include "support/rulesfixture.h"
 #include "support/testbattlefield.h"

@@ -31,6 +31,7 @@
 #include "purchasefixture.h"
 #include "screenlayoutfixture.h"
 #include "data/orderstate.h"
+#include "flow/ordersphase.h"
 #include "settings/config.h"
 #include "settings/preferences.h"
 #include "data/purchasestate.h"
