@@ -4,6 +4,7 @@
 // names and figures its fields hold, its texts, buttons and pictures checked where they land.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -103,22 +104,42 @@ TEST_F(ScreenLayout, Purchase) {
 // The row of the screen's message panel (its picture's), below the list panes.
 constexpr int kMessagePanelTop = 410;
 
-// A formation's data block keeps above the message panel at 640 x 480, a company's after its long
-// list of members, a tank's with its armour panel and a helicopter pair's.
+// Opens the purchase list of side 0's template of that name from the generated order of battle,
+// recording, and leaves it by EXIT; false when there is no such template.
+bool RunPurchaseList(const char* name) {
+    purchase_test::StartGeneratedPurchase();
+    if (LoadOobFile(gScenario.nation[0]) == nullptr) return false;
+    int t = 1;
+    while (t < OOB_TEMPLATES && std::strcmp(TemplateNameCell(t), name) != 0)
+        ++t;
+    if (t >= OOB_TEMPLATES) return false;
+    BuildAvailabilityTables(0);
+    int dx = 0, dy = 0;
+    GetCentringOffsets(&dx, &dy);
+    layout_check::StartLayoutRecording();
+    const std::string script =
+        "wait 80\nclick " + std::to_string(170 + dx) + " " + std::to_string(48 + dy) + "\nwait 80\n";
+    LoadInputScriptText(script.c_str());
+    FormationPurchaseScreen(0, t);
+    return true;
+}
+
+void EndPurchaseList() {
+    layout_check::StopLayoutRecording();
+    ResetPurchaseState();
+    ForgetOobFile();
+}
+
+// A formation's, a company's after its long list of members, a tank's with its armour panel and a
+// helicopter pair's.
+const char* const kListedTemplates[] = {"Rifle Coy M16", "M60A1 Coy", "AH-1G Pair", "M113 APC M16"};
+
+// A formation's data block keeps above the message panel at 640 x 480.
 TEST_F(ScreenLayout, ThePurchaseListsDataBlockEndsAboveTheMessagePanel) {
     UseSize(layout_tour::kTourSizes[0]);
-    for (const char* name : {"Rifle Coy M16", "M60A1 Coy", "AH-1G Pair", "M113 APC M16"}) {
+    for (const char* name : kListedTemplates) {
         SCOPED_TRACE(name);
-        purchase_test::StartGeneratedPurchase();
-        ASSERT_NE(LoadOobFile(gScenario.nation[0]), nullptr);
-        int t = 1;
-        while (t < OOB_TEMPLATES && std::strcmp(TemplateNameCell(t), name) != 0)
-            ++t;
-        ASSERT_LT(t, OOB_TEMPLATES);
-        BuildAvailabilityTables(0);
-        layout_check::StartLayoutRecording();
-        Script("wait 80\nclick 170 48\nwait 80\n");
-        FormationPurchaseScreen(0, t);
+        ASSERT_TRUE(RunPurchaseList(name));
         int blockTexts = 0;
         for (const layout_check::DrawItem& d : layout_check::LayoutLog()) {
             if (d.kind != layout_check::ITEM_TEXT || d.box.x1 < 235 || d.box.y1 < 240 - 40) continue;
@@ -128,9 +149,41 @@ TEST_F(ScreenLayout, ThePurchaseListsDataBlockEndsAboveTheMessagePanel) {
                 << " reaches the message panel";
         }
         EXPECT_GT(blockTexts, 0) << "the block was drawn";
-        layout_check::StopLayoutRecording();
-        ResetPurchaseState();
-        ForgetOobFile();
+        EndPurchaseList();
+    }
+}
+
+std::vector<std::string> gCrossings;
+std::vector<layout_check::Box> gFramedPanes;
+
+void CollectCrossings(const std::vector<layout_check::DrawItem>& frame) {
+    for (const std::string& fault : layout_check::FindTextsCrossingRegions(frame, gFramedPanes))
+        if (std::find(gCrossings.begin(), gCrossings.end(), fault) == gCrossings.end())
+            gCrossings.push_back(fault);
+}
+
+// Every text of the purchase list keeps to the framed pane it starts in (the list pane, the unit
+// list's or the message panel) at every size: none runs over a border into the next pane.
+TEST_F(ScreenLayout, ThePurchaseListsTextsKeepToTheirFramedPanes) {
+    for (const layout_tour::TourSize& size : layout_tour::kTourSizes) {
+        UseSize(size);
+        int dx = 0, dy = 0;
+        GetCentringOffsets(&dx, &dy);
+        // The insides of the panes of the screen's picture.
+        gFramedPanes = {{21 + dx, 37 + dy, 462 + dx, 400 + dy},
+                        {469 + dx, 37 + dy, 618 + dx, 400 + dy},
+                        {12 + dx, 412 + dy, 627 + dx, 467 + dy}};
+        for (const char* name : kListedTemplates) {
+            SCOPED_TRACE(name);
+            gCrossings.clear();
+            layout_check::SetLayoutFrameHook(CollectCrossings);
+            const bool opened = RunPurchaseList(name);
+            layout_check::SetLayoutFrameHook(nullptr);
+            ASSERT_TRUE(opened);
+            for (const std::string& fault : gCrossings)
+                ADD_FAILURE() << size.width << " x " << size.height << ": " << fault;
+            EndPurchaseList();
+        }
     }
 }
 
