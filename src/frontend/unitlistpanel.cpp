@@ -94,6 +94,9 @@ bool IsSortieClass(int c) {
 void BeginUnitPanelPage(int side) {
     int dx = 0, dy = 0;
     SetStandardRegions(&dx, &dy);
+    // The page is a centred 640 x 480 layout: its message pane lies over the picture's message
+    // panel, on the screen at every size.
+    SetCentredRegion(PANE_MESSAGE);
     SetHelpLinePane(66 + dx, 4 + dy, 572 + dx, 20 + dy);
     gCurrentPane = PANE_SCREEN;
     gTextBackground = -1;

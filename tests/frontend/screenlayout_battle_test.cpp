@@ -187,6 +187,34 @@ TEST_F(ScreenLayout, ThePurchaseListsTextsKeepToTheirFramedPanes) {
     }
 }
 
+// The purchase list's message pane lies on the screen at every size, where it lies on the centred
+// 640 x 480 page.
+TEST_F(ScreenLayout, ThePurchaseListsMessagePaneLiesOnTheScreen) {
+    PaneRectRec atSmallest{};
+    for (const layout_tour::TourSize& size : layout_tour::kTourSizes) {
+        UseSize(size);
+        ASSERT_TRUE(RunPurchaseList(kListedTemplates[0]));
+        EndPurchaseList();
+        int dx = 0, dy = 0;
+        GetCentringOffsets(&dx, &dy);
+        const PaneRectRec r = gPaneRect[PANE_MESSAGE];
+        const PaneRec* pane = PaneAt(PANE_MESSAGE);
+        ASSERT_NE(pane, nullptr);
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) + ": pane (" +
+                     std::to_string(pane->x1) + "," + std::to_string(pane->y1) + ")-(" +
+                     std::to_string(pane->x2) + "," + std::to_string(pane->y2) + ")");
+        EXPECT_GE(pane->x1, 0);
+        EXPECT_GE(pane->y1, 0);
+        EXPECT_LT(pane->x2, gScreenWidth);
+        EXPECT_LT(pane->y2, gScreenHeight);
+        if (size.width == 640) atSmallest = r;
+        EXPECT_EQ(r.x1 - dx, atSmallest.x1);
+        EXPECT_EQ(r.y1 - dy, atSmallest.y1);
+        EXPECT_EQ(r.x2 - dx, atSmallest.x2);
+        EXPECT_EQ(r.y2 - dy, atSmallest.y2);
+    }
+}
+
 // Side 0 of the longest nation deploys a formation of three units and leaders of the widest names
 // on the test battlefield, the enemy across the map; the view does not scroll by itself.
 void RunDeployment() {
