@@ -49,6 +49,8 @@ constexpr int kTypeDataTop = 240;
 // The template's lines start clear of the EXIT and Unit Data buttons, so that the cost line with
 // five-digit figures ends inside the list pane.
 constexpr int kHeaderX = 240;
+// The support mode's price share: the line below the modifiers, above the members' list.
+constexpr int kShareLineY = 75;
 // The row of the list panes' lower border in the screen's picture, above its message panel.
 constexpr int kListPaneEnd = 401;
 constexpr int kAirClassA = 44, kAirClassB = 223;
@@ -266,9 +268,9 @@ bool DrawPurchaseList(PurchaseListRec& s) {
     if (gArtyModeApplies == 1) {
         gTextColour = 14;
         if (gArtyMode == 1)
-            PrintTextAt(50, 66, "D/S: %d%% cost", 75);
+            PrintTextAt(kHeaderX, kShareLineY, "D/S: %d%% cost", 75);
         else if (gArtyMode == 2)
-            PrintTextAt(50, 66, "G/S: %d%% cost", 50);
+            PrintTextAt(kHeaderX, kShareLineY, "G/S: %d%% cost", 50);
     }
     gTextColour = 10;
     RefreshScreen();

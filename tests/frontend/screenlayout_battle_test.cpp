@@ -105,9 +105,12 @@ TEST_F(ScreenLayout, Purchase) {
 constexpr int kMessagePanelTop = 410;
 
 // Opens the purchase list of side 0's template of that name from the generated order of battle,
-// recording, and leaves it by EXIT; false when there is no such template.
-bool RunPurchaseList(const char* name) {
+// recording, and leaves it by EXIT; false when there is no such template. A support mode above 0
+// prices the list at that mode's share.
+bool RunPurchaseList(const char* name, int supportMode = 0) {
     purchase_test::StartGeneratedPurchase();
+    gArtyMode = static_cast<int16_t>(supportMode);
+    gArtyModeApplies = supportMode > 0 ? 1 : 0;
     if (LoadOobFile(gScenario.nation[0]) == nullptr) return false;
     int t = 1;
     while (t < OOB_TEMPLATES && std::strcmp(TemplateNameCell(t), name) != 0)
@@ -213,6 +216,28 @@ TEST_F(ScreenLayout, ThePurchaseListsMessagePaneLiesOnTheScreen) {
         EXPECT_EQ(r.x2 - dx, atSmallest.x2);
         EXPECT_EQ(r.y2 - dy, atSmallest.y2);
     }
+}
+
+// The line of an artillery support mode's price share lies clear of the buttons and the other
+// lines of the purchase list, at every size.
+TEST_F(ScreenLayout, ThePurchaseListsSupportShareLineHoldsItsPlace) {
+    for (const layout_tour::TourSize& size : layout_tour::kTourSizes)
+        for (int mode : {1, 2}) {
+            UseSize(size);
+            SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) + ", mode " +
+                         std::to_string(mode));
+            const bool opened = RunPurchaseList(kListedTemplates[0], mode);
+            gArtyModeApplies = 0;
+            gArtyMode = 0;
+            ASSERT_TRUE(opened);
+            bool shown = false;
+            for (const layout_check::DrawItem& d : layout_check::LayoutLog())
+                shown = shown || d.text.find(mode == 1 ? "D/S: 75% cost" : "G/S: 50% cost") == 0;
+            EXPECT_TRUE(shown) << "the share line was drawn";
+            for (const std::string& fault : layout_check::LayoutFaults())
+                ADD_FAILURE() << fault;
+            EndPurchaseList();
+        }
 }
 
 // Side 0 of the longest nation deploys a formation of three units and leaders of the widest names
