@@ -59,8 +59,8 @@ void DrawGraphic(const uint8_t* shape, int frame, int x, int y, bool small) {
     if (pane == nullptr) return;
     if (small)
         DrawShapeTransformed(pane, shape, frame, x, y, nullptr, 0, kSmallScale, kSmallScale, 0);
-    else
-        DrawShape(pane, shape, frame, x, y);
+    else // the frame's hot spot at (x, y), as the scaled draw places it
+        DrawShape(pane, shape, frame, x - ShapeFrameHotX(shape, frame), y - ShapeFrameHotY(shape, frame));
 }
 
 // Hull and turret graphics at their places; a missing turret repeats the hull frame smaller.
