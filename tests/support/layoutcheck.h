@@ -1,10 +1,11 @@
-// The layout check of the screen tests: while it records, every text run, button, picture and
-// covering draw that lands in the drawing window is kept in drawing order, and each presented frame
-// is checked: a text lies inside its pane and the frame, keeps a pixel from every other text on its
-// rows and shares no inked row with a text above or below, lies on no painted button or picture but
-// its own button, and a label fits its button; a text that a later
-// fill, text, button or picture covers without erasing its whole box first is hidden, unless a draw
-// before the frame is presented covers it whole.
+// The layout check of the screen tests: while it records, every text run, button, picture, shape,
+// line and covering draw that lands in the drawing window is kept in drawing order, and each
+// presented frame is checked: a text lies inside its pane and the frame, keeps a pixel from every
+// other text on its rows and shares no inked row with a text above or below, lies on no painted
+// button, picture or straight line and on no detail of a shape but its own button, and a label fits
+// its button; a text that a later fill, text, button, picture, line or shape's opaque pixels cover
+// without erasing its whole box first is hidden, unless a draw before the frame is presented covers
+// it whole.
 #pragma once
 #include <cstdint>
 #include <memory>
