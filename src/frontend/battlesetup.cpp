@@ -187,8 +187,8 @@ void AddWaterConditions(const SetupState& st) {
     snprintf(up, sizeof up, "current setting is %s, press to increment", name);
     snprintf(down, sizeof down, "current setting is %s, press to decrement", name);
     AddStepperBlock(
-        {85, 385, "WATER CONDITIONS", 292, 73, 400, 28, 315, 228, 510, ID_WATER_UP, ID_WATER_DOWN, 181, 402},
-        name, up, down);
+        {85, 385, "WATER CONDITIONS", 292, 73, 400, 28, 228, ID_WATER_UP, ID_WATER_DOWN, 181, 402}, name, up,
+        down);
 }
 
 void AddCommandButtons() {

@@ -96,7 +96,7 @@ void AddStepperBlock(const StepperBlockRec& b, const char* value, const char* up
     PrintSetupLabel(b.labelX, b.labelY, 11, b.label);
     DrawShapeFrame(PaneAt(PANE_SCREEN), gCurrentShape, b.boxFrame, b.boxX, b.boxY);
     gTextColour = 13;
-    // Centred on the box's own rows, so that a descender stays clear of its lower edge.
+    // Centred on the box's own rows, so that a descender keeps clear of its lower edge.
     const int boxBottom = b.boxY + (int)(ShapeFrameSize(gCurrentShape, b.boxFrame) & 0xFFFF) - 1;
     PrintValueInBox(b.boxFrame, b.boxX, b.textLeft, b.boxY, b.textRight, boxBottom, value);
     AddButton(&gMenu, b.upId, b.arrowX, b.arrowY, gCurrentShape, 275, "%s", "");
@@ -111,7 +111,7 @@ void AddSetupVisibility() {
     snprintf(value, sizeof value, "%d", v);
     snprintf(up, sizeof up, "visibility is %d, press to increase", v);
     snprintf(down, sizeof down, "visibility is %d, press to decrease", v);
-    AddStepperBlock({292, 300, "VISIBILITY", 274, 293, 310, 292, 319, 322, 328, SETUP_VISIBILITY_UP_ID,
+    AddStepperBlock({292, 300, "VISIBILITY", 274, 293, 310, 292, 322, SETUP_VISIBILITY_UP_ID,
                      SETUP_VISIBILITY_DOWN_ID, 324, 312},
                     value, up, down);
 }
