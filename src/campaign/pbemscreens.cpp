@@ -2,6 +2,8 @@
 // with columns of unit pictures and waits for its one button or for the password prompt.
 #include "campaign/pbemscreens.h"
 
+#include <algorithm>
+
 #include "battle/flowstate.h"
 #include "data/gamestate.h"
 #include "data/pbemsecurity.h"
@@ -25,11 +27,13 @@ constexpr int kContinueId = 1;
 constexpr int kButtonFrame = 253; // the framed text button of "battle.shp"
 
 enum class Column { Left, Right };
+constexpr int kRightColumnX = 430;
+constexpr int kColumnGap = 4; // pixels kept between a text and a column of pictures
 
 // One strip of three unit pictures from the decoration table, as a column of the page.
 void DrawPictureStrip(int row, Column column, int dx, int dy) {
     constexpr int kRows[3] = {95, 195, 295};
-    const int x = dx + (column == Column::Left ? 50 : 430);
+    const int x = dx + (column == Column::Left ? 50 : kRightColumnX);
     for (int k = 0; k < 3; ++k)
         DrawPicture(ListPictureNumber(row, k), x, dy + kRows[k]);
 }
@@ -88,7 +92,9 @@ void DrawSummary(bool final, int dx, int dy, int leftRow, int rightRow) {
     gLeftMargin = 230;
     gTextColour = 14;
     if (final) {
-        PrintTextAt(250, 95, "THE PBEM CAMPAIGN IS FINISHED !!");
+        // The title ends clear of the right-hand column of pictures.
+        const char* title = "THE PBEM CAMPAIGN IS FINISHED !!";
+        PrintTextAt(std::min(250, kRightColumnX - kColumnGap - TextWidth(title)), 95, "%s", title);
         PrintTextAt(259, 105, "Here is your final score:");
     } else {
         PrintTextAt(268, 95, "PBEM CAMPAIGN SUMMARY");

@@ -40,6 +40,11 @@ constexpr int kLeavingClass = 54;
 constexpr int kButtonFrame = 5;
 enum Mode { MODE_FIX = 0, MODE_CHANGE = 1, MODE_REVIEW = 2 };
 
+// The unit lines run down the right-hand column from the row below the title. The column starts a
+// little left of the title so that the widest line (two formation letters, a two-figure position,
+// fifteen letters of name and a three-figure cost) ends inside the screen.
+constexpr int kTitleX = 298, kTitleY = 71, kListX = 294;
+
 constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
                                          "May",       "June",     "July",     "August",
                                          "September", "October",  "November", "December"};
@@ -57,15 +62,38 @@ bool IsPbemCampaign() {
     return gCampNum == kPbemCampaign;
 }
 
-void AddScreenButton(int id, int x, int y, const char* label, const char* tooltip) {
+// The font a label of the screen's buttons fits in: the screen's own, else the larger of the two
+// smaller fonts that holds it between the button's edges, else the smallest.
+const uint8_t* PickLabelFont(const char* label) {
+    const int width = static_cast<int>(ShapeFrameSize(gCurrentShape, kButtonFrame) >> 16) - 2;
+    const uint8_t* kept = gFont;
+    const uint8_t* pick = gFont;
+    for (const uint8_t* font :
+         {kept, static_cast<const uint8_t*>(gFontFile2), static_cast<const uint8_t*>(gFontFile1)}) {
+        if (font == nullptr) continue;
+        SelectFont(font);
+        pick = font;
+        if (TextWidth(label) <= width) break;
+    }
+    SelectFont(kept);
+    return pick;
+}
+
+void AddLabelledButton(int id, int x, int y, const char* label) {
+    const uint8_t* kept = SelectFont(PickLabelFont(label));
     AddButton(&gMenu, id, x, y, gCurrentShape, kButtonFrame, "%s", label);
+    SelectFont(kept);
+}
+
+void AddScreenButton(int id, int x, int y, const char* label, const char* tooltip) {
+    AddLabelledButton(id, x, y, label);
     SetTooltip(id, "%s", tooltip);
 }
 
 void PrintHeader(const RebuildRec& r) {
     gTextBackground = -1;
     gTextColour = 14;
-    PrintTextAt(298, 71, "SELECT UNIT TO REBUILD   Points:%d\n", static_cast<int>(gMoney));
+    PrintTextAt(kTitleX, kTitleY, "SELECT UNIT TO REBUILD   Points:%d\n", static_cast<int>(gMoney));
     const int month = gScenario.month >= 1 && gScenario.month <= 12 ? gScenario.month - 1 : 0;
     gTextColour = 118;
     if (gScenario.year >= 100)
@@ -75,6 +103,12 @@ void PrintHeader(const RebuildRec& r) {
     gTextColour = 241;
     PrintTextAt(102, 60, "FORCE VALUE %d", static_cast<int>(ComputeForceValue(r.side, 0)));
     gTextColour = 10;
+}
+
+// The top of a row of the list: one text button's height each, from the row below the title.
+int ListRowY(int row) {
+    const int height = FontCharHeight(gFont) + 6;
+    return kTitleY + height * (row + 1);
 }
 
 // The page of listed units from the roster, with the paging buttons.
@@ -95,17 +129,23 @@ void AddUnitLines(RebuildRec& r) {
             break;
         }
         const int id = r.count + 1;
-        AddTextButton(id, &gMenu, "%-s%-d %-15.15s Fix Cost %3d\n", GetFormationLetters(unit.formation),
-                      unit.formPos, unit.name, static_cast<int>(ComputeFixCost(unit)));
+        AddTextButtonAt(id, kListX, ListRowY(r.count), &gMenu, "%-s%-d %-15.15s Fix Cost %3d\n",
+                        GetFormationLetters(unit.formation), unit.formPos, unit.name,
+                        static_cast<int>(ComputeFixCost(unit)));
         SetTooltip(id, "%.15s", unit.name);
         r.listed[r.count++] = u;
     }
+    // Both paging buttons share the row below the page, so that a full page and its paging fit
+    // the screen.
+    const int pagingY = ListRowY(REBUILD_PAGE_LINES);
     if (r.first != 0) {
-        AddTextButton(REBUILD_FIRST_UNIT_ID, &gMenu, " First Unit\n");
+        AddTextButtonAt(REBUILD_FIRST_UNIT_ID, kListX, pagingY, &gMenu, " First Unit");
         SetTooltip(REBUILD_FIRST_UNIT_ID, "Go to the first unit");
     }
     if (r.next >= 0) {
-        AddTextButton(REBUILD_NEXT_UNIT_ID, &gMenu, " Next Unit\n");
+        const ButtonRec* firstUnit = FindButton(&gMenu, REBUILD_FIRST_UNIT_ID);
+        const int x = firstUnit != nullptr ? firstUnit->x2 + 3 : kListX;
+        AddTextButtonAt(REBUILD_NEXT_UNIT_ID, x, pagingY, &gMenu, " Next Unit\n");
         SetTooltip(REBUILD_NEXT_UNIT_ID, "Go to the next unit");
     }
 }
@@ -113,10 +153,12 @@ void AddUnitLines(RebuildRec& r) {
 void AddTimedObjectivesButton(int side) {
     const int worth = gScenario.timedObjValue;
     const int id = side == 0 ? REBUILD_TIMED_ID : REBUILD_TIMED_PLAYER2_ID;
+    char label[32];
     if (worth > 0)
-        AddButton(&gMenu, id, 72, 440, gCurrentShape, kButtonFrame, "Timed Objectives - %d", worth);
+        std::snprintf(label, sizeof label, "Timed Objectives - %d", worth);
     else
-        AddButton(&gMenu, id, 72, 440, gCurrentShape, kButtonFrame, "%s", "Timed Objectives OFF");
+        std::snprintf(label, sizeof label, "%s", "Timed Objectives OFF");
+    AddLabelledButton(id, 72, 440, label);
     if (side == 0) {
         if (worth > 0)
             SetTooltip(id, "Timed Objectives are worth %d points.  Press to change settings.", worth);
@@ -145,9 +187,10 @@ void DrawRebuildScreen(RebuildRec& r) {
     gCurrentPane = PANE_SCREEN;
     gTextBackground = -1;
     PrintHeader(r);
-    // The unit lines run down the right-hand column from the line below the title.
-    gLeftMargin = 298;
-    OpenMenu(&gMenu, 298, 71, -1, "\n");
+    // The menu's title is left empty (it draws nothing): the title is printed above, and a blank
+    // title button would paint its bevel over it.
+    gLeftMargin = kListX;
+    OpenMenu(&gMenu, kListX, kTitleY, -1, "");
     SetActiveMenu(&gMenu);
     AddUnitLines(r);
     AddScreenButton(REBUILD_FIX_ALL_ID, 88, 90, "Fix All", "Repair All Damaged Units");

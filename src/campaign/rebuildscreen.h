@@ -18,7 +18,9 @@ enum {
     REBUILD_FIRST_UNIT_ID = 301,
     REBUILD_TIMED_ID = 1404,
     REBUILD_TIMED_PLAYER2_ID = 1405,
-    REBUILD_PAGE_LINES = 25,
+    // Units listed on a page: as many as fit the 640 x 480 screen below the title, with a row
+    // left for the paging buttons.
+    REBUILD_PAGE_LINES = 22,
 };
 
 void RunRebuildScreen(int side);

@@ -84,8 +84,10 @@ void DrawBuildScreen(BuildScreenRec& b) {
     gTextBackground = -1;
     gTextColour = 10;
     gMinButtonWidth = 94;
-    OpenMenu(&gMenu, 4, 1, -1, " ");
-    PrintTextAt(38, 4, "%s", "BUILD");
+    // The title is the label of the menu's bar, centred on it.
+    gButtonStyle = ButtonStyleRec{1, 0, 1, 1, 0, 0, nullptr};
+    OpenMenu(&gMenu, 4, 1, -1, "BUILD");
+    gButtonStyle = ButtonStyleRec{};
     const bool ban = IsMineBanSignatory(gScenario.nation[b.side]);
     for (const BuildButtonRec& r : kBuildButtons) {
         const uint8_t* shape = r.pzbut ? gPzbutShape : gCurrentShape;

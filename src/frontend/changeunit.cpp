@@ -393,6 +393,8 @@ void ChangeUnitMenu(int unit) {
     const int16_t keptDataX = gTypeDataX, keptDataY = gTypeDataY;
     gTypeDataX = static_cast<int16_t>(gHoverCardX - 15);
     gTypeDataY = gHoverCardY;
+    // The card's box holds the block in its smaller form, with its armour panel.
+    gTypeDataForm = TYPE_DATA_SMALL_FONT;
     gHoverPictureOn = 1;
     gHoverCardOn = 1;
     gChangeUnitOpen = 1;
@@ -421,6 +423,7 @@ void ChangeUnitMenu(int unit) {
     gHoverCardY = keptCardY;
     gTypeDataX = keptDataX;
     gTypeDataY = keptDataY;
+    gTypeDataForm = TYPE_DATA_FULL;
     CloseMenu(&gMenu);
     ClearActiveMenus();
     ClearClicks();

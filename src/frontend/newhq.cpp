@@ -84,8 +84,10 @@ void DrawNewHqScreen(int unit) {
     gCurrentPane = PANE_RIGHT_PANEL;
     gTextBackground = -1;
     gMinButtonWidth = 94;
-    OpenMenu(&gMenu, 4, 1, -1, " ");
-    PrintTextAt(18, 4, "%s", "GET NEW HQ");
+    // The title is the label of the menu's bar, centred on it.
+    gButtonStyle = ButtonStyleRec{1, 0, 1, 1, 0, 0, nullptr};
+    OpenMenu(&gMenu, 4, 1, -1, "GET NEW HQ");
+    gButtonStyle = ButtonStyleRec{};
     AddNewHqButton(3, 4, 20, 300, '+', "Zoom the Map\n");
     AddNewHqButton(4, 36, 20, 305, '-', "Unzoom the Map\n");
     AddNewHqButton(2, 68, 20, 455, 'f', "Go to the Current Unit\n");

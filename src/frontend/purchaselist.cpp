@@ -48,6 +48,8 @@ constexpr int kLargeFrame = 5;
 constexpr int kSmallFrame = 20;
 constexpr int kPageBottom = 428;
 constexpr int kTypeDataTop = 240;
+// The row below the list panes of the screen's picture, above its message panel.
+constexpr int kListPaneEnd = 402;
 constexpr int kAirClassA = 44, kAirClassB = 223;
 
 struct PurchaseListRec {
@@ -225,14 +227,22 @@ bool DrawPurchaseList(PurchaseListRec& s) {
     gTextColour = 14;
     PrintTextAt(270, 64, "Experience Mod: %d  Morale Mod: %d \n\n", s.expMod, s.moraleMod);
     const int end = PrintMembers();
-    // A data block too tall for the room between y 240 and the message panel (a helicopter pair's)
-    // moves up, as far as the members' lines allow, in place of the picture.
+    // A data block too tall for the room between y 240 and the message panel moves up, as far as
+    // the members' lines allow, in place of the picture; one still too tall takes its smaller
+    // form, then leaves out its armour panel.
     int typeDataY = kTypeDataTop;
+    gTypeDataForm = TYPE_DATA_FULL;
     if (IsOobEntryIndex(s.shown)) {
-        const PaneRec* panel = PaneAt(PANE_MESSAGE);
-        const int limit = panel != nullptr ? panel->y1 - dy - 2 : 478;
-        const int over = kTypeDataTop + UnitTypeDataHeight(s.shown) - limit;
-        if (over > 0) typeDataY = std::max(end + 2, kTypeDataTop - over);
+        const int limit = kListPaneEnd;
+        for (int form = TYPE_DATA_FULL; form <= TYPE_DATA_NO_PANEL; ++form) {
+            gTypeDataForm = static_cast<uint8_t>(form);
+            gTypeDataY = kTypeDataTop;
+            const int over = kTypeDataTop + UnitTypeDataHeight(s.shown) - limit;
+            typeDataY = over > 0 ? std::max(end + 2, kTypeDataTop - over) : kTypeDataTop;
+            gTypeDataY = static_cast<int16_t>(typeDataY);
+            if (typeDataY + UnitTypeDataHeight(s.shown) <= limit) break;
+        }
+        gTypeDataY = 0;
     }
     if (end < 175 && typeDataY == kTypeDataTop && IsOobEntryIndex(s.shown))
         DrawPicture(OobEntryWord(OOB_UNIT_PICTURE, s.shown), 270 + dx, 175 + dy);
@@ -251,6 +261,7 @@ bool DrawPurchaseList(PurchaseListRec& s) {
         gTypeDataX = 0;
         gTypeDataY = 0;
     }
+    gTypeDataForm = TYPE_DATA_FULL;
     if (gArtyModeApplies == 1) {
         gTextColour = 14;
         if (gArtyMode == 1)

@@ -1,6 +1,9 @@
 // Armour panels of units in play and of order-of-battle unit types.
 #include "orders/armourpanels.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "battle/mapdraw.h"
 #include "data/gamestate.h"
 #include "data/hexgeometry.h"
@@ -160,8 +163,12 @@ void DrawGroundTypeArmourPanel(int x, int y, int entry) {
 void DrawAirTypeArmourPanel(int x, int y, int entry) {
     if (!IsEntry(entry)) return;
     const int slope = gOobFile[OobUnitSlopeAt(entry, 0)];
-    PrintTextAt(x + 115, y + 87, "( %d )", ApplyArmourSlope(gOobFile[OobUnitArmourAt(entry, 1)], slope));
-    PrintTextAt(x + 100, y + 87, "%d", ApplyArmourSlope(gOobFile[OobUnitArmourAt(entry, 0)], slope));
+    // The side plate in brackets after the front, further right when a wide front reaches it.
+    char front[8];
+    std::snprintf(front, sizeof front, "%d", ApplyArmourSlope(gOobFile[OobUnitArmourAt(entry, 0)], slope));
+    const int sideX = std::max(x + 115, x + 100 + TextWidth(front) + TextWidth(" "));
+    PrintTextAt(sideX, y + 87, "( %d )", ApplyArmourSlope(gOobFile[OobUnitArmourAt(entry, 1)], slope));
+    PrintTextAt(x + 100, y + 87, "%s", front);
     const int icon = TypeIcon(entry);
     const IconPair pair = GetIconPair(icon);
     const bool small = gEncyclopaediaOpen == 0;

@@ -1,6 +1,7 @@
 // The company structure and cross-attachment pages.
 #include "orders/company.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "battle/flowstate.h"
@@ -84,11 +85,50 @@ void LeavePage() {
     gCurrentPane = PANE_SCREEN;
 }
 
-void PrintUnitHeader(int x, int y, int u, const char* trail) {
+// The right edge of the page's pane in the screen's picture, and the gap kept between two texts.
+constexpr int kPageRight = 618;
+constexpr int kGap = 3;
+
+// The column where a text drawn at x ends, a gap after its last letter.
+int EndOf(int x, const char* text) {
+    return x + TextWidth(text) + kGap;
+}
+
+// The unit's header at (x, y), the trail ending its line; where the text before it (ending at
+// after) or the pane's edge leaves no room, on the line below, as far right as it fits.
+void PrintUnitHeader(int x, int y, int after, int u, const char* trail) {
     if (!IsUnitSlot(u)) return;
     const UnitRec& unit = gUnit[u];
-    PrintTextAt(x, y, "Unit: %s%d%s %.15s %s", GetFormationLetters(unit.formation), unit.formPos,
-                TagSuffix(unit), unit.name, trail);
+    char header[64];
+    std::snprintf(header, sizeof header, "Unit: %s%d%s %.15s", GetFormationLetters(unit.formation),
+                  unit.formPos, TagSuffix(unit), unit.name);
+    const int width = TextWidth(header);
+    if (x < after || x + width > kPageRight) {
+        y += FontCharHeight(gFont);
+        if (x + width > kPageRight) x = kPageRight - width;
+    }
+    PrintTextAt(x, y, "%s %s", header, trail);
+}
+
+// "Commander : rank name" at x, or a gap after the text before it (ending at after); answers
+// where it ends.
+int PrintCommander(int x, int y, int after, const LeaderRec* leader, const char* dead) {
+    char text[64];
+    if (leader != nullptr)
+        std::snprintf(text, sizeof text, "Commander : %s %.15s", LeaderRank(*leader), leader->name);
+    else
+        std::snprintf(text, sizeof text, "%s", dead);
+    if (x < after) x = after;
+    PrintTextAt(x, y, "%s\n", text);
+    return EndOf(x, text);
+}
+
+// The text at x, cut at a whole letter to end a gap before the column right.
+void PrintCutAt(int x, int y, int right, const char* text) {
+    char cut[64];
+    std::snprintf(cut, sizeof cut, "%s", text);
+    CutTextToWidth(cut, right - kGap - x);
+    PrintTextAt(x, y, "%s", cut);
 }
 
 // The list of formations that pass the filter from the page start on, as buttons from y; the list
@@ -163,19 +203,25 @@ void PrintUnitLine(int u, int highlight, int tagX, const char* tagFormat, int na
     char tag[24];
     std::snprintf(tag, sizeof tag, tagFormat, GetFormationLetters(unit.formation), unit.formPos,
                   TagSuffix(unit));
-    if (nameX < 0)
-        PrintTextAt(tagX, y, "%s %.15s", tag, unit.name);
-    else {
+    // Each text is cut at a whole letter before the column that follows it; a long tag pushes
+    // the name right.
+    char text[48];
+    if (nameX < 0) {
+        std::snprintf(text, sizeof text, "%s %.15s", tag, unit.name);
+        PrintCutAt(tagX, y, statusX, text);
+    } else {
         PrintTextAt(tagX, y, "%s", tag);
-        PrintTextAt(nameX, y, "%-15.15s ", unit.name);
+        std::snprintf(text, sizeof text, "%.15s", unit.name);
+        PrintCutAt(std::max(nameX, EndOf(tagX, tag)), y, statusX, text);
     }
     if (unit.status < UNIT_ABANDONED) {
         if (unit.status != UNIT_READY) gTextColour = 14;
-        PrintTextAt(statusX, y, "%s", FormatStatusWord(u, 1));
+        PrintCutAt(statusX, y, leaderX, FormatStatusWord(u, 1));
         const LeaderRec& leader = gLeader[u];
         if (unit.leader >= 0 && leader.name[0] != 0) {
             gTextColour = (uint8_t)colour;
-            PrintTextAt(leaderX, y, "%s %.15s", LeaderRank(leader), leader.name);
+            std::snprintf(text, sizeof text, "%s %.15s", LeaderRank(leader), leader.name);
+            PrintCutAt(leaderX, y, kPageRight + kGap, text);
         }
         PrintTextAt(570, y, "%s", "\n");
     } else {
@@ -207,15 +253,14 @@ void DrawCompanyStructure(ListPage& page, int company, int hq, int side) {
         PrintTextAt(50, 37, "STRUCTURE OF %s COMPANY", letters);
     if (IsUnitSlot(hq) && gUnit[hq].isCore) PrintTextAt(400, 37, "%s", "CORE");
     gTextColour = 11;
-    PrintTextAt(50, 55, "Company Name : %.15s\n", form.name);
-    if (const LeaderRec* leader = LeaderOf(company)) {
-        PrintTextAt(250, 55, "Commander : %s %.15s\n", LeaderRank(*leader), leader->name);
-    } else {
-        gTextColour = 15;
-        PrintTextAt(250, 55, "%s", "Commander : DEAD!\n");
-        gTextColour = 11;
-    }
-    PrintUnitHeader(460, 55, hq, "\n");
+    char name[40];
+    std::snprintf(name, sizeof name, "Company Name : %.15s", form.name);
+    PrintTextAt(50, 55, "%s\n", name);
+    const LeaderRec* commander = LeaderOf(company);
+    if (commander == nullptr) gTextColour = 15;
+    const int after = PrintCommander(250, 55, EndOf(50, name), commander, "Commander : DEAD!");
+    gTextColour = 11;
+    PrintUnitHeader(460, 55, after, hq, "\n");
     gTextColour = 13;
     gLeftMargin = 50;
     PrintTextAt(50, 66, "%s", "HQ Platoon\n");
@@ -238,16 +283,12 @@ void DrawCompanyStructure(ListPage& page, int company, int hq, int side) {
         PrintTextAt(290, 157,
                     first >= 0 && gUnit[first].isCore ? "%s Platoon - %.15s CORE" : "%s Platoon - %.15s",
                     GetFormationLetters(p), gForm[p].name);
-        if (const LeaderRec* leader = LeaderOf(p)) {
-            gTextColour = 14;
-            PrintTextAt(290, 170, "Commander : %s %.15s", LeaderRank(*leader), leader->name);
-        } else {
-            gTextColour = 15;
-            PrintTextAt(290, 170, "%s", "Commander is Dead!");
-        }
+        const LeaderRec* leader = LeaderOf(p);
+        gTextColour = leader != nullptr ? 14 : 15;
+        const int commanderEnd = PrintCommander(290, 170, 0, leader, "Commander is Dead!");
         gTextColour = 14;
         gLeftMargin = 270;
-        PrintUnitHeader(450, 170, first, "\n\n");
+        PrintUnitHeader(450, 170, commanderEnd, first, "\n\n");
         for (int u = 0; u < UnitLoopCount(); ++u)
             if (gUnit[u].inUse && gUnit[u].formation == p)
                 PrintUnitLine(u, first, 270, "%s%d%s>", -1, 400, 490, 450);
@@ -321,12 +362,11 @@ void DrawCrossAttach(ListPage& page, int platoon, int unit, const AttachContext&
                 context.core ? "Cross Attaching Core Platoon %s" : "Cross Attaching Support Platoon %s",
                 GetFormationLetters(platoon));
     gTextColour = 11;
-    PrintTextAt(50, 55, "Platoon Name : %.15s\n", gForm[platoon].name);
-    if (const LeaderRec* leader = LeaderOf(platoon))
-        PrintTextAt(250, 55, "Commander : %s %.15s\n", LeaderRank(*leader), leader->name);
-    else
-        PrintTextAt(250, 55, "%s", "Commander : DEAD!\n");
-    PrintUnitHeader(460, 55, unit, "\n");
+    char name[40];
+    std::snprintf(name, sizeof name, "Platoon Name : %.15s", gForm[platoon].name);
+    PrintTextAt(50, 55, "%s\n", name);
+    const int after = PrintCommander(250, 55, EndOf(50, name), LeaderOf(platoon), "Commander : DEAD!");
+    PrintUnitHeader(460, 55, after, unit, "\n");
     const int end = DrawList(page, 66 + 20, IsOfferedCompany, &context, " %s Co - %.15s",
                              "Place under Command of %s Company HQ");
     DrawPaging(page, end, "CANCEL");

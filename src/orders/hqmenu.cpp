@@ -88,6 +88,8 @@ void DrawUnitRowStatus(int u) {
 
 // The information column starts a clear pixel right of the leader buttons (x 96 to 275).
 constexpr int HQ_INFO_X = 277;
+// The information column ends two pixels before the unit column's markers at x 455.
+constexpr int HQ_INFO_RIGHT = 452;
 
 int DrawFormationInfo(int f, int firstListed) {
     if (!IsFormSlot(f)) return -1;
@@ -120,7 +122,11 @@ int DrawFormationInfo(int f, int firstListed) {
     } else {
         const LeaderRec& leader = gLeader[form.hqUnit];
         gTextColour = 242;
-        PrintTextAtCursor("Leader   %s %.15s\n\n", LeaderRank(leader), leader.name);
+        // Cut at a whole letter clear of the unit column.
+        char line[64];
+        std::snprintf(line, sizeof line, "Leader   %s %.15s", LeaderRank(leader), leader.name);
+        CutTextToWidth(line, HQ_INFO_RIGHT - HQ_INFO_X);
+        PrintTextAtCursor("%s\n\n", line);
         gTextColour = 67;
         static const char* const kLinks[3] = {"None", "Radio", "Contact"};
         const int link = form.chqLink % 10 > 2 ? 2 : (form.chqLink % 10 < 0 ? 0 : form.chqLink % 10);
@@ -319,25 +325,14 @@ void DrawFormationColumn(const HqMenu& m) {
             AddButtonWithKey(&gMenu, HQ_TO_HUMAN_ID + f, 57, y, newbut, 520, 'c', "%s", "");
             SetTooltip(HQ_TO_HUMAN_ID + f, "%s", unavailable ? "not available" : "Toggle to Human Control\n");
         }
-        const char* letters = GetFormationLetters(f);
-        switch (form.level) {
-        case 1:
-            gTextColour = 14;
-            PrintTextAt(80, y + 6, "%s>     Company HQ", letters);
-            break;
-        case 2:
-            gTextColour = 243;
-            PrintTextAt(80, y + 6, "%s>     Battalion HQ", letters);
-            break;
-        case 3:
-            gTextColour = 15;
-            PrintTextAt(80, y + 6, "%s>     Battle Group HQ", letters);
-            break;
-        default:
-            gTextColour = (uint8_t)(form.level == 0 ? 118 : 11);
-            PrintTextAt(80, y + 6, "%s>", letters);
-            break;
-        }
+        // The letters in the colour of the formation's level; the level's name would lie under the
+        // leader's button, and the information column names it.
+        gTextColour = form.level == 1   ? 14
+                      : form.level == 2 ? 243
+                      : form.level == 3 ? 15
+                      : form.level == 0 ? 118
+                                        : 11;
+        PrintTextAt(80, y + 6, "%s>", GetFormationLetters(f));
         const LeaderRec& leader = gLeader[u];
         // The label is cut at a whole letter inside the button (it stands 6 pixels in from either side).
         gButtonStyle = ButtonStyleRec{1, 0, 0, 1, 6, 3, nullptr};

@@ -8,13 +8,18 @@
 
 extern int16_t gTypeDataX, gTypeDataY; // origin of the block on the current pane
 extern uint8_t gEncyclopaediaOpen;     // 1 while the encyclopaedia runs (its layout)
+// How a block outside the encyclopaedia is drawn where the room is short: in its own fonts, with
+// the small font's lines in the smallest font and no blank lines, or so and without the armour
+// panel.
+enum : uint8_t { TYPE_DATA_FULL, TYPE_DATA_SMALL_FONT, TYPE_DATA_NO_PANEL };
+extern uint8_t gTypeDataForm;
 
 // entry 0..999 of gOobFile (anything else draws nothing); side prices the unit with its ratings,
 // negative shows the file's cost; headerFlag 0 prints the encyclopaedia's ammunition heads in
 // colour 13, else 10. Outside the encyclopaedia the aircraft classes get the aircraft block.
 void DrawUnitTypeData(int entry, int side, int headerFlag);
-// The height of the block outside the encyclopaedia from its top, for a ground or helicopter type
-// (the aircraft block stands where it is).
+// The height of the block outside the encyclopaedia in its current form, from its top at
+// gTypeDataY to the row below its last (the aircraft block's air panel stands at a row of the pane).
 int UnitTypeDataHeight(int entry);
 // The shorter block of an aircraft type, with its air armour panel.
 void DrawAircraftTypeData(int entry);

@@ -57,7 +57,18 @@ void ShowButtonHelp(int id, const char* text, int colour, int height) {
     PaneRec* line = PaneAt(PANE_HELP_LINE);
     if (line != nullptr) FillPane(line, colour);
     gTextBackground = (int16_t)colour;
-    PrintTextCentred(-4, 0, 0, height, "%s", text);
+    // The text starts 4 pixels into the line. One wider than the line takes the smaller font, and
+    // one wider still is cut at a whole character.
+    constexpr int kTextX = 4;
+    char shown[TOOLTIP_TEXT_SIZE];
+    std::snprintf(shown, sizeof shown, "%s", text);
+    const uint8_t* kept = gFont;
+    const int room = line != nullptr ? line->x2 - line->x1 + 1 - kTextX : 640;
+    if (TextWidth(shown) > room && gFontFile2 != nullptr) SelectFont(gFontFile2);
+    for (size_t length = strlen(shown); length > 0 && TextWidth(shown) > room;)
+        shown[--length] = 0;
+    PrintTextCentred(-kTextX, 0, 0, height, "%s", shown);
+    SelectFont(kept);
     RefreshScreen();
     gHelpShownId = (int16_t)id;
     if (gHoverPictureOn != 1) return;

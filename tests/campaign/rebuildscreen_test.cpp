@@ -1,6 +1,6 @@
-// The rebuild screen headless: the award on opening, two pages for 26 core units, and the Fix,
-// Review, Change, Expand Core and timed-objective buttons acting on the units; every button on
-// the 640 x 480 screen.
+// The rebuild screen headless: the award on opening, two pages for a page and one more core units, and the
+// Fix, Review, Change, Expand Core and timed-objective buttons acting on the units; every button on the 640 x
+// 480 screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,18 +69,20 @@ class RebuildScreen : public FlowTest {
 };
 
 TEST_F(RebuildScreen, TwoPagesAndEveryButtonActs) {
-    int units[26];
-    for (int k = 0; k < 26; ++k)
+    constexpr int kUnits = REBUILD_PAGE_LINES + 1, kLast = kUnits - 1;
+    int units[kUnits];
+    for (int k = 0; k < kUnits; ++k)
         units[k] = Core(k / 13, k % 13);
     const int crew = Core(1, 14);
     gUnit[crew].oobEntry = 249;
     const int leaving = Core(1, 15);
     gUnit[leaving].unitClass = 54;
     gUnit[units[0]].damage = 10; // fix cost 5
-    gUnit[units[25]].damage = 10;
+    gUnit[units[kLast]].damage = 10;
     AddUnit(1, 30, 5); // the enemy's unit is no part of side 0's force value
-    // Force value 28 x 100 (the class-54 unit leaves after the award): (2800 + 100) x 0.2 + 100.
-    const int award = 680;
+    // Force value (kUnits + 2) x 100 (the class-54 unit leaves after the award): that plus 100,
+    // times 0.2, plus 100.
+    const int award = ((kUnits + 2) * 100 + 100) / 5 + 100;
 
     std::vector<std::string> steps;
     int money = -1, expandAllowed = -1, expandMode = -1, expandHidden = -1;
@@ -96,7 +98,8 @@ TEST_F(RebuildScreen, TwoPagesAndEveryButtonActs) {
         steps.push_back(std::to_string(c.arg));
         switch (c.arg) {
         case REBUILD_FIX_ID: // page 1 as first drawn
-            page1 = FindButton(&gMenu, 25) != nullptr && FindButton(&gMenu, 26) == nullptr &&
+            page1 = FindButton(&gMenu, REBUILD_PAGE_LINES) != nullptr &&
+                    FindButton(&gMenu, REBUILD_PAGE_LINES + 1) == nullptr &&
                     FindButton(&gMenu, REBUILD_NEXT_UNIT_ID) != nullptr &&
                     FindButton(&gMenu, REBUILD_FIRST_UNIT_ID) == nullptr;
             ExpectAllButtonsOnScreen();
@@ -138,16 +141,16 @@ TEST_F(RebuildScreen, TwoPagesAndEveryButtonActs) {
 
     const std::vector<std::string> expected{"200", "1", "300", "202", "1", "201", "1", "205", "1404", "102"};
     EXPECT_EQ(steps, expected);
-    EXPECT_TRUE(page1) << "25 lines and Next Unit on the first page";
-    EXPECT_TRUE(page2) << "the 26th unit and First Unit on the second";
+    EXPECT_TRUE(page1) << "a full page and Next Unit on the first page";
+    EXPECT_TRUE(page2) << "the last unit and First Unit on the second";
     EXPECT_EQ(money, award);
     EXPECT_EQ(gMoney, award - 5) << "one repair of 5";
     EXPECT_EQ(+gUnit[units[0]].damage, 0);
-    EXPECT_EQ(+gUnit[units[25]].damage, 10) << "reviewed and changed, not repaired";
-    EXPECT_EQ(IndexOf("ChangeUnitMenu(" + std::to_string(units[25]) + ")") >= 0, true);
+    EXPECT_EQ(+gUnit[units[kLast]].damage, 10) << "reviewed and changed, not repaired";
+    EXPECT_EQ(IndexOf("ChangeUnitMenu(" + std::to_string(units[kLast]) + ")") >= 0, true);
     EXPECT_EQ(expandMode, 1);
     EXPECT_EQ(expandHidden, 1) << "no EXIT on the Expand Core purchase";
-    EXPECT_EQ(expandAllowed, 2700 + award - 5) << "the force value and the points";
+    EXPECT_EQ(expandAllowed, (kUnits + 1) * 100 + award - 5) << "the force value and the points";
     EXPECT_EQ(+gExpandingCore, 0);
     EXPECT_EQ(+gHidePurchaseExit, 0);
     EXPECT_EQ(gCamp, 1);

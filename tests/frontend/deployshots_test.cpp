@@ -10,6 +10,7 @@
 
 #include "data/gamestate.h"
 #include "data/random.h"
+#include "deploybattle.h"
 #include "frontend/deployscreen.h"
 #include "frontend/frontend.h"
 #include "orders/orderstate.h"
@@ -30,20 +31,8 @@ class DeployShots : public screen_test::ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         if (HasFatalFailure()) return;
-        test_battlefield::PaintTestBattlefield(test_battlefield::kSeasons[0], 40, 30, 0, 0);
-        gScenario.nation[0] = 12;
-        gScenario.nation[1] = 11;
-        gScenario.mapEdge[0] = 0;
-        gScenario.mapEdge[1] = 1;
-        gScenario.mission[0] = MISSION_DEFEND;
-        gScenario.mission[1] = MISSION_ASSAULT;
-        gScenario.turn = 0;
-        gScenario.length = 20;
-        gScenario.year = 85;
-        gScenario.location = 17;
-        gInEditor = 0;
-        gCampNum = 0;
-        gMapChangeAllowed = 0;
+        ResetOrdersState();
+        deploy_battle::SetUpDeployBattle(12, 11);
         gPref[PREF_HEX_SIDE] = 0;
         gPref[PREF_OBJ_FLAGS] = 0;
         // Each scroll of the view waits gScrollSpeed ms, and keys typed meanwhile are lost: no wait
@@ -52,20 +41,6 @@ class DeployShots : public screen_test::ScreenTest {
         keptScrollSensitivity_ = gScrollSensitivity;
         gScrollSpeed = 0;
         gScrollSensitivity = 12;
-        ResetOrdersState();
-        for (int k = 0; k < 3; ++k) {
-            const int u = rules_test::MakeUnit({.side = 0, .x = 8 + k, .y = 12});
-            gUnit[u].formPos = static_cast<uint8_t>(k);
-        }
-        gForm[0].inUse = 1;
-        gForm[0].side = 0;
-        gForm[0].firstUnit = 0;
-        gForm[0].level = 0;
-        const int enemy = rules_test::MakeUnit({.side = 1, .x = 30, .y = 12});
-        gUnit[enemy].formation = 1;
-        gForm[1].inUse = 1;
-        gForm[1].side = 1;
-        gForm[1].firstUnit = static_cast<int16_t>(enemy);
     }
     void TearDown() override {
         gInEditor = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,12 +21,18 @@
 #include "data/random.h"
 #include "frontend/frontend.h"
 #include "frontend/purchasescreen.h"
+#include "frontend/availability.h"
+#include "frontend/deployscreen.h"
+#include "frontend/oobcells.h"
 #include "frontend/purchasestate.h"
 #include "frontend/securitymenu.h"
 #include "media/resources.h"
+#include "deploybattle.h"
 #include "purchasefixture.h"
 #include "screenlayoutfixture.h"
+#include "orders/orderstate.h"
 #include "shell/config.h"
+#include "shell/preferences.h"
 
 namespace {
 
@@ -71,18 +78,93 @@ void RunPurchase() {
 const std::vector<TourStep> kPurchase = {
     {"select formation", "wait 300"},
     {"select formation, the infantry list", "button INFANTRY"},
+    {"purchase list of a company", "button Rifle Coy M16"},
+    {"select formation after the purchase list", "button EXIT"},
     {"allies", "button ALLIES"},
     {"allies, a nation picked", "click 70 49"},
     {"select formation of the ally", "click 485 398 | wait 300"},
     {"allies again", "button ALLIES"},
     {"select formation after the allies' EXIT", "click 350 398 | wait 300"},
     {"select formation, the armour list", "button ARMOUR"},
+    {"purchase list of a tank company", "button M60A1 Coy"},
+    {"select formation after the tank company", "button EXIT"},
     {"select formation, the misc list", "button MISC"},
     {"after the purchase", "button DONE", false},
 };
 
 TEST_F(ScreenLayout, Purchase) {
     Tour(kPurchase, RunPurchase, "purchase");
+}
+
+// The row of the screen's message panel (its picture's), below the list panes.
+constexpr int kMessagePanelTop = 410;
+
+// A formation's data block keeps above the message panel at 640 x 480, a company's after its long
+// list of members, a tank's with its armour panel and a helicopter pair's.
+TEST_F(ScreenLayout, ThePurchaseListsDataBlockEndsAboveTheMessagePanel) {
+    UseSize(layout_tour::kTourSizes[0]);
+    for (const char* name : {"Rifle Coy M16", "M60A1 Coy", "AH-1G Pair", "M113 APC M16"}) {
+        SCOPED_TRACE(name);
+        purchase_test::StartGeneratedPurchase();
+        ASSERT_NE(LoadOobFile(gScenario.nation[0]), nullptr);
+        int t = 1;
+        while (t < OOB_TEMPLATES && std::strcmp(TemplateNameCell(t), name) != 0)
+            ++t;
+        ASSERT_LT(t, OOB_TEMPLATES);
+        BuildAvailabilityTables(0);
+        layout_check::StartLayoutRecording();
+        Script("wait 80\nclick 170 48\nwait 80\n");
+        FormationPurchaseScreen(0, t);
+        int blockTexts = 0;
+        for (const layout_check::DrawItem& d : layout_check::LayoutLog()) {
+            if (d.kind != layout_check::ITEM_TEXT || d.box.x1 < 235 || d.box.y1 < 240 - 40) continue;
+            ++blockTexts;
+            EXPECT_LT(d.box.y2, kMessagePanelTop - 1)
+                << "\"" << d.text << "\" " << layout_check::DescribeBox(d.box)
+                << " reaches the message panel";
+        }
+        EXPECT_GT(blockTexts, 0) << "the block was drawn";
+        layout_check::StopLayoutRecording();
+        ResetPurchaseState();
+        ForgetOobFile();
+    }
+}
+
+// Side 0 of the longest nation deploys a formation of three units and leaders of the widest names
+// on the test battlefield, the enemy across the map; the view does not scroll by itself.
+void RunDeployment() {
+    ResetOrdersState();
+    // Each size's run deploys the same new units.
+    for (UnitRec& u : gUnit)
+        u.inUse = 0;
+    for (FormRec& f : gForm)
+        f.inUse = 0;
+    deploy_battle::SetUpDeployBattle(kLongestNation, kLongestNation);
+    if (!gUnit[0].inUse || gUnit[0].side != 0 || gUnit[2].formation != 0)
+        ADD_FAILURE() << "the formation is not units 0..2";
+    gMineBuy2[0] = 999;
+    const int keptSpeed = gScrollSpeed, keptSensitivity = gScrollSensitivity;
+    gScrollSpeed = 0;
+    gScrollSensitivity = 12;
+    for (int u = 0; u < 3; ++u) {
+        std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "%s", "WWWWWWWWWWWWWWW");
+        std::snprintf(gLeader[u].name, sizeof gLeader[u].name, "%s", "WWWWWWWWWWWWWWW");
+    }
+    std::snprintf(gForm[0].name, sizeof gForm[0].name, "%s", "WWWWWWWWWWWWWWW");
+    DeployScreen(0);
+    gScrollSpeed = keptSpeed;
+    gScrollSensitivity = keptSensitivity;
+    ResetOrdersState();
+}
+
+const std::vector<TourStep> kDeployment = {
+    {"deploy", "move 260 200 | wait 300"},           {"BUILD", "key x | wait 100"},
+    {"deploy after BUILD", "key q | wait 100"},      {"GET NEW HQ", "key n | wait 40 | key w | wait 100"},
+    {"deploy after GET NEW HQ", "key q | wait 100"}, {"after the deployment", "key q", false},
+};
+
+TEST_F(ScreenLayout, DeploymentWithBuildAndGetNewHq) {
+    Tour(kDeployment, RunDeployment, "deploy");
 }
 
 // The longest nation's turn menu, then its deployment menu, each left by EXIT GAME.

@@ -14,13 +14,16 @@
 #include "data/units.h"
 #include "frontend/changeunit.h"
 #include "frontend/frontend.h"
+#include "frontend/objectiveeditor.h"
 #include "frontend/uniteditor.h"
 #include "mapgen/locationsettings.h"
 #include "mapgen/locationtables.h"
 #include "platform/sys.h"
-#include "screenfixture.h"
+#include "shell/preferences.h"
+#include "screenlayoutfixture.h"
 #include "shell/mainmenu.h"
 #include "support/layoutcheck.h"
+#include "support/objectiverow.h"
 #include "support/layouttour.h"
 #include "support/oobunits.h"
 #include "ui/screen.h"
@@ -30,13 +33,7 @@
 namespace {
 
 using layout_tour::TourStep;
-
-struct Size {
-    int width, height;
-};
-
-// The common sizes and the widest the configuration offers.
-constexpr Size kSizes[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {3840, 2160}};
+using screen_test::ScreenLayout;
 
 constexpr int kNation = 12;
 constexpr char kWidestName[] = "WWWWWWWWWWWWWWW";
@@ -56,48 +53,41 @@ void RunBothBattleSummaries() {
     ShowBattleSummary(1);
 }
 
-class ScreenLayoutEditors : public screen_test::ScreenTest {
-  protected:
-    void TearDown() override {
-        layout_check::StopLayoutRecording();
-        SetHeadlessDesktopSize(1920, 1080);
+// The editors' state for one test: the editor flag on and the toured unit known, both forgotten
+// when the test ends.
+struct EditorSession {
+    EditorSession() { gInEditor = 1; }
+    ~EditorSession() {
         gInEditor = 0;
         gTourUnit = -1;
-        ScreenTest::TearDown();
     }
-    // A tank of the editor's first side, it, its leader and its formation's leader named with the
-    // widest letters.
-    void AddEditedUnit() {
-        gInEditor = 1;
-        gScenario.nation[0] = kNation;
-        gScenario.nation[1] = 11;
-        gScenario.year = 90;
-        gScenario.month = 6;
-        ASSERT_NE(LoadOobFile(kNation), nullptr);
-        const int f = CreateFormation(0);
-        ASSERT_GE(f, 0);
-        gForm[f].inUse = 1;
-        const int hq = oob_units::AddOobUnit(0, kNation, f, "M1A1 Abrams", 0, 5, 5);
-        gTourUnit = oob_units::AddOobUnit(0, kNation, f, "M1A1 Abrams", 1, 6, 5);
-        ASSERT_GE(hq, 0);
-        ASSERT_GE(gTourUnit, 0);
-        for (const int u : {hq, gTourUnit}) {
-            std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "%s", kWidestName);
-            gUnit[u].leader = static_cast<int16_t>(u);
-            gLeader[u].inUse = 1;
-            gLeader[u].unit = static_cast<int16_t>(u);
-            std::snprintf(gLeader[u].name, sizeof gLeader[u].name, "%s", kWidestName);
-        }
-    }
-    void Tour(const std::vector<TourStep>& steps, void (*run)(), const std::string& name) {
-        for (const Size& s : kSizes) {
-            SetHeadlessDesktopSize(s.width > 1920 ? s.width : 1920, s.height > 1080 ? s.height : 1080);
-            UseScreenSize(s.width, s.height);
-            if (HasFatalFailure()) return;
-            layout_tour::RunTour(steps, run, name);
-        }
-    }
+    EditorSession(const EditorSession&) = delete;
+    EditorSession& operator=(const EditorSession&) = delete;
 };
+
+// A tank of the editor's first side, it, its leader and its formation's leader named with the
+// widest letters.
+void AddEditedUnit() {
+    gScenario.nation[0] = kNation;
+    gScenario.nation[1] = 11;
+    gScenario.year = 90;
+    gScenario.month = 6;
+    ASSERT_NE(LoadOobFile(kNation), nullptr);
+    const int f = CreateFormation(0);
+    ASSERT_GE(f, 0);
+    gForm[f].inUse = 1;
+    const int hq = oob_units::AddOobUnit(0, kNation, f, "M1A1 Abrams", 0, 5, 5);
+    gTourUnit = oob_units::AddOobUnit(0, kNation, f, "M1A1 Abrams", 1, 6, 5);
+    ASSERT_GE(hq, 0);
+    ASSERT_GE(gTourUnit, 0);
+    for (const int u : {hq, gTourUnit}) {
+        std::snprintf(gUnit[u].name, sizeof gUnit[u].name, "%s", kWidestName);
+        gUnit[u].leader = static_cast<int16_t>(u);
+        gLeader[u].inUse = 1;
+        gLeader[u].unit = static_cast<int16_t>(u);
+        std::snprintf(gLeader[u].name, sizeof gLeader[u].name, "%s", kWidestName);
+    }
+}
 
 const std::vector<TourStep> kUnitEditor = {
     {"unit editor", "wait 300"},
@@ -112,7 +102,8 @@ const std::vector<TourStep> kUnitEditor = {
     {"end of the unit editor", "button Exit", false},
 };
 
-TEST_F(ScreenLayoutEditors, UnitAndLeaderEditors) {
+TEST_F(ScreenLayout, UnitAndLeaderEditors) {
+    const EditorSession session;
     AddEditedUnit();
     if (HasFatalFailure()) return;
     Tour(kUnitEditor, RunUnitEditor, "uniteditor");
@@ -127,7 +118,8 @@ const std::vector<TourStep> kChangeUnit = {
     {"end of the change-unit editor", "click 80 410", false},
 };
 
-TEST_F(ScreenLayoutEditors, ChangeUnitEditor) {
+TEST_F(ScreenLayout, ChangeUnitEditor) {
+    const EditorSession session;
     AddEditedUnit();
     if (HasFatalFailure()) return;
     Tour(kChangeUnit, RunChangeUnit, "changeunit");
@@ -135,7 +127,8 @@ TEST_F(ScreenLayoutEditors, ChangeUnitEditor) {
 
 // The card of the type under the pointer: its lines are drawn inside the card's box, clear of the
 // list of types and the unit list.
-TEST_F(ScreenLayoutEditors, ChangeUnitCardLinesLieInTheCard) {
+TEST_F(ScreenLayout, ChangeUnitCardLinesLieInTheCard) {
+    const EditorSession session;
     AddEditedUnit();
     if (HasFatalFailure()) return;
     UseScreenSize(640, 480);
@@ -163,13 +156,46 @@ const std::vector<TourStep> kMapEditor = {
     {"main menu", "wait 300"},
     {"map editor", "button MAP EDITOR | wait 500"},
     {"MAP GENERATOR", "move 300 200 | key n | wait 300 | key \\ | wait 500"},
+    // The field and rough levels take any value up to 999: the most negative shows the widest.
+    {"MAP GENERATOR, field level prompt", "id 18"},
+    {"MAP GENERATOR, negative field level", "text -32768 | key Enter | wait 300"},
+    {"MAP GENERATOR, rough level prompt", "id 17"},
+    {"MAP GENERATOR, negative rough level", "text -32768 | key Enter | wait 300"},
     {"map editor after the generator", "key Esc | wait 300"},
     {"main menu after the map editor", "key Esc | wait 300"},
     {"exit sequence", "button EXIT"},
 };
 
-TEST_F(ScreenLayoutEditors, MapEditorAndGenerator) {
-    Tour(kMapEditor, RunMainMenu, "mapeditor");
+TEST_F(ScreenLayout, MapEditorAndGenerator) {
+    Tour(kMapEditor, "mapeditor");
+}
+
+// Objectives of the highest value on the map, walked to the last objective, stepped by its buttons
+// (their tooltips on the help line) and all cleared and set through the prompts.
+void RunObjectiveEditorOnSetObjectives() {
+    const EditorSession session;
+    objective_row::PlaceObjectivesInARow(250);
+    gPref[PREF_OBJ_FLAGS] = 1;
+    RunObjectiveEditor();
+}
+
+const std::vector<TourStep> kObjectiveEditor = {
+    {"objective editor", "wait 300"},
+    {"objective editor, last objective", "key p | wait 300"},
+    {"objective editor, value lowered", "id 12 | wait 300"},
+    {"objective editor, value raised", "id 11 | wait 300"},
+    {"objective editor, owner changed", "id 13 | wait 300"},
+    {"objective editor, clear all prompt", "key c | wait 300"},
+    {"objective editor, value prompt", "key n | wait 300"},
+    {"objective editor, value typed", "text 250"},
+    {"objective editor, owner prompt", "key Enter | wait 300"},
+    {"objective editor, owner typed", "text 3"},
+    {"objective editor after the prompts", "key Enter | wait 300"},
+    {"end of the objective editor", "key q", false},
+};
+
+TEST_F(ScreenLayout, ObjectiveEditor) {
+    Tour(kObjectiveEditor, RunObjectiveEditorOnSetObjectives, "objeditor");
 }
 
 // The widest texts the summary shows: a three-digit location id, the widest real location name
@@ -179,7 +205,7 @@ const std::vector<TourStep> kBattleSummary = {
     {"battle summary of the second side", "wait 3000"},
 };
 
-TEST_F(ScreenLayoutEditors, BattleSummary) {
+TEST_F(ScreenLayout, BattleSummary) {
     const int widestName = screen_test::WidestLocation(), widestNation = screen_test::WidestNation();
     ScenarioRec& s = gScenario;
     s.location = 230;

@@ -51,12 +51,16 @@ class ScreenLayout : public OrdersScreenTest {
             std::snprintf(gLeader[slot].name, sizeof gLeader[slot].name, "%s", "WWWWWWWWWWWWWWW");
         }
     }
-    void Tour(const std::vector<layout_tour::TourStep>& steps, const std::string& name) {
+    // arrange (if any) changes the forces before the first size is run.
+    void Tour(const std::vector<layout_tour::TourStep>& steps, const std::string& name,
+              void (*arrange)(int formation) = nullptr) {
         // The common sizes and the widest the configuration offers.
         static const struct {
             int width, height;
         } kSizes[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {3840, 2160}};
         AddForces();
+        if (HasFatalFailure()) return;
+        if (arrange != nullptr) arrange(formation_[0]);
         if (HasFatalFailure()) return;
         for (const auto& s : kSizes) {
             SetHeadlessDesktopSize(s.width > 1920 ? s.width : 1920, s.height > 1080 ? s.height : 1080);

@@ -103,21 +103,20 @@ TEST_F(HqMenu, TheColumnsShowLevelMarkersRowMarksAndEachFormationWithinTheScreen
     for (const ScreenLine& l : Printed())
         undamaged += l.x == 485 && l.text == "--";
     EXPECT_EQ(undamaged, 5);
-    // The formation column: 20 pixels a row from y 40, level texts 6 below.
+    // The formation column: 20 pixels a row from y 40, the letters 6 below in the level's colour,
+    // clear of the leader's button at x 96.
     const struct {
         int f;
         const char* text;
         int colour;
-    } rows[] = {{p, ">", 118},
-                {c, ">     Company HQ", 14},
-                {b, ">     Battalion HQ", 243},
-                {h, ">     Battle Group HQ", 15}};
+    } rows[] = {{p, ">", 118}, {c, ">", 14}, {b, ">", 243}, {h, ">", 15}};
     for (int k = 0; k < 4; ++k) {
         const std::string want = std::string(GetFormationLetters(rows[k].f)) + rows[k].text;
         const ScreenLine* l = Line(want, 80);
         ASSERT_NE(l, nullptr) << want;
         EXPECT_EQ(l->y, 40 + 20 * k + 6) << want;
         EXPECT_EQ(l->colour, rows[k].colour) << want;
+        EXPECT_LE(l->x + l->width, 96) << want;
     }
     EXPECT_EQ(Line(std::string(GetFormationLetters(b)) + ">     Batallion HQ", 80), nullptr);
     // Everything printed stays inside the 640 x 480 area; the marks are on the frame.

@@ -52,18 +52,22 @@ std::string ScriptFor(const std::string& action, const std::vector<DrawItem>& fr
         const size_t space = one.find(' ');
         const std::string verb = one.substr(0, space),
                           arg = space == std::string::npos ? "" : one.substr(space + 1);
-        if (verb.rfind("button", 0) == 0) {
+        if (verb.rfind("button", 0) == 0 || verb == "id") {
             int nth = 1;
             if (verb.size() > 7 && verb[6] == '#') nth = std::atoi(verb.c_str() + 7);
+            const bool byId = verb == "id";
+            const int id = byId ? std::atoi(arg.c_str()) : 0;
             const DrawItem* found = nullptr;
             // The newest first: a screen's buttons are drawn after what is left of the one before.
             for (auto item = frame.rbegin(); item != frame.rend(); ++item)
-                if (item->kind == layout_check::ITEM_BUTTON && item->text == arg && --nth == 0) {
+                if (item->kind == layout_check::ITEM_BUTTON &&
+                    (byId ? item->buttonId == id : item->text == arg) && --nth == 0) {
                     found = &*item;
                     break;
                 }
             if (found == nullptr) {
-                *error = "no button \"" + arg + "\" on the frame; its buttons:";
+                *error = std::string(byId ? "no button of id " : "no button ") + "\"" + arg +
+                         "\" on the frame; its buttons:";
                 for (const DrawItem& item : frame)
                     if (item.kind == layout_check::ITEM_BUTTON)
                         *error += " \"" + item.text + "\" " + layout_check::DescribeBox(item.box);

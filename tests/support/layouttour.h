@@ -10,7 +10,8 @@ namespace layout_tour {
 
 struct TourStep {
     std::string screen; // the screen the action leads to, as faults name it
-    // "button LABEL" clicks the newest button of that label (the n-th newest with "button#n LABEL");
+    // "button LABEL" clicks the newest button of that label (the n-th newest with "button#n LABEL"),
+    // "id N" the newest button of that id (for buttons whose labels are values);
     // "click X Y" and "rclick X Y" a point of the 640 x 480 layout (moved by the centring offsets);
     // "key NAME", "text STRING" and "wait MS" as in an input script; several actions are joined by
     // " | ". Each action is followed by a pause for the screen to draw.

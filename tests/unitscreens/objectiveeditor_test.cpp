@@ -11,6 +11,7 @@
 #include "shell/mainmenu.h"
 #include "shell/preferences.h"
 #include "support/layoutcheck.h"
+#include "support/objectiverow.h"
 #include "support/typedkeys.h"
 #include "ui/screen.h"
 #include "unitscreenfixture.h"
@@ -24,12 +25,7 @@ class ObjectiveEditor : public UnitScreenTest {
         UnitScreenTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
         gInEditor = 1;
-        for (int i = 0; i < MAX_VICTORY_HEXES; ++i) {
-            gScenario.vhX[i] = static_cast<uint8_t>(10 + i);
-            gScenario.vhY[i] = 10;
-            gScenario.vhValue[i] = 50;
-            gScenario.vhOwner[i] = 2;
-        }
+        objective_row::PlaceObjectivesInARow(50);
         gPref[PREF_OBJ_FLAGS] = 1;
     }
     void TearDown() override {

@@ -3,13 +3,17 @@
 // the armour panel of the type, and the block's extent on its pane.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "data/gamestate.h"
 #include "data/oob.h"
 #include "data/oobformat.h"
 #include "media/resources.h"
 #include "orders/unitcard.h"
+#include "support/layoutcheck.h"
 #include "platform/gfx.h"
 #include "ui/screen.h"
 #include "ui/text.h"
@@ -115,9 +119,17 @@ TEST_F(TypeData, ValueLinesAndTheirWords) {
     Set(OOB_UNIT_WATER_SPEED, 3);
     ClearLines();
     DrawUnitTypeData(entry_, -1, 1);
-    EXPECT_TRUE(PrintedAt(kX + 10, "      : Amphibious"));
-    EXPECT_TRUE(PrintedAt(kX + 120, "  12:  "));
-    EXPECT_TRUE(PrintedAt(kX + 120, "     3\n"));
+    // Its parts follow one another on the speed line, each after the one before.
+    ScreenLine speedLabel;
+    ASSERT_TRUE(PrintedAt(kX + 10, "Speed", &speedLabel));
+    int lastX = speedLabel.x;
+    for (const char* part : {"      : Amphibious", "  12:  ", " 3\n"}) {
+        const std::vector<ScreenLine> found = Lines(part);
+        ASSERT_FALSE(found.empty()) << part;
+        EXPECT_EQ(found.front().y, speedLabel.y) << part;
+        EXPECT_GT(found.front().x, lastX) << part;
+        lastX = found.front().x;
+    }
     // The file's cost for a negative side.
     EXPECT_TRUE(PrintedAt(kX + 10, "Cost "));
     char cost[16];
@@ -202,7 +214,7 @@ TEST_F(TypeData, HeadingsByLayoutAndHeaderFlag) {
     struct Case {
         int encyclopaedia, flag, x, y, colour;
     } const cases[] = {
-        {1, 0, kX + 10, kY + 35, 13}, {1, 1, kX + 10, kY + 35, 10}, {0, 0, kX + 8, kY + 50, 241}};
+        {1, 0, kX + 10, kY + 42, 13}, {1, 1, kX + 10, kY + 42, 10}, {0, 0, kX + 8, kY + 54, 241}};
     for (const Case& c : cases) {
         gEncyclopaediaOpen = (uint8_t)c.encyclopaedia;
         ClearLines();
@@ -242,9 +254,11 @@ TEST_F(TypeData, AircraftGetTheirOwnBlockOrTheirWeaponLines) {
     Set(OOB_UNIT_CLASS, 62);
     ClearLines();
     DrawUnitTypeData(entry_, -1, 0);
-    EXPECT_TRUE(WasPrinted("WEAPONS                   AMMO"));
+    EXPECT_TRUE(WasPrinted("WEAPONS") && WasPrinted("AMMO"));
     EXPECT_TRUE(PrintedAt(kX + 130, "x 2 "));
-    EXPECT_TRUE(PrintedAt(kX + 150, "(4) \n"));
+    // The HE rounds in brackets, after the "x 2 " run that reaches their column.
+    ASSERT_FALSE(Lines("(4) \n").empty());
+    EXPECT_GE(Lines("(4) \n").front().x, kX + 150);
     EXPECT_TRUE(PrintedAt(kX + 130, "x 6 "));
     EXPECT_FALSE(PrintedAt(kX + 105, " 4 "));
     // In the encyclopaedia class 44 gets the general block too.
@@ -252,7 +266,7 @@ TEST_F(TypeData, AircraftGetTheirOwnBlockOrTheirWeaponLines) {
     gEncyclopaediaOpen = 1;
     ClearLines();
     DrawUnitTypeData(entry_, -1, 0);
-    EXPECT_TRUE(WasPrinted("WEAPONS                   AMMO"));
+    EXPECT_TRUE(WasPrinted("WEAPONS") && WasPrinted("AMMO"));
 }
 
 TEST_F(TypeData, TheTypePanelPrintsItsNumbersEvenWithoutGraphics) {
@@ -264,7 +278,7 @@ TEST_F(TypeData, TheTypePanelPrintsItsNumbersEvenWithoutGraphics) {
     ScreenLine cost, front, turret;
     ASSERT_TRUE(PrintedAt(kX + 10, "Cost ", &cost));
     ASSERT_TRUE(PrintedAt(kX + 75, "200", &front));
-    EXPECT_EQ(front.y, cost.y + 2 * FontCharHeight(gZkFont6) + 5 + 12);
+    EXPECT_EQ(front.y, cost.y + 2 * (FontCharHeight(gZkFont6) + 1) + 5 + 12);
     EXPECT_EQ(front.colour, 14);
     ASSERT_TRUE(PrintedAt(kX + 195, "50", &turret));
     const int filled =
@@ -292,6 +306,90 @@ TEST_F(TypeData, TheBlockStaysInsideItsColumn) {
         EXPECT_LE(RightmostTextEnd(), kX + 260) << encyclopaedia;
         EXPECT_LT(RightmostTextEnd(), PaneAt(PANE_SCREEN)->x2 - PaneAt(PANE_SCREEN)->x1);
     }
+}
+
+// Every run of the block, in each of its layouts and forms, keeps at least one clear pixel from
+// every other run beside, above or below it, with the widest weapon name and three-digit rounds.
+TEST_F(TypeData, EveryRunKeepsAPixelFromTheOthers) {
+    const int widest = 1; // the weapon of slot 0, renamed to the widest name it can hold
+    std::memset(gOobFile + OobWeaponNameAt(widest), 'W', 15);
+    for (int slot = 0; slot < 4; ++slot)
+        SetSlot(slot, slot == 3 ? 0 : widest, 255, 255);
+    Set(OOB_UNIT_SABOT_ROUNDS, 255);
+    Set(OOB_UNIT_HEAT_ROUNDS, 255);
+    Set(OOB_UNIT_VISION, 255);
+    Set(OOB_UNIT_EW, 3);
+    Set(OOB_UNIT_FIRE_CONTROL, 255);
+    Set(OOB_UNIT_CARRY_CAPACITY, 255);
+    Set(OOB_UNIT_MEN, 255);
+    Set(OOB_UNIT_SIZE, 255);
+    Set(OOB_UNIT_START_MONTH, 9);
+    Set(OOB_UNIT_END_MONTH, 9);
+    Set(OOB_UNIT_START_YEAR, 100);
+    Set(OOB_UNIT_END_YEAR, 120);
+    struct Case {
+        const char* what;
+        int unitClass, waterSpeed;
+    } const cases[] = {
+        {"tank", 13, 0},   {"amphibious tank", 13, 255}, {"infantry", 1, 0}, {"helicopter", 203, 0},
+        {"bomber", 62, 0}, {"attack aircraft", 44, 0},
+    };
+    struct Layout {
+        int encyclopaedia, form, x, y;
+    } const layouts[] = {
+        {1, TYPE_DATA_FULL, 45, 70},
+        {0, TYPE_DATA_FULL, 235, 10},
+        {0, TYPE_DATA_SMALL_FONT, 235, 10},
+        {0, TYPE_DATA_NO_PANEL, 235, 10},
+    };
+    for (const Case& c : cases)
+        for (const Layout& l : layouts) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (l.encyclopaedia ? " in the encyclopaedia" : " form " + std::to_string(l.form)));
+            Set(OOB_UNIT_CLASS, c.unitClass);
+            Set(OOB_UNIT_SPEED, 255);
+            Set(OOB_UNIT_WATER_SPEED, c.waterSpeed);
+            gEncyclopaediaOpen = static_cast<uint8_t>(l.encyclopaedia);
+            gTypeDataForm = static_cast<uint8_t>(l.form);
+            gTypeDataX = static_cast<int16_t>(l.x);
+            gTypeDataY = static_cast<int16_t>(l.y);
+            FillPane(PaneAt(PANE_SCREEN), 0);
+            gTextBackground = -1; // as every screen that shows the block draws it
+            layout_check::StartLayoutRecording();
+            DrawUnitTypeData(entry_, 0, 0);
+            layout_check::CheckLayoutNow();
+            for (const std::string& fault : layout_check::LayoutFaults())
+                ADD_FAILURE() << fault;
+            std::vector<layout_check::DrawItem> texts;
+            for (const layout_check::DrawItem& d : layout_check::LayoutLog())
+                if (d.kind == layout_check::ITEM_TEXT) texts.push_back(d);
+            for (size_t i = 0; i < texts.size(); ++i)
+                for (size_t j = i + 1; j < texts.size(); ++j) {
+                    const layout_check::Box &a = texts[i].box, &b = texts[j].box;
+                    const bool besideOrOver = a.x1 <= b.x2 + 1 && b.x1 <= a.x2 + 1;
+                    const bool apart = a.y2 + 1 < b.y1 || b.y2 + 1 < a.y1;
+                    const bool sideBySide =
+                        a.y1 <= b.y2 && b.y1 <= a.y2 && (a.x2 + 1 < b.x1 || b.x2 + 1 < a.x1);
+                    EXPECT_TRUE(!besideOrOver || apart || sideBySide)
+                        << "\"" << texts[i].text << "\" " << layout_check::DescribeBox(a) << " and \""
+                        << texts[j].text << "\" " << layout_check::DescribeBox(b);
+                }
+            layout_check::StopLayoutRecording();
+            // The encyclopaedia's card clears 320 rows from the block's top: every text lies in them.
+            if (l.encyclopaedia != 0) {
+                for (const layout_check::DrawItem& d : texts)
+                    EXPECT_LT(d.box.y2 - PaneAt(PANE_SCREEN)->y1, l.y + 320) << d.text;
+            }
+            // The block's height in its form reaches the lowest text it drew.
+            if (l.encyclopaedia == 0 && c.unitClass != 62) {
+                int lowest = 0;
+                for (const layout_check::DrawItem& d : texts)
+                    lowest = std::max(lowest, d.box.y2 - PaneAt(PANE_SCREEN)->y1 + 1);
+                EXPECT_GE(l.y + UnitTypeDataHeight(entry_), lowest);
+            }
+        }
+    gTypeDataForm = TYPE_DATA_FULL;
+    gEncyclopaediaOpen = 0;
 }
 
 } // namespace
