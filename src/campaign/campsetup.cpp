@@ -306,7 +306,7 @@ void AddCampaignDateBlock(MenuRec* menu, int end, int month, int year) {
     char text[40];
     FormatCampaignDate(text, sizeof text, month, year);
     gTextColour = 13;
-    PrintTextCentred(362, y + 13, 362, y + 13, "%s", text);
+    PrintTextCentred(362, y, 362, y + 19, "%s", text); // on the box's rows: descenders clear its edge
     AddArrow(menu, ids.monthUp, 299, y + 2, true, "Next Month");
     AddArrow(menu, ids.monthDown, 299, y + 13, false, "Previous Month");
     AddArrow(menu, ids.decadeUp, 418, y + 2, true, "Next Decade");
@@ -325,7 +325,7 @@ void AddCampaignDifficulty(MenuRec* menu, int* level) {
     DrawShapeFrame(PaneAt(PANE_SCREEN), gCurrentShape, 292, 150, 324);
     gTextColour = 13;
     const char* text = CampaignDifficultyText(level);
-    PrintValueInBox(292, 150, 202, 337, 202, 337, text);
+    PrintValueInBox(292, 150, 202, 324, 202, 343, text);
     AddArrow(menu, CAMP_DIFFICULTY_UP, 257, 326, true, "Increase campaign difficulty level");
     AddArrow(menu, CAMP_DIFFICULTY_DOWN, 257, 337, false, "Decrease campaign difficulty level");
 }

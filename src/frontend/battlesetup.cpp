@@ -68,9 +68,9 @@ struct ControlRowRec {
 constexpr int16_t kControlLeft[2] = {233, 332};
 constexpr int16_t kControlRight[2] = {303, 402};
 constexpr ControlRowRec kControlRows[3] = {
-    {"PLAYER", {247, 347}, 341, {ID_PLAYS_SIDE0, ID_PLAYS_SIDE1}, 350, {377, 377}, ""},
-    {"PURCHASE", {247, 346}, 380, {ID_BUYS_SIDE0, ID_BUYS_SIDE1}, 389, {416, 416}, "Purchase"},
-    {"DEPLOY", {252, 351}, 418, {ID_DEPLOYS_SIDE0, ID_DEPLOYS_SIDE1}, 426, {452, 453}, "Deploy"},
+    {"PLAYER", {247, 347}, 339, {ID_PLAYS_SIDE0, ID_PLAYS_SIDE1}, 350, {377, 377}, ""},
+    {"PURCHASE", {247, 346}, 378, {ID_BUYS_SIDE0, ID_BUYS_SIDE1}, 389, {416, 416}, "Purchase"},
+    {"DEPLOY", {252, 351}, 415, {ID_DEPLOYS_SIDE0, ID_DEPLOYS_SIDE1}, 426, {452, 453}, "Deploy"},
 };
 
 struct SetupState {
@@ -187,8 +187,8 @@ void AddWaterConditions(const SetupState& st) {
     snprintf(up, sizeof up, "current setting is %s, press to increment", name);
     snprintf(down, sizeof down, "current setting is %s, press to decrement", name);
     AddStepperBlock(
-        {85, 385, "WATER CONDITIONS", 292, 73, 400, 28, 315, 228, 510, ID_WATER_UP, ID_WATER_DOWN, 181, 402},
-        name, up, down);
+        {85, 385, "WATER CONDITIONS", 292, 73, 400, 28, 228, ID_WATER_UP, ID_WATER_DOWN, 181, 402}, name, up,
+        down);
 }
 
 void AddCommandButtons() {

@@ -96,7 +96,9 @@ void AddStepperBlock(const StepperBlockRec& b, const char* value, const char* up
     PrintSetupLabel(b.labelX, b.labelY, 11, b.label);
     DrawShapeFrame(PaneAt(PANE_SCREEN), gCurrentShape, b.boxFrame, b.boxX, b.boxY);
     gTextColour = 13;
-    PrintValueInBox(b.boxFrame, b.boxX, b.textLeft, b.textTop, b.textRight, b.textBottom, value);
+    // Centred on the box's own rows, so that a descender keeps clear of its lower edge.
+    const int boxBottom = b.boxY + (int)(ShapeFrameSize(gCurrentShape, b.boxFrame) & 0xFFFF) - 1;
+    PrintValueInBox(b.boxFrame, b.boxX, b.textLeft, b.boxY, b.textRight, boxBottom, value);
     AddButton(&gMenu, b.upId, b.arrowX, b.arrowY, gCurrentShape, 275, "%s", "");
     AddButton(&gMenu, b.downId, b.arrowX, b.arrowY + 12, gCurrentShape, 280, "%s", "");
     SetTooltip(b.upId, "%s", upTip);
@@ -109,7 +111,7 @@ void AddSetupVisibility() {
     snprintf(value, sizeof value, "%d", v);
     snprintf(up, sizeof up, "visibility is %d, press to increase", v);
     snprintf(down, sizeof down, "visibility is %d, press to decrease", v);
-    AddStepperBlock({292, 300, "VISIBILITY", 274, 293, 310, 292, 319, 322, 328, SETUP_VISIBILITY_UP_ID,
+    AddStepperBlock({292, 300, "VISIBILITY", 274, 293, 310, 292, 322, SETUP_VISIBILITY_UP_ID,
                      SETUP_VISIBILITY_DOWN_ID, 324, 312},
                     value, up, down);
 }
@@ -133,9 +135,9 @@ void AddSetupBattleDate() {
     const int month = gScenario.month >= 1 && gScenario.month <= 12 ? gScenario.month : 1;
     const int year = gScenario.year;
     if (year < 100)
-        PrintTextCentred(443, 305, 545, 323, "%s 19%d", kMonthNames[month - 1], year);
+        PrintTextCentred(443, 300, 545, 319, "%s 19%d", kMonthNames[month - 1], year);
     else
-        PrintTextCentred(443, 305, 548, 323, "%s 20%.2d", kMonthNames[month - 1], year - 100);
+        PrintTextCentred(443, 300, 548, 319, "%s 20%.2d", kMonthNames[month - 1], year - 100);
     AddDateSteppers(&gMenu);
 }
 

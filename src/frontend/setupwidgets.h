@@ -33,7 +33,7 @@ struct StepperBlockRec {
     int labelX, labelY;
     const char* label;
     int boxFrame, boxX, boxY;
-    int textLeft, textTop, textRight, textBottom;
+    int textLeft, textRight; // the value is centred across these and on the box's rows
     int upId, downId, arrowX, arrowY;
 };
 // The value in the box of the current shape's frame drawn at left edge boxX, centred on the text box

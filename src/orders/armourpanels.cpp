@@ -58,18 +58,22 @@ bool FindGraphic(int code, const uint8_t** shape, int* frame) {
     return true;
 }
 
-void DrawGraphic(const uint8_t* shape, int frame, int x, int y, bool small) {
+// A scaled graphic is placed by its hot spot; a plain one by its hot spot too when centred, else by
+// its top-left.
+void DrawGraphic(const uint8_t* shape, int frame, int x, int y, bool small, bool centred = false) {
     const PaneRec* pane = CurrentPane();
     if (pane == nullptr) return;
     if (small)
         DrawShapeTransformed(pane, shape, frame, x, y, nullptr, 0, kSmallScale, kSmallScale, 0);
+    else if (centred)
+        DrawShape(pane, shape, frame, x - ShapeFrameHotX(shape, frame), y - ShapeFrameHotY(shape, frame));
     else
         DrawShape(pane, shape, frame, x, y);
 }
 
 // Hull and turret graphics at their places; a missing turret repeats the hull frame smaller.
 // False when a graphic code names nothing loadable (a negative hull draws nothing and stops).
-bool DrawHullAndTurret(int hull, int turret, int x, int y, int hullDy, bool smallBoth) {
+bool DrawHullAndTurret(int hull, int turret, int x, int y, int hullDy, bool smallBoth, bool centred) {
     const uint8_t* hullShape = nullptr;
     int hullFrame = 0;
     if (hull < 0) return false;
@@ -77,9 +81,9 @@ bool DrawHullAndTurret(int hull, int turret, int x, int y, int hullDy, bool smal
     const uint8_t* turretShape = nullptr;
     int turretFrame = 0;
     if (turret >= 0 && !FindGraphic(turret, &turretShape, &turretFrame)) return false;
-    DrawGraphic(hullShape, hullFrame, x + 45, y + hullDy, smallBoth);
+    DrawGraphic(hullShape, hullFrame, x + 45, y + hullDy, smallBoth, centred);
     if (turret >= 0)
-        DrawGraphic(turretShape, turretFrame, x + 155, y + hullDy, smallBoth);
+        DrawGraphic(turretShape, turretFrame, x + 155, y + hullDy, smallBoth, centred);
     else
         DrawGraphic(hullShape, hullFrame, x + 155, y + hullDy, true);
     return true;
@@ -127,7 +131,8 @@ void DrawUnitArmourPanel(int x, int y, int unit, int iconsFromMap, int armourKin
         hull = pair.hull;
         turret = pair.turret;
     }
-    if (!DrawHullAndTurret(hull, turret, x, y, 24, u.isAir != 0)) return;
+    // Centred where the face numbers stand round them.
+    if (!DrawHullAndTurret(hull, turret, x, y, 24, u.isAir != 0, true)) return;
     for (int i = 0; i < 8; ++i) {
         const FaceRec& f = kUnitFaces[i];
         const uint8_t* table = i < 4 ? gColourTable[0] : turretTable;
@@ -157,7 +162,7 @@ void DrawGroundTypeArmourPanel(int x, int y, int entry) {
                                      gOobFile[OobUnitSlopeAt(entry, f.slope)]));
     const int icon = TypeIcon(entry);
     const IconPair pair = GetIconPair(icon);
-    DrawHullAndTurret(pair.hull, pair.turret, x, y, 21, false);
+    DrawHullAndTurret(pair.hull, pair.turret, x, y, 21, false, true);
     if (gEncyclopaediaOpen) PrintTextAt(x + 80, y + 50, "Icon %d    ", icon);
 }
 

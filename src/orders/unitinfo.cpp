@@ -329,6 +329,9 @@ void DrawInfoScreen(InfoScreenRec& s) {
     gCurrentPane = PANE_SCREEN;
     ClearTooltips();
     gMapInfoOn = 0;
+    // Nothing of the orders phase stays around the centred backdrop: its edge would cut the
+    // command bar's labels on a wider screen.
+    ClearScreen(0);
     DrawScreenShape("BIGLCD2.Shp");
     SelectShapeFile("battle.shp");
     SetHelpLinePane(dx + 66, dy + 4, dx + 572, dy + 20);

@@ -163,6 +163,9 @@ void DrawUnitList(void* context) {
     SetActiveMenu(&gMenu);
     ClearTooltips();
     OpenMenu(&gMenu, 1, 1, -1, "");
+    // Nothing of the orders phase stays around the centred backdrop: its edge would cut the
+    // command bar's labels on a wider screen.
+    ClearScreen(0);
     DrawScreenShape("BIGLCD7.Shp");
     SelectShapeFile("battle.shp");
     gTextColour = 10;

@@ -374,12 +374,13 @@ void DrawUnitTypeData(int entry, int side, int headerFlag) {
         y = r.after;
         const bool helicopter = IsHelicopterClass(unitClass);
         if (encyclopaedia) {
-            // The air panel's figures, 87 below its top, stay below the availability line.
+            // The air panel's figures, 87 below its top, stay below the availability line; the panel
+            // stands two pixels left of the value column, so its pictures keep clear of the values.
             const int below = y + FontCharHeight(r.small) + 1 - 87;
             if (IsTypeDataAircraftClass(unitClass))
-                DrawAirTypeArmourPanel(X + 40, std::max(180, below), entry);
+                DrawAirTypeArmourPanel(X + 38, std::max(180, below), entry);
             else if (helicopter)
-                DrawAirTypeArmourPanel(X + 40, std::max(225, below), entry);
+                DrawAirTypeArmourPanel(X + 38, std::max(225, below), entry);
             else
                 DrawGroundTypeArmourPanel(X + 7, y + 20, entry);
         } else {

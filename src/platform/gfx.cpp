@@ -88,6 +88,26 @@ bool ClipLongSegment(const GfxTarget& t, int64_t& x1, int64_t& y1, int64_t& x2, 
 
 GfxCoverHook gGfxCoverHook;
 
+void ReportCover(const GfxTarget& t, int kind, int64_t x1, int64_t y1, int64_t x2, int64_t y2, bool sparse,
+                 const uint8_t* shape, int frame, int64_t left, int64_t top) {
+    if (!gGfxCoverHook) return;
+    x1 = x1 > t.clipX1 ? x1 : t.clipX1;
+    y1 = y1 > t.clipY1 ? y1 : t.clipY1;
+    x2 = x2 < t.clipX2 ? x2 : t.clipX2;
+    y2 = y2 < t.clipY2 ? y2 : t.clipY2;
+    if (x1 > x2 || y1 > y2) return;
+    // The window whose pixels the target draws on; most reports in a row are for the same one.
+    static GfxWindow last = 0;
+    GfxWindow window = last > 0 && last < kMaxWindows && gWindows[last].pixels == t.pixels ? last : 0;
+    for (int i = 1; i < kMaxWindows && window == 0; ++i)
+        if (gWindows[i].pixels == t.pixels) window = i;
+    if (window == 0) return;
+    last = window;
+    const GfxCover c{kind,  window, int(x1),   int(y1),  int(x2), int(y2),
+                     shape, frame,  int(left), int(top), sparse};
+    gGfxCoverHook(c);
+}
+
 int ResolvePaneTarget(const PaneRec* pane, GfxTarget* target) {
     if (!pane || !target) return -1;
     WindowSlot* w = FindWindow(pane->window);
@@ -179,8 +199,7 @@ void CopyPane(const PaneRec* source, int sx, int sy, const PaneRec* target, int 
     if (x2 + dx > t.clipX2) x2 = t.clipX2 - dx;
     if (y2 + dy > t.clipY2) y2 = t.clipY2 - dy;
     if (x1 > x2 || y1 > y2) return;
-    if (gGfxCoverHook)
-        gGfxCoverHook(GFX_COVER_COPY, target->window, int(x1 + dx), int(y1 + dy), int(x2 + dx), int(y2 + dy));
+    ReportCover(t, GFX_COVER_COPY, x1 + dx, y1 + dy, x2 + dx, y2 + dy, false);
     size_t n = size_t(x2 - x1 + 1);
     bool sameBuffer = s.pixels == t.pixels;
     if (sameBuffer && dy > 0) {
@@ -195,7 +214,7 @@ void CopyPane(const PaneRec* source, int sx, int sy, const PaneRec* target, int 
 void FillPane(const PaneRec* pane, int colour) {
     GfxTarget t;
     if (ResolvePaneTarget(pane, &t) != 0) return;
-    if (gGfxCoverHook) gGfxCoverHook(GFX_COVER_FILL, pane->window, t.clipX1, t.clipY1, t.clipX2, t.clipY2);
+    ReportCover(t, GFX_COVER_FILL, t.clipX1, t.clipY1, t.clipX2, t.clipY2, false);
     for (int y = t.clipY1; y <= t.clipY2; ++y)
         FillSpan(t, y, t.clipX1, t.clipX2, uint8_t(colour));
 }
@@ -205,6 +224,9 @@ void DrawLine(const PaneRec* pane, int x1, int y1, int x2, int y2, int colour) {
     if (ResolvePaneTarget(pane, &t) != 0) return;
     int64_t ax = t.originX + x1, ay = t.originY + y1, bx = t.originX + x2, by = t.originY + y2;
     const uint8_t c = uint8_t(colour);
+    if (gGfxCoverHook)
+        ReportCover(t, GFX_COVER_LINE, ax < bx ? ax : bx, ay < by ? ay : by, ax > bx ? ax : bx,
+                    ay > by ? ay : by, ax != bx && ay != by);
     if (ay == by) {
         FillSpan(t, ay, ax, bx, c);
         return;
@@ -243,6 +265,7 @@ void DrawEllipse(const PaneRec* pane, int cx, int cy, int rx, int ry, int colour
     // Nothing of an ellipse whose box misses the clip rectangle can show.
     if (x0 + a < t.clipX1 || x0 - a > t.clipX2 || y0 + b < t.clipY1 || y0 - b > t.clipY2) return;
     if (a > 32767 || b > 32767) return;
+    if (gGfxCoverHook) ReportCover(t, GFX_COVER_LINE, x0 - a, y0 - b, x0 + a, y0 + b, a > 0 && b > 0);
     if (a == 0 || b == 0) {
         if (b == 0)
             FillSpan(t, y0, x0 - a, x0 + a, c);
@@ -300,6 +323,8 @@ int ReadPixel(const PaneRec* pane, int x, int y) {
 void WritePixel(const PaneRec* pane, int x, int y, int colour) {
     GfxTarget t;
     if (ResolvePaneTarget(pane, &t) != 0) return;
+    if (gGfxCoverHook)
+        ReportCover(t, GFX_COVER_LINE, t.originX + x, t.originY + y, t.originX + x, t.originY + y, false);
     PutPixel(t, t.originX + x, t.originY + y, uint8_t(colour));
 }
 

@@ -118,10 +118,21 @@ int PictureHeight(const uint8_t* picture);
 void DrawPicture(const PaneRec* pane, const uint8_t* picture);    // at the pane's origin
 int ReadPicturePalette(const uint8_t* picture, uint8_t rgb[768]); // 0 = copied, -1 = no palette
 
-// What the covering calls painted, for the tests that check where things land on a screen: the
-// window and the box painted (window coordinates, inclusive, already clipped). Null in the game.
-enum { GFX_COVER_FILL, GFX_COVER_COPY, GFX_COVER_SHAPE, GFX_COVER_PICTURE };
-using GfxCoverHook = void (*)(int kind, GfxWindow window, int x1, int y1, int x2, int y2);
+// What the drawing calls painted, for the tests that check where things land on a screen: the
+// window and the box painted (window coordinates, inclusive, already clipped). A frame drawn plain
+// also names its shape file, frame and top-left, so that its opaque pixels can be told from its
+// box; sparse marks a box that is painted only in part with no pixels given (a slanting line, an
+// ellipse, a turned or scaled frame, compiled spans). Lines also cover single pixels. Null in the game.
+enum { GFX_COVER_FILL, GFX_COVER_COPY, GFX_COVER_SHAPE, GFX_COVER_PICTURE, GFX_COVER_LINE };
+struct GfxCover {
+    int kind;
+    GfxWindow window;
+    int x1, y1, x2, y2;
+    const uint8_t* shape; // a plain frame: its file (else null), frame and top-left
+    int frame, left, top;
+    bool sparse;
+};
+using GfxCoverHook = void (*)(const GfxCover& cover);
 extern GfxCoverHook gGfxCoverHook;
 
 // Display mode and the palette that presenting uses.

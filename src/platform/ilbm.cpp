@@ -185,11 +185,7 @@ void DrawPicture(const PaneRec* pane, const uint8_t* picture) {
     int64_t x1 = t.originX > t.clipX1 ? t.originX : t.clipX1;
     int64_t x2 = t.originX + l.width - 1 < t.clipX2 ? t.originX + l.width - 1 : t.clipX2;
     if (x1 > x2) return;
-    if (gGfxCoverHook) {
-        const int64_t y1 = t.originY > t.clipY1 ? t.originY : t.clipY1;
-        const int64_t y2 = t.originY + l.height - 1 < t.clipY2 ? t.originY + l.height - 1 : t.clipY2;
-        if (y1 <= y2) gGfxCoverHook(GFX_COVER_PICTURE, pane->window, int(x1), int(y1), int(x2), int(y2));
-    }
+    ReportCover(t, GFX_COVER_PICTURE, x1, t.originY, x2, t.originY + l.height - 1, false);
     DecodePicture(l, [&](int y, const uint8_t* line) {
         int64_t wy = t.originY + y;
         if (wy < t.clipY1 || wy > t.clipY2) return;

@@ -190,12 +190,16 @@ template <bool Translate> void DrawRowUnclipped(uint8_t* dst, const uint8_t* row
 
 template <bool Translate>
 void DrawFrameOnTarget(const GfxTarget& t, const uint8_t* shape, int frame, int x, int y,
-                       const uint8_t* table) {
+                       const uint8_t* table, bool viaPane) {
     const uint8_t* f = FindFrame(shape, frame);
     if (!f) return;
     ShapeFrameHeader h = FrameHeader(f);
     int64_t left = t.originX + x, top = t.originY + y;
     if (left > t.clipX2 || left + h.width <= t.clipX1) return;
+    // A frame drawn on a target is one of the map's tiles: its box is enough for the layout tests.
+    if (gGfxCoverHook && h.width > 0 && h.height > 0)
+        ReportCover(t, GFX_COVER_SHAPE, left, top, left + h.width - 1, top + h.height - 1, !viaPane,
+                    viaPane ? shape : nullptr, frame, left, top);
     int64_t first = t.clipY1 - top, last = t.clipY2 - top;
     if (first < 0) first = 0;
     if (last > int64_t(h.height) - 1) last = int64_t(h.height) - 1;
@@ -213,7 +217,7 @@ template <bool Translate>
 void DrawFrameRows(const PaneRec* pane, const uint8_t* shape, int frame, int x, int y, const uint8_t* table) {
     GfxTarget t;
     if (ResolvePaneTarget(pane, &t) != 0) return;
-    DrawFrameOnTarget<Translate>(t, shape, frame, x, y, table);
+    DrawFrameOnTarget<Translate>(t, shape, frame, x, y, table, true);
 }
 
 // A frame unpacked for random access: value | 0x100 where opaque, 0 where transparent.
@@ -313,26 +317,15 @@ int ShapeFrameHotY(const uint8_t* shape, int frame) {
 }
 
 void DrawShape(const PaneRec* pane, const uint8_t* shape, int frame, int x, int y) {
-    GfxTarget t;
-    const uint8_t* f = FindFrame(shape, frame);
-    if (gGfxCoverHook && f && ResolvePaneTarget(pane, &t) == 0) {
-        const ShapeFrameHeader h = FrameHeader(f);
-        const int64_t left = t.originX + x, top = t.originY + y;
-        const int64_t x1 = left > t.clipX1 ? left : t.clipX1, y1 = top > t.clipY1 ? top : t.clipY1;
-        const int64_t x2 = left + h.width - 1 < t.clipX2 ? left + h.width - 1 : t.clipX2;
-        const int64_t y2 = top + h.height - 1 < t.clipY2 ? top + h.height - 1 : t.clipY2;
-        if (x1 <= x2 && y1 <= y2)
-            gGfxCoverHook(GFX_COVER_SHAPE, pane->window, int(x1), int(y1), int(x2), int(y2));
-    }
     DrawFrameRows<false>(pane, shape, frame, x, y, nullptr);
 }
 
 void DrawShapeOnTarget(const GfxTarget& target, const uint8_t* shape, int frame, int x, int y,
                        const uint8_t* table) {
     if (table)
-        DrawFrameOnTarget<true>(target, shape, frame, x, y, table);
+        DrawFrameOnTarget<true>(target, shape, frame, x, y, table, false);
     else
-        DrawFrameOnTarget<false>(target, shape, frame, x, y, nullptr);
+        DrawFrameOnTarget<false>(target, shape, frame, x, y, nullptr, false);
 }
 
 int CompileShapeFrame(const uint8_t* shape, int frame, int64_t stride, ShapeSpan* spans, int capacity) {
@@ -361,6 +354,18 @@ void DrawShapeSpans(const GfxTarget& t, const uint8_t* shape, const ShapeSpan* s
                     const uint8_t* table) {
     uint8_t* base = t.pixels + (t.originY + y) * t.stride + t.originX + x;
     if (count <= 0) return;
+    if (gGfxCoverHook) {
+        int64_t x1 = INT64_MAX, y1 = INT64_MAX, x2 = INT64_MIN, y2 = INT64_MIN;
+        const int64_t base0 = (t.originY + y) * t.stride + t.originX + x;
+        for (int i = 0; i < count; ++i) {
+            const int64_t at = base0 + spans[i].offset, row = at / t.stride, column = at % t.stride;
+            x1 = column < x1 ? column : x1;
+            x2 = column + spans[i].count - 1 > x2 ? column + spans[i].count - 1 : x2;
+            y1 = row < y1 ? row : y1;
+            y2 = row > y2 ? row : y2;
+        }
+        ReportCover(t, GFX_COVER_SHAPE, x1, y1, x2, y2, true);
+    }
     if (table)
         DrawSpanClasses<true>(base, shape, spans, table);
     else
@@ -463,6 +468,7 @@ void TransformFrame(const PaneRec* pane, const uint8_t* shape, int frame, const 
     int x2 = maxX > t.clipX2 ? t.clipX2 : int(std::ceil(maxX));
     int y1 = minY < t.clipY1 ? t.clipY1 : int(std::floor(minY));
     int y2 = maxY > t.clipY2 ? t.clipY2 : int(std::ceil(maxY));
+    if (gGfxCoverHook) ReportCover(t, GFX_COVER_SHAPE, x1, y1, x2, y2, true);
     const bool direct =
         given == nullptr && int64_t(x2 - x1 + 1) * (y2 - y1 + 1) * 2 < int64_t(h.width) * h.height;
     static std::vector<uint16_t> unpackedHere;

@@ -213,7 +213,7 @@ void ClearPaneRect(int k, int x1, int y1, int x2, int y2) {
         const int right = pane->x1 + x2 < pane->x2 ? pane->x1 + x2 : pane->x2;
         const int bottom = pane->y1 + y2 < pane->y2 ? pane->y1 + y2 : pane->y2;
         if (left <= right && top <= bottom)
-            gGfxCoverHook(GFX_COVER_FILL, pane->window, left, top, right, bottom);
+            gGfxCoverHook({GFX_COVER_FILL, pane->window, left, top, right, bottom, nullptr, 0, 0, 0, false});
     }
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -33,6 +35,8 @@ struct Recorder {
     int buttonId = 0;
     int buttonDepth = 0;
     std::map<const uint8_t*, std::vector<std::pair<int, int>>> inkRows; // font -> per character
+    Box textBackground; // the cells of the text just drawn on a background: its rows of background
+    Box lastFill;       // the fill just drawn: single pixels inside it clear what it cleared
     LayoutFrameHook frameHook = nullptr;
     TextDrawHook previousText = nullptr;
     GfxCoverHook previousCover = nullptr;
@@ -103,6 +107,95 @@ std::string Quote(const std::string& s) {
     return "\"" + s + "\"";
 }
 
+// The frame of a plain shape unpacked (empty when it cannot be): value | 0x100 where opaque. Read
+// when the shape is drawn: the same buffer may hold another shape file later.
+std::shared_ptr<const std::vector<uint16_t>> UnpackFrame(const uint8_t* shape, int frame) {
+    const uint32_t size = ShapeFrameSize(shape, frame);
+    const int width = int(size >> 16), height = int(size & 0xFFFF);
+    auto pixels = std::make_shared<std::vector<uint16_t>>(size_t(width) * size_t(height));
+    if (pixels->empty() || UnpackShapeFrame(shape, frame, pixels->data(), int(pixels->size())) < 0)
+        pixels->clear();
+    return pixels;
+}
+
+const std::vector<uint16_t>& FramePixels(const DrawItem& shape) {
+    static const std::vector<uint16_t> none;
+    return shape.pixels != nullptr ? *shape.pixels : none;
+}
+
+// How many opaque pixels of a plain shape lie inside the box.
+int CoverOfShape(const DrawItem& shape, const Box& b) {
+    int opaque = 0;
+    const int width = shape.width;
+    const std::vector<uint16_t>& pixels = FramePixels(shape);
+    if (pixels.empty()) return 0;
+    const int x1 = std::max(b.x1, shape.box.x1), x2 = std::min(b.x2, shape.box.x2);
+    const int y1 = std::max(b.y1, shape.box.y1), y2 = std::min(b.y2, shape.box.y2);
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (pixels[size_t(y - shape.top) * size_t(width) + size_t(x - shape.left)] != 0) ++opaque;
+    return opaque;
+}
+
+// A shape of the whole 640 x 480 layout, or one of a frame laid side by side as tiles, is a screen's
+// backdrop: its texture is the ground that the screen's texts are laid out on.
+bool IsBackdrop(const DrawItem& item) {
+    return item.kind == ITEM_SHAPE &&
+           (item.tile || (item.box.x2 - item.box.x1 + 1 >= 640 && item.box.y2 - item.box.y1 + 1 >= 480));
+}
+
+// Marks the shape and the one drawn just before it as tiles when they are the same frame, the one
+// laid just below or beside the other.
+void MarkTiles(DrawItem& item) {
+    if (gRec.log.empty()) return;
+    DrawItem& before = gRec.log.back();
+    if (before.kind != ITEM_SHAPE || before.shape != item.shape || before.frame != item.frame) return;
+    const Box &a = before.box, &b = item.box;
+    const bool below = b.x1 == a.x1 && b.y1 == a.y2 + 1, beside = b.y1 == a.y1 && b.x1 == a.x2 + 1;
+    if (!below && !beside) return;
+    item.tile = true;
+    if (!before.tile)
+        for (DrawItem& l : gRec.live)
+            if (l.order == before.order) l.tile = true;
+    before.tile = true;
+}
+
+bool IsCoveredSince(const DrawItem& item, int x, int y) {
+    for (const Box& c : item.coveredSince)
+        if (x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2) return true;
+    return false;
+}
+
+// Whether the part of a shape or line still on the frame shows detail inside the box: for a shape,
+// opaque pixels of more than one colour (a text may lie on a plain panel, not on a picture's
+// detail); for a line, any pixel.
+bool ShowsDetailIn(const DrawItem& item, const Box& b) {
+    const int x1 = std::max(b.x1, item.box.x1), x2 = std::min(b.x2, item.box.x2);
+    const int y1 = std::max(b.y1, item.box.y1), y2 = std::min(b.y2, item.box.y2);
+    if (item.kind == ITEM_LINE) {
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                if (!IsCoveredSince(item, x, y)) return true;
+        return false;
+    }
+    const int width = item.width;
+    const std::vector<uint16_t>& pixels = FramePixels(item);
+    if (pixels.empty()) return false;
+    int colour = -1;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) {
+            const uint16_t v = pixels[size_t(y - item.top) * size_t(width) + size_t(x - item.left)];
+            if (v == 0 || IsCoveredSince(item, x, y)) continue;
+            if (colour >= 0 && colour != (v & 0xFF)) return true;
+            colour = v & 0xFF;
+        }
+    return false;
+}
+
+int Area(const Box& b) {
+    return b.x2 < b.x1 || b.y2 < b.y1 ? 0 : (b.x2 - b.x1 + 1) * (b.y2 - b.y1 + 1);
+}
+
 void AddFault(const std::string& fault) {
     if (gRec.known.insert(fault).second) gRec.faults.push_back(fault);
 }
@@ -120,6 +213,8 @@ std::string Describe(const DrawItem& item) {
         return "fill " + DescribeBox(item.box);
     case ITEM_COPY:
         return "copy " + DescribeBox(item.box);
+    case ITEM_LINE:
+        return "line " + DescribeBox(item.box);
     default:
         return "shape " + DescribeBox(item.box);
     }
@@ -130,13 +225,16 @@ void Log(DrawItem item) {
     gRec.log.push_back(item);
 }
 
-// A draw that paints its whole box: what it covers wholly is gone; a text it covers in part is
-// hidden in part, unless the draw is a shape (whose box has transparent pixels).
+// A draw that paints its box: what it covers wholly is gone; a text it covers in part is hidden in
+// part. A plain shape covers a text by its opaque pixels; a sparse draw (whose pixels are not known)
+// hides no text in part.
 void Cover(const DrawItem& cover) {
     gRec.changed = true;
     // What the frame will not show in part, a draw before the frame may still erase whole.
     for (size_t i = 0; i < gRec.hidden.size();)
-        if (Contains(cover.box, gRec.hidden[i].first))
+        if (Contains(cover.box, gRec.hidden[i].first) && !cover.sparse &&
+            (cover.shape == nullptr ||
+             CoverOfShape(cover, gRec.hidden[i].first) == Area(gRec.hidden[i].first)))
             gRec.hidden.erase(gRec.hidden.begin() + long(i));
         else
             ++i;
@@ -146,15 +244,27 @@ void Cover(const DrawItem& cover) {
             ++i;
             continue;
         }
-        const bool whole = Contains(cover.box, old.box);
-        if (old.kind == ITEM_TEXT && !whole && Intersects(old.box, cover.box)) {
-            if (cover.kind == ITEM_SHAPE) {
+        bool whole = Contains(cover.box, old.box), part = !whole && Intersects(old.box, cover.box);
+        if (old.kind == ITEM_TEXT && cover.shape != nullptr && Intersects(old.box, cover.box)) {
+            const int opaque = CoverOfShape(cover, old.box);
+            whole = opaque == Area(old.box);
+            part = !whole && opaque > 0;
+            if (!whole && !part) {
+                ++i;
+                continue;
+            }
+        }
+        if (old.kind == ITEM_TEXT && part) {
+            if (cover.sparse) {
                 ++i;
                 continue;
             }
             gRec.hidden.push_back(
                 {old.box, Describe(old) + " is partly covered by a later " + Describe(cover)});
         } else if (!whole) {
+            // What is painted over a shape or line in part no longer shows it.
+            if ((old.kind == ITEM_SHAPE || old.kind == ITEM_LINE) && !cover.sparse)
+                gRec.live[i].coveredSince.push_back(cover.box);
             ++i;
             continue;
         }
@@ -182,6 +292,7 @@ void AddText(const PaneRec* pane, int x, int y, const char* line, size_t length)
             fill.box = t.cells;
             Log(fill);
             Cover(fill);
+            gRec.textBackground = t.cells;
         }
         return;
     }
@@ -194,6 +305,15 @@ void AddText(const PaneRec* pane, int x, int y, const char* line, size_t length)
         t.buttonId = gRec.buttonId;
         t.button = gRec.buttonBox;
     }
+    // A text drawn over the detail of a shape or a line lies on it; which of those under it is named.
+    // A label inside its button lies on the button's own painting.
+    if (!t.label || !Contains(t.button, t.box))
+        for (const DrawItem& o : gRec.live)
+            if ((o.kind == ITEM_SHAPE || o.kind == ITEM_LINE) && !IsBackdrop(o) && Intersects(t.box, o.box) &&
+                ShowsDetailIn(o, t.box)) {
+                t.liesOn = Describe(o);
+                break;
+            }
     Log(t);
     if (t.erases) {
         DrawItem fill;
@@ -201,6 +321,8 @@ void AddText(const PaneRec* pane, int x, int y, const char* line, size_t length)
         fill.box = t.cells;
         Cover(fill);
     }
+    gRec.textBackground = t.erases ? t.cells : Box{};
+    gRec.lastFill = Box{};
     gRec.changed = true;
     for (size_t i = 0; i < gRec.live.size();) {
         const DrawItem& old = gRec.live[i];
@@ -244,6 +366,7 @@ void OnText(const PaneRec* pane, int x, int y, const uint8_t* colourTable, const
 void OnButton(const PaneRec* pane, const ButtonRec* b, int finished) {
     if (gRec.previousButton != nullptr) gRec.previousButton(pane, b, finished);
     if (pane == nullptr || b == nullptr || pane->window != gDrawWindow) return;
+    gRec.textBackground = gRec.lastFill = Box{};
     if (finished) {
         if (--gRec.buttonDepth == 0) gRec.button = nullptr;
         return;
@@ -285,25 +408,49 @@ void OnButton(const PaneRec* pane, const ButtonRec* b, int finished) {
 
 void CheckFrame();
 
-void OnCover(int kind, GfxWindow window, int x1, int y1, int x2, int y2) {
-    if (gRec.previousCover != nullptr) gRec.previousCover(kind, window, x1, y1, x2, y2);
-    if (kind == GFX_COVER_COPY && window == gScreenWindow && window != 0) {
+void OnCover(const GfxCover& c) {
+    if (gRec.previousCover != nullptr) gRec.previousCover(c);
+    if (c.kind == GFX_COVER_COPY && c.window == gScreenWindow && c.window != 0) {
         if (gRec.changed) CheckFrame();
         if (gRec.frameHook != nullptr) gRec.frameHook(gRec.live);
         return;
     }
-    if (window != gDrawWindow || window == 0) return;
+    if (c.window != gDrawWindow || c.window == 0) return;
     DrawItem item;
-    item.kind = kind == GFX_COVER_FILL      ? ITEM_FILL
-                : kind == GFX_COVER_COPY    ? ITEM_COPY
-                : kind == GFX_COVER_PICTURE ? ITEM_PICTURE
-                                            : ITEM_SHAPE;
-    item.box = {x1, y1, x2, y2};
-    // A button's own shape is part of the button.
-    if (item.kind == ITEM_SHAPE && gRec.button != nullptr && Contains(gRec.buttonBox, item.box)) return;
+    item.kind = c.kind == GFX_COVER_FILL      ? ITEM_FILL
+                : c.kind == GFX_COVER_COPY    ? ITEM_COPY
+                : c.kind == GFX_COVER_PICTURE ? ITEM_PICTURE
+                : c.kind == GFX_COVER_LINE    ? ITEM_LINE
+                                              : ITEM_SHAPE;
+    item.box = {c.x1, c.y1, c.x2, c.y2};
+    item.sparse = c.sparse;
+    item.shape = c.shape;
+    item.frame = c.frame;
+    item.left = c.left;
+    item.top = c.top;
+    item.width = int(ShapeFrameSize(c.shape, c.frame) >> 16);
+    // A button's own shape and bevel are part of the button (the bevel's right edge is drawn on the
+    // column just past the button).
+    const Box bevel = {gRec.buttonBox.x1, gRec.buttonBox.y1, gRec.buttonBox.x2 + 1, gRec.buttonBox.y2};
+    if ((item.kind == ITEM_SHAPE || item.kind == ITEM_LINE) && gRec.button != nullptr &&
+        Contains(bevel, item.box))
+        return;
+    // The rows of a text's background were counted when the text was drawn.
+    if (item.kind == ITEM_LINE && Contains(gRec.textBackground, item.box)) return;
+    // Single pixels cleared inside the fill just drawn (a region cleared pixel by pixel).
+    const bool pixel = item.kind == ITEM_LINE && item.box.x1 == item.box.x2 && item.box.y1 == item.box.y2;
+    if (pixel && Contains(gRec.lastFill, item.box)) return;
+    if (item.shape != nullptr) {
+        MarkTiles(item);
+        item.pixels = UnpackFrame(item.shape, item.frame);
+    }
+    gRec.textBackground = Box{};
+    gRec.lastFill = item.kind == ITEM_FILL ? item.box : Box{};
     Log(item);
     Cover(item);
-    if (item.kind == ITEM_PICTURE) gRec.live.push_back(gRec.log.back());
+    if (item.kind == ITEM_PICTURE || (item.kind == ITEM_SHAPE && item.shape != nullptr) ||
+        (item.kind == ITEM_LINE && !item.sparse))
+        gRec.live.push_back(gRec.log.back());
 }
 
 void CheckFrame() {
@@ -318,6 +465,7 @@ void CheckFrame() {
         if (t.kind != ITEM_TEXT) continue;
         if (!Contains(t.pane, t.box)) AddFault(Describe(t) + " runs outside its pane " + DescribeBox(t.pane));
         if (!Contains(frame, t.box)) AddFault(Describe(t) + " runs outside the frame " + DescribeBox(frame));
+        if (!t.liesOn.empty()) AddFault(Describe(t) + " lies on " + t.liesOn);
         if (t.label && !Contains(t.button, t.box))
             AddFault("label " + Describe(t) + " does not fit its button " + DescribeBox(t.button));
         for (size_t j = 0; j < live.size(); ++j) {
@@ -326,6 +474,9 @@ void CheckFrame() {
             if (o.kind == ITEM_TEXT) {
                 if (j > i && o.run != t.run && Touches(t.box, o.box))
                     AddFault(Describe(t) + " touches " + Describe(o) + " (less than one clear pixel)");
+            } else if (o.kind == ITEM_SHAPE || o.kind == ITEM_LINE) {
+                // Found when the text was drawn: the frame under the text is known then.
+                continue;
             } else if (Intersects(t.box, o.box) && (o.kind != ITEM_BUTTON || o.paints)) {
                 const bool own = o.kind == ITEM_BUTTON && t.label && t.buttonId == o.buttonId &&
                                  Contains(o.box, t.button) && Contains(t.button, o.box);

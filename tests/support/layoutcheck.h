@@ -1,12 +1,14 @@
-// The layout check of the screen tests: while it records, every text run, button, picture and
-// covering draw that lands in the drawing window is kept in drawing order, and each presented frame
-// is checked: a text lies inside its pane and the frame, keeps a pixel from every other text on its
-// rows and shares no inked row with a text above or below, lies on no painted button or picture but
-// its own button, and a label fits its button; a text that a later
-// fill, text, button or picture covers without erasing its whole box first is hidden, unless a draw
-// before the frame is presented covers it whole.
+// The layout check of the screen tests: while it records, every text run, button, picture, shape,
+// line and covering draw that lands in the drawing window is kept in drawing order, and each
+// presented frame is checked: a text lies inside its pane and the frame, keeps a pixel from every
+// other text on its rows and shares no inked row with a text above or below, lies on no painted
+// button, picture or straight line and on no detail of a shape but its own button, and a label fits
+// its button; a text that a later fill, text, button, picture, line or shape's opaque pixels cover
+// without erasing its whole box first is hidden, unless a draw before the frame is presented covers
+// it whole.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,7 @@ struct Box {
     int x1 = 0, y1 = 0, x2 = -1, y2 = -1; // screen pixels, right and bottom inclusive
 };
 
-enum ItemKind { ITEM_TEXT, ITEM_BUTTON, ITEM_PICTURE, ITEM_FILL, ITEM_COPY, ITEM_SHAPE, ITEM_FRAME };
+enum ItemKind { ITEM_TEXT, ITEM_BUTTON, ITEM_PICTURE, ITEM_FILL, ITEM_COPY, ITEM_SHAPE, ITEM_LINE };
 
 struct DrawItem {
     int kind = ITEM_TEXT;
@@ -33,6 +35,13 @@ struct DrawItem {
     Box button;          // label: the box of its button
     bool erases = false; // text drawn on a background (it clears its cells first)
     bool paints = false; // button: painted (a shape or a bevel), not only its label
+    bool sparse = false; // shape or line: its box is painted only in part, and which pixels is unknown
+    const uint8_t* shape = nullptr; // shape drawn plain: its file, frame and top-left on the screen
+    int frame = 0, left = 0, top = 0, width = 0;
+    std::shared_ptr<const std::vector<uint16_t>> pixels; // shape: its frame unpacked when drawn
+    bool tile = false;             // shape: one of a frame laid side by side (a backdrop's texture)
+    std::string liesOn;            // text: the shape or line whose detail it was drawn on
+    std::vector<Box> coveredSince; // shape or line: the later draws over parts of it
 };
 
 // Starts recording with the hooks of the drawing calls on, forgetting what was recorded before;

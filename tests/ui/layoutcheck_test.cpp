@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/shapefile.h"
 #include "support/layoutcheck.h"
 #include "support/toolkitfixture.h"
 #include "ui/menus.h"
@@ -209,6 +210,108 @@ TEST_F(LayoutCheckTest, AFailureNamesTheScreenTheSizeTheTextsAndTheirBoxes) {
                             "\"Germany\" (28,10)-(69,17)");
     EXPECT_TRUE(LayoutFaults().empty());
     EXPECT_TRUE(LayoutLog().empty());
+}
+
+// A 40 x 20 frame drawn at (100, 100): its left half one colour, its right half plain (kind
+// "plain"), two colours (kind "detail"), or transparent (kind "holed").
+std::vector<uint8_t> MakeHalfFrame(const char* kind) {
+    std::vector<uint8_t> pixels(40 * 20, 5);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 40; ++x)
+            pixels[size_t(y * 40 + x)] = std::string(kind) == "holed"    ? 15
+                                         : std::string(kind) == "detail" ? uint8_t(6 + (x + y) % 2)
+                                                                         : 5;
+    const ShapeFrameImage frame = {40, 20, 0, 0, pixels.data(), nullptr, 15};
+    std::vector<uint8_t> file;
+    EXPECT_EQ(BuildShapeFile(&frame, 1, file), 0);
+    return file;
+}
+
+TEST_F(LayoutCheckTest, ATextOnAShapesDetailIsFoundAndOnItsPlainPartsPasses) {
+    struct Case {
+        const char* kind;
+        int textX;
+        const char* fault; // "" none
+    } const cases[] = {
+        {"plain", 125, ""},
+        {"detail", 102, ""}, // on the plain left half
+        {"detail", 125, "text \"ab\" (125,105)-(136,112) lies on shape (100,100)-(139,119)"},
+        {"detail", 112, "lies on shape"}, // across both halves
+        {"holed", 125, ""},
+    };
+    for (const Case& c : cases) {
+        StartLayoutRecording();
+        FillPane(PaneAt(PANE_SCREEN), 0);
+        const std::vector<uint8_t> shape = MakeHalfFrame(c.kind);
+        DrawShape(PaneAt(PANE_SCREEN), shape.data(), 0, 100, 100);
+        PrintTextAt(c.textX, 105, "ab");
+        const std::string faults = Faults();
+        if (c.fault[0] == 0)
+            EXPECT_EQ(faults, "") << c.kind << " " << c.textX;
+        else
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << c.kind << " " << c.textX << ": " << faults;
+    }
+}
+
+TEST_F(LayoutCheckTest, AShapeCoversATextByItsOpaquePixels) {
+    struct Case {
+        const char* kind;
+        int textX;
+        const char* fault; // "" none: the text is untouched or gone whole
+        size_t left;       // texts and shapes on the frame after
+    } const cases[] = {
+        {"holed", 125, "", 2}, // only transparent pixels over the text
+        {"holed", 112, "\"ab\" (112,105)-(123,112) is partly covered by a later shape (100,100)-(139,119)",
+         1},
+        {"plain", 112, "", 1}, // covered whole
+    };
+    for (const Case& c : cases) {
+        StartLayoutRecording();
+        FillPane(PaneAt(PANE_SCREEN), 0);
+        PrintTextAt(c.textX, 105, "ab");
+        const std::vector<uint8_t> shape = MakeHalfFrame(c.kind);
+        DrawShape(PaneAt(PANE_SCREEN), shape.data(), 0, 100, 100);
+        const std::string faults = Faults();
+        if (c.fault[0] == 0)
+            EXPECT_EQ(faults, "") << c.kind << " " << c.textX;
+        else
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << c.kind << " " << c.textX << ": " << faults;
+        EXPECT_EQ(LayoutSnapshot().size(), c.left) << c.kind << " " << c.textX;
+    }
+}
+
+// A backdrop laid as tiles of one frame is the ground of the screen's texts, its texture and all.
+TEST_F(LayoutCheckTest, ATextOnABackdropsTilesPasses) {
+    const std::vector<uint8_t> shape = MakeHalfFrame("detail");
+    for (int x = 100; x < 220; x += 40)
+        DrawShape(PaneAt(PANE_SCREEN), shape.data(), 0, x, 100);
+    PrintTextAt(125, 105, "on the texture");
+    EXPECT_EQ(Faults(), "");
+}
+
+TEST_F(LayoutCheckTest, ALineAcrossATextIsFoundWhicheverIsDrawnFirst) {
+    PrintTextAt(10, 10, "Crossed");
+    DrawLine(PaneAt(PANE_SCREEN), 5, 13, 80, 13, 7);
+    std::string faults = Faults();
+    EXPECT_NE(faults.find("\"Crossed\" (10,10)-(51,17) is partly covered by a later line (5,13)-(80,13)"),
+              std::string::npos)
+        << faults;
+    StartLayoutRecording();
+    FillPane(PaneAt(PANE_SCREEN), 0);
+    DrawLine(PaneAt(PANE_SCREEN), 30, 0, 30, 40, 7);
+    PrintTextAt(10, 10, "Struck");
+    faults = Faults();
+    EXPECT_NE(faults.find("text \"Struck\" (10,10)-(45,17) lies on line (30,0)-(30,40)"), std::string::npos)
+        << faults;
+    // A frame round a text, clear of it, is no fault; nor are the rows of a text's own background.
+    StartLayoutRecording();
+    FillPane(PaneAt(PANE_SCREEN), 0);
+    DrawLine(PaneAt(PANE_SCREEN), 8, 8, 60, 8, 7);
+    DrawLine(PaneAt(PANE_SCREEN), 8, 19, 60, 19, 7);
+    gTextBackground = 0;
+    PrintTextAt(10, 10, "Framed");
+    gTextBackground = -1;
+    EXPECT_EQ(Faults(), "");
 }
 
 } // namespace
