@@ -46,8 +46,13 @@ constexpr int kLargeFrame = 5;
 constexpr int kSmallFrame = 20;
 constexpr int kPageBottom = 428;
 constexpr int kTypeDataTop = 240;
-// The row below the list panes of the screen's picture, above its message panel.
-constexpr int kListPaneEnd = 402;
+// The template's lines start clear of the EXIT and Unit Data buttons, so that the cost line with
+// five-digit figures ends inside the list pane.
+constexpr int kHeaderX = 240;
+// The support mode's price share: the line below the modifiers, above the members' list.
+constexpr int kShareLineY = 75;
+// The row of the list panes' lower border in the screen's picture, above its message panel.
+constexpr int kListPaneEnd = 401;
 constexpr int kAirClassA = 44, kAirClassB = 223;
 
 struct PurchaseListRec {
@@ -215,15 +220,15 @@ bool DrawPurchaseList(PurchaseListRec& s) {
     gTextColour = 243;
     const char* name = TemplateNameCell(s.t);
     if (gShowIdNumbers)
-        PrintTextAt(270, 36, "[%d] %.15s\n", s.t, name);
+        PrintTextAt(kHeaderX, 36, "[%d] %.15s\n", s.t, name);
     else
-        PrintTextAt(270, 36, "%.15s\n", name);
+        PrintTextAt(kHeaderX, 36, "%.15s\n", name);
     gTextColour = 240;
     const int32_t left = gAllowed - gSpent;
-    PrintTextAt(270, 54, "Cost: %u   Points Remaining: %u\n",
+    PrintTextAt(kHeaderX, 54, "Cost: %u   Points Remaining: %u\n",
                 static_cast<unsigned>(s.total < 0 ? 0 : s.total), static_cast<unsigned>(left < 0 ? 0 : left));
     gTextColour = 14;
-    PrintTextAt(270, 64, "Experience Mod: %d  Morale Mod: %d \n\n", s.expMod, s.moraleMod);
+    PrintTextAt(kHeaderX, 64, "Experience Mod: %d  Morale Mod: %d \n\n", s.expMod, s.moraleMod);
     const int end = PrintMembers();
     // A data block too tall for the room between y 240 and the message panel moves up, as far as
     // the members' lines allow, in place of the picture; one still too tall takes its smaller
@@ -263,9 +268,9 @@ bool DrawPurchaseList(PurchaseListRec& s) {
     if (gArtyModeApplies == 1) {
         gTextColour = 14;
         if (gArtyMode == 1)
-            PrintTextAt(50, 66, "D/S: %d%% cost", 75);
+            PrintTextAt(kHeaderX, kShareLineY, "D/S: %d%% cost", 75);
         else if (gArtyMode == 2)
-            PrintTextAt(50, 66, "G/S: %d%% cost", 50);
+            PrintTextAt(kHeaderX, kShareLineY, "G/S: %d%% cost", 50);
     }
     gTextColour = 10;
     RefreshScreen();

@@ -28,6 +28,8 @@ namespace {
 constexpr int kPanelLeft = 468;
 constexpr int kLineX = 478;
 constexpr int kFirstLineY = 47;
+// The heading's glyphs start below the top border of the list's pane (y 36).
+constexpr int kHeadingY = 38;
 constexpr int kLastLineY = 430;
 constexpr int kUserCampaign = 3;
 constexpr int kFixedCore = 1;
@@ -92,6 +94,9 @@ bool IsSortieClass(int c) {
 void BeginUnitPanelPage(int side) {
     int dx = 0, dy = 0;
     SetStandardRegions(&dx, &dy);
+    // The page is a centred 640 x 480 layout: its message pane lies over the picture's message
+    // panel, on the screen at every size.
+    SetCentredRegion(PANE_MESSAGE);
     SetHelpLinePane(66 + dx, 4 + dy, 572 + dx, 20 + dy);
     gCurrentPane = PANE_SCREEN;
     gTextBackground = -1;
@@ -118,7 +123,7 @@ int DrawUnitListPanel(int drawBackground, int firstUnit, int asButtons, int with
     gCurrentPane = PANE_SCREEN;
     gTextBackground = -1;
     gTextColour = 118;
-    PrintTextAt(474, 35, "UNIT LIST  Cost %u\n", static_cast<unsigned>(gSpent < 0 ? 0 : gSpent));
+    PrintTextAt(474, kHeadingY, "UNIT LIST  Cost %u\n", static_cast<unsigned>(gSpent < 0 ? 0 : gSpent));
     gLeftMargin = kPanelLeft;
     gButtonStyle = ButtonStyleRec{1, 0, 0, 0, 0, 0, nullptr};
     const bool deleteMode = selectedUnit == -1;

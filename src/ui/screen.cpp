@@ -25,15 +25,15 @@ ScreenUpdateHook gScreenUpdateHook;
 
 namespace {
 
-void ComputeRegions() {
-    const int a = gExtraWidth, c = gExtraHeight;
-    gRegion[0] = {0, 18, a + 534, c + 438};
-    gRegion[1] = {a + 534, 0, a + 640, c + 480};
-    gRegion[2] = {a + 300, 18, a + 532, c + 438};
-    gRegion[3] = {0, c + 438, a + 534, c + 480};
-    gRegion[4] = {1, 2, a + 534, 16};
-    gRegion[5] = {0, 0, a + 640, c + 480};
-    gRegion[6] = {a + 538, c + 399, a + 638, c + 479};
+// The regions of a screen a pixels wider and c taller than 640 x 480.
+void ComputeRegions(RegionRec* region, int a, int c) {
+    region[0] = {0, 18, a + 534, c + 438};
+    region[1] = {a + 534, 0, a + 640, c + 480};
+    region[2] = {a + 300, 18, a + 532, c + 438};
+    region[3] = {0, c + 438, a + 534, c + 480};
+    region[4] = {1, 2, a + 534, 16};
+    region[5] = {0, 0, a + 640, c + 480};
+    region[6] = {a + 538, c + 399, a + 638, c + 479};
 }
 
 PaneRectRec ToPaneRect(const RegionRec& r, int dx = 0, int dy = 0) {
@@ -76,7 +76,7 @@ PaneRec* LayOutScreen() {
             gExtraHeight -= gRequestedHeight - gScreenHeight;
         }
     }
-    ComputeRegions();
+    ComputeRegions(gRegion, gExtraWidth, gExtraHeight);
     for (int k = 0; k <= 5; ++k)
         gPaneRect[k] = ToPaneRect(gRegion[k]);
     gPaneRect[7] = ToPaneRect(gRegion[6]);
@@ -194,6 +194,15 @@ PaneRec* SetStandardRegions(int* dx, int* dy) {
     for (int k = 5; k >= 1; --k)
         SetRegionPane(k, ToPaneRect(gRegion[k], ox, oy));
     return SetRegionPane(7, ToPaneRect(gRegion[6], ox, oy));
+}
+
+PaneRec* SetCentredRegion(int k) {
+    if (k < 0 || k >= REGION_COUNT) return nullptr;
+    RegionRec layout[REGION_COUNT];
+    ComputeRegions(layout, 0, 0);
+    int dx = 0, dy = 0;
+    GetCentringOffsets(&dx, &dy);
+    return SetRegionPane(k == 6 ? 7 : k, ToPaneRect(layout[k], dx, dy));
 }
 
 void ClearPaneRect(int k, int x1, int y1, int x2, int y2) {

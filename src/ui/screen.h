@@ -62,6 +62,10 @@ void ClearScreen(int colour);
 void DrawBackground(int colour);
 void GetCentringOffsets(int* dx, int* dy);
 PaneRec* SetStandardRegions(int* dx, int* dy);
+// Re-creates region k (0..6; 6 is pane 7) at its rectangle on a 640 x 480 screen moved by the
+// centring offsets, where a centred 640 x 480 screen has it; the standard regions keep the size
+// they have on the whole screen and so reach past its edge when it is larger.
+PaneRec* SetCentredRegion(int k);
 void ClearPaneRect(int k, int x1, int y1, int x2, int y2);
 int FindPaneIndex(const PaneRec* pane);
 void DrawRegionBackdrop(int k, int frame, int refresh);

@@ -4,6 +4,7 @@
 // names and figures its fields hold, its texts, buttons and pictures checked where they land.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -103,22 +104,45 @@ TEST_F(ScreenLayout, Purchase) {
 // The row of the screen's message panel (its picture's), below the list panes.
 constexpr int kMessagePanelTop = 410;
 
-// A formation's data block keeps above the message panel at 640 x 480, a company's after its long
-// list of members, a tank's with its armour panel and a helicopter pair's.
+// Opens the purchase list of side 0's template of that name from the generated order of battle,
+// recording, and leaves it by EXIT; false when there is no such template. A support mode above 0
+// prices the list at that mode's share.
+bool RunPurchaseList(const char* name, int supportMode = 0) {
+    purchase_test::StartGeneratedPurchase();
+    gArtyMode = static_cast<int16_t>(supportMode);
+    gArtyModeApplies = supportMode > 0 ? 1 : 0;
+    if (LoadOobFile(gScenario.nation[0]) == nullptr) return false;
+    int t = 1;
+    while (t < OOB_TEMPLATES && std::strcmp(TemplateNameCell(t), name) != 0)
+        ++t;
+    if (t >= OOB_TEMPLATES) return false;
+    BuildAvailabilityTables(0);
+    int dx = 0, dy = 0;
+    GetCentringOffsets(&dx, &dy);
+    layout_check::StartLayoutRecording();
+    const std::string script =
+        "wait 80\nclick " + std::to_string(170 + dx) + " " + std::to_string(48 + dy) + "\nwait 80\n";
+    LoadInputScriptText(script.c_str());
+    FormationPurchaseScreen(0, t);
+    return true;
+}
+
+void EndPurchaseList() {
+    layout_check::StopLayoutRecording();
+    ResetPurchaseState();
+    ForgetOobFile();
+}
+
+// A formation's, a company's after its long list of members, a tank's with its armour panel and a
+// helicopter pair's.
+const char* const kListedTemplates[] = {"Rifle Coy M16", "M60A1 Coy", "AH-1G Pair", "M113 APC M16"};
+
+// A formation's data block keeps above the message panel at 640 x 480.
 TEST_F(ScreenLayout, ThePurchaseListsDataBlockEndsAboveTheMessagePanel) {
     UseSize(layout_tour::kTourSizes[0]);
-    for (const char* name : {"Rifle Coy M16", "M60A1 Coy", "AH-1G Pair", "M113 APC M16"}) {
+    for (const char* name : kListedTemplates) {
         SCOPED_TRACE(name);
-        purchase_test::StartGeneratedPurchase();
-        ASSERT_NE(LoadOobFile(gScenario.nation[0]), nullptr);
-        int t = 1;
-        while (t < OOB_TEMPLATES && std::strcmp(TemplateNameCell(t), name) != 0)
-            ++t;
-        ASSERT_LT(t, OOB_TEMPLATES);
-        BuildAvailabilityTables(0);
-        layout_check::StartLayoutRecording();
-        Script("wait 80\nclick 170 48\nwait 80\n");
-        FormationPurchaseScreen(0, t);
+        ASSERT_TRUE(RunPurchaseList(name));
         int blockTexts = 0;
         for (const layout_check::DrawItem& d : layout_check::LayoutLog()) {
             if (d.kind != layout_check::ITEM_TEXT || d.box.x1 < 235 || d.box.y1 < 240 - 40) continue;
@@ -128,10 +152,92 @@ TEST_F(ScreenLayout, ThePurchaseListsDataBlockEndsAboveTheMessagePanel) {
                 << " reaches the message panel";
         }
         EXPECT_GT(blockTexts, 0) << "the block was drawn";
-        layout_check::StopLayoutRecording();
-        ResetPurchaseState();
-        ForgetOobFile();
+        EndPurchaseList();
     }
+}
+
+std::vector<std::string> gCrossings;
+std::vector<layout_check::Box> gFramedPanes;
+
+void CollectCrossings(const std::vector<layout_check::DrawItem>& frame) {
+    for (const std::string& fault : layout_check::FindTextsCrossingRegions(frame, gFramedPanes))
+        if (std::find(gCrossings.begin(), gCrossings.end(), fault) == gCrossings.end())
+            gCrossings.push_back(fault);
+}
+
+// Every text of the purchase list keeps to the framed pane it starts in (the list pane, the unit
+// list's or the message panel) at every size: none runs over a border into the next pane.
+TEST_F(ScreenLayout, ThePurchaseListsTextsKeepToTheirFramedPanes) {
+    for (const layout_tour::TourSize& size : layout_tour::kTourSizes) {
+        UseSize(size);
+        int dx = 0, dy = 0;
+        GetCentringOffsets(&dx, &dy);
+        // The insides of the panes of the screen's picture.
+        gFramedPanes = {{21 + dx, 37 + dy, 462 + dx, 400 + dy},
+                        {469 + dx, 37 + dy, 618 + dx, 400 + dy},
+                        {12 + dx, 412 + dy, 627 + dx, 467 + dy}};
+        for (const char* name : kListedTemplates) {
+            SCOPED_TRACE(name);
+            gCrossings.clear();
+            layout_check::SetLayoutFrameHook(CollectCrossings);
+            const bool opened = RunPurchaseList(name);
+            layout_check::SetLayoutFrameHook(nullptr);
+            ASSERT_TRUE(opened);
+            for (const std::string& fault : gCrossings)
+                ADD_FAILURE() << size.width << " x " << size.height << ": " << fault;
+            EndPurchaseList();
+        }
+    }
+}
+
+// The purchase list's message pane lies on the screen at every size, where it lies on the centred
+// 640 x 480 page.
+TEST_F(ScreenLayout, ThePurchaseListsMessagePaneLiesOnTheScreen) {
+    PaneRectRec atSmallest{};
+    for (const layout_tour::TourSize& size : layout_tour::kTourSizes) {
+        UseSize(size);
+        ASSERT_TRUE(RunPurchaseList(kListedTemplates[0]));
+        EndPurchaseList();
+        int dx = 0, dy = 0;
+        GetCentringOffsets(&dx, &dy);
+        const PaneRectRec r = gPaneRect[PANE_MESSAGE];
+        const PaneRec* pane = PaneAt(PANE_MESSAGE);
+        ASSERT_NE(pane, nullptr);
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) + ": pane (" +
+                     std::to_string(pane->x1) + "," + std::to_string(pane->y1) + ")-(" +
+                     std::to_string(pane->x2) + "," + std::to_string(pane->y2) + ")");
+        EXPECT_GE(pane->x1, 0);
+        EXPECT_GE(pane->y1, 0);
+        EXPECT_LT(pane->x2, gScreenWidth);
+        EXPECT_LT(pane->y2, gScreenHeight);
+        if (size.width == 640) atSmallest = r;
+        EXPECT_EQ(r.x1 - dx, atSmallest.x1);
+        EXPECT_EQ(r.y1 - dy, atSmallest.y1);
+        EXPECT_EQ(r.x2 - dx, atSmallest.x2);
+        EXPECT_EQ(r.y2 - dy, atSmallest.y2);
+    }
+}
+
+// The line of an artillery support mode's price share lies clear of the buttons and the other
+// lines of the purchase list, at every size.
+TEST_F(ScreenLayout, ThePurchaseListsSupportShareLineHoldsItsPlace) {
+    for (const layout_tour::TourSize& size : layout_tour::kTourSizes)
+        for (int mode : {1, 2}) {
+            UseSize(size);
+            SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) + ", mode " +
+                         std::to_string(mode));
+            const bool opened = RunPurchaseList(kListedTemplates[0], mode);
+            gArtyModeApplies = 0;
+            gArtyMode = 0;
+            ASSERT_TRUE(opened);
+            bool shown = false;
+            for (const layout_check::DrawItem& d : layout_check::LayoutLog())
+                shown = shown || d.text.find(mode == 1 ? "D/S: 75% cost" : "G/S: 50% cost") == 0;
+            EXPECT_TRUE(shown) << "the share line was drawn";
+            for (const std::string& fault : layout_check::LayoutFaults())
+                ADD_FAILURE() << fault;
+            EndPurchaseList();
+        }
 }
 
 // Side 0 of the longest nation deploys a formation of three units and leaders of the widest names

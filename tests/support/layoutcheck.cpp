@@ -494,6 +494,20 @@ std::string DescribeBox(const Box& b) {
     return s.str();
 }
 
+std::vector<std::string> FindTextsCrossingRegions(const std::vector<DrawItem>& frame,
+                                                  const std::vector<Box>& regions) {
+    std::vector<std::string> faults;
+    for (const DrawItem& t : frame) {
+        if (t.kind != ITEM_TEXT) continue;
+        for (const Box& r : regions)
+            if (Intersects(t.box, r) && !Contains(r, t.box)) {
+                faults.push_back(Describe(t) + " crosses the border of the region " + DescribeBox(r));
+                break;
+            }
+    }
+    return faults;
+}
+
 void StartLayoutRecording() {
     if (!gRec.on) {
         gRec.previousText = gLayoutTextHook;

@@ -67,6 +67,11 @@ std::vector<std::string> LayoutFaults();
 // the log.
 void ExpectLayoutHolds(const std::string& screen);
 
+// The texts of the frame that cross a region's border: each text that lies in part inside one of
+// the regions (a screen's framed panes, in screen pixels) must lie wholly inside it. One fault each.
+std::vector<std::string> FindTextsCrossingRegions(const std::vector<DrawItem>& frame,
+                                                  const std::vector<Box>& regions);
+
 std::string DescribeBox(const Box& b);
 
 } // namespace layout_check

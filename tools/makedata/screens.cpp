@@ -28,7 +28,9 @@ const BackdropPlan kBackdrops[] = {
     {"biglcd5.shp", {{440, 30, 190, 440}}, 1, {{36, 36, 398, 392}}, 1}, // help
     {"biglcd6.shp", {{10, 343, 620, 127}}, 1, {{20, 40, 310, 292}, {345, 52, 236, 286}}, 2}, // main menu
     {"biglcd7.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 600, 366}}, 1}, // reports and rosters
-    {"biglcd8.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 400, 366}, {430, 36, 190, 366}}, 2},
+    // formation purchase list: the list pane holds the template's lines and data block to x 462,
+    // the unit list's pane starts before its heading at x 474
+    {"biglcd8.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 444, 366}, {468, 36, 152, 366}}, 2},
     {"biglcd8b.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 190, 366}, {220, 36, 400, 366}}, 2},
     {"biglcd9.shp", {}, 0, {{20, 30, 600, 432}}, 1}, // briefing, data card: one deep panel
     {"biglcd10.shp", {{10, 410, 620, 60}}, 1, {{20, 36, 300, 366}, {330, 36, 290, 366}}, 2}, // unit editor
