@@ -14,24 +14,11 @@
 
 namespace {
 
-bool IsStoredMapHex(int x, int y) {
-    return static_cast<unsigned>(x) < static_cast<unsigned>(gMaxX) &&
-           static_cast<unsigned>(y) < static_cast<unsigned>(gMaxY) && IsStoreHex(x, y);
-}
-
 bool IsCountedUnit(int u) {
     return static_cast<unsigned>(u) < static_cast<unsigned>(UnitLoopCount());
 }
 
 } // namespace
-
-// The unit's hex when it lies on the map.
-bool UnitHexOnMap(int unit, int& x, int& y) {
-    const LocRec& loc = gLoc[unit];
-    x = loc.x;
-    y = loc.y;
-    return IsStoredMapHex(x, y);
-}
 
 int RenumberHexStack(int x, int y) {
     if (IsOffMapHex(x, y)) return 0;

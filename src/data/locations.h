@@ -1,6 +1,7 @@
 // Map locations: placing units and map objects on hexes and keeping the per-hex stack numbers
 // of the live units right.
 #pragma once
+#include "data/gamestate.h"
 
 // Moves location slot n (0..31999) to (x, y); x = y = -1 takes it off the map. Slots outside
 // 0..31999 are ignored.
@@ -19,5 +20,11 @@ int NationShownFor(int side, int nation);
 void SetMarkerRecord(int slot, int icon, int side);
 // Sets the LocRec.height of a helicopter from its altitude; takeOff 1 lifts a landed helicopter.
 void SetHelicopterAltitude(int unit, int takeOff);
-// The unit's hex when it lies on the map.
-bool UnitHexOnMap(int unit, int& x, int& y);
+// The unit's hex when it lies on the map (inline: the sight rules ask it in their inner loops).
+inline bool UnitHexOnMap(int unit, int& x, int& y) {
+    const LocRec& loc = gLoc[unit];
+    x = loc.x;
+    y = loc.y;
+    return static_cast<unsigned>(x) < static_cast<unsigned>(gMaxX) &&
+           static_cast<unsigned>(y) < static_cast<unsigned>(gMaxY) && IsStoreHex(x, y);
+}
