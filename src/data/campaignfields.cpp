@@ -48,11 +48,8 @@ void RepairCampaignFields() {
 
 using namespace pbemcampaign;
 
-// gCampNum of a PBEM campaign.
-constexpr int kPbemCampaignKind = 5;
-
 void RepairPbemCampaignAfterLoad() {
-    if (gCampNum == kPbemCampaignKind) RepairPbemCampaignState();
+    if (gCampNum == PBEM_CAMPAIGN) RepairPbemCampaignState();
 }
 
 bool IsPbemCampaignPhase(int phase) {

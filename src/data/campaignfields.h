@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 
+// gCampNum of a PBEM campaign.
+enum : int { PBEM_CAMPAIGN = 5 };
+
 // The highest campaign or rebuild points a game file may carry.
 inline constexpr int32_t CAMPAIGN_MAX_POINTS = 65000;
 

@@ -20,11 +20,15 @@ int NationShownFor(int side, int nation);
 void SetMarkerRecord(int slot, int icon, int side);
 // Sets the LocRec.height of a helicopter from its altitude; takeOff 1 lifts a landed helicopter.
 void SetHelicopterAltitude(int unit, int takeOff);
-// The unit's hex when it lies on the map (inline: the sight rules ask it in their inner loops).
+// The hex lies on the map (inline, like the next: the sight rules ask them in their inner loops).
+inline bool IsHexOnMap(int x, int y) {
+    return static_cast<unsigned>(x) < static_cast<unsigned>(gMaxX) &&
+           static_cast<unsigned>(y) < static_cast<unsigned>(gMaxY) && IsStoreHex(x, y);
+}
+// The unit's hex when it lies on the map.
 inline bool UnitHexOnMap(int unit, int& x, int& y) {
     const LocRec& loc = gLoc[unit];
     x = loc.x;
     y = loc.y;
-    return static_cast<unsigned>(x) < static_cast<unsigned>(gMaxX) &&
-           static_cast<unsigned>(y) < static_cast<unsigned>(gMaxY) && IsStoreHex(x, y);
+    return IsHexOnMap(x, y);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "frontend/tournamentpassword.h"
+#include "data/campaignfields.h" // PBEM_CAMPAIGN
 
 extern uint8_t gPbemGame;   // 1 while a scenario started by two humans is being set up for PBEM
 extern uint8_t gQuitToMenu; // 1 when the player 2 password screen was abandoned
@@ -16,7 +17,6 @@ enum : int {
     SECURITY_ID_PASSWORD = 4,
     SECURITY_ID_MAIN_MENU = 5,
     PBEM_BASIC_SECURITY = 333,
-    PBEM_CAMPAIGN = 5, // gCampNum of a PBEM campaign
     TOURNAMENT_P2_MARK = 9788,
 };
 

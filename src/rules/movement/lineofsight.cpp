@@ -17,11 +17,6 @@
 
 namespace {
 
-bool IsOnMapHex(int x, int y) {
-    return static_cast<unsigned>(x) < static_cast<unsigned>(gMaxX) &&
-           static_cast<unsigned>(y) < static_cast<unsigned>(gMaxY) && IsStoreHex(x, y);
-}
-
 bool IsCountedUnit(int u) {
     return static_cast<unsigned>(u) < static_cast<unsigned>(UnitLoopCount());
 }
@@ -97,7 +92,7 @@ int CheckSightBeforeTrace(int observer, int target, int y, int& ox, int& oy, int
         if (hx >= MAP_STORE_X || hy >= MAP_STORE_Y) return kNotSeen;
         tx = static_cast<int>(hx);
         ty = static_cast<int>(hy);
-        if (!IsOnMapHex(tx, ty)) return kNotSeen;
+        if (!IsHexOnMap(tx, ty)) return kNotSeen;
     }
     budget = SightBudget(observer);
     range = HexRange(ox, oy, tx, ty);
