@@ -460,8 +460,9 @@ inline int64_t IsOutside(const TurnRec& u, int64_t sx, int64_t sy) {
 // doubles (0 <= source + step * i < size on both axes, widened by a column each way), the source
 // of the estimate's first column is rounded to 16.16 fixed point, and the estimate's ends are then
 // trimmed to the columns whose fixed-point source lies inside, so the pixel loop tests no bounds.
-// Where the source of a column falls follows from that first column, so each of these steps is
-// computed as given here, in this order.
+// Every column's source follows from the rounded source of the estimate's first column, so a
+// change of the estimate or of that rounding by the last bit moves pixels: each value here is
+// computed with these operations in this order.
 inline RowRun SetUpRow(const TurnRec& u, double dy) {
     const double srcX0 = (u.rowX + dy * u.uy) + u.hotX, srcY0 = (u.rowY + dy * u.vy) + u.hotY;
     double lo = 0.0, hi = u.columns;
@@ -523,13 +524,74 @@ inline void DrawRunSampled(uint8_t* dst, const RowRun& run, int64_t stepX, int64
         dst[i] = SelectPixel(SampleFrame(f, int(fy >> 16), int(fx >> 16)), map, dst[i]);
 }
 
-template <bool kMapped>
-void DrawTurnedRows(const GfxTarget& t, const TurnRec& u, int x1, int y1, int y2, double cy,
-                    const uint16_t* values, int64_t width, const uint8_t* map) {
-    double dy = y1 + 0.5 - cy; // a half, exact: the next row's is one more
-    for (int wy = y1; wy <= y2; ++wy, dy += 1.0)
-        DrawRunValues<kMapped>(t.pixels + int64_t(wy) * t.stride + x1, SetUpRow(u, dy), u.stepX, u.stepY,
-                               values, width, map);
+// The row runs of recent turned drawings. A drawing's runs follow from its turn, its scales,
+// the frame's size and hot spot and where its box lies from the hot spot (SetUpRow reads nothing
+// else), so a sprite drawn again with the same geometry anywhere (the map redrawn or scrolled)
+// takes its runs from here instead of setting up its rows.
+constexpr int kKeptTurns = 2048; // a power of two
+constexpr int kKeptRows = 40;    // the most rows a kept drawing has
+#pragma pack(push, 1)
+struct TurnKeyRec {
+    int32_t xScale, yScale;
+    int16_t angle, hotX, hotY, left, top; // left and top: the box from the hot spot
+    uint16_t width, height;
+    uint8_t columns, rows; // the box's last column and its row count
+};
+struct KeptRunRec {
+    int32_t fx, fy;      // for a run of columns: its first column's source lies in the frame (below 2^28)
+    uint8_t first, last; // none when last < first
+};
+struct KeptTurnRec {
+    TurnKeyRec key; // xScale 0 for an unused entry: no drawing has it
+    uint32_t used;  // the use count at its last use
+    KeptRunRec run[kKeptRows];
+};
+#pragma pack(pop)
+KeptTurnRec gKeptTurn[kKeptTurns];
+uint32_t gKeptTurnUses;
+
+// The kept runs of the drawing with the key; else an entry to keep its runs in (the one of two
+// places used least lately), with the key written and *found false.
+KeptTurnRec* FindKeptTurn(const TurnKeyRec& key, bool* found) {
+    static_assert(sizeof key == 24);
+    uint64_t word[3];
+    std::memcpy(word, &key, sizeof key);
+    const uint64_t mix =
+        word[0] * 0x9E3779B97F4A7C15ull ^ word[1] * 0xC2B2AE3D27D4EB4Full ^ word[2] * 0x165667B19E3779F9ull;
+    const uint32_t slot = uint32_t(mix >> 40) & (kKeptTurns - 2);
+    KeptTurnRec* e = gKeptTurn + slot;
+    ++gKeptTurnUses;
+    for (int i = 0; i < 2; ++i)
+        if (std::memcmp(&e[i].key, &key, sizeof key) == 0) {
+            e[i].used = gKeptTurnUses;
+            *found = true;
+            return e + i;
+        }
+    KeptTurnRec* spare = gKeptTurnUses - e[0].used >= gKeptTurnUses - e[1].used ? e : e + 1;
+    spare->key = key;
+    spare->used = gKeptTurnUses;
+    *found = false;
+    return spare;
+}
+
+// The runs of the drawing's rows into run, from the kept entry when there is one.
+void FindRowRuns(const TurnRec& u, const TurnKeyRec* key, int rows, double dy, RowRun* run) {
+    bool found = false;
+    KeptTurnRec* kept = key ? FindKeptTurn(*key, &found) : nullptr;
+    if (found) {
+        for (int r = 0; r < rows; ++r) {
+            const KeptRunRec& k = kept->run[r];
+            run[r] = {k.first, k.last, k.fx, k.fy};
+        }
+        return;
+    }
+    for (int r = 0; r < rows; ++r, dy += 1.0) {
+        run[r] = SetUpRow(u, dy);
+        if (run[r].last < run[r].first) run[r] = {1, 0, 0, 0};
+        if (kept)
+            kept->run[r] = {int32_t(run[r].fx), int32_t(run[r].fy), uint8_t(run[r].first),
+                            uint8_t(run[r].last)};
+    }
 }
 
 void TransformFrame(const PaneRec* pane, const uint8_t* shape, int frame, const uint16_t* given, int x, int y,
@@ -601,16 +663,30 @@ void TransformFrame(const PaneRec* pane, const uint8_t* shape, int frame, const 
     u.limitX = int64_t(h.width) << 16;
     u.limitY = int64_t(h.height) << 16;
     const uint8_t* map = table ? table : gIdentityTable;
-    if (!direct) {
-        if (table)
-            DrawTurnedRows<true>(t, u, x1, y1, y2, cy, unpacked, h.width, table);
-        else
-            DrawTurnedRows<false>(t, u, x1, y1, y2, cy, unpacked, h.width, nullptr);
-        return;
+    // Rows are set up (or found kept) a batch at a time, then drawn.
+    TurnKeyRec key;
+    const int64_t left = x1 - int64_t(cx), top = y1 - int64_t(cy);
+    const bool keep = y2 - y1 < kKeptRows && x2 - x1 <= 255 && left >= INT16_MIN && left <= INT16_MAX &&
+                      top >= INT16_MIN && top <= INT16_MAX;
+    if (keep)
+        key = {xScale,   yScale,           int16_t(angle % 3600), h.hotX,
+               h.hotY,   int16_t(left),    int16_t(top),          h.width,
+               h.height, uint8_t(x2 - x1), uint8_t(y2 - y1 + 1)};
+    RowRun run[kKeptRows];
+    double dy = y1 + 0.5 - cy; // a half, exact: the next row's is one more
+    for (int wy = y1; wy <= y2; wy += kKeptRows, dy += kKeptRows) {
+        const int rows = y2 - wy + 1 < kKeptRows ? y2 - wy + 1 : kKeptRows;
+        FindRowRuns(u, keep ? &key : nullptr, rows, dy, run);
+        uint8_t* dst = t.pixels + int64_t(wy) * t.stride + x1;
+        for (int r = 0; r < rows; ++r, dst += t.stride) {
+            if (direct)
+                DrawRunSampled(dst, run[r], u.stepX, u.stepY, f, map);
+            else if (table)
+                DrawRunValues<true>(dst, run[r], u.stepX, u.stepY, unpacked, h.width, table);
+            else
+                DrawRunValues<false>(dst, run[r], u.stepX, u.stepY, unpacked, h.width, nullptr);
+        }
     }
-    double dy = y1 + 0.5 - cy;
-    for (int wy = y1; wy <= y2; ++wy, dy += 1.0)
-        DrawRunSampled(t.pixels + int64_t(wy) * t.stride + x1, SetUpRow(u, dy), u.stepX, u.stepY, f, map);
 }
 
 } // namespace

@@ -225,4 +225,65 @@ TEST(GfxTransform, ExtremeScalesDrawThePlainRowSetUpsPixels) {
     EXPECT_EQ(failures, 0);
 }
 
+// The same frame, turn and scales drawn at places all over the pane and across each of its
+// edges: a drawing that repeats the geometry of an earlier one must still clip to its own place.
+TEST(GfxTransform, OneTurnDrawnAtManyPlacesDrawsThePlainRowSetUpsPixels) {
+    TransformCompare compare;
+    Random r{4096};
+    const int scales[] = {15000, 30000, -15000, 65536, 100000};
+    int failures = 0;
+    for (int n = 0; n < 16 && failures < 5; ++n) {
+        const std::vector<uint8_t> frame = BuildRandomFrame(r, 48);
+        const int angle = n < 4 ? n * 900 : r.Between(0, 3599);
+        for (int scale : scales)
+            for (int y = -30; y < TransformCompare::kH + 30; y += 13)
+                for (int x = -30; x < TransformCompare::kW + 30; x += 17)
+                    failures += !compare.Check(frame, {angle, scale, scale, x, y, (x + y) & 1});
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// Drawings one after another at the same place that differ in a single part of their geometry:
+// the turn by quarter turns or whole turns, the scales swapped or mirrored, the frame's hot spot
+// or size. Each must be drawn as its own geometry gives.
+TEST(GfxTransform, DrawingsDifferingInOnePartOfTheirGeometryDrawThePlainRowSetUpsPixels) {
+    TransformCompare compare;
+    Random r{1105};
+    int failures = 0;
+    for (int n = 0; n < 200 && failures < 5; ++n) {
+        const int w = r.Between(4, 40), h = r.Between(4, 40), hotX = r.Between(0, w), hotY = r.Between(0, h);
+        auto frameWith = [&](int fw, int fh, int hx, int hy) {
+            std::vector<uint8_t> pixels(size_t(fw) * fh);
+            for (size_t i = 0; i < pixels.size(); ++i)
+                pixels[i] = uint8_t(i * 37 % 251);
+            ShapeFrameImage image{fw, fh, hx, hy, pixels.data(), nullptr, 0};
+            std::vector<uint8_t> file;
+            EXPECT_EQ(BuildShapeFile(&image, 1, file), 0);
+            return file;
+        };
+        const std::vector<uint8_t> frames[] = {
+            frameWith(w, h, hotX, hotY), frameWith(w, h, hotX + 1, hotY), frameWith(w, h, hotX, hotY - 1),
+            frameWith(w + 1, h, hotX, hotY), frameWith(w, h + 1, hotX, hotY)};
+        const int angle = r.Between(1, 899), xs = r.Between(8000, 50000), ys = r.Between(8000, 50000);
+        const Draw place = PlaceRandomly(r, angle, xs, ys);
+        auto drawAs = [&](int a, int xScale, int yScale) {
+            Draw d = place;
+            d.angle = a;
+            d.xScale = xScale;
+            d.yScale = yScale;
+            return d;
+        };
+        const Draw variants[] = {drawAs(angle, xs, ys),        drawAs(angle + 900, xs, ys),
+                                 drawAs(angle + 1800, xs, ys), drawAs(angle + 2700, xs, ys),
+                                 drawAs(angle - 3600, xs, ys), drawAs(angle - 1800, xs, ys),
+                                 drawAs(angle, ys, xs),        drawAs(angle, -xs, ys),
+                                 drawAs(angle, xs, -ys),       drawAs(angle, xs + 1, ys)};
+        for (const Draw& d : variants)
+            failures += !compare.Check(frames[0], d);
+        for (const std::vector<uint8_t>& frame : frames)
+            failures += !compare.Check(frame, place);
+    }
+    EXPECT_EQ(failures, 0);
+}
+
 } // namespace
