@@ -114,6 +114,29 @@ SpriteFrameRec gSpriteFrame[kSpriteFrameEntries];
 uint16_t gSpritePixels[kSpritePixelPool];
 int gSpritePixelsUsed;
 
+// The ground under the sprites, kept from the last redraw that drew it: the map pane's pixels
+// after the tile layers that no sprite is drawn under, with everything they were drawn from (the
+// visible cells and their tiles, the two colour tables, the zoom level's pages, the pane and the
+// hex grid's setting). A redraw that finds all of that unchanged copies the pixels back instead
+// of drawing those layers again: units that move, fire or are picked leave the ground as it was.
+// Pages are compared by where they lie: a page's slot always holds the same file, so a page read
+// again into the same place holds the same frames (ForgetMapGround serves whoever puts pages
+// there by other means).
+struct GroundKeyRec {
+    GfxTarget target;
+    int32_t zoom, cellCount, edgeCellCount, layerCount[LAYER_SMOKE];
+    int32_t withGrid, gridShown;
+    const uint8_t* pages[TERRAIN_SHAPES];
+    uint8_t dark[256], shadow[256];
+};
+GroundKeyRec gGroundKey, gGroundKeyNow;
+bool gGroundKept;
+CellRec gGroundCells[MAP_HEXES];
+LayerTileRec gGroundTiles[LAYER_SMOKE][MAP_HEXES];
+EdgeCellRec gGroundEdges[MAP_HEXES];
+GfxWindow gGroundWindow;
+PaneRec gGroundPane;
+
 constexpr int8_t kTileShadowDx[ZOOM_LEVELS] = {0, 0, -1, -2, -2, -3};
 constexpr int8_t kTileShadowDy[ZOOM_LEVELS] = {1, 2, 4, 7, 8, 12};
 constexpr int8_t kUnitShadowDx[ZOOM_LEVELS] = {0, 0, 0, -1, -1, -2};
@@ -453,11 +476,10 @@ bool IsUnitDrawn(int u, int side) {
     return !(unit.status > UNIT_ABANDONED && gHideWrecks == 1);
 }
 
-// A shadow with no offset falls on exactly the pixels of its unit, which DrawGroundUnits paints
-// over later in the same redraw: nothing of it would show, so it is not drawn.
+// Drawn only at the zoom levels that give the shadow an offset: one with none falls on exactly
+// the pixels of its unit, which DrawGroundUnits paints over later in the same redraw.
 void DrawGroundUnitShadows(int side) {
     const int z = ZoomIndex(), count = UnitLoopCount();
-    if (kUnitShadowDx[z] == 0 && kUnitShadowDy[z] == 0) return;
     for (int u = 0; u < count; ++u) {
         if (!IsUnitDrawn(u, side) || gClassMobility[gUnit[u].unitClass] > MOVE_AMPHIBIOUS) continue;
         const LocRec& loc = gLoc[u];
@@ -627,6 +649,95 @@ void DrawCursor() {
                          gCells[cell].py + CellCentreY(), gSpriteWork, 0, 65536, 65536, 0);
 }
 
+// The key of the ground the cells just built would give (padding and unused entries zero, so
+// that whole records compare).
+void FillGroundKey(GroundKeyRec& k, bool withGrid) {
+    std::memset(&k, 0, sizeof k);
+    k.target = gMapTarget;
+    k.zoom = ZoomIndex();
+    k.cellCount = gCellCount;
+    k.edgeCellCount = gEdgeCellCount;
+    for (int layer = 0; layer < LAYER_SMOKE; ++layer)
+        k.layerCount[layer] = gLayerTileCount[layer];
+    k.withGrid = withGrid ? 1 : 0;
+    k.gridShown = withGrid && gPref[PREF_HEX_SIDE] != 0 ? 1 : 0;
+    std::memcpy(k.pages, gTerrainShape[k.zoom], sizeof k.pages);
+    std::memcpy(k.dark, gDarkTable, sizeof k.dark);
+    std::memcpy(k.shadow, gShadowTable, sizeof k.shadow);
+}
+
+// The pane's position of the ground's top-left pixel.
+int GroundLeft() {
+    return (int)(gMapTarget.clipX1 - gMapTarget.originX);
+}
+int GroundTop() {
+    return (int)(gMapTarget.clipY1 - gMapTarget.originY);
+}
+
+// True when the kept ground is the one these cells would draw; it is then copied into the pane.
+bool RestoreMapGround(bool withGrid) {
+    if (!gGroundKept || !gMapTargetOk) return false;
+    FillGroundKey(gGroundKeyNow, withGrid);
+    if (std::memcmp(&gGroundKeyNow, &gGroundKey, sizeof gGroundKey) != 0) return false;
+    if (std::memcmp(gGroundCells, gCells, sizeof(CellRec) * (size_t)gCellCount) != 0 ||
+        std::memcmp(gGroundEdges, gEdgeCells, sizeof(EdgeCellRec) * (size_t)gEdgeCellCount) != 0)
+        return false;
+    for (int layer = 0; layer < LAYER_SMOKE; ++layer)
+        if (std::memcmp(gGroundTiles[layer], gLayerTiles[layer],
+                        sizeof(LayerTileRec) * (size_t)gLayerTileCount[layer]) != 0)
+            return false;
+    CopyPane(&gGroundPane, 0, 0, gMapPane, GroundLeft(), GroundTop());
+    return true;
+}
+
+// Keeps the ground just drawn, with what it was drawn from; nothing is kept when there is no
+// room for its pixels.
+void KeepMapGround(bool withGrid) {
+    gGroundKept = false;
+    if (!gMapTargetOk) return;
+    const int width = gMapTarget.clipX2 - gMapTarget.clipX1 + 1,
+              height = gMapTarget.clipY2 - gMapTarget.clipY1 + 1;
+    if (gGroundWindow == 0 || GfxWindowWidth(gGroundWindow) != width ||
+        GfxWindowHeight(gGroundWindow) != height) {
+        DestroyGfxWindow(gGroundWindow);
+        gGroundWindow = CreateGfxWindow(width, height);
+        if (gGroundWindow == 0) return;
+        gGroundPane = {gGroundWindow, 0, 0, width - 1, height - 1};
+    }
+    CopyPane(gMapPane, GroundLeft(), GroundTop(), &gGroundPane, 0, 0);
+    FillGroundKey(gGroundKey, withGrid);
+    std::memcpy(gGroundCells, gCells, sizeof(CellRec) * (size_t)gCellCount);
+    std::memcpy(gGroundEdges, gEdgeCells, sizeof(EdgeCellRec) * (size_t)gEdgeCellCount);
+    for (int layer = 0; layer < LAYER_SMOKE; ++layer)
+        std::memcpy(gGroundTiles[layer], gLayerTiles[layer],
+                    sizeof(LayerTileRec) * (size_t)gLayerTileCount[layer]);
+    gGroundKept = true;
+}
+
+// The tile layers under the sprites. Where the units cast no shadow of their own (it would fall
+// exactly under them), the layers up to the hex grid lie under every sprite; otherwise the unit
+// shadows come between the ground shadows and the trees, buildings and roads through trees.
+void DrawGroundLayers() {
+    DrawTileLayer(LAYER_TERRAIN, 0);
+    DrawEdgeLayer();
+    DrawTileLayer(LAYER_RIVER, 0);
+    DrawTileShadowLayer(LAYER_PAVED, HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_STREAM);
+    DrawTileShadowLayer(LAYER_ROAD, HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE | HEX_STREAM);
+    DrawTileLayer(LAYER_ROAD, HEX_TRAMLINES | HEX_RAILWAY | HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE |
+                                  HEX_SECONDARY_ROAD | HEX_STREAM | HEX_SLOPE);
+    DrawTileLayer(LAYER_PAVED,
+                  HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_PAVED_ROAD | HEX_STREAM | HEX_SLOPE);
+    DrawTileShadowLayer(LAYER_FIELD, HEX_TREES);
+    DrawTileShadowLayer(LAYER_PAVED, HEX_BUILDING | HEX_WOOD_BUILDING);
+}
+
+void DrawLayersOverShadows() {
+    DrawTileLayer(LAYER_FIELD, 0);
+    DrawTileLayer(LAYER_ROAD, HEX_TREES);
+    DrawTileLayer(LAYER_PAVED, 0);
+    DrawHexGrid();
+}
+
 } // namespace
 
 const uint8_t* GetTerrainShape(int page) {
@@ -655,28 +766,22 @@ void RedrawMapView(int present, int side) {
     gSpritePixelsUsed = 0;
     std::memset(gTerrainTouched, 0, sizeof gTerrainTouched);
     std::memset(gIconTouched, 0, sizeof gIconTouched);
-    FillPane(gMapPane, 0);
     SelectTranslationTable(gDarkTable);
     BuildVisibleCells();
-
-    DrawTileLayer(LAYER_TERRAIN, 0);
-    DrawEdgeLayer();
-    DrawTileLayer(LAYER_RIVER, 0);
-    DrawTileShadowLayer(LAYER_PAVED, HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_STREAM);
-    DrawTileShadowLayer(LAYER_ROAD, HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE | HEX_STREAM);
-    DrawTileLayer(LAYER_ROAD, HEX_TRAMLINES | HEX_RAILWAY | HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE |
-                                  HEX_SECONDARY_ROAD | HEX_STREAM | HEX_SLOPE);
-    DrawTileLayer(LAYER_PAVED,
-                  HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_PAVED_ROAD | HEX_STREAM | HEX_SLOPE);
-    DrawTileShadowLayer(LAYER_FIELD, HEX_TREES);
-    DrawTileShadowLayer(LAYER_PAVED, HEX_BUILDING | HEX_WOOD_BUILDING);
-    SelectTranslationTable(gShadowTable);
-    DrawGroundUnitShadows(side);
-    SelectTranslationTable(gDarkTable);
-    DrawTileLayer(LAYER_FIELD, 0);
-    DrawTileLayer(LAYER_ROAD, HEX_TREES);
-    DrawTileLayer(LAYER_PAVED, 0);
-    DrawHexGrid();
+    const int z = ZoomIndex();
+    const bool shadowless = kUnitShadowDx[z] == 0 && kUnitShadowDy[z] == 0;
+    if (!RestoreMapGround(shadowless)) {
+        FillPane(gMapPane, 0);
+        DrawGroundLayers();
+        if (shadowless) DrawLayersOverShadows();
+        KeepMapGround(shadowless);
+    }
+    if (!shadowless) {
+        SelectTranslationTable(gShadowTable);
+        DrawGroundUnitShadows(side);
+        SelectTranslationTable(gDarkTable);
+        DrawLayersOverShadows();
+    }
     DrawMapObjects(side);
     DrawGroundUnits(side);
     SelectTranslationTable(gShadowTable);
@@ -721,6 +826,10 @@ void SetUnitMapIcon(int side, int unit) {
     loc.side = (int16_t)side;
     loc.icon = pair.hull;
     loc.icon2 = pair.turret;
+}
+
+void ForgetMapGround() {
+    gGroundKept = false;
 }
 
 void SetOverviewMapFlag() {
