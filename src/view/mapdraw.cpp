@@ -178,44 +178,50 @@ bool IsLocOnMap(const LocRec& loc) {
 }
 
 void BuildVisibleCells() {
-    gCellCount = 0;
-    for (int& n : gLayerTileCount)
-        n = 0;
     std::memset(gCellOfHex, 0xFF, sizeof gCellOfHex);
     int levelCount[EDGE_LEVELS + 1] = {};
-    // The cells' hexes and pixels as GetCellPosition gives them, with the zoom level's metrics
-    // read once.
+    // The cells' hexes and pixels as GetCellPosition gives them, with the zoom level's metrics,
+    // the view and the counts held in locals (the stores into the lists could otherwise be
+    // taken to change them, and they would be read again for every cell).
     const int columnStep = CellColumnStep(), rowStep = CellRowStep(), oddShift = CellOddRowShift();
-    const bool mapFits = gMaxX <= MAP_STORE_X && gMaxY <= MAP_STORE_Y;
+    const int viewX = gViewX, viewY = gViewY, maxX = gMaxX, maxY = gMaxY;
+    const bool mapFits = maxX <= MAP_STORE_X && maxY <= MAP_STORE_Y;
+    const int dyFirst = std::max(-1, -viewY), dyLast = std::min(gViewRows + 1, maxY - 1 - viewY);
+    const int16_t* const layers[LAYERS] = {gTerrain, gRiver, gRoad, gPaved, gField, gSmoke};
+    int layerCount[LAYERS] = {};
+    int count = 0;
     for (int dx = -1; mapFits && dx <= gViewCols + 1; ++dx) {
-        const int x = dx + gViewX;
-        if ((uint16_t)x >= (uint32_t)gMaxX) continue;
-        for (int dy = -1; dy <= gViewRows + 1; ++dy) {
-            const int y = dy + gViewY;
-            if ((uint16_t)y >= (uint32_t)gMaxY || gCellCount >= MAP_HEXES) continue;
-            CellRec& c = gCells[gCellCount];
-            c.hex = HexIndex(x, y);
+        const int x = dx + viewX;
+        if (x < 0 || x >= maxX) continue;
+        const int column = HexIndex(x, 0);
+        for (int dy = dyFirst; dy <= dyLast && count < MAP_HEXES; ++dy) {
+            const int y = dy + viewY, hex = column + y;
+            CellRec& c = gCells[count];
+            c.hex = hex;
             c.px = (int16_t)(dx * columnStep + oddShift * (y & 1)); // y is 0 or more
             c.py = (int16_t)(dy * rowStep);
             c.dx = (int16_t)dx;
             c.dy = (int16_t)dy;
-            const BlockRec& b = gBlock[c.hex];
+            const BlockRec& b = gBlock[hex];
             c.flags = b.flags;
             c.dark = b.mark != 0 ? 1 : 0;
-            const int16_t* const layers[LAYERS] = {gTerrain, gRiver, gRoad, gPaved, gField, gSmoke};
             for (int k = 0; k < LAYERS; ++k) { // written always, kept when there is a tile
-                const int t = layers[k][c.hex];
-                gLayerTiles[k][gLayerTileCount[k]] = {gCellCount, t};
-                gLayerTileCount[k] += t >= 0 ? 1 : 0;
+                const int t = layers[k][hex];
+                gLayerTiles[k][layerCount[k]] = {count, t};
+                layerCount[k] += t >= 0 ? 1 : 0;
             }
-            const int level = TerrainType(gTerId[c.hex]).level;
-            c.edgeLevel = (uint8_t)(level >= 0 && level < EDGE_LEVELS ? level : EDGE_LEVELS);
-            if (gEdge[c.hex].count == 0) c.edgeLevel = EDGE_LEVELS;
+            const int id = gTerId[hex];
+            const int level = gTerrainType[id >= 0 && id < kTerrainTypeCount ? id : 0].level;
+            c.edgeLevel =
+                (uint8_t)(level >= 0 && level < EDGE_LEVELS && gEdge[hex].count != 0 ? level : EDGE_LEVELS);
             ++levelCount[c.edgeLevel];
-            gCellOfHex[x][y] = (int16_t)gCellCount;
-            ++gCellCount;
+            gCellOfHex[x][y] = (int16_t)count;
+            ++count;
         }
     }
+    gCellCount = count;
+    for (int k = 0; k < LAYERS; ++k)
+        gLayerTileCount[k] = layerCount[k];
     int start[EDGE_LEVELS + 1];
     int sum = 0;
     for (int s = 0; s <= EDGE_LEVELS; ++s) {
