@@ -48,9 +48,10 @@ struct CellRec {
 // The tile layers, and for each one the visible cells that have a tile on it, in drawing order.
 enum { LAYER_TERRAIN, LAYER_RIVER, LAYER_ROAD, LAYER_PAVED, LAYER_FIELD, LAYER_SMOKE, LAYERS };
 struct LayerTileRec {
-    int32_t cell;
-    int32_t tile;
+    int16_t cell;
+    int16_t tile; // as the layer holds it
 };
+static_assert(MAP_HEXES <= INT16_MAX, "a cell's number is kept in 16 bits");
 LayerTileRec gLayerTiles[LAYERS][MAP_HEXES];
 int gLayerTileCount[LAYERS];
 struct EdgeCellRec {
@@ -187,29 +188,34 @@ void BuildVisibleCells() {
     const int viewX = gViewX, viewY = gViewY, maxX = gMaxX, maxY = gMaxY;
     const bool mapFits = maxX <= MAP_STORE_X && maxY <= MAP_STORE_Y;
     const int dyFirst = std::max(-1, -viewY), dyLast = std::min(gViewRows + 1, maxY - 1 - viewY);
-    const int16_t* const layers[LAYERS] = {gTerrain, gRiver, gRoad, gPaved, gField, gSmoke};
-    int layerCount[LAYERS] = {};
-    int count = 0;
+    // Every layer's list is written at every cell and counted on only where the layer has a tile.
+    int terrains = 0, rivers = 0, roads = 0, paveds = 0, fields = 0, smokes = 0, count = 0;
+    const auto put = [](LayerTileRec* list, int& n, int cell, int tile) {
+        list[n] = {(int16_t)cell, (int16_t)tile};
+        n += tile >= 0 ? 1 : 0;
+    };
     for (int dx = -1; mapFits && dx <= gViewCols + 1; ++dx) {
         const int x = dx + viewX;
         if (x < 0 || x >= maxX) continue;
-        const int column = HexIndex(x, 0);
-        for (int dy = dyFirst; dy <= dyLast && count < MAP_HEXES; ++dy) {
+        const int column = HexIndex(x, 0), left = dx * columnStep;
+        const int last = std::min(dyLast, dyFirst + (MAP_HEXES - count) - 1);
+        for (int dy = dyFirst; dy <= last; ++dy) {
             const int y = dy + viewY, hex = column + y;
             CellRec& c = gCells[count];
             c.hex = hex;
-            c.px = (int16_t)(dx * columnStep + oddShift * (y & 1)); // y is 0 or more
+            c.px = (int16_t)(left + (y & 1) * oddShift); // y is 0 or more
             c.py = (int16_t)(dy * rowStep);
             c.dx = (int16_t)dx;
             c.dy = (int16_t)dy;
             const BlockRec& b = gBlock[hex];
             c.flags = b.flags;
             c.dark = b.mark != 0 ? 1 : 0;
-            for (int k = 0; k < LAYERS; ++k) { // written always, kept when there is a tile
-                const int t = layers[k][hex];
-                gLayerTiles[k][layerCount[k]] = {count, t};
-                layerCount[k] += t >= 0 ? 1 : 0;
-            }
+            put(gLayerTiles[LAYER_TERRAIN], terrains, count, gTerrain[hex]);
+            put(gLayerTiles[LAYER_RIVER], rivers, count, gRiver[hex]);
+            put(gLayerTiles[LAYER_ROAD], roads, count, gRoad[hex]);
+            put(gLayerTiles[LAYER_PAVED], paveds, count, gPaved[hex]);
+            put(gLayerTiles[LAYER_FIELD], fields, count, gField[hex]);
+            put(gLayerTiles[LAYER_SMOKE], smokes, count, gSmoke[hex]);
             const int id = gTerId[hex];
             const int level = gTerrainType[id >= 0 && id < kTerrainTypeCount ? id : 0].level;
             c.edgeLevel =
@@ -220,8 +226,8 @@ void BuildVisibleCells() {
         }
     }
     gCellCount = count;
-    for (int k = 0; k < LAYERS; ++k)
-        gLayerTileCount[k] = layerCount[k];
+    const int counts[LAYERS] = {terrains, rivers, roads, paveds, fields, smokes};
+    std::memcpy(gLayerTileCount, counts, sizeof counts);
     int start[EDGE_LEVELS + 1];
     int sum = 0;
     for (int s = 0; s <= EDGE_LEVELS; ++s) {
