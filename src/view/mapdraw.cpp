@@ -36,10 +36,22 @@ namespace {
 
 enum { EDGE_LEVELS = 16, SPRITE_WORK_SIZE = 65536 };
 
+// The hex flags that choose which cells a layer pass draws (the marks that moves leave and the
+// like change nothing on the map, and are not kept with the cell).
+constexpr uint32_t kPavedShadowHexes = HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_STREAM;
+constexpr uint32_t kRoadShadowHexes = HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE | HEX_STREAM;
+constexpr uint32_t kLowRoadHexes = HEX_TRAMLINES | HEX_RAILWAY | HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE |
+                                   HEX_SECONDARY_ROAD | HEX_STREAM | HEX_SLOPE;
+constexpr uint32_t kLowPavedHexes =
+    HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_PAVED_ROAD | HEX_STREAM | HEX_SLOPE;
+constexpr uint32_t kBuildingHexes = HEX_BUILDING | HEX_WOOD_BUILDING;
+constexpr uint32_t kDrawnHexFlags =
+    kPavedShadowHexes | kRoadShadowHexes | kLowRoadHexes | kLowPavedHexes | HEX_TREES | kBuildingHexes;
+
 // One visible cell on the map: its hex index and the pixel of its top-left corner.
 struct CellRec {
     int32_t hex;
-    uint32_t flags; // of the hex's block record
+    uint32_t flags; // of the hex's block record, those of kDrawnHexFlags
     int16_t px, py;
     int16_t dx, dy;
     uint8_t edgeLevel;
@@ -208,7 +220,7 @@ void BuildVisibleCells() {
             c.dx = (int16_t)dx;
             c.dy = (int16_t)dy;
             const BlockRec& b = gBlock[hex];
-            c.flags = b.flags;
+            c.flags = b.flags & kDrawnHexFlags;
             c.dark = b.mark != 0 ? 1 : 0;
             put(gLayerTiles[LAYER_TERRAIN], terrains, count, gTerrain[hex]);
             put(gLayerTiles[LAYER_RIVER], rivers, count, gRiver[hex]);
@@ -733,14 +745,12 @@ void DrawGroundLayers() {
     DrawTileLayer(LAYER_TERRAIN, 0);
     DrawEdgeLayer();
     DrawTileLayer(LAYER_RIVER, 0);
-    DrawTileShadowLayer(LAYER_PAVED, HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_STREAM);
-    DrawTileShadowLayer(LAYER_ROAD, HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE | HEX_STREAM);
-    DrawTileLayer(LAYER_ROAD, HEX_TRAMLINES | HEX_RAILWAY | HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE |
-                                  HEX_SECONDARY_ROAD | HEX_STREAM | HEX_SLOPE);
-    DrawTileLayer(LAYER_PAVED,
-                  HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_PAVED_ROAD | HEX_STREAM | HEX_SLOPE);
+    DrawTileShadowLayer(LAYER_PAVED, kPavedShadowHexes);
+    DrawTileShadowLayer(LAYER_ROAD, kRoadShadowHexes);
+    DrawTileLayer(LAYER_ROAD, kLowRoadHexes);
+    DrawTileLayer(LAYER_PAVED, kLowPavedHexes);
     DrawTileShadowLayer(LAYER_FIELD, HEX_TREES);
-    DrawTileShadowLayer(LAYER_PAVED, HEX_BUILDING | HEX_WOOD_BUILDING);
+    DrawTileShadowLayer(LAYER_PAVED, kBuildingHexes);
 }
 
 void DrawLayersOverShadows() {
