@@ -144,6 +144,8 @@ struct GroundKeyRec {
 };
 GroundKeyRec gGroundKey, gGroundKeyNow;
 bool gGroundKept;
+int16_t gGroundPages[TERRAIN_SHAPES]; // the pages the kept ground was drawn from
+int gGroundPageCount;
 CellRec gGroundCells[MAP_HEXES];
 LayerTileRec gGroundTiles[LAYER_SMOKE][MAP_HEXES];
 EdgeCellRec gGroundEdges[MAP_HEXES];
@@ -711,6 +713,10 @@ bool RestoreMapGround(bool withGrid) {
                         sizeof(LayerTileRec) * (size_t)gLayerTileCount[layer]) != 0)
             return false;
     CopyPane(&gGroundPane, 0, 0, gMapPane, GroundLeft(), GroundTop());
+    // The pages count as used in this redraw, as if drawn from: the shape cache keeps them
+    // before the pages and graphics not used for longest.
+    for (int i = 0; i < gGroundPageCount; ++i)
+        GetTerrainShape(gGroundPages[i]);
     return true;
 }
 
@@ -730,6 +736,9 @@ void KeepMapGround(bool withGrid) {
     }
     CopyPane(gMapPane, GroundLeft(), GroundTop(), &gGroundPane, 0, 0);
     FillGroundKey(gGroundKey, withGrid);
+    gGroundPageCount = 0;
+    for (int page = 0; page < TERRAIN_SHAPES; ++page)
+        if (gTerrainTouched[page]) gGroundPages[gGroundPageCount++] = (int16_t)page;
     std::memcpy(gGroundCells, gCells, sizeof(CellRec) * (size_t)gCellCount);
     std::memcpy(gGroundEdges, gEdgeCells, sizeof(EdgeCellRec) * (size_t)gEdgeCellCount);
     for (int layer = 0; layer < LAYER_SMOKE; ++layer)
