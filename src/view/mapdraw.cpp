@@ -20,6 +20,7 @@
 #include "ui/palette.h"
 #include "ui/resources.h"
 #include "data/shapecache.h"
+#include "platform/spans.h"
 #include "data/terraintypes.h"
 #include "data/orderstate.h"
 #include "data/battlestate.h"
@@ -381,22 +382,22 @@ bool DrawTileFully(int t, int px, int py, const uint8_t* table, uint8_t* const* 
     if (spans != nullptr && IsFrameInsideTarget(gMapTarget, spans->width, spans->height, px, py)) {
         const ShapeSpan* translated = table != nullptr ? FindTranslatedSpans(*spans, shape, table) : nullptr;
         if (translated != nullptr)
-            DrawShapeSpans(gMapTarget, gTranslatedPixels, translated, spans->count, px, py, nullptr);
+            DrawCompiledSpans(gMapTarget, gTranslatedPixels, translated, spans->count, px, py, nullptr);
         else
-            DrawShapeSpans(gMapTarget, shape, gTileSpans + spans->first, spans->count, px, py, table);
+            DrawCompiledSpans(gMapTarget, shape, gTileSpans + spans->first, spans->count, px, py, table);
     } else
         DrawShapeOnTarget(gMapTarget, shape, frame, px, py, table);
     return true;
 }
 
 // The common case first: a tile met before in this redraw, drawn plain and wholly inside.
-bool DrawTile(int t, int px, int py, const uint8_t* table, uint8_t* const* pages) {
+inline bool DrawTile(int t, int px, int py, const uint8_t* table, uint8_t* const* pages) {
     if (table == nullptr && t < TERRAIN_SHAPES * 250 && gTileEntryStamp[t] == gTileSpanStamp &&
         gMapTargetOk) {
         const TileSpansRec& e = gTileSpanEntry[gTileEntry[t]];
         if (e.count >= 0 && px >= e.insideX1 && px <= e.insideX2 && py >= e.insideY1 && py <= e.insideY2 &&
             e.shape == pages[t / 250]) {
-            DrawShapeSpans(gMapTarget, e.shape, gTileSpans + e.first, e.count, px, py, nullptr);
+            DrawCompiledSpans(gMapTarget, e.shape, gTileSpans + e.first, e.count, px, py, nullptr);
             return true;
         }
     }
