@@ -8,13 +8,17 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "data/battlestate.h"
 #include "view/mapdraw.h"
 #include "view/mapview.h"
 #include "data/gamestate.h"
+#include "ui/colourtables.h"
 #include "ui/resources.h"
+#include "data/locations.h"
+#include "settings/preferences.h"
 #include "platform/gfx.h"
 #include "support/benchmap.h"
 #include "support/generatedbattle.h"
@@ -70,6 +74,130 @@ TEST(MapFrames, TheBenchmarkMapAtEveryZoomLevel) {
         }
     // The map's pages and sprites live here, not in the shape cache: the next test must not
     // draw with them.
+    std::memset(gTerrainShape, 0, sizeof gTerrainShape);
+    std::memset(gIconShape, 0, sizeof gIconShape);
+    FreeScreenWindows();
+    ResetGameState();
+}
+
+// The ground kept from one redraw serves the next only while everything it was drawn from is
+// the same: after each change the frame is the one a redraw with nothing kept draws, and after
+// the change is undone it is the original frame again.
+TEST(MapFrames, TheKeptGroundFollowsEveryChangeUnderIt) {
+    bench_map::PrepareBenchMap();
+    const int h = HexIndex(60, 70), g = HexIndex(61, 70); // g: a field and no building
+    gField[g] = 750;
+    gPaved[g] = -1;
+    gBlock[g].flags = HEX_TREES;
+    uint8_t* page = nullptr;
+    struct Change {
+        const char* what;
+        int zoom;
+        std::function<void()> make, undo;
+    };
+    int16_t saved = 0;
+    uint8_t savedByte = 0;
+    uint32_t savedFlags = 0;
+    const Change kChanges[] = {
+        {"ground tile", 0,
+         [&] {
+             saved = gTerrain[h];
+             gTerrain[h] = 501;
+         },
+         [&] { gTerrain[h] = saved; }},
+        {"edge tile", 1,
+         [&] {
+             saved = gEdge[h].tile[0];
+             gEdge[h].count = 2;
+             gEdge[h].tile[0] = 501;
+         },
+         [&] { gEdge[h].tile[0] = saved; }},
+        {"field tile", 0,
+         [&] {
+             saved = gField[g];
+             gField[g] = 755;
+         },
+         [&] { gField[g] = saved; }},
+        {"hex flags", 2,
+         [&] {
+             savedFlags = gBlock[g].flags;
+             gBlock[g].flags ^= HEX_TREES;
+         },
+         [&] { gBlock[g].flags = savedFlags; }},
+        {"dark mark", 0,
+         [&] {
+             savedByte = gBlock[h].mark;
+             gBlock[h].mark = savedByte ? 0 : 1;
+         },
+         [&] { gBlock[h].mark = savedByte; }},
+        {"dark table", 0,
+         [&] {
+             savedByte = gDarkTable[20];
+             gDarkTable[20] = 7;
+         },
+         [&] { gDarkTable[20] = savedByte; }},
+        {"shadow table", 1,
+         [&] {
+             savedByte = gShadowTable[70];
+             gShadowTable[70] = 9;
+         },
+         [&] { gShadowTable[70] = savedByte; }},
+        {"hex grid", 1, [&] { gPref[PREF_HEX_SIDE] = 1; }, [&] { gPref[PREF_HEX_SIDE] = 0; }},
+        {"another page in the slot", 0,
+         [&] {
+             page = gTerrainShape[0][2];
+             gTerrainShape[0][2] = gTerrainShape[0][3];
+         },
+         [&] { gTerrainShape[0][2] = page; }},
+        {"view scrolled", 1, [&] { gViewY = (int16_t)(gViewY + 1); },
+         [&] { gViewY = (int16_t)(gViewY - 1); }},
+    };
+    for (const Change& c : kChanges) {
+        SCOPED_TRACE(c.what);
+        const uint64_t before = DrawAt(c.zoom, 40, 50, 0);
+        c.make();
+        RedrawMapView(0, 0);
+        const uint64_t changed = HashDrawWindow();
+        ForgetMapGround();
+        RedrawMapView(0, 0);
+        EXPECT_EQ(changed, HashDrawWindow());
+        EXPECT_NE(changed, before) << "the change shows nowhere: the case proves nothing";
+        c.undo();
+        RedrawMapView(0, 0);
+        EXPECT_EQ(HashDrawWindow(), before);
+    }
+    // A mark that a move leaves in a hex changes nothing drawn: the ground is copied back whole,
+    // and only the sprites, the smoke and the cursor are drawn over it.
+    static int copies, shapes;
+    const auto countDraws = [](const GfxCover& c) {
+        copies += c.kind == GFX_COVER_COPY ? 1 : 0;
+        shapes += c.kind == GFX_COVER_SHAPE ? 1 : 0;
+    };
+    DrawAt(0, 40, 50, 0);
+    gBlock[h].flags |= HEX_WAKE_MARK | HEX_DUST_MARK;
+    copies = shapes = 0;
+    gGfxCoverHook = countDraws;
+    RedrawMapView(0, 0);
+    const int keptCopies = copies, keptShapes = shapes;
+    copies = shapes = 0;
+    ForgetMapGround();
+    RedrawMapView(0, 0);
+    gGfxCoverHook = nullptr;
+    EXPECT_EQ(keptCopies, 1);
+    EXPECT_EQ(copies, 1) << "the fresh ground is kept";
+    EXPECT_LT(keptShapes * 10, shapes);
+    gBlock[h].flags &= ~(uint32_t)(HEX_WAKE_MARK | HEX_DUST_MARK);
+    // Units moving over a kept ground: the frame a fresh redraw draws.
+    for (int z : {0, 3}) {
+        DrawAt(z, 40, 50, 0);
+        PlaceLoc(0, 62, 72);
+        PlaceLoc(1, 63, 72);
+        RedrawMapView(0, 0);
+        const uint64_t moved = HashDrawWindow();
+        ForgetMapGround();
+        RedrawMapView(0, 0);
+        EXPECT_EQ(moved, HashDrawWindow()) << "zoom " << z;
+    }
     std::memset(gTerrainShape, 0, sizeof gTerrainShape);
     std::memset(gIconShape, 0, sizeof gIconShape);
     FreeScreenWindows();
