@@ -624,6 +624,10 @@ void TransformFrame(const PaneRec* pane, const uint8_t* shape, int frame, const 
         const int rows = y2 - wy + 1 < kKeptRows ? y2 - wy + 1 : kKeptRows;
         FindRowRuns(u, keep ? &key : nullptr, rows, dy, run);
         uint8_t* dst = t.pixels + int64_t(wy) * t.stride + x1;
+        // The target's rows are asked for all at once, so that they arrive together rather than
+        // one after another as the pixel loop reaches each.
+        for (int r = 0; r < rows; ++r)
+            __builtin_prefetch(dst + r * t.stride + run[r].first, 1);
         for (int r = 0; r < rows; ++r, dst += t.stride) {
             if (direct)
                 DrawRunSampled(dst, run[r], u.stepX, u.stepY, f, map);
