@@ -105,7 +105,7 @@ struct TileSpansRec {
     int32_t translatedFirst[TRANSLATED_COPIES];     // in gTileSpans, sources in gTranslatedPixels
 };
 constexpr int kTileNumbers = TERRAIN_SHAPES * 250, kTileSpanEntries = 8192, kTileSpanPool = 1 << 17;
-uint32_t gTileSpanStamp;                // one per redraw; it also stamps the unpacked sprite frames
+uint32_t gTileSpanStamp;                // one per redraw
 uint32_t gTileEntryStamp[kTileNumbers]; // the redraw in which the tile's entry was made
 int16_t gTileEntry[kTileNumbers];       // its entry in gTileSpanEntry
 TileSpansRec gTileSpanEntry[kTileSpanEntries];
@@ -116,7 +116,10 @@ constexpr int kTranslatedPixelPool = 1 << 20;
 uint8_t gTranslatedPixels[kTranslatedPixelPool];
 int gTranslatedPixelsUsed;
 
-// Sprite frames unpacked for one redraw, found by icon file and frame, like the tile spans.
+// Sprite frames unpacked on first use and kept from one redraw to the next, found by icon file
+// and frame. An entry also holds the shape it was unpacked from, so that a file the cache dropped
+// and read again elsewhere is unpacked afresh (a file read again into the same place holds the
+// same frames). When the values fill their pool, all are dropped and unpacked again as drawn.
 struct SpriteFrameRec {
     uint32_t stamp;
     int16_t file, frame;
@@ -127,6 +130,7 @@ constexpr int kSpriteFrameEntries = 2048, kSpritePixelPool = 1 << 20;
 SpriteFrameRec gSpriteFrame[kSpriteFrameEntries];
 uint16_t gSpritePixels[kSpritePixelPool];
 int gSpritePixelsUsed;
+uint32_t gSpriteStamp = 1; // the stamp of the kept entries; entries of other stamps are free
 
 // The ground under the sprites, kept from the last redraw that drew it: the map pane's pixels
 // after the tile layers that no sprite is drawn under, with everything they were drawn from (the
@@ -328,21 +332,32 @@ const ShapeSpan* FindTranslatedSpans(TileSpansRec& e, const uint8_t* shape, cons
     return copy;
 }
 
-// The unpacked values of a sprite frame for this redraw, unpacked on first use; null when there
-// is no room (the frame is then drawn from its runs).
+void ForgetSpriteFrames() {
+    ++gSpriteStamp;
+    gSpritePixelsUsed = 0;
+}
+
+// The unpacked values of a sprite frame, unpacked on first use; null when it cannot be kept (the
+// frame is then drawn from its runs).
 const uint16_t* FindSpriteFrame(int file, const uint8_t* shape, int frame) {
-    uint32_t slot = (uint32_t)(file * 256 + frame) * 2654435761u >> 21;
-    for (int probe = 0; probe < 16; ++probe, slot = (slot + 1) & (kSpriteFrameEntries - 1)) {
-        SpriteFrameRec& e = gSpriteFrame[slot];
-        if (e.stamp == gTileSpanStamp && (e.file != file || e.frame != frame)) continue;
-        if (e.stamp == gTileSpanStamp && e.shape == shape)
-            return e.first >= 0 ? gSpritePixels + e.first : nullptr;
-        const int n = UnpackShapeFrame(shape, frame, gSpritePixels + gSpritePixelsUsed,
-                                       kSpritePixelPool - gSpritePixelsUsed);
-        e = {gTileSpanStamp, (int16_t)file, (int16_t)frame, shape, n < 0 ? -1 : gSpritePixelsUsed};
-        if (n < 0) return nullptr;
-        gSpritePixelsUsed += n;
-        return gSpritePixels + e.first;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        uint32_t slot = (uint32_t)(file * 256 + frame) * 2654435761u >> 21;
+        for (int probe = 0; probe < 16; ++probe, slot = (slot + 1) & (kSpriteFrameEntries - 1)) {
+            SpriteFrameRec& e = gSpriteFrame[slot];
+            if (e.stamp == gSpriteStamp && (e.file != file || e.frame != frame)) continue;
+            if (e.stamp == gSpriteStamp && e.shape == shape)
+                return e.first >= 0 ? gSpritePixels + e.first : nullptr;
+            const uint32_t size = ShapeFrameSize(shape, frame);
+            const int64_t values = (int64_t)(size >> 16) * (size & 0xFFFF);
+            if (values > kSpritePixelPool - gSpritePixelsUsed && values <= kSpritePixelPool) break;
+            const int n = UnpackShapeFrame(shape, frame, gSpritePixels + gSpritePixelsUsed,
+                                           kSpritePixelPool - gSpritePixelsUsed);
+            e = {gSpriteStamp, (int16_t)file, (int16_t)frame, shape, n < 0 ? -1 : gSpritePixelsUsed};
+            if (n < 0) return nullptr;
+            gSpritePixelsUsed += n;
+            return gSpritePixels + e.first;
+        }
+        ForgetSpriteFrames(); // no room for the values, or no free entry near the frame's own
     }
     return nullptr;
 }
@@ -795,7 +810,6 @@ void RedrawMapView(int present, int side) {
     gTileSpanEntriesUsed = 0;
     gTileSpansUsed = 0;
     gTranslatedPixelsUsed = 0;
-    gSpritePixelsUsed = 0;
     std::memset(gTerrainTouched, 0, sizeof gTerrainTouched);
     std::memset(gIconTouched, 0, sizeof gIconTouched);
     SelectTranslationTable(gDarkTable);
@@ -862,6 +876,11 @@ void SetUnitMapIcon(int side, int unit) {
 
 void ForgetMapGround() {
     gGroundKept = false;
+}
+
+void ForgetMapGraphics() {
+    ForgetMapGround();
+    ForgetSpriteFrames();
 }
 
 void SetOverviewMapFlag() {

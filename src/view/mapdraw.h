@@ -15,8 +15,11 @@ void CentreViewOnHex(int x, int y, int present, int side);
 // The unit's map icons by the battle's climate, from the unit-icon table.
 void SetUnitMapIcon(int side, int unit);
 // The next redraw draws the ground afresh instead of reusing the ground kept from an earlier
-// one: for whoever puts terrain pages in place other than through the shape cache.
+// one (the first redraw after a scroll does the same).
 void ForgetMapGround();
+// The same, and the sprite frames unpacked in earlier redraws are unpacked again: for whoever
+// puts terrain pages or unit and object graphics in place other than through the shape cache.
+void ForgetMapGraphics();
 // The next map redraw also redraws the overview map.
 void SetOverviewMapFlag();
 // Resource loading's optional pass over the terrain pages of every zoom level (loads nothing).

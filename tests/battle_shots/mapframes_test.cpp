@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/battlestate.h"
 #include "view/mapdraw.h"
@@ -20,6 +21,7 @@
 #include "data/locations.h"
 #include "settings/preferences.h"
 #include "platform/gfx.h"
+#include "platform/shapefile.h"
 #include "support/benchmap.h"
 #include "support/generatedbattle.h"
 #include "support/mapshots.h"
@@ -197,6 +199,47 @@ TEST(MapFrames, TheKeptGroundFollowsEveryChangeUnderIt) {
         ForgetMapGround();
         RedrawMapView(0, 0);
         EXPECT_EQ(moved, HashDrawWindow()) << "zoom " << z;
+    }
+    std::memset(gTerrainShape, 0, sizeof gTerrainShape);
+    std::memset(gIconShape, 0, sizeof gIconShape);
+    FreeScreenWindows();
+    ResetGameState();
+}
+
+// Sprite frames unpacked in one redraw serve the next ones; frames too many for the room kept
+// for them are unpacked again as drawn. Forty large frames, each on a unit of its own, do not
+// fit at once: every redraw must still draw them as a redraw with nothing kept does.
+TEST(MapFrames, SpriteFramesBeyondTheirRoomAreUnpackedAgain) {
+    bench_map::PrepareBenchMap();
+    constexpr int kFrames = 40, kSide = 180;
+    std::vector<std::vector<uint8_t>> pixels(kFrames);
+    std::vector<ShapeFrameImage> images;
+    for (int f = 0; f < kFrames; ++f) {
+        pixels[f].resize(kSide * kSide);
+        for (int i = 0; i < kSide * kSide; ++i)
+            pixels[f][i] = (uint8_t)(16 + (i * 7 + f * 13) % 100);
+        images.push_back({kSide, kSide, kSide / 2, kSide / 2, pixels[f].data(), nullptr, -1});
+    }
+    std::vector<uint8_t> file;
+    ASSERT_EQ(BuildShapeFile(images.data(), kFrames, file), 0);
+    gIconShape[20] = file.data();
+    ForgetMapGraphics();
+    for (int u = 0; u < kFrames; ++u) {
+        gLoc[u].icon = (int16_t)(2000 + u - 1); // file 20, frame u
+        gLoc[u].icon2 = -1;
+        PlaceLoc(u, 41 + u % 8, 51 + u / 8 * 2);
+    }
+    std::vector<uint64_t> kept;
+    for (int pass = 0; pass < 3; ++pass) {
+        kept.push_back(DrawAt(3, 40, 50, 0));
+        gUnit[pass].hullAngle = (int16_t)(gUnit[pass].hullAngle + 90); // a change over the ground
+    }
+    for (int pass = 0; pass < 3; ++pass)
+        gUnit[pass].hullAngle = (int16_t)(gUnit[pass].hullAngle - 90);
+    for (int pass = 0; pass < 3; ++pass) {
+        ForgetMapGraphics();
+        EXPECT_EQ(DrawAt(3, 40, 50, 0), kept[pass]) << "pass " << pass;
+        gUnit[pass].hullAngle = (int16_t)(gUnit[pass].hullAngle + 90);
     }
     std::memset(gTerrainShape, 0, sizeof gTerrainShape);
     std::memset(gIconShape, 0, sizeof gIconShape);

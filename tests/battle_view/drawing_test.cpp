@@ -143,6 +143,7 @@ TEST_F(MapViewTest, WestFacingUnitsAreMirroredNotUpsideDown) {
     std::vector<uint8_t> file;
     ASSERT_EQ(0, BuildShapeFile(&frame, 1, file));
     gIconShape[2] = file.data();
+    ForgetMapGraphics();
     PrepareMap();
     SetZoomLevel(4);
     const PaneRec* pane = PaneAt(PANE_MAP);

@@ -117,7 +117,7 @@ void MapViewTest::InstallGraphics() {
     gIconShape[2] = shapes_.back().data();
     shapes_.push_back(MakeSpriteFile(30, 30, kFlagBase));
     gIconShape[kEmblemFile] = shapes_.back().data();
-    ForgetMapGround(); // new pages may lie where earlier tests' pages lay
+    ForgetMapGraphics(); // new pages may lie where earlier tests' pages lay
 }
 
 void MapViewTest::PrepareGround(int width, int height) {

@@ -170,6 +170,7 @@ TEST_F(OverlayTest, IdTagsAreDrawnWhenSwitchedOn) {
     gLoc[0].icon = -1;
     PlaceUnitIdTags();
     gIconShape[97] = gIconShape[kEmblemFile]; // tag 9712: file 97 frame 12 + 0 (facing 5)
+    ForgetMapGraphics();
     gLoc[LOC_TAG_BASE].hidden = 0;
     SetZoomLevel(4);
     CentreViewOnHex(8, 8, 0, 0);

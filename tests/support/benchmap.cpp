@@ -104,7 +104,7 @@ void PrepareBenchMap() {
     ResetGameState();
     ResetTerrainTypeTable();
     InstallShapes();
-    ForgetMapGround();
+    ForgetMapGraphics();
     for (int i = 0; i < 256; ++i) // the game's dark and shadow tables
         gDarkTable[i] = (uint8_t)(i >= 16 && i <= 127 ? i + 112 : i);
     std::memset(gShadowTable, 83, sizeof gShadowTable);
