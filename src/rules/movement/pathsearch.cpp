@@ -1,12 +1,13 @@
 // Path search over the hex map, in two passes. The first searches back from the goal, ordered by
 // the cost so far plus the least the way to the start can cost (each ring round the start costs
-// at least its cheapest hex, each step beyond at least the mover's least entry cost), and ends at
-// the start with the cost of the cheapest route and the exact cost to the goal of every hex it
-// settled. The second is the search from the start that decides the route: its open list hands
+// at least its cheapest hex, each step beyond at least the mover's least entry cost). It reaches
+// the start with the cost of the cheapest route and goes on through the entries of that same
+// order value, so that it has settled every hex of every cheapest route with its exact cost to
+// the goal. The second is the search from the start that decides the route: its open list hands
 // out entries by points left (most first) and then by insertion order (earliest first), the same
 // order as a list sorted by InsertOpenEntry and taken from its end, without that list's entry
 // limit. Which of several cheapest routes it takes depends only on the hexes that lie on
-// cheapest routes, so it enters no hex that the first pass shows to lie on none, and gives the
+// cheapest routes, so it enters only hexes the first pass shows to lie on one, and gives the
 // same route as a search that entered every hex within reach. All working storage is static, so
 // a search allocates nothing, and what a search knows of a hex lies in one 8-byte record stamped
 // with the search's number, so nothing is cleared between searches. With no overlay stepping
@@ -121,10 +122,8 @@ int TraceRoute(int x0, int y0, int x1, int y1) {
 }
 
 constexpr int kMostSteps = MAP_STORE_X + MAP_STORE_Y; // more than any two hexes lie apart
-// Rings costed round the start for the estimate of the first pass, and round the goal for the
-// bound of the second (which enters few hexes and gains less from more).
+// Rings costed round the start for the estimate of the first pass.
 constexpr int kRings = 60;
-constexpr int kGoalRings = 8;
 // The least ring that, walked whole, has the rest costed by columns.
 constexpr int kWholeRing = 12;
 
@@ -136,9 +135,8 @@ struct Search {
     int lastX, lastY;
     int goal, goalX, goalY;
     int leastCost; // no hex costs the mover less
-    // The least a route from the start can cost up to a hex so many steps from it, and the
-    // least a route can cost from a hex so many steps from the goal to the goal.
-    int toStart[kMostSteps + 1], toGoal[kMostSteps + 1];
+    // The least a route from the start can cost up to a hex so many steps from it.
+    int toStart[kMostSteps + 1];
     int budget;
     // The open list of the pass under way.
     int nodes, live, top;
@@ -225,11 +223,10 @@ inline int StepCost(Search& s, int n) {
     return StepCost(s, Work(n, s.stamp), n);
 }
 
-// Fills a table of the least a route can cost by the steps it goes from or to the hex (x, y),
-// the hex itself not counted when the route leaves it and counted when the route ends on it
-// (first 0). A route enters at least one hex of each ring round (x, y) on its way, so the least
-// entry costs of the rings add up; the rings are costed out to rings steps, and beyond that each
-// step costs at least the mover's least entry cost. A table for the start grows by no more from
+// Fills a table of the least a route from the hex (x, y) can cost by the steps it goes, the hex
+// itself not counted. A route enters at least one hex of each ring round (x, y) on its way, so
+// the least entry costs of the rings add up; the rings are costed out to rings steps, and beyond
+// that each step costs at least the mover's least entry cost. The table grows by no more from
 // one entry to the next than any hex of that ring costs.
 //
 // A ring is walked along its six sides and is done as soon as a hex in it costs the least any
@@ -237,16 +234,15 @@ inline int StepCost(Search& s, int n) {
 // ring of kWholeRing steps needed that, the rings beyond it are costed column by column over
 // their box, which reads each layer of the map in runs instead of a line per hex (the minimum
 // of a ring is the same either way).
-void FillRingCosts(Search& s, int x0, int y0, int rings, int first, int* table) {
+void FillRingCosts(Search& s, int x0, int y0, int rings, int* table) {
     int ringLeast[kRings + 1];
-    int walked = first;
+    int walked = 1;
     for (; walked <= rings; ++walked) {
         const int j = walked;
         int least = IMPASSABLE_COST, x = x0, y = y0, seen = 0;
-        if (j == 0) least = StepCost(s, HexIndex(x0, y0)); // the hex itself, on the map
         for (int i = 0; i < j; ++i)
             Neighbour(4, x, y, x, y);
-        for (int side = 0; side < 6 && j > 0 && least > s.leastCost; ++side)
+        for (int side = 0; side < 6 && least > s.leastCost; ++side)
             for (int i = 0; i < j && least > s.leastCost; ++i, ++seen) {
                 if (x >= 1 && x <= s.lastX && y >= 1 && y <= s.lastY)
                     least = std::min(least, StepCost(s, HexIndex(x, y)));
@@ -270,8 +266,7 @@ void FillRingCosts(Search& s, int x0, int y0, int rings, int first, int* table) 
     int sum = 0;
     table[0] = 0;
     for (int j = 1; j <= kMostSteps; ++j) {
-        const int ring = j - 1 + first;
-        sum += ring <= rings ? ringLeast[ring] : s.leastCost;
+        sum += j <= rings ? ringLeast[j] : s.leastCost;
         if (sum > 32767) sum = 32767;
         table[j] = sum;
     }
@@ -280,16 +275,19 @@ void FillRingCosts(Search& s, int x0, int y0, int rings, int first, int* table) 
 // The least cost of a route from the goal back to the start, -1 when none fits the budget: a
 // search from the goal that enters the hexes in reverse, ordered by the cost so far plus the
 // least the way to the start can cost. Every hex it settles knows the least cost from it to the
-// goal (rest, restKnown).
+// goal (rest, restKnown). A hex of a cheapest route is ordered no later than the start (its
+// estimate is no more than that route's cost), so once the start is settled the search goes on
+// only through the entries of the start's order value.
 int LeastRouteCost(Search& s, int x0, int y0) {
     StartList(s);
     const int start = HexIndex(x0, y0);
     const Skewed origin = SkewedOf(x0, y0);
     Work(s.goal, s.stamp).rest = 0;
     Insert(s, s.budget - s.toStart[StepsBetween(s.goalX, s.goalY, x0, y0)], s.goal, 0);
-    int expansions = 0;
+    int expansions = 0, found = -1, foundKey = 0;
     while (s.live > 0 && expansions < kMaxExpansions) {
         const OpenNode entry = TakeFirst(s);
+        if (found >= 0 && s.top != foundKey) break;
         const int hex = entry.hex;
         HexWork& here = gWork[hex];
         if (here.restKnown) continue;
@@ -299,7 +297,11 @@ int LeastRouteCost(Search& s, int x0, int y0) {
         if (here.rest < rest) continue;
         here.restKnown = 1;
         ++expansions;
-        if (hex == start) return rest;
+        if (hex == start) {
+            found = rest;
+            foundKey = s.top;
+            continue;
+        }
         const int onward = rest + StepCost(s, here, hex);
         const bool inner = x > 1 && x < s.lastX && y > 1 && y < s.lastY; // every neighbour on the map
         for (int d = 0; d < 6; ++d) {
@@ -317,7 +319,7 @@ int LeastRouteCost(Search& s, int x0, int y0) {
             InsertInFront(s, key, n, d);
         }
     }
-    return -1;
+    return found;
 }
 
 int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool preferRoads) {
@@ -356,17 +358,14 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
 
     if (budget < 0) return -1; // not even the start can be entered
     const int rings = std::min(kRings, StepsBetween(x0, y0, x1, y1) / 2);
-    FillRingCosts(s, x0, y0, rings, 1, s.toStart);
-    FillRingCosts(s, x1, y1, std::min(kGoalRings, rings), 0, s.toGoal);
+    FillRingCosts(s, x0, y0, rings, s.toStart);
     const int routeCost = LeastRouteCost(s, x0, y0);
     if (routeCost < 0) return -1;
 
     // The route. A hex is entered only while the goal may still be reached from it at routeCost:
-    // a hex the first pass settled by its exact cost to the goal; one it left open costs at
-    // least routeCost less the least cost of the way back to the start (else it would have been
-    // settled), so it can only lie on a cheapest route when it was reached at that least cost.
+    // every hex of a cheapest route was settled by the first pass with its exact cost to the
+    // goal, and a hex it did not settle lies on none.
     StartList(s);
-    const Skewed origin = SkewedOf(x0, y0), target = SkewedOf(x1, y1);
     Insert(s, budget, HexIndex(x0, y0), 0);
     int expansions = 0;
     bool reached = false;
@@ -384,7 +383,6 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
             break;
         }
         const int x = hex / MAP_STORE_Y, y = hex % MAP_STORE_Y;
-        const Skewed at = SkewedOf(x, y);
         const bool inner = x > 1 && x < s.lastX && y > 1 && y < s.lastY; // every neighbour on the map
         for (int d = 0; d < 6; ++d) {
             if (!inner) {
@@ -394,15 +392,9 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
             }
             const int n = hex + kIndexStep[y & 1][d];
             HexWork& there = Work(n, s.stamp);
+            if (!there.restKnown) continue;
             const int r = value - StepCost(s, there, n);
-            if (r <= there.best) continue;
-            const int spent = budget - r;
-            if (there.restKnown) {
-                if (spent + there.rest > routeCost) continue;
-            } else if (spent + s.toGoal[StepsBetween(at, d, target)] > routeCost ||
-                       spent > s.toStart[StepsBetween(at, d, origin)]) {
-                continue;
-            }
+            if (r <= there.best || budget - r + there.rest > routeCost) continue;
             if (s.nodes >= kNodeCapacity) return -1; // cannot happen: each hex expands once
             there.best = (int16_t)r;
             Insert(s, r, n, d);
