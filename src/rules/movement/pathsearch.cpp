@@ -41,7 +41,7 @@ constexpr int kMaxExpansions = 32000;
 struct OpenNode {
     int32_t next;
     uint16_t hex;
-    uint8_t dir;
+    int16_t tag; // the first pass: the cost to the goal it was entered with; the second: its direction
 };
 constexpr int kKeyOffset = 32768; // chain index = key + 32768
 constexpr int kChains = 65536;
@@ -55,22 +55,21 @@ uint64_t gChainBits[kChains / 64];
 // A hex as the current search knows it; a record whose stamp is not the search's is unknown
 // (no route yet, not costed).
 struct HexWork {
-    uint16_t stamp : 12;
-    uint16_t dir : 3;       // direction in which the best route entered
-    uint16_t restKnown : 1; // rest is the least cost of any route from here to the goal
-    int16_t best;           // most points left on arrival so far, -1 none
-    int16_t cost;           // entry cost, -1 not yet costed
-    int16_t rest;           // least cost from here to the goal found so far, -1 none
+    uint16_t stamp;
+    int16_t best; // most points left on arrival so far, -1 none
+    int16_t cost; // entry cost, -1 not yet costed
+    int16_t rest; // least cost from here to the goal found so far, -1 none
 };
 static_assert(sizeof(HexWork) == 8);
-constexpr uint16_t kStampLimit = 4096;
 HexWork gWork[MAP_HEXES];
 uint16_t gSearchStamp = 0;
+// The direction in which the route pass entered a hex it expanded, read back along the route.
+uint8_t gEnteredDir[MAP_HEXES];
 uint8_t gChargeLayer[MAP_HEXES];
 
 inline HexWork& Work(int hex, uint16_t stamp = gSearchStamp) {
     HexWork& w = gWork[hex];
-    if (w.stamp != stamp) w = {stamp, 0, 0, -1, -1, -1};
+    if (w.stamp != stamp) w = {stamp, -1, -1, -1};
     return w;
 }
 
@@ -94,20 +93,11 @@ inline int StepsBetween(int x0, int y0, int x1, int y1) {
     return (std::abs(q) + std::abs(r) + std::abs(q + r)) >> 1;
 }
 
-// A hex in the skewed coordinates StepsBetween counts in: a step in direction d changes them
-// by the same amounts on every row, so the distance of each neighbour follows from the hex's.
-struct Skewed {
-    int q, r;
-};
-inline Skewed SkewedOf(int x, int y) {
-    return {x - (y >> 1), y};
-}
+// A step in direction d changes the skewed coordinates StepsBetween counts in (q = x - y / 2,
+// r = y) by the same amounts on every row, so the distance of each neighbour follows from the
+// hex's.
 constexpr int kSkewedDq[6] = {1, 0, -1, -1, 0, 1};
 constexpr int kSkewedDr[6] = {0, 1, 1, 0, -1, -1};
-inline int StepsBetween(Skewed a, int d, Skewed b) {
-    const int q = a.q + kSkewedDq[d] - b.q, r = a.r + kSkewedDr[d] - b.r;
-    return (std::abs(q) + std::abs(r) + std::abs(q + r)) >> 1;
-}
 
 int TraceRoute(int x0, int y0, int x1, int y1) {
     int x = x1, y = y1, n = 0;
@@ -115,7 +105,7 @@ int TraceRoute(int x0, int y0, int x1, int y1) {
         gPath[n].x = (int16_t)x;
         gPath[n].y = (int16_t)y;
         ++n;
-        Neighbour((Work(HexIndex(x, y)).dir + 3) % 6, x, y, x, y);
+        Neighbour((gEnteredDir[HexIndex(x, y)] + 3) % 6, x, y, x, y);
         if (IsOffMapHex(x, y)) return -1;
     }
     return (x == x0 && y == y0) ? n : -1;
@@ -147,13 +137,13 @@ inline void StartList(Search& s) {
     s.nodes = s.live = s.top = 0;
 }
 
-inline void Insert(Search& s, int key, int hex, int dir) {
+inline void Insert(Search& s, int key, int hex, int tag) {
     const int c = key + kKeyOffset;
     if (c > s.top) s.top = c;
     OpenNode& node = gNodes[s.nodes];
     node.next = -1;
     node.hex = (uint16_t)hex;
-    node.dir = (uint8_t)dir;
+    node.tag = (int16_t)tag;
     uint64_t& bits = gChainBits[c >> 6];
     const uint64_t bit = (uint64_t)1 << (c & 63);
     if (!(bits & bit)) {
@@ -168,12 +158,12 @@ inline void Insert(Search& s, int key, int hex, int dir) {
 }
 
 // The same, except that the entry leaves before the others of its key.
-inline void InsertInFront(Search& s, int key, int hex, int dir) {
+inline void InsertInFront(Search& s, int key, int hex, int tag) {
     const int c = key + kKeyOffset;
     if (c > s.top) s.top = c;
     OpenNode& node = gNodes[s.nodes];
     node.hex = (uint16_t)hex;
-    node.dir = (uint8_t)dir;
+    node.tag = (int16_t)tag;
     uint64_t& bits = gChainBits[c >> 6];
     const uint64_t bit = (uint64_t)1 << (c & 63);
     node.next = (bits & bit) ? gChainHead[c] : -1;
@@ -194,17 +184,6 @@ inline OpenNode TakeFirst(Search& s) {
     gChainHead[s.top] = entry.next;
     if (entry.next < 0) gChainBits[word] &= ~((uint64_t)1 << (s.top & 63));
     --s.live;
-    if (entry.next >= 0) {
-        // The hex after this one is known: start fetching what its neighbours will need. Every
-        // hex of the list lies on the playable map, so the columns beside it are in the store.
-        const int ahead = gNodes[entry.next].hex;
-        for (int h = ahead - MAP_STORE_Y; h <= ahead + MAP_STORE_Y; h += MAP_STORE_Y) {
-            __builtin_prefetch(&gBlock[h]);
-            __builtin_prefetch(&gWork[h]);
-            __builtin_prefetch(&gTerrain[h]);
-            __builtin_prefetch(&gWire[h]);
-        }
-    }
     return entry;
 }
 
@@ -275,48 +254,67 @@ void FillRingCosts(Search& s, int x0, int y0, int rings, int* table) {
 // The least cost of a route from the goal back to the start, -1 when none fits the budget: a
 // search from the goal that enters the hexes in reverse, ordered by the cost so far plus the
 // least the way to the start can cost. Every hex it settles knows the least cost from it to the
-// goal (rest, restKnown). A hex of a cheapest route is ordered no later than the start (its
+// goal. A hex of a cheapest route is ordered no later than the start (its
 // estimate is no more than that route's cost), so once the start is settled the search goes on
 // only through the entries of the start's order value.
 int LeastRouteCost(Search& s, int x0, int y0) {
     StartList(s);
     const int start = HexIndex(x0, y0);
-    const Skewed origin = SkewedOf(x0, y0);
+    const int q0 = x0 - (y0 >> 1);
     Work(s.goal, s.stamp).rest = 0;
-    Insert(s, s.budget - s.toStart[StepsBetween(s.goalX, s.goalY, x0, y0)], s.goal, 0);
+    Insert(s, s.budget - s.toStart[StepsBetween(s.goalX, s.goalY, x0, y0)], s.goal, 0); // rest 0
+    const HexWork fresh = {s.stamp, -1, -1, -1};
+    const uint16_t stamp = s.stamp;
+    const int budget = s.budget;
+    const int* const toStart = s.toStart;
     int expansions = 0, found = -1, foundKey = 0;
     while (s.live > 0 && expansions < kMaxExpansions) {
         const OpenNode entry = TakeFirst(s);
         if (found >= 0 && s.top != foundKey) break;
         const int hex = entry.hex;
         HexWork& here = gWork[hex];
-        if (here.restKnown) continue;
-        const int x = hex / MAP_STORE_Y, y = hex % MAP_STORE_Y;
-        const Skewed at = SkewedOf(x, y);
-        const int rest = s.budget - (s.top - kKeyOffset) - s.toStart[StepsBetween(x, y, x0, y0)];
-        if (here.rest < rest) continue;
-        here.restKnown = 1;
+        // An entry is made only for a cost to the goal better than the hex had, so one whose cost
+        // the hex no longer has was bettered since, and the one that has it settles the hex.
+        if (here.rest != entry.tag) continue;
         ++expansions;
+        const int rest = entry.tag;
         if (hex == start) {
             found = rest;
             foundKey = s.top;
             continue;
         }
         const int onward = rest + StepCost(s, here, hex);
-        const bool inner = x > 1 && x < s.lastX && y > 1 && y < s.lastY; // every neighbour on the map
-        for (int d = 0; d < 6; ++d) {
-            if (!inner) {
+        const int x = hex / MAP_STORE_Y, y = hex % MAP_STORE_Y;
+        const int q = x - (y >> 1) - q0, r = y - y0;
+        const int keyBase = budget - onward;
+        const int* step = kIndexStep[y & 1];
+        // Offers the neighbour in direction d the route through here.
+        const auto offer = [&](int d) __attribute__((always_inline)) {
+            const int n = hex + step[d];
+            HexWork& there = gWork[n];
+            if (there.stamp != stamp)
+                there = fresh;
+            else if ((uint16_t)there.rest <= onward) // known (not -1) and no worse
+                return;
+            const int dq = q + kSkewedDq[d], dr = r + kSkewedDr[d];
+            const int key = keyBase - toStart[std::max({std::abs(dq), std::abs(dr), std::abs(dq + dr)})];
+            if (key < 0) return; // no route through here fits the budget
+            there.rest = (int16_t)onward;
+            InsertInFront(s, key, n, onward);
+        };
+        if (x > 1 && x < s.lastX && y > 1 && y < s.lastY) { // every neighbour on the map
+            offer(0);
+            offer(1);
+            offer(2);
+            offer(3);
+            offer(4);
+            offer(5);
+        } else {
+            for (int d = 0; d < 6; ++d) {
                 int nx, ny;
                 Neighbour(d, x, y, nx, ny);
-                if (nx < 1 || nx > s.lastX || ny < 1 || ny > s.lastY) continue;
+                if (nx >= 1 && nx <= s.lastX && ny >= 1 && ny <= s.lastY) offer(d);
             }
-            const int n = hex + kIndexStep[y & 1][d];
-            HexWork& there = Work(n, s.stamp);
-            if (there.rest >= 0 && there.rest <= onward) continue;
-            const int key = s.budget - onward - s.toStart[StepsBetween(at, d, origin)];
-            if (key < 0) continue; // no route through here fits the budget
-            there.rest = (int16_t)onward;
-            InsertInFront(s, key, n, d);
         }
     }
     return found;
@@ -342,7 +340,7 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
         s.m.charges = gChargeLayer;
     }
     s.cacheCosts = gReachFrom.active == 0;
-    if (++gSearchStamp == kStampLimit) {
+    if (++gSearchStamp == 0) {
         std::memset(gWork, 0, sizeof gWork);
         gSearchStamp = 1;
     }
@@ -363,8 +361,9 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
     if (routeCost < 0) return -1;
 
     // The route. A hex is entered only while the goal may still be reached from it at routeCost:
-    // every hex of a cheapest route was settled by the first pass with its exact cost to the
-    // goal, and a hex it did not settle lies on none.
+    // the first pass settled every hex of a cheapest route with its exact cost to the goal, and
+    // for any other hex it holds no cost or one no less than the true one, which with the points
+    // spent comes to more than routeCost.
     StartList(s);
     Insert(s, budget, HexIndex(x0, y0), 0);
     int expansions = 0;
@@ -376,7 +375,7 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
         HexWork& here = Work(hex, s.stamp);
         if (here.best > value) continue;
         here.best = (int16_t)value;
-        here.dir = entry.dir;
+        gEnteredDir[hex] = (uint8_t)entry.tag;
         ++expansions;
         if (hex == s.goal) {
             reached = true;
@@ -391,8 +390,8 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
                 if (nx < 1 || nx > s.lastX || ny < 1 || ny > s.lastY) continue;
             }
             const int n = hex + kIndexStep[y & 1][d];
-            HexWork& there = Work(n, s.stamp);
-            if (!there.restKnown) continue;
+            HexWork& there = gWork[n];
+            if (there.stamp != s.stamp || there.rest < 0) continue;
             const int r = value - StepCost(s, there, n);
             if (r <= there.best || budget - r + there.rest > routeCost) continue;
             if (s.nodes >= kNodeCapacity) return -1; // cannot happen: each hex expands once
