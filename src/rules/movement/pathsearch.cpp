@@ -128,19 +128,35 @@ struct Search {
     // The least a route from the start can cost up to a hex so many steps from it.
     int toStart[kMostSteps + 1];
     int budget;
-    // The open list of the pass under way.
-    int nodes, live, top;
 };
 
-inline void StartList(Search& s) {
-    std::memset(gChainBits, 0, sizeof gChainBits);
-    s.nodes = s.live = s.top = 0;
+// The open list of a pass: a local of the pass, so that its counts stay in registers.
+struct OpenList {
+    int nodes, live;
+    int top, low; // the highest chain that may hold entries, and the lowest one used
+};
+
+inline void StartList(OpenList& l) {
+    l.nodes = l.live = 0;
+    l.top = 0;
+    l.low = kChains - 1;
 }
 
-inline void Insert(Search& s, int key, int hex, int tag) {
+// Clears the bits the pass left set (every chain it used lies between low and top).
+inline void EndList(const OpenList& l) {
+    if (l.low <= l.top)
+        std::memset(&gChainBits[l.low >> 6], 0, sizeof(uint64_t) * ((l.top >> 6) - (l.low >> 6) + 1));
+}
+
+inline void NoteChain(OpenList& l, int c) {
+    if (c > l.top) l.top = c;
+    if (c < l.low) l.low = c;
+}
+
+inline void Insert(OpenList& l, int key, int hex, int tag) {
     const int c = key + kKeyOffset;
-    if (c > s.top) s.top = c;
-    OpenNode& node = gNodes[s.nodes];
+    NoteChain(l, c);
+    OpenNode& node = gNodes[l.nodes];
     node.next = -1;
     node.hex = (uint16_t)hex;
     node.tag = (int16_t)tag;
@@ -148,58 +164,60 @@ inline void Insert(Search& s, int key, int hex, int tag) {
     const uint64_t bit = (uint64_t)1 << (c & 63);
     if (!(bits & bit)) {
         bits |= bit;
-        gChainHead[c] = s.nodes;
+        gChainHead[c] = l.nodes;
     } else {
-        gNodes[gChainTail[c]].next = s.nodes;
+        gNodes[gChainTail[c]].next = l.nodes;
     }
-    gChainTail[c] = s.nodes;
-    ++s.nodes;
-    ++s.live;
+    gChainTail[c] = l.nodes;
+    ++l.nodes;
+    ++l.live;
 }
 
 // The same, except that the entry leaves before the others of its key.
-inline void InsertInFront(Search& s, int key, int hex, int tag) {
+inline void InsertInFront(OpenList& l, int key, int hex, int tag) {
     const int c = key + kKeyOffset;
-    if (c > s.top) s.top = c;
-    OpenNode& node = gNodes[s.nodes];
+    NoteChain(l, c);
+    OpenNode& node = gNodes[l.nodes];
     node.hex = (uint16_t)hex;
     node.tag = (int16_t)tag;
     uint64_t& bits = gChainBits[c >> 6];
     const uint64_t bit = (uint64_t)1 << (c & 63);
     node.next = (bits & bit) ? gChainHead[c] : -1;
     bits |= bit;
-    gChainHead[c] = s.nodes;
-    ++s.nodes;
-    ++s.live;
+    gChainHead[c] = l.nodes;
+    ++l.nodes;
+    ++l.live;
 }
 
-// Takes the first entry of the highest key; its key is s.top - kKeyOffset.
-inline OpenNode TakeFirst(Search& s) {
-    int word = s.top >> 6;
-    uint64_t bits = gChainBits[word] & (~(uint64_t)0 >> (63 - (s.top & 63)));
+// Takes the first entry of the highest key; its key is l.top - kKeyOffset.
+inline OpenNode TakeFirst(OpenList& l) {
+    int word = l.top >> 6;
+    uint64_t bits = gChainBits[word] & (~(uint64_t)0 >> (63 - (l.top & 63)));
     while (bits == 0)
         bits = gChainBits[--word];
-    s.top = word * 64 + 63 - __builtin_clzll(bits);
-    const OpenNode entry = gNodes[gChainHead[s.top]];
-    gChainHead[s.top] = entry.next;
-    if (entry.next < 0) gChainBits[word] &= ~((uint64_t)1 << (s.top & 63));
-    --s.live;
+    l.top = word * 64 + 63 - __builtin_clzll(bits);
+    const OpenNode entry = gNodes[gChainHead[l.top]];
+    gChainHead[l.top] = entry.next;
+    if (entry.next < 0) gChainBits[word] &= ~((uint64_t)1 << (l.top & 63));
+    --l.live;
     return entry;
 }
 
 // Points a step onto hex n costs, the road rule included; there is the hex's work record, which
 // keeps the cost when it is the same from every side.
-inline int RuleCost(const Search& s, int n) {
-    const int cost = HexEntryCostFor(s.m, n / MAP_STORE_Y, n % MAP_STORE_Y, 0);
-    return s.roadsCostMore && (gBlock[n].flags & (HEX_SECONDARY_ROAD | HEX_PAVED_ROAD)) ? cost + 1 : cost;
+inline int RuleCost(const Search& s, int x, int y) {
+    const int cost = HexEntryCostFor(s.m, x, y, 0);
+    return s.roadsCostMore && (gBlock[HexIndex(x, y)].flags & (HEX_SECONDARY_ROAD | HEX_PAVED_ROAD))
+               ? cost + 1
+               : cost;
 }
-inline int StepCost(Search& s, HexWork& there, int n) {
-    if (!s.cacheCosts) return RuleCost(s, n);
-    if (there.cost < 0) there.cost = (int16_t)RuleCost(s, n);
+inline int StepCost(const Search& s, HexWork& there, int x, int y) {
+    if (!s.cacheCosts) return RuleCost(s, x, y);
+    if (there.cost < 0) there.cost = (int16_t)RuleCost(s, x, y);
     return there.cost;
 }
-inline int StepCost(Search& s, int n) {
-    return StepCost(s, Work(n, s.stamp), n);
+inline int StepCost(const Search& s, int x, int y) {
+    return StepCost(s, Work(HexIndex(x, y), s.stamp), x, y);
 }
 
 // Fills a table of the least a route from the hex (x, y) can cost by the steps it goes, the hex
@@ -224,7 +242,7 @@ void FillRingCosts(Search& s, int x0, int y0, int rings, int* table) {
         for (int side = 0; side < 6 && least > s.leastCost; ++side)
             for (int i = 0; i < j && least > s.leastCost; ++i, ++seen) {
                 if (x >= 1 && x <= s.lastX && y >= 1 && y <= s.lastY)
-                    least = std::min(least, StepCost(s, HexIndex(x, y)));
+                    least = std::min(least, StepCost(s, x, y));
                 Neighbour(side, x, y, x, y);
             }
         ringLeast[j] = least;
@@ -239,7 +257,7 @@ void FillRingCosts(Search& s, int x0, int y0, int rings, int* table) {
             for (int y = ya; y <= yb; ++y) {
                 const int j = StepsBetween(x, y, x0, y0);
                 if (j <= walked || j > rings || ringLeast[j] <= s.leastCost) continue;
-                ringLeast[j] = std::min(ringLeast[j], StepCost(s, HexIndex(x, y)));
+                ringLeast[j] = std::min(ringLeast[j], StepCost(s, x, y));
             }
     }
     int sum = 0;
@@ -257,20 +275,21 @@ void FillRingCosts(Search& s, int x0, int y0, int rings, int* table) {
 // goal. A hex of a cheapest route is ordered no later than the start (its
 // estimate is no more than that route's cost), so once the start is settled the search goes on
 // only through the entries of the start's order value.
-int LeastRouteCost(Search& s, int x0, int y0) {
-    StartList(s);
+int LeastRouteCost(const Search& s, int x0, int y0) {
+    OpenList list;
+    StartList(list);
     const int start = HexIndex(x0, y0);
     const int q0 = x0 - (y0 >> 1);
     Work(s.goal, s.stamp).rest = 0;
-    Insert(s, s.budget - s.toStart[StepsBetween(s.goalX, s.goalY, x0, y0)], s.goal, 0); // rest 0
+    Insert(list, s.budget - s.toStart[StepsBetween(s.goalX, s.goalY, x0, y0)], s.goal, 0); // rest 0
     const HexWork fresh = {s.stamp, -1, -1, -1};
     const uint16_t stamp = s.stamp;
-    const int budget = s.budget;
+    const int budget = s.budget, lastX = s.lastX, lastY = s.lastY;
     const int* const toStart = s.toStart;
     int expansions = 0, found = -1, foundKey = 0;
-    while (s.live > 0 && expansions < kMaxExpansions) {
-        const OpenNode entry = TakeFirst(s);
-        if (found >= 0 && s.top != foundKey) break;
+    while (list.live > 0 && expansions < kMaxExpansions) {
+        const OpenNode entry = TakeFirst(list);
+        if (found >= 0 && list.top != foundKey) break;
         const int hex = entry.hex;
         HexWork& here = gWork[hex];
         // An entry is made only for a cost to the goal better than the hex had, so one whose cost
@@ -280,11 +299,11 @@ int LeastRouteCost(Search& s, int x0, int y0) {
         const int rest = entry.tag;
         if (hex == start) {
             found = rest;
-            foundKey = s.top;
+            foundKey = list.top;
             continue;
         }
-        const int onward = rest + StepCost(s, here, hex);
         const int x = hex / MAP_STORE_Y, y = hex % MAP_STORE_Y;
+        const int onward = rest + StepCost(s, here, x, y);
         const int q = x - (y >> 1) - q0, r = y - y0;
         const int keyBase = budget - onward;
         const int* step = kIndexStep[y & 1];
@@ -297,12 +316,12 @@ int LeastRouteCost(Search& s, int x0, int y0) {
             else if ((uint16_t)there.rest <= onward) // known (not -1) and no worse
                 return;
             const int dq = q + kSkewedDq[d], dr = r + kSkewedDr[d];
-            const int key = keyBase - toStart[std::max({std::abs(dq), std::abs(dr), std::abs(dq + dr)})];
+            const int key = keyBase - toStart[(std::abs(dq) + std::abs(dr) + std::abs(dq + dr)) >> 1];
             if (key < 0) return; // no route through here fits the budget
             there.rest = (int16_t)onward;
-            InsertInFront(s, key, n, onward);
+            InsertInFront(list, key, n, onward);
         };
-        if (x > 1 && x < s.lastX && y > 1 && y < s.lastY) { // every neighbour on the map
+        if (x > 1 && x < lastX && y > 1 && y < lastY) { // every neighbour on the map
             offer(0);
             offer(1);
             offer(2);
@@ -313,10 +332,11 @@ int LeastRouteCost(Search& s, int x0, int y0) {
             for (int d = 0; d < 6; ++d) {
                 int nx, ny;
                 Neighbour(d, x, y, nx, ny);
-                if (nx >= 1 && nx <= s.lastX && ny >= 1 && ny <= s.lastY) offer(d);
+                if (nx >= 1 && nx <= lastX && ny >= 1 && ny <= lastY) offer(d);
             }
         }
     }
+    EndList(list);
     return found;
 }
 
@@ -364,13 +384,14 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
     // the first pass settled every hex of a cheapest route with its exact cost to the goal, and
     // for any other hex it holds no cost or one no less than the true one, which with the points
     // spent comes to more than routeCost.
-    StartList(s);
-    Insert(s, budget, HexIndex(x0, y0), 0);
+    OpenList list;
+    StartList(list);
+    Insert(list, budget, HexIndex(x0, y0), 0);
     int expansions = 0;
     bool reached = false;
-    while (s.live > 0 && expansions < kMaxExpansions) {
-        const OpenNode entry = TakeFirst(s);
-        const int value = s.top - kKeyOffset;
+    while (list.live > 0 && expansions < kMaxExpansions) {
+        const OpenNode entry = TakeFirst(list);
+        const int value = list.top - kKeyOffset;
         const int hex = entry.hex;
         HexWork& here = Work(hex, s.stamp);
         if (here.best > value) continue;
@@ -392,13 +413,13 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
             const int n = hex + kIndexStep[y & 1][d];
             HexWork& there = gWork[n];
             if (there.stamp != s.stamp || there.rest < 0) continue;
-            const int r = value - StepCost(s, there, n);
+            const int r = value - StepCost(s, there, n / MAP_STORE_Y, n % MAP_STORE_Y);
             if (r <= there.best || budget - r + there.rest > routeCost) continue;
-            if (s.nodes >= kNodeCapacity) return -1; // cannot happen: each hex expands once
             there.best = (int16_t)r;
-            Insert(s, r, n, d);
+            Insert(list, r, n, d);
         }
     }
+    EndList(list);
     if (!reached) return -1;
     return TraceRoute(x0, y0, x1, y1);
 }
