@@ -20,6 +20,7 @@
 #include "ui/palette.h"
 #include "ui/resources.h"
 #include "data/shapecache.h"
+#include "platform/spans.h"
 #include "data/terraintypes.h"
 #include "data/orderstate.h"
 #include "data/battlestate.h"
@@ -36,10 +37,22 @@ namespace {
 
 enum { EDGE_LEVELS = 16, SPRITE_WORK_SIZE = 65536 };
 
+// The hex flags that choose which cells a layer pass draws (the marks that moves leave and the
+// like change nothing on the map, and are not kept with the cell).
+constexpr uint32_t kPavedShadowHexes = HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_STREAM;
+constexpr uint32_t kRoadShadowHexes = HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE | HEX_STREAM;
+constexpr uint32_t kLowRoadHexes = HEX_TRAMLINES | HEX_RAILWAY | HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE |
+                                   HEX_SECONDARY_ROAD | HEX_STREAM | HEX_SLOPE;
+constexpr uint32_t kLowPavedHexes =
+    HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_PAVED_ROAD | HEX_STREAM | HEX_SLOPE;
+constexpr uint32_t kBuildingHexes = HEX_BUILDING | HEX_WOOD_BUILDING;
+constexpr uint32_t kDrawnHexFlags =
+    kPavedShadowHexes | kRoadShadowHexes | kLowRoadHexes | kLowPavedHexes | HEX_TREES | kBuildingHexes;
+
 // One visible cell on the map: its hex index and the pixel of its top-left corner.
 struct CellRec {
     int32_t hex;
-    uint32_t flags; // of the hex's block record
+    uint32_t flags; // of the hex's block record, those of kDrawnHexFlags
     int16_t px, py;
     int16_t dx, dy;
     uint8_t edgeLevel;
@@ -48,9 +61,10 @@ struct CellRec {
 // The tile layers, and for each one the visible cells that have a tile on it, in drawing order.
 enum { LAYER_TERRAIN, LAYER_RIVER, LAYER_ROAD, LAYER_PAVED, LAYER_FIELD, LAYER_SMOKE, LAYERS };
 struct LayerTileRec {
-    int32_t cell;
-    int32_t tile;
+    int16_t cell;
+    int16_t tile; // as the layer holds it
 };
+static_assert(MAP_HEXES <= INT16_MAX, "a cell's number is kept in 16 bits");
 LayerTileRec gLayerTiles[LAYERS][MAP_HEXES];
 int gLayerTileCount[LAYERS];
 struct EdgeCellRec {
@@ -131,6 +145,8 @@ struct GroundKeyRec {
 };
 GroundKeyRec gGroundKey, gGroundKeyNow;
 bool gGroundKept;
+int16_t gGroundPages[TERRAIN_SHAPES]; // the pages the kept ground was drawn from
+int gGroundPageCount;
 CellRec gGroundCells[MAP_HEXES];
 LayerTileRec gGroundTiles[LAYER_SMOKE][MAP_HEXES];
 EdgeCellRec gGroundEdges[MAP_HEXES];
@@ -178,44 +194,55 @@ bool IsLocOnMap(const LocRec& loc) {
 }
 
 void BuildVisibleCells() {
-    gCellCount = 0;
-    for (int& n : gLayerTileCount)
-        n = 0;
     std::memset(gCellOfHex, 0xFF, sizeof gCellOfHex);
     int levelCount[EDGE_LEVELS + 1] = {};
-    // The cells' hexes and pixels as GetCellPosition gives them, with the zoom level's metrics
-    // read once.
+    // The cells' hexes and pixels as GetCellPosition gives them, with the zoom level's metrics,
+    // the view and the counts held in locals (the stores into the lists could otherwise be
+    // taken to change them, and they would be read again for every cell).
     const int columnStep = CellColumnStep(), rowStep = CellRowStep(), oddShift = CellOddRowShift();
-    const bool mapFits = gMaxX <= MAP_STORE_X && gMaxY <= MAP_STORE_Y;
+    const int viewX = gViewX, viewY = gViewY, maxX = gMaxX, maxY = gMaxY;
+    const bool mapFits = maxX <= MAP_STORE_X && maxY <= MAP_STORE_Y;
+    const int dyFirst = std::max(-1, -viewY), dyLast = std::min(gViewRows + 1, maxY - 1 - viewY);
+    // Every layer's list is written at every cell and counted on only where the layer has a tile.
+    int terrains = 0, rivers = 0, roads = 0, paveds = 0, fields = 0, smokes = 0, count = 0;
+    const auto put = [](LayerTileRec* list, int& n, int cell, int tile) {
+        list[n] = {(int16_t)cell, (int16_t)tile};
+        n += tile >= 0 ? 1 : 0;
+    };
     for (int dx = -1; mapFits && dx <= gViewCols + 1; ++dx) {
-        const int x = dx + gViewX;
-        if ((uint16_t)x >= (uint32_t)gMaxX) continue;
-        for (int dy = -1; dy <= gViewRows + 1; ++dy) {
-            const int y = dy + gViewY;
-            if ((uint16_t)y >= (uint32_t)gMaxY || gCellCount >= MAP_HEXES) continue;
-            CellRec& c = gCells[gCellCount];
-            c.hex = HexIndex(x, y);
-            c.px = (int16_t)(dx * columnStep + oddShift * (y & 1)); // y is 0 or more
+        const int x = dx + viewX;
+        if (x < 0 || x >= maxX) continue;
+        const int column = HexIndex(x, 0), left = dx * columnStep;
+        const int last = std::min(dyLast, dyFirst + (MAP_HEXES - count) - 1);
+        for (int dy = dyFirst; dy <= last; ++dy) {
+            const int y = dy + viewY, hex = column + y;
+            CellRec& c = gCells[count];
+            c.hex = hex;
+            c.px = (int16_t)(left + (y & 1) * oddShift); // y is 0 or more
             c.py = (int16_t)(dy * rowStep);
             c.dx = (int16_t)dx;
             c.dy = (int16_t)dy;
-            const BlockRec& b = gBlock[c.hex];
-            c.flags = b.flags;
+            const BlockRec& b = gBlock[hex];
+            c.flags = b.flags & kDrawnHexFlags;
             c.dark = b.mark != 0 ? 1 : 0;
-            const int16_t* const layers[LAYERS] = {gTerrain, gRiver, gRoad, gPaved, gField, gSmoke};
-            for (int k = 0; k < LAYERS; ++k) { // written always, kept when there is a tile
-                const int t = layers[k][c.hex];
-                gLayerTiles[k][gLayerTileCount[k]] = {gCellCount, t};
-                gLayerTileCount[k] += t >= 0 ? 1 : 0;
-            }
-            const int level = TerrainType(gTerId[c.hex]).level;
-            c.edgeLevel = (uint8_t)(level >= 0 && level < EDGE_LEVELS ? level : EDGE_LEVELS);
-            if (gEdge[c.hex].count == 0) c.edgeLevel = EDGE_LEVELS;
+            put(gLayerTiles[LAYER_TERRAIN], terrains, count, gTerrain[hex]);
+            put(gLayerTiles[LAYER_RIVER], rivers, count, gRiver[hex]);
+            put(gLayerTiles[LAYER_ROAD], roads, count, gRoad[hex]);
+            put(gLayerTiles[LAYER_PAVED], paveds, count, gPaved[hex]);
+            put(gLayerTiles[LAYER_FIELD], fields, count, gField[hex]);
+            put(gLayerTiles[LAYER_SMOKE], smokes, count, gSmoke[hex]);
+            const int id = gTerId[hex];
+            const int level = gTerrainType[id >= 0 && id < kTerrainTypeCount ? id : 0].level;
+            c.edgeLevel =
+                (uint8_t)(level >= 0 && level < EDGE_LEVELS && gEdge[hex].count != 0 ? level : EDGE_LEVELS);
             ++levelCount[c.edgeLevel];
-            gCellOfHex[x][y] = (int16_t)gCellCount;
-            ++gCellCount;
+            gCellOfHex[x][y] = (int16_t)count;
+            ++count;
         }
     }
+    gCellCount = count;
+    const int counts[LAYERS] = {terrains, rivers, roads, paveds, fields, smokes};
+    std::memcpy(gLayerTileCount, counts, sizeof counts);
     int start[EDGE_LEVELS + 1];
     int sum = 0;
     for (int s = 0; s <= EDGE_LEVELS; ++s) {
@@ -355,22 +382,22 @@ bool DrawTileFully(int t, int px, int py, const uint8_t* table, uint8_t* const* 
     if (spans != nullptr && IsFrameInsideTarget(gMapTarget, spans->width, spans->height, px, py)) {
         const ShapeSpan* translated = table != nullptr ? FindTranslatedSpans(*spans, shape, table) : nullptr;
         if (translated != nullptr)
-            DrawShapeSpans(gMapTarget, gTranslatedPixels, translated, spans->count, px, py, nullptr);
+            DrawCompiledSpans(gMapTarget, gTranslatedPixels, translated, spans->count, px, py, nullptr);
         else
-            DrawShapeSpans(gMapTarget, shape, gTileSpans + spans->first, spans->count, px, py, table);
+            DrawCompiledSpans(gMapTarget, shape, gTileSpans + spans->first, spans->count, px, py, table);
     } else
         DrawShapeOnTarget(gMapTarget, shape, frame, px, py, table);
     return true;
 }
 
 // The common case first: a tile met before in this redraw, drawn plain and wholly inside.
-bool DrawTile(int t, int px, int py, const uint8_t* table, uint8_t* const* pages) {
+inline bool DrawTile(int t, int px, int py, const uint8_t* table, uint8_t* const* pages) {
     if (table == nullptr && t < TERRAIN_SHAPES * 250 && gTileEntryStamp[t] == gTileSpanStamp &&
         gMapTargetOk) {
         const TileSpansRec& e = gTileSpanEntry[gTileEntry[t]];
         if (e.count >= 0 && px >= e.insideX1 && px <= e.insideX2 && py >= e.insideY1 && py <= e.insideY2 &&
             e.shape == pages[t / 250]) {
-            DrawShapeSpans(gMapTarget, e.shape, gTileSpans + e.first, e.count, px, py, nullptr);
+            DrawCompiledSpans(gMapTarget, e.shape, gTileSpans + e.first, e.count, px, py, nullptr);
             return true;
         }
     }
@@ -687,6 +714,10 @@ bool RestoreMapGround(bool withGrid) {
                         sizeof(LayerTileRec) * (size_t)gLayerTileCount[layer]) != 0)
             return false;
     CopyPane(&gGroundPane, 0, 0, gMapPane, GroundLeft(), GroundTop());
+    // The pages count as used in this redraw, as if drawn from: the shape cache keeps them
+    // before the pages and graphics not used for longest.
+    for (int i = 0; i < gGroundPageCount; ++i)
+        GetTerrainShape(gGroundPages[i]);
     return true;
 }
 
@@ -706,6 +737,9 @@ void KeepMapGround(bool withGrid) {
     }
     CopyPane(gMapPane, GroundLeft(), GroundTop(), &gGroundPane, 0, 0);
     FillGroundKey(gGroundKey, withGrid);
+    gGroundPageCount = 0;
+    for (int page = 0; page < TERRAIN_SHAPES; ++page)
+        if (gTerrainTouched[page]) gGroundPages[gGroundPageCount++] = (int16_t)page;
     std::memcpy(gGroundCells, gCells, sizeof(CellRec) * (size_t)gCellCount);
     std::memcpy(gGroundEdges, gEdgeCells, sizeof(EdgeCellRec) * (size_t)gEdgeCellCount);
     for (int layer = 0; layer < LAYER_SMOKE; ++layer)
@@ -721,14 +755,12 @@ void DrawGroundLayers() {
     DrawTileLayer(LAYER_TERRAIN, 0);
     DrawEdgeLayer();
     DrawTileLayer(LAYER_RIVER, 0);
-    DrawTileShadowLayer(LAYER_PAVED, HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_STREAM);
-    DrawTileShadowLayer(LAYER_ROAD, HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE | HEX_STREAM);
-    DrawTileLayer(LAYER_ROAD, HEX_TRAMLINES | HEX_RAILWAY | HEX_WATER | HEX_SWAMP | HEX_WOOD_BRIDGE |
-                                  HEX_SECONDARY_ROAD | HEX_STREAM | HEX_SLOPE);
-    DrawTileLayer(LAYER_PAVED,
-                  HEX_WATER | HEX_SWAMP | HEX_STONE_BRIDGE | HEX_PAVED_ROAD | HEX_STREAM | HEX_SLOPE);
+    DrawTileShadowLayer(LAYER_PAVED, kPavedShadowHexes);
+    DrawTileShadowLayer(LAYER_ROAD, kRoadShadowHexes);
+    DrawTileLayer(LAYER_ROAD, kLowRoadHexes);
+    DrawTileLayer(LAYER_PAVED, kLowPavedHexes);
     DrawTileShadowLayer(LAYER_FIELD, HEX_TREES);
-    DrawTileShadowLayer(LAYER_PAVED, HEX_BUILDING | HEX_WOOD_BUILDING);
+    DrawTileShadowLayer(LAYER_PAVED, kBuildingHexes);
 }
 
 void DrawLayersOverShadows() {

@@ -166,6 +166,27 @@ TEST(MapFrames, TheKeptGroundFollowsEveryChangeUnderIt) {
         RedrawMapView(0, 0);
         EXPECT_EQ(HashDrawWindow(), before);
     }
+    // A mark that a move leaves in a hex changes nothing drawn: the ground is copied back whole,
+    // and only the sprites, the smoke and the cursor are drawn over it.
+    static int copies, shapes;
+    const auto countDraws = [](const GfxCover& c) {
+        copies += c.kind == GFX_COVER_COPY ? 1 : 0;
+        shapes += c.kind == GFX_COVER_SHAPE ? 1 : 0;
+    };
+    DrawAt(0, 40, 50, 0);
+    gBlock[h].flags |= HEX_WAKE_MARK | HEX_DUST_MARK;
+    copies = shapes = 0;
+    gGfxCoverHook = countDraws;
+    RedrawMapView(0, 0);
+    const int keptCopies = copies, keptShapes = shapes;
+    copies = shapes = 0;
+    ForgetMapGround();
+    RedrawMapView(0, 0);
+    gGfxCoverHook = nullptr;
+    EXPECT_EQ(keptCopies, 1);
+    EXPECT_EQ(copies, 1) << "the fresh ground is kept";
+    EXPECT_LT(keptShapes * 10, shapes);
+    gBlock[h].flags &= ~(uint32_t)(HEX_WAKE_MARK | HEX_DUST_MARK);
     // Units moving over a kept ground: the frame a fresh redraw draws.
     for (int z : {0, 3}) {
         DrawAt(z, 40, 50, 0);

@@ -268,6 +268,22 @@ TEST_F(ShapeCacheTest, TerrainPagesLoadLazilyThroughTheShapeCache) {
     EXPECT_EQ(gTerrainShape[3][6], nullptr); // other levels stay unloaded
 }
 
+// A redraw over a kept ground draws none of its tiles, but its pages still count as just used:
+// the cache evicts the pages and graphics not used for longest first.
+TEST_F(ShapeCacheTest, ARedrawOverAKeptGroundStillUsesItsPages) {
+    toolkit_test::WriteFile("game data/graphics/ter06z2.shp", MakeTerrainPage(2, {33}, 0));
+    ASSERT_TRUE(StartShapeCacheWithPreparedMap());
+    TerrainAt(5, 5) = 6 * 250;
+    SetZoomLevel(2);
+    CentreViewOnHex(8, 8, 0, 0);
+    VxrSlotRec before{}, after{};
+    ASSERT_TRUE(GetVxrSlot(gTerrainVxrBase[2] + 6, &before));
+    RedrawMapView(0, 0);
+    ASSERT_TRUE(GetVxrSlot(gTerrainVxrBase[2] + 6, &after));
+    EXPECT_GT(after.stamp, before.stamp);
+    EXPECT_EQ(CentrePixel({5, 5}), 33);
+}
+
 TEST_F(ShapeCacheTest, AMalformedShapeFileIsNotDrawnFrom) {
     std::vector<uint8_t> bad = MakeTerrainPage(2, {33}, 0);
     bad.resize(bad.size() / 2); // cut short: the row table points past the end
