@@ -378,6 +378,168 @@ inline int64_t RoundHalfAway(double x) {
     return t + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
 }
 
+// What the rows of one turned drawing share. Along a row the source moves by (ux, vx) a column,
+// from row to row by (uy, vy); 16.16 fixed point moves by (stepX, stepY) a column.
+struct TurnRec {
+    double rowX, rowY; // the source of a row's column 0 is (rowX + dy * uy + hotX, rowY + dy * vy + hotY)
+    double ux, uy, vx, vy, hotX, hotY;
+    // An axis with a step bounds the columns between (near - source) / step and (far - source) /
+    // step: near and far are 0 and the frame's size in the order the step's sign gives.
+    double nearX, farX, nearY, farY, sizeX, sizeY;
+    double columns; // the box's last column, counted from its left
+    int64_t stepX, stepY, limitX, limitY;
+};
+
+// A row's run of columns whose source lies inside the frame, first to last (none when last <
+// first), and the 16.16 source of its first column.
+struct RowRun {
+    int first, last;
+    int64_t fx, fy;
+};
+
+inline int64_t IsOutside(const TurnRec& u, int64_t sx, int64_t sy) {
+    return int64_t((uint64_t(sx) >= uint64_t(u.limitX)) | (uint64_t(sy) >= uint64_t(u.limitY)));
+}
+
+// Sets up the row whose pixel centres lie dy below the hot spot. The columns whose source lies
+// inside the frame form one run, as the source moves in a straight line: it is first estimated in
+// doubles (0 <= source + step * i < size on both axes, widened by a column each way), the source
+// of the estimate's first column is rounded to 16.16 fixed point, and the estimate's ends are then
+// trimmed to the columns whose fixed-point source lies inside, so the pixel loop tests no bounds.
+// Every column's source follows from the rounded source of the estimate's first column, so a
+// change of the estimate or of that rounding by the last bit moves pixels: each value here is
+// computed with these operations in this order.
+inline RowRun SetUpRow(const TurnRec& u, double dy) {
+    const double srcX0 = (u.rowX + dy * u.uy) + u.hotX, srcY0 = (u.rowY + dy * u.vy) + u.hotY;
+    double lo = 0.0, hi = u.columns;
+    if (u.ux != 0.0) {
+        const double near = (u.nearX - srcX0) / u.ux - 1.0, far = (u.farX - srcX0) / u.ux + 1.0;
+        lo = near > lo ? near : lo;
+        hi = far < hi ? far : hi;
+    } else if (srcX0 < 0.0 || srcX0 >= u.sizeX) {
+        hi = -1.0;
+    }
+    if (u.vx != 0.0) {
+        const double near = (u.nearY - srcY0) / u.vx - 1.0, far = (u.farY - srcY0) / u.vx + 1.0;
+        lo = near > lo ? near : lo;
+        hi = far < hi ? far : hi;
+    } else if (srcY0 < 0.0 || srcY0 >= u.sizeY) {
+        hi = -1.0;
+    }
+    const bool none = !(lo <= hi);
+    // A row with none goes on with clamped values only to keep the arithmetic defined; for the
+    // others (0 <= lo <= hi <= columns) the clamps change nothing.
+    lo = lo < u.columns ? lo : u.columns;
+    hi = hi > 0.0 ? hi : 0.0;
+    const int i0 = CeilNonNegative(lo), i1 = FloorNonNegative(hi);
+    constexpr double kFar = 4611686018427387904.0; // 2^62: no row with a column inside gets near
+    double x = (srcX0 + u.ux * i0) * 65536.0, y = (srcY0 + u.vx * i0) * 65536.0;
+    x = x > -kFar ? x : -kFar;
+    x = x < kFar ? x : kFar;
+    y = y > -kFar ? y : -kFar;
+    y = y < kFar ? y : kFar;
+    const int64_t fx = RoundHalfAway(x), fy = RoundHalfAway(y);
+    int64_t kLo = 0, kHi = int64_t(i1) - i0;
+    while (kLo <= kHi && IsOutside(u, fx + kLo * u.stepX, fy + kLo * u.stepY))
+        ++kLo;
+    while (kHi >= kLo && IsOutside(u, fx + kHi * u.stepX, fy + kHi * u.stepY))
+        --kHi;
+    const int first = i0 + int(kLo);
+    return {first, none ? first - 1 : i0 + int(kHi), fx + kLo * u.stepX, fy + kLo * u.stepY};
+}
+
+// Draws a row's run from the unpacked values (mapped through map when kMapped). A transparent
+// pixel writes back what is there: no branch on the frame's contents.
+template <bool kMapped>
+inline void DrawRunValues(uint8_t* dst, const RowRun& run, int64_t stepX, int64_t stepY,
+                          const uint16_t* values, int64_t width, const uint8_t* map) {
+    int64_t fx = run.fx, fy = run.fy;
+    for (int i = run.first; i <= run.last; ++i, fx += stepX, fy += stepY) {
+        const unsigned value = values[(fy >> 16) * width + (fx >> 16)];
+        const uint8_t colour = kMapped ? map[uint8_t(value)] : uint8_t(value);
+        const uint8_t keep = uint8_t((value >> 8) - 1); // all ones where transparent
+        dst[i] = uint8_t(colour ^ ((colour ^ dst[i]) & keep));
+    }
+}
+
+// The same from the runs of a frame drawn small, whose few pixels are read where they lie.
+inline void DrawRunSampled(uint8_t* dst, const RowRun& run, int64_t stepX, int64_t stepY, const uint8_t* f,
+                           const uint8_t* map) {
+    int64_t fx = run.fx, fy = run.fy;
+    for (int i = run.first; i <= run.last; ++i, fx += stepX, fy += stepY)
+        dst[i] = SelectPixel(SampleFrame(f, int(fy >> 16), int(fx >> 16)), map, dst[i]);
+}
+
+// The row runs of recent turned drawings. A drawing's runs follow from its turn, its scales,
+// the frame's size and hot spot and where its box lies from the hot spot (SetUpRow reads nothing
+// else), so a sprite drawn again with the same geometry anywhere (the map redrawn or scrolled)
+// takes its runs from here instead of setting up its rows.
+constexpr int kKeptTurns = 2048; // a power of two
+constexpr int kKeptRows = 40;    // the most rows a kept drawing has
+#pragma pack(push, 1)
+struct TurnKeyRec {
+    int32_t xScale, yScale;
+    int16_t angle, hotX, hotY, left, top; // left and top: the box from the hot spot
+    uint16_t width, height;
+    uint8_t columns, rows; // the box's last column and its row count
+};
+struct KeptRunRec {
+    int32_t fx, fy;      // for a run of columns: its first column's source lies in the frame (below 2^28)
+    uint8_t first, last; // none when last < first
+};
+struct KeptTurnRec {
+    TurnKeyRec key; // xScale 0 for an unused entry: no drawing has it
+    uint32_t used;  // the use count at its last use
+    KeptRunRec run[kKeptRows];
+};
+#pragma pack(pop)
+KeptTurnRec gKeptTurn[kKeptTurns];
+uint32_t gKeptTurnUses;
+
+// The kept runs of the drawing with the key; else an entry to keep its runs in (the one of two
+// places used least lately), with the key written and *found false.
+KeptTurnRec* FindKeptTurn(const TurnKeyRec& key, bool* found) {
+    static_assert(sizeof key == 24);
+    uint64_t word[3];
+    std::memcpy(word, &key, sizeof key);
+    const uint64_t mix =
+        word[0] * 0x9E3779B97F4A7C15ull ^ word[1] * 0xC2B2AE3D27D4EB4Full ^ word[2] * 0x165667B19E3779F9ull;
+    const uint32_t slot = uint32_t(mix >> 40) & (kKeptTurns - 2);
+    KeptTurnRec* e = gKeptTurn + slot;
+    ++gKeptTurnUses;
+    for (int i = 0; i < 2; ++i)
+        if (std::memcmp(&e[i].key, &key, sizeof key) == 0) {
+            e[i].used = gKeptTurnUses;
+            *found = true;
+            return e + i;
+        }
+    KeptTurnRec* spare = gKeptTurnUses - e[0].used >= gKeptTurnUses - e[1].used ? e : e + 1;
+    spare->key = key;
+    spare->used = gKeptTurnUses;
+    *found = false;
+    return spare;
+}
+
+// The runs of the drawing's rows into run, from the kept entry when there is one.
+void FindRowRuns(const TurnRec& u, const TurnKeyRec* key, int rows, double dy, RowRun* run) {
+    bool found = false;
+    KeptTurnRec* kept = key ? FindKeptTurn(*key, &found) : nullptr;
+    if (found) {
+        for (int r = 0; r < rows; ++r) {
+            const KeptRunRec& k = kept->run[r];
+            run[r] = {k.first, k.last, k.fx, k.fy};
+        }
+        return;
+    }
+    for (int r = 0; r < rows; ++r, dy += 1.0) {
+        run[r] = SetUpRow(u, dy);
+        if (run[r].last < run[r].first) run[r] = {1, 0, 0, 0};
+        if (kept)
+            kept->run[r] = {int32_t(run[r].fx), int32_t(run[r].fy), uint8_t(run[r].first),
+                            uint8_t(run[r].last)};
+    }
+}
+
 void TransformFrame(const PaneRec* pane, const uint8_t* shape, int frame, const uint16_t* given, int x, int y,
                     int angle, int32_t xScale, int32_t yScale, int translated) {
     const uint8_t* f = FindFrame(shape, frame);
@@ -425,56 +587,54 @@ void TransformFrame(const PaneRec* pane, const uint8_t* shape, int frame, const 
     }
     // Inverse map of a target pixel centre (px, py): u = R(-a) (p - c), source = u / scale + hot.
     const double ux = c / sx, uy = s / sx, vx = -s / sy, vy = c / sy;
-    const double w = h.width, hgt = h.height;
-    const int64_t stepX = RoundHalfAway(ux * 65536.0), stepY = RoundHalfAway(vx * 65536.0);
-    const int64_t limitX = int64_t(h.width) << 16, limitY = int64_t(h.height) << 16;
-    for (int wy = y1; wy <= y2; ++wy) {
-        double dy = wy + 0.5 - cy, dx0 = x1 + 0.5 - cx;
-        double srcX0 = (dx0 * ux + dy * uy) + h.hotX, srcY0 = (dx0 * vx + dy * vy) + h.hotY;
-        // The columns whose source lies inside the frame: 0 <= src0 + step * i < size on both axes.
-        double lo = 0.0, hi = double(x2 - x1);
-        auto narrow = [&](double start, double step, double size) {
-            if (step == 0.0) {
-                if (start < 0.0 || start >= size) hi = -1.0;
-                return;
-            }
-            double a = (0.0 - start) / step, b = (size - start) / step;
-            if (a > b) std::swap(a, b);
-            lo = a - 1.0 > lo ? a - 1.0 : lo;
-            hi = b + 1.0 < hi ? b + 1.0 : hi;
-        };
-        narrow(srcX0, ux, w);
-        narrow(srcY0, vx, hgt);
-        if (lo > hi) continue;
-        int i0 = CeilNonNegative(lo), i1 = FloorNonNegative(hi); // 0 <= lo <= hi here
-        // 16.16 fixed point from here on. The columns whose fixed-point source lies inside the
-        // frame on both axes form one run (the source moves in a straight line), which the
-        // estimate above misses by at most a column or two: its ends are trimmed to it, so the
-        // pixel loop tests no bounds.
-        int64_t fx = RoundHalfAway((srcX0 + ux * i0) * 65536.0),
-                fy = RoundHalfAway((srcY0 + vx * i0) * 65536.0);
-        auto outside = [&](int64_t k) {
-            const int64_t sx = fx + k * stepX, sy = fy + k * stepY;
-            return sx < 0 || sy < 0 || sx >= limitX || sy >= limitY;
-        };
-        int64_t kLo = 0, kHi = int64_t(i1) - i0;
-        while (kLo <= kHi && outside(kLo))
-            ++kLo;
-        while (kHi >= kLo && outside(kHi))
-            --kHi;
-        if (kLo > kHi) continue;
-        fx += kLo * stepX;
-        fy += kLo * stepY;
+    TurnRec u;
+    const double dx0 = x1 + 0.5 - cx;
+    u.rowX = dx0 * ux;
+    u.rowY = dx0 * vx;
+    u.ux = ux;
+    u.uy = uy;
+    u.vx = vx;
+    u.vy = vy;
+    u.hotX = h.hotX;
+    u.hotY = h.hotY;
+    u.sizeX = h.width;
+    u.sizeY = h.height;
+    u.nearX = ux > 0.0 ? 0.0 : u.sizeX;
+    u.farX = ux > 0.0 ? u.sizeX : 0.0;
+    u.nearY = vx > 0.0 ? 0.0 : u.sizeY;
+    u.farY = vx > 0.0 ? u.sizeY : 0.0;
+    u.columns = double(x2 - x1);
+    u.stepX = RoundHalfAway(ux * 65536.0);
+    u.stepY = RoundHalfAway(vx * 65536.0);
+    u.limitX = int64_t(h.width) << 16;
+    u.limitY = int64_t(h.height) << 16;
+    const uint8_t* map = table ? table : gIdentityTable;
+    // Rows are set up (or found kept) a batch at a time, then drawn.
+    TurnKeyRec key;
+    const int64_t left = x1 - int64_t(cx), top = y1 - int64_t(cy);
+    const bool keep = y2 - y1 < kKeptRows && x2 - x1 <= 255 && left >= INT16_MIN && left <= INT16_MAX &&
+                      top >= INT16_MIN && top <= INT16_MAX;
+    if (keep)
+        key = {xScale,   yScale,           int16_t(angle % 3600), h.hotX,
+               h.hotY,   int16_t(left),    int16_t(top),          h.width,
+               h.height, uint8_t(x2 - x1), uint8_t(y2 - y1 + 1)};
+    RowRun run[kKeptRows];
+    double dy = y1 + 0.5 - cy; // a half, exact: the next row's is one more
+    for (int wy = y1; wy <= y2; wy += kKeptRows, dy += kKeptRows) {
+        const int rows = y2 - wy + 1 < kKeptRows ? y2 - wy + 1 : kKeptRows;
+        FindRowRuns(u, keep ? &key : nullptr, rows, dy, run);
         uint8_t* dst = t.pixels + int64_t(wy) * t.stride + x1;
-        // A transparent pixel writes back what is there: no branch on the frame's contents.
-        const uint8_t* map = table ? table : gIdentityTable;
-        const int first = i0 + int(kLo), last = i0 + int(kHi);
-        if (direct) {
-            for (int i = first; i <= last; ++i, fx += stepX, fy += stepY)
-                dst[i] = SelectPixel(SampleFrame(f, int(fy >> 16), int(fx >> 16)), map, dst[i]);
-        } else {
-            for (int i = first; i <= last; ++i, fx += stepX, fy += stepY)
-                dst[i] = SelectPixel(unpacked[size_t(fy >> 16) * h.width + size_t(fx >> 16)], map, dst[i]);
+        // The target's rows are asked for all at once, so that they arrive together rather than
+        // one after another as the pixel loop reaches each.
+        for (int r = 0; r < rows; ++r)
+            __builtin_prefetch(dst + r * t.stride + run[r].first, 1);
+        for (int r = 0; r < rows; ++r, dst += t.stride) {
+            if (direct)
+                DrawRunSampled(dst, run[r], u.stepX, u.stepY, f, map);
+            else if (table)
+                DrawRunValues<true>(dst, run[r], u.stepX, u.stepY, unpacked, h.width, table);
+            else
+                DrawRunValues<false>(dst, run[r], u.stepX, u.stepY, unpacked, h.width, nullptr);
         }
     }
 }
