@@ -1,12 +1,13 @@
 // Path search over the hex map, in two passes. The first searches back from the goal, ordered by
 // the cost so far plus the least the way to the start can cost (each ring round the start costs
-// at least its cheapest hex, each step beyond at least the mover's least entry cost), and ends at
-// the start with the cost of the cheapest route and the exact cost to the goal of every hex it
-// settled. The second is the search from the start that decides the route: its open list hands
+// at least its cheapest hex, each step beyond at least the mover's least entry cost). It reaches
+// the start with the cost of the cheapest route and goes on through the entries of that same
+// order value, so that it has settled every hex of every cheapest route with its exact cost to
+// the goal. The second is the search from the start that decides the route: its open list hands
 // out entries by points left (most first) and then by insertion order (earliest first), the same
 // order as a list sorted by InsertOpenEntry and taken from its end, without that list's entry
 // limit. Which of several cheapest routes it takes depends only on the hexes that lie on
-// cheapest routes, so it enters no hex that the first pass shows to lie on none, and gives the
+// cheapest routes, so it enters only hexes the first pass shows to lie on one, and gives the
 // same route as a search that entered every hex within reach. All working storage is static, so
 // a search allocates nothing, and what a search knows of a hex lies in one 8-byte record stamped
 // with the search's number, so nothing is cleared between searches. With no overlay stepping
@@ -40,7 +41,7 @@ constexpr int kMaxExpansions = 32000;
 struct OpenNode {
     int32_t next;
     uint16_t hex;
-    uint8_t dir;
+    int16_t tag; // the first pass: the cost to the goal it was entered with; the second: its direction
 };
 constexpr int kKeyOffset = 32768; // chain index = key + 32768
 constexpr int kChains = 65536;
@@ -54,22 +55,21 @@ uint64_t gChainBits[kChains / 64];
 // A hex as the current search knows it; a record whose stamp is not the search's is unknown
 // (no route yet, not costed).
 struct HexWork {
-    uint16_t stamp : 12;
-    uint16_t dir : 3;       // direction in which the best route entered
-    uint16_t restKnown : 1; // rest is the least cost of any route from here to the goal
-    int16_t best;           // most points left on arrival so far, -1 none
-    int16_t cost;           // entry cost, -1 not yet costed
-    int16_t rest;           // least cost from here to the goal found so far, -1 none
+    uint16_t stamp;
+    int16_t best; // most points left on arrival so far, -1 none
+    int16_t cost; // entry cost, -1 not yet costed
+    int16_t rest; // least cost from here to the goal found so far, -1 none
 };
 static_assert(sizeof(HexWork) == 8);
-constexpr uint16_t kStampLimit = 4096;
 HexWork gWork[MAP_HEXES];
 uint16_t gSearchStamp = 0;
+// The direction in which the route pass entered a hex it expanded, read back along the route.
+uint8_t gEnteredDir[MAP_HEXES];
 uint8_t gChargeLayer[MAP_HEXES];
 
 inline HexWork& Work(int hex, uint16_t stamp = gSearchStamp) {
     HexWork& w = gWork[hex];
-    if (w.stamp != stamp) w = {stamp, 0, 0, -1, -1, -1};
+    if (w.stamp != stamp) w = {stamp, -1, -1, -1};
     return w;
 }
 
@@ -93,20 +93,11 @@ inline int StepsBetween(int x0, int y0, int x1, int y1) {
     return (std::abs(q) + std::abs(r) + std::abs(q + r)) >> 1;
 }
 
-// A hex in the skewed coordinates StepsBetween counts in: a step in direction d changes them
-// by the same amounts on every row, so the distance of each neighbour follows from the hex's.
-struct Skewed {
-    int q, r;
-};
-inline Skewed SkewedOf(int x, int y) {
-    return {x - (y >> 1), y};
-}
+// A step in direction d changes the skewed coordinates StepsBetween counts in (q = x - y / 2,
+// r = y) by the same amounts on every row, so the distance of each neighbour follows from the
+// hex's.
 constexpr int kSkewedDq[6] = {1, 0, -1, -1, 0, 1};
 constexpr int kSkewedDr[6] = {0, 1, 1, 0, -1, -1};
-inline int StepsBetween(Skewed a, int d, Skewed b) {
-    const int q = a.q + kSkewedDq[d] - b.q, r = a.r + kSkewedDr[d] - b.r;
-    return (std::abs(q) + std::abs(r) + std::abs(q + r)) >> 1;
-}
 
 int TraceRoute(int x0, int y0, int x1, int y1) {
     int x = x1, y = y1, n = 0;
@@ -114,17 +105,15 @@ int TraceRoute(int x0, int y0, int x1, int y1) {
         gPath[n].x = (int16_t)x;
         gPath[n].y = (int16_t)y;
         ++n;
-        Neighbour((Work(HexIndex(x, y)).dir + 3) % 6, x, y, x, y);
+        Neighbour((gEnteredDir[HexIndex(x, y)] + 3) % 6, x, y, x, y);
         if (IsOffMapHex(x, y)) return -1;
     }
     return (x == x0 && y == y0) ? n : -1;
 }
 
 constexpr int kMostSteps = MAP_STORE_X + MAP_STORE_Y; // more than any two hexes lie apart
-// Rings costed round the start for the estimate of the first pass, and round the goal for the
-// bound of the second (which enters few hexes and gains less from more).
+// Rings costed round the start for the estimate of the first pass.
 constexpr int kRings = 60;
-constexpr int kGoalRings = 8;
 // The least ring that, walked whole, has the rest costed by columns.
 constexpr int kWholeRing = 12;
 
@@ -136,100 +125,105 @@ struct Search {
     int lastX, lastY;
     int goal, goalX, goalY;
     int leastCost; // no hex costs the mover less
-    // The least a route from the start can cost up to a hex so many steps from it, and the
-    // least a route can cost from a hex so many steps from the goal to the goal.
-    int toStart[kMostSteps + 1], toGoal[kMostSteps + 1];
+    // The least a route from the start can cost up to a hex so many steps from it.
+    int toStart[kMostSteps + 1];
     int budget;
-    // The open list of the pass under way.
-    int nodes, live, top;
 };
 
-inline void StartList(Search& s) {
-    std::memset(gChainBits, 0, sizeof gChainBits);
-    s.nodes = s.live = s.top = 0;
+// The open list of a pass: a local of the pass, so that its counts stay in registers.
+struct OpenList {
+    int nodes, live;
+    int top, low; // the highest chain that may hold entries, and the lowest one used
+};
+
+inline void StartList(OpenList& l) {
+    l.nodes = l.live = 0;
+    l.top = 0;
+    l.low = kChains - 1;
 }
 
-inline void Insert(Search& s, int key, int hex, int dir) {
+// Clears the bits the pass left set (every chain it used lies between low and top).
+inline void EndList(const OpenList& l) {
+    if (l.low <= l.top)
+        std::memset(&gChainBits[l.low >> 6], 0, sizeof(uint64_t) * ((l.top >> 6) - (l.low >> 6) + 1));
+}
+
+inline void NoteChain(OpenList& l, int c) {
+    if (c > l.top) l.top = c;
+    if (c < l.low) l.low = c;
+}
+
+inline void Insert(OpenList& l, int key, int hex, int tag) {
     const int c = key + kKeyOffset;
-    if (c > s.top) s.top = c;
-    OpenNode& node = gNodes[s.nodes];
+    NoteChain(l, c);
+    OpenNode& node = gNodes[l.nodes];
     node.next = -1;
     node.hex = (uint16_t)hex;
-    node.dir = (uint8_t)dir;
+    node.tag = (int16_t)tag;
     uint64_t& bits = gChainBits[c >> 6];
     const uint64_t bit = (uint64_t)1 << (c & 63);
     if (!(bits & bit)) {
         bits |= bit;
-        gChainHead[c] = s.nodes;
+        gChainHead[c] = l.nodes;
     } else {
-        gNodes[gChainTail[c]].next = s.nodes;
+        gNodes[gChainTail[c]].next = l.nodes;
     }
-    gChainTail[c] = s.nodes;
-    ++s.nodes;
-    ++s.live;
+    gChainTail[c] = l.nodes;
+    ++l.nodes;
+    ++l.live;
 }
 
 // The same, except that the entry leaves before the others of its key.
-inline void InsertInFront(Search& s, int key, int hex, int dir) {
+inline void InsertInFront(OpenList& l, int key, int hex, int tag) {
     const int c = key + kKeyOffset;
-    if (c > s.top) s.top = c;
-    OpenNode& node = gNodes[s.nodes];
+    NoteChain(l, c);
+    OpenNode& node = gNodes[l.nodes];
     node.hex = (uint16_t)hex;
-    node.dir = (uint8_t)dir;
+    node.tag = (int16_t)tag;
     uint64_t& bits = gChainBits[c >> 6];
     const uint64_t bit = (uint64_t)1 << (c & 63);
     node.next = (bits & bit) ? gChainHead[c] : -1;
     bits |= bit;
-    gChainHead[c] = s.nodes;
-    ++s.nodes;
-    ++s.live;
+    gChainHead[c] = l.nodes;
+    ++l.nodes;
+    ++l.live;
 }
 
-// Takes the first entry of the highest key; its key is s.top - kKeyOffset.
-inline OpenNode TakeFirst(Search& s) {
-    int word = s.top >> 6;
-    uint64_t bits = gChainBits[word] & (~(uint64_t)0 >> (63 - (s.top & 63)));
+// Takes the first entry of the highest key; its key is l.top - kKeyOffset.
+inline OpenNode TakeFirst(OpenList& l) {
+    int word = l.top >> 6;
+    uint64_t bits = gChainBits[word] & (~(uint64_t)0 >> (63 - (l.top & 63)));
     while (bits == 0)
         bits = gChainBits[--word];
-    s.top = word * 64 + 63 - __builtin_clzll(bits);
-    const OpenNode entry = gNodes[gChainHead[s.top]];
-    gChainHead[s.top] = entry.next;
-    if (entry.next < 0) gChainBits[word] &= ~((uint64_t)1 << (s.top & 63));
-    --s.live;
-    if (entry.next >= 0) {
-        // The hex after this one is known: start fetching what its neighbours will need. Every
-        // hex of the list lies on the playable map, so the columns beside it are in the store.
-        const int ahead = gNodes[entry.next].hex;
-        for (int h = ahead - MAP_STORE_Y; h <= ahead + MAP_STORE_Y; h += MAP_STORE_Y) {
-            __builtin_prefetch(&gBlock[h]);
-            __builtin_prefetch(&gWork[h]);
-            __builtin_prefetch(&gTerrain[h]);
-            __builtin_prefetch(&gWire[h]);
-        }
-    }
+    l.top = word * 64 + 63 - __builtin_clzll(bits);
+    const OpenNode entry = gNodes[gChainHead[l.top]];
+    gChainHead[l.top] = entry.next;
+    if (entry.next < 0) gChainBits[word] &= ~((uint64_t)1 << (l.top & 63));
+    --l.live;
     return entry;
 }
 
 // Points a step onto hex n costs, the road rule included; there is the hex's work record, which
 // keeps the cost when it is the same from every side.
-inline int RuleCost(const Search& s, int n) {
-    const int cost = HexEntryCostFor(s.m, n / MAP_STORE_Y, n % MAP_STORE_Y, 0);
-    return s.roadsCostMore && (gBlock[n].flags & (HEX_SECONDARY_ROAD | HEX_PAVED_ROAD)) ? cost + 1 : cost;
+inline int RuleCost(const Search& s, int x, int y) {
+    const int cost = HexEntryCostFor(s.m, x, y, 0);
+    return s.roadsCostMore && (gBlock[HexIndex(x, y)].flags & (HEX_SECONDARY_ROAD | HEX_PAVED_ROAD))
+               ? cost + 1
+               : cost;
 }
-inline int StepCost(Search& s, HexWork& there, int n) {
-    if (!s.cacheCosts) return RuleCost(s, n);
-    if (there.cost < 0) there.cost = (int16_t)RuleCost(s, n);
+inline int StepCost(const Search& s, HexWork& there, int x, int y) {
+    if (!s.cacheCosts) return RuleCost(s, x, y);
+    if (there.cost < 0) there.cost = (int16_t)RuleCost(s, x, y);
     return there.cost;
 }
-inline int StepCost(Search& s, int n) {
-    return StepCost(s, Work(n, s.stamp), n);
+inline int StepCost(const Search& s, int x, int y) {
+    return StepCost(s, Work(HexIndex(x, y), s.stamp), x, y);
 }
 
-// Fills a table of the least a route can cost by the steps it goes from or to the hex (x, y),
-// the hex itself not counted when the route leaves it and counted when the route ends on it
-// (first 0). A route enters at least one hex of each ring round (x, y) on its way, so the least
-// entry costs of the rings add up; the rings are costed out to rings steps, and beyond that each
-// step costs at least the mover's least entry cost. A table for the start grows by no more from
+// Fills a table of the least a route from the hex (x, y) can cost by the steps it goes, the hex
+// itself not counted. A route enters at least one hex of each ring round (x, y) on its way, so
+// the least entry costs of the rings add up; the rings are costed out to rings steps, and beyond
+// that each step costs at least the mover's least entry cost. The table grows by no more from
 // one entry to the next than any hex of that ring costs.
 //
 // A ring is walked along its six sides and is done as soon as a hex in it costs the least any
@@ -237,19 +231,18 @@ inline int StepCost(Search& s, int n) {
 // ring of kWholeRing steps needed that, the rings beyond it are costed column by column over
 // their box, which reads each layer of the map in runs instead of a line per hex (the minimum
 // of a ring is the same either way).
-void FillRingCosts(Search& s, int x0, int y0, int rings, int first, int* table) {
+void FillRingCosts(Search& s, int x0, int y0, int rings, int* table) {
     int ringLeast[kRings + 1];
-    int walked = first;
+    int walked = 1;
     for (; walked <= rings; ++walked) {
         const int j = walked;
         int least = IMPASSABLE_COST, x = x0, y = y0, seen = 0;
-        if (j == 0) least = StepCost(s, HexIndex(x0, y0)); // the hex itself, on the map
         for (int i = 0; i < j; ++i)
             Neighbour(4, x, y, x, y);
-        for (int side = 0; side < 6 && j > 0 && least > s.leastCost; ++side)
+        for (int side = 0; side < 6 && least > s.leastCost; ++side)
             for (int i = 0; i < j && least > s.leastCost; ++i, ++seen) {
                 if (x >= 1 && x <= s.lastX && y >= 1 && y <= s.lastY)
-                    least = std::min(least, StepCost(s, HexIndex(x, y)));
+                    least = std::min(least, StepCost(s, x, y));
                 Neighbour(side, x, y, x, y);
             }
         ringLeast[j] = least;
@@ -264,14 +257,13 @@ void FillRingCosts(Search& s, int x0, int y0, int rings, int first, int* table) 
             for (int y = ya; y <= yb; ++y) {
                 const int j = StepsBetween(x, y, x0, y0);
                 if (j <= walked || j > rings || ringLeast[j] <= s.leastCost) continue;
-                ringLeast[j] = std::min(ringLeast[j], StepCost(s, HexIndex(x, y)));
+                ringLeast[j] = std::min(ringLeast[j], StepCost(s, x, y));
             }
     }
     int sum = 0;
     table[0] = 0;
     for (int j = 1; j <= kMostSteps; ++j) {
-        const int ring = j - 1 + first;
-        sum += ring <= rings ? ringLeast[ring] : s.leastCost;
+        sum += j <= rings ? ringLeast[j] : s.leastCost;
         if (sum > 32767) sum = 32767;
         table[j] = sum;
     }
@@ -280,44 +272,72 @@ void FillRingCosts(Search& s, int x0, int y0, int rings, int first, int* table) 
 // The least cost of a route from the goal back to the start, -1 when none fits the budget: a
 // search from the goal that enters the hexes in reverse, ordered by the cost so far plus the
 // least the way to the start can cost. Every hex it settles knows the least cost from it to the
-// goal (rest, restKnown).
-int LeastRouteCost(Search& s, int x0, int y0) {
-    StartList(s);
+// goal. A hex of a cheapest route is ordered no later than the start (its
+// estimate is no more than that route's cost), so once the start is settled the search goes on
+// only through the entries of the start's order value.
+int LeastRouteCost(const Search& s, int x0, int y0) {
+    OpenList list;
+    StartList(list);
     const int start = HexIndex(x0, y0);
-    const Skewed origin = SkewedOf(x0, y0);
+    const int q0 = x0 - (y0 >> 1);
     Work(s.goal, s.stamp).rest = 0;
-    Insert(s, s.budget - s.toStart[StepsBetween(s.goalX, s.goalY, x0, y0)], s.goal, 0);
-    int expansions = 0;
-    while (s.live > 0 && expansions < kMaxExpansions) {
-        const OpenNode entry = TakeFirst(s);
+    Insert(list, s.budget - s.toStart[StepsBetween(s.goalX, s.goalY, x0, y0)], s.goal, 0); // rest 0
+    const HexWork fresh = {s.stamp, -1, -1, -1};
+    const uint16_t stamp = s.stamp;
+    const int budget = s.budget, lastX = s.lastX, lastY = s.lastY;
+    const int* const toStart = s.toStart;
+    int expansions = 0, found = -1, foundKey = 0;
+    while (list.live > 0 && expansions < kMaxExpansions) {
+        const OpenNode entry = TakeFirst(list);
+        if (found >= 0 && list.top != foundKey) break;
         const int hex = entry.hex;
         HexWork& here = gWork[hex];
-        if (here.restKnown) continue;
-        const int x = hex / MAP_STORE_Y, y = hex % MAP_STORE_Y;
-        const Skewed at = SkewedOf(x, y);
-        const int rest = s.budget - (s.top - kKeyOffset) - s.toStart[StepsBetween(x, y, x0, y0)];
-        if (here.rest < rest) continue;
-        here.restKnown = 1;
+        // An entry is made only for a cost to the goal better than the hex had, so one whose cost
+        // the hex no longer has was bettered since, and the one that has it settles the hex.
+        if (here.rest != entry.tag) continue;
         ++expansions;
-        if (hex == start) return rest;
-        const int onward = rest + StepCost(s, here, hex);
-        const bool inner = x > 1 && x < s.lastX && y > 1 && y < s.lastY; // every neighbour on the map
-        for (int d = 0; d < 6; ++d) {
-            if (!inner) {
+        const int rest = entry.tag;
+        if (hex == start) {
+            found = rest;
+            foundKey = list.top;
+            continue;
+        }
+        const int x = hex / MAP_STORE_Y, y = hex % MAP_STORE_Y;
+        const int onward = rest + StepCost(s, here, x, y);
+        const int q = x - (y >> 1) - q0, r = y - y0;
+        const int keyBase = budget - onward;
+        const int* step = kIndexStep[y & 1];
+        // Offers the neighbour in direction d the route through here.
+        const auto offer = [&](int d) __attribute__((always_inline)) {
+            const int n = hex + step[d];
+            HexWork& there = gWork[n];
+            if (there.stamp != stamp)
+                there = fresh;
+            else if ((uint16_t)there.rest <= onward) // known (not -1) and no worse
+                return;
+            const int dq = q + kSkewedDq[d], dr = r + kSkewedDr[d];
+            const int key = keyBase - toStart[(std::abs(dq) + std::abs(dr) + std::abs(dq + dr)) >> 1];
+            if (key < 0) return; // no route through here fits the budget
+            there.rest = (int16_t)onward;
+            InsertInFront(list, key, n, onward);
+        };
+        if (x > 1 && x < lastX && y > 1 && y < lastY) { // every neighbour on the map
+            offer(0);
+            offer(1);
+            offer(2);
+            offer(3);
+            offer(4);
+            offer(5);
+        } else {
+            for (int d = 0; d < 6; ++d) {
                 int nx, ny;
                 Neighbour(d, x, y, nx, ny);
-                if (nx < 1 || nx > s.lastX || ny < 1 || ny > s.lastY) continue;
+                if (nx >= 1 && nx <= lastX && ny >= 1 && ny <= lastY) offer(d);
             }
-            const int n = hex + kIndexStep[y & 1][d];
-            HexWork& there = Work(n, s.stamp);
-            if (there.rest >= 0 && there.rest <= onward) continue;
-            const int key = s.budget - onward - s.toStart[StepsBetween(at, d, origin)];
-            if (key < 0) continue; // no route through here fits the budget
-            there.rest = (int16_t)onward;
-            InsertInFront(s, key, n, d);
         }
     }
-    return -1;
+    EndList(list);
+    return found;
 }
 
 int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool preferRoads) {
@@ -340,7 +360,7 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
         s.m.charges = gChargeLayer;
     }
     s.cacheCosts = gReachFrom.active == 0;
-    if (++gSearchStamp == kStampLimit) {
+    if (++gSearchStamp == 0) {
         std::memset(gWork, 0, sizeof gWork);
         gSearchStamp = 1;
     }
@@ -356,35 +376,33 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
 
     if (budget < 0) return -1; // not even the start can be entered
     const int rings = std::min(kRings, StepsBetween(x0, y0, x1, y1) / 2);
-    FillRingCosts(s, x0, y0, rings, 1, s.toStart);
-    FillRingCosts(s, x1, y1, std::min(kGoalRings, rings), 0, s.toGoal);
+    FillRingCosts(s, x0, y0, rings, s.toStart);
     const int routeCost = LeastRouteCost(s, x0, y0);
     if (routeCost < 0) return -1;
 
     // The route. A hex is entered only while the goal may still be reached from it at routeCost:
-    // a hex the first pass settled by its exact cost to the goal; one it left open costs at
-    // least routeCost less the least cost of the way back to the start (else it would have been
-    // settled), so it can only lie on a cheapest route when it was reached at that least cost.
-    StartList(s);
-    const Skewed origin = SkewedOf(x0, y0), target = SkewedOf(x1, y1);
-    Insert(s, budget, HexIndex(x0, y0), 0);
+    // the first pass settled every hex of a cheapest route with its exact cost to the goal, and
+    // for any other hex it holds no cost or one no less than the true one, which with the points
+    // spent comes to more than routeCost.
+    OpenList list;
+    StartList(list);
+    Insert(list, budget, HexIndex(x0, y0), 0);
     int expansions = 0;
     bool reached = false;
-    while (s.live > 0 && expansions < kMaxExpansions) {
-        const OpenNode entry = TakeFirst(s);
-        const int value = s.top - kKeyOffset;
+    while (list.live > 0 && expansions < kMaxExpansions) {
+        const OpenNode entry = TakeFirst(list);
+        const int value = list.top - kKeyOffset;
         const int hex = entry.hex;
         HexWork& here = Work(hex, s.stamp);
         if (here.best > value) continue;
         here.best = (int16_t)value;
-        here.dir = entry.dir;
+        gEnteredDir[hex] = (uint8_t)entry.tag;
         ++expansions;
         if (hex == s.goal) {
             reached = true;
             break;
         }
         const int x = hex / MAP_STORE_Y, y = hex % MAP_STORE_Y;
-        const Skewed at = SkewedOf(x, y);
         const bool inner = x > 1 && x < s.lastX && y > 1 && y < s.lastY; // every neighbour on the map
         for (int d = 0; d < 6; ++d) {
             if (!inner) {
@@ -393,21 +411,15 @@ int SearchPath(int unit, int budget, int x0, int y0, int x1, int y1, bool prefer
                 if (nx < 1 || nx > s.lastX || ny < 1 || ny > s.lastY) continue;
             }
             const int n = hex + kIndexStep[y & 1][d];
-            HexWork& there = Work(n, s.stamp);
-            const int r = value - StepCost(s, there, n);
-            if (r <= there.best) continue;
-            const int spent = budget - r;
-            if (there.restKnown) {
-                if (spent + there.rest > routeCost) continue;
-            } else if (spent + s.toGoal[StepsBetween(at, d, target)] > routeCost ||
-                       spent > s.toStart[StepsBetween(at, d, origin)]) {
-                continue;
-            }
-            if (s.nodes >= kNodeCapacity) return -1; // cannot happen: each hex expands once
+            HexWork& there = gWork[n];
+            if (there.stamp != s.stamp || there.rest < 0) continue;
+            const int r = value - StepCost(s, there, n / MAP_STORE_Y, n % MAP_STORE_Y);
+            if (r <= there.best || budget - r + there.rest > routeCost) continue;
             there.best = (int16_t)r;
-            Insert(s, r, n, d);
+            Insert(list, r, n, d);
         }
     }
+    EndList(list);
     if (!reached) return -1;
     return TraceRoute(x0, y0, x1, y1);
 }

@@ -1,6 +1,6 @@
 // Path search: budgets, the route's order in gPath, ties, the road rule, long routes, refusals,
-// the crowding layer, and the search against the plain rule (a sorted open list and HexEntryCost
-// for every neighbour) on a map of mixed terrain.
+// the crowding layer, the search against the plain rule (a sorted open list and HexEntryCost
+// for every neighbour) on a map of mixed terrain, and the hexes the route is sought among.
 #include <algorithm>
 #include <random>
 #include <vector>
@@ -279,6 +279,56 @@ TEST_F(PathSearch, AgreesWithThePlainRuleOnMixedTerrain) {
     gReachFrom.active = 0;
     EXPECT_EQ(compared, 240);
     EXPECT_GT(found, 60);
+}
+
+// The cost of the cheapest route from (x0, y0) to (x1, y1) within 32000 points, -1 none.
+int CheapestRouteCost(int unit, int x0, int y0, int x1, int y1) {
+    if (x0 == x1 && y0 == y1) return 0;
+    if (HexDistance(x0, y0, x1, y1) == 1) {
+        CountUnitsPerHex(gOrdersSide);
+        const int cost = HexEntryCost(x1, y1, unit, 0);
+        return cost >= IMPASSABLE_COST ? -1 : cost;
+    }
+    if (FindPath(unit, 32000, x0, y0, x1, y1) <= 0) return -1;
+    return 32000 - PathPointsLeft(x1, y1);
+}
+
+// The route is chosen among the hexes of cheapest routes alone: every hex the search gave points
+// to lies on a cheapest route from the start to the goal.
+TEST_F(PathSearch, TheRouteIsSoughtOnlyAmongHexesOfCheapestRoutes) {
+    MakeMap(30, 28);
+    std::mt19937 rng(61);
+    const uint32_t kinds[] = {0,         0,         HEX_FIELD, HEX_TREES, HEX_ROUGH, HEX_SECONDARY_ROAD,
+                              HEX_SLOPE, HEX_STREAM};
+    for (int x = 0; x < 30; ++x)
+        for (int y = 0; y < 28; ++y)
+            SetHex(x, y, kinds[rng() % std::size(kinds)], (int)(rng() % 3) - 1);
+    const int units[] = {MakeUnit({.side = 0, .x = 2, .y = 2}),
+                         MakeUnit({.side = 1, .x = 2, .y = 2, .unitClass = kInfantryClass})};
+    for (int i = 0; i < 8; ++i) // a few units to crowd hexes
+        MakeUnit({.side = i % 2, .x = (int)(rng() % 28) + 1, .y = (int)(rng() % 26) + 1});
+    int checked = 0;
+    for (int k = 0; k < 24; ++k) {
+        const int unit = units[k % 2];
+        gOrdersSide = (int16_t)(k % 2);
+        const int x0 = (int)(rng() % 28) + 1, y0 = (int)(rng() % 26) + 1;
+        const int x1 = (int)(rng() % 28) + 1, y1 = (int)(rng() % 26) + 1;
+        if (HexDistance(x0, y0, x1, y1) < 2 || FindPath(unit, 32000, x0, y0, x1, y1) <= 0) continue;
+        const int routeCost = 32000 - PathPointsLeft(x1, y1);
+        std::vector<PathStep> given;
+        for (int x = 1; x <= 28; ++x)
+            for (int y = 1; y <= 26; ++y)
+                if ((x != x0 || y != y0) && PathPointsLeft(x, y) >= 0)
+                    given.push_back({(int16_t)x, (int16_t)y});
+        for (const PathStep& h : given) {
+            const int toHex = CheapestRouteCost(unit, x0, y0, h.x, h.y);
+            const int fromHex = CheapestRouteCost(unit, h.x, h.y, x1, y1);
+            ASSERT_EQ(toHex + fromHex, routeCost) << k << ": " << x0 << "," << y0 << " to " << x1 << "," << y1
+                                                  << " through " << h.x << "," << h.y;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
 TEST_F(PathSearch, SortedInsertionPutsNewValuesInFrontOfEqualOnes) {
