@@ -235,8 +235,7 @@ void BuildVisibleCells() {
             put(gLayerTiles[LAYER_PAVED], paveds, count, gPaved[hex]);
             put(gLayerTiles[LAYER_FIELD], fields, count, gField[hex]);
             put(gLayerTiles[LAYER_SMOKE], smokes, count, gSmoke[hex]);
-            const int id = gTerId[hex];
-            const int level = gTerrainType[id >= 0 && id < kTerrainTypeCount ? id : 0].level;
+            const int level = TerrainType(gTerId[hex]).level;
             c.edgeLevel =
                 (uint8_t)(level >= 0 && level < EDGE_LEVELS && gEdge[hex].count != 0 ? level : EDGE_LEVELS);
             ++levelCount[c.edgeLevel];
